@@ -1,0 +1,297 @@
+-- Jet SQL functions for a server database, so that one statement text serves SQLite and
+-- PostgreSQL. Created in each server database at its first start; every statement is
+-- CREATE OR REPLACE, so running the file again is harmless.
+--
+-- Statements are separated by a line holding only ";;" (function bodies contain ";").
+-- A piece holding nothing but comments and blank lines is no statement.
+--
+-- The twins on SQLite are in src/platform/db/JetFunctions.cpp; docs/sql-dialect.md describes
+-- both. Numbers in text functions: integer arguments reach the double precision overloads by
+-- PostgreSQL's implicit cast; a literal or a bound value of unknown type goes to the text one.
+-- Truth values are booleans here (1 and 0 on SQLite), so "= true", "= false" and "not" work.
+
+-- Numbers as text with 15 significant digits and no trailing ".0", as on SQLite.
+CREATE OR REPLACE FUNCTION tj_num_text(x double precision) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE SET extra_float_digits = 0
+AS $$ SELECT x::text $$;
+;;
+-- lower() and upper() change only ASCII letters in a database with the C locale; Norwegian
+-- names need the Latin-1 letters changed whatever the locale.
+CREATE OR REPLACE FUNCTION tj_lower(s text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT lower(translate(s, 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ', 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ')) $$;
+;;
+CREATE OR REPLACE FUNCTION tj_upper(s text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT upper(translate(s, 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ')) $$;
+;;
+-- {year, month, day, hour, minute, second} of "YYYY-MM-DD[( |T)HH:MM[:SS[.fff]]]" or
+-- "DD.MM.YYYY[ HH:MM[:SS]]"; NULL for anything else, an impossible date included.
+CREATE OR REPLACE FUNCTION tj_datetime_parts(s text) RETURNS integer[]
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+DECLARE
+  m text[];
+  y integer;
+  mo integer;
+  d integer;
+  h integer;
+  mi integer;
+  se integer;
+  last_day integer;
+BEGIN
+  m := regexp_match(s, E'^[ \t]*([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2})(?:[.][0-9]*)?)?)?[ \t]*$');
+  IF m IS NOT NULL THEN
+    y := m[1]; mo := m[2]; d := m[3];
+  ELSE
+    m := regexp_match(s, E'^[ \t]*([0-9]{1,2})[.]([0-9]{1,2})[.]([0-9]{4})(?:[ \t]+([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?[ \t]*$');
+    IF m IS NULL THEN
+      RETURN NULL;
+    END IF;
+    d := m[1]; mo := m[2]; y := m[3];
+  END IF;
+  h := COALESCE(m[4], '0');
+  mi := COALESCE(m[5], '0');
+  se := COALESCE(m[6], '0');
+  IF mo NOT BETWEEN 1 AND 12 OR d < 1 OR h > 23 OR mi > 59 OR se > 59 THEN
+    RETURN NULL;
+  END IF;
+  last_day := CASE WHEN mo = 2 THEN CASE WHEN (y % 4 = 0 AND y % 100 <> 0) OR y % 400 = 0 THEN 29 ELSE 28 END
+                   WHEN mo IN (4, 6, 9, 11) THEN 30
+                   ELSE 31 END;
+  IF d > last_day THEN
+    RETURN NULL;
+  END IF;
+  RETURN ARRAY[y, mo, d, h, mi, se];
+END
+$$;
+;;
+-- len: characters; a number counts the characters of its text.
+CREATE OR REPLACE FUNCTION len(s text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT length(s) $$;
+;;
+CREATE OR REPLACE FUNCTION len(x double precision) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT length(tj_num_text(x)) $$;
+;;
+-- left and right of text are the built-ins; these take numbers, e.g. right(year(EUDate), 2).
+CREATE OR REPLACE FUNCTION "left"(x double precision, n integer) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT pg_catalog.left(tj_num_text(x), n) $$;
+;;
+CREATE OR REPLACE FUNCTION "right"(x double precision, n integer) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT pg_catalog.right(tj_num_text(x), n) $$;
+;;
+-- mid(s, start[, length]), 1-based; a start below 1 or a negative length is an error, as in VBA.
+CREATE OR REPLACE FUNCTION mid(s text, start integer, n integer) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+BEGIN
+  IF start < 1 THEN
+    RAISE EXCEPTION 'mid: start must be 1 or more';
+  END IF;
+  IF n < 0 THEN
+    RAISE EXCEPTION 'mid: length must not be negative';
+  END IF;
+  RETURN substr(s, start, n);
+END
+$$;
+;;
+CREATE OR REPLACE FUNCTION mid(s text, start integer) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+BEGIN
+  IF start < 1 THEN
+    RAISE EXCEPTION 'mid: start must be 1 or more';
+  END IF;
+  RETURN substr(s, start);
+END
+$$;
+;;
+CREATE OR REPLACE FUNCTION mid(x double precision, start integer, n integer) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT mid(tj_num_text(x), start, n) $$;
+;;
+CREATE OR REPLACE FUNCTION mid(x double precision, start integer) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT mid(tj_num_text(x), start) $$;
+;;
+-- instr([start,] s, sought[, compare]): 1-based position, 0 when not found. compare 0 is
+-- binary; without it Jet compares as text, without regard to case.
+CREATE OR REPLACE FUNCTION instr(start integer, s text, sought text, compare integer) RETURNS integer
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+DECLARE
+  p integer;
+BEGIN
+  IF start < 1 THEN
+    RAISE EXCEPTION 'instr: start must be 1 or more';
+  END IF;
+  IF compare NOT BETWEEN -1 AND 2 THEN
+    RAISE EXCEPTION 'instr: compare must be 0 (binary) or 1 (text)';
+  END IF;
+  IF s = '' OR start > length(s) THEN
+    RETURN 0;
+  END IF;
+  IF sought = '' THEN
+    RETURN start;
+  END IF;
+  IF compare <> 0 THEN
+    s := tj_lower(s);
+    sought := tj_lower(sought);
+  END IF;
+  p := strpos(substr(s, start), sought);
+  RETURN CASE WHEN p = 0 THEN 0 ELSE p + start - 1 END;
+END
+$$;
+;;
+CREATE OR REPLACE FUNCTION instr(start integer, s text, sought text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT instr(start, s, sought, 1) $$;
+;;
+CREATE OR REPLACE FUNCTION instr(s text, sought text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT instr(1, s, sought, 1) $$;
+;;
+CREATE OR REPLACE FUNCTION ucase(s text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT tj_upper(s) $$;
+;;
+CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT tj_lower(s) $$;
+;;
+-- val: blanks, tabs and line feeds are left out wherever they stand, then the longest leading
+-- decimal number is read; no number at all is 0.
+CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+DECLARE
+  m text[];
+BEGIN
+  m := regexp_match(translate(s, E' \t\n', ''), '^([+-]?)([0-9]*([.][0-9]*)?)([EeDd]([+-]?[0-9]+))?');
+  IF m[2] !~ '[0-9]' THEN
+    RETURN 0;
+  END IF;
+  RETURN (CASE WHEN m[1] = '-' THEN '-' ELSE '' END || m[2] || COALESCE('e' || m[5], ''))::double precision;
+END
+$$;
+;;
+CREATE OR REPLACE FUNCTION val(x double precision) RETURNS double precision
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT x $$;
+;;
+-- isnumeric: a decimal number with blanks or tabs around it, "." or "," as decimal point.
+CREATE OR REPLACE FUNCTION isnumeric(s text) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT COALESCE(s ~ E'^[ \t]*[+-]?([0-9]+([.,][0-9]*)?|[.,][0-9]+)([EeDd][+-]?[0-9]+)?[ \t]*$', false) $$;
+;;
+CREATE OR REPLACE FUNCTION isnumeric(x double precision) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT x IS NOT NULL $$;
+;;
+CREATE OR REPLACE FUNCTION isnull(v anycompatible) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT v IS NULL $$;
+;;
+CREATE OR REPLACE FUNCTION nz(v anycompatible, otherwise anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT COALESCE(v, otherwise) $$;
+;;
+-- iif: a NULL condition takes the second branch, as in Jet; a number is true when not 0.
+CREATE OR REPLACE FUNCTION iif(c boolean, a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN c THEN a ELSE b END $$;
+;;
+CREATE OR REPLACE FUNCTION iif(c double precision, a anycompatible, b anycompatible) RETURNS anycompatible
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN c <> 0 THEN a ELSE b END $$;
+;;
+CREATE OR REPLACE FUNCTION year(s text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT (tj_datetime_parts(s))[1] $$;
+;;
+CREATE OR REPLACE FUNCTION month(s text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT (tj_datetime_parts(s))[2] $$;
+;;
+CREATE OR REPLACE FUNCTION day(s text) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+AS $$ SELECT (tj_datetime_parts(s))[3] $$;
+;;
+-- format(date, pattern) with VBA's date patterns: yyyy yy y(day of year) mm m dd d hh h nn n
+-- ss s, in either case; m or mm after an hour means minutes; \x and "..." are literal; other
+-- characters are copied. A value that is no date, or an empty pattern, gives the value back.
+-- It hides the built-in format(text, VARIADIC "any") for exactly two text arguments.
+CREATE OR REPLACE FUNCTION format(v text, f text) RETURNS text
+LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+AS $$
+DECLARE
+  p integer[] := tj_datetime_parts(v);
+  out text := '';
+  i integer := 1;
+  n integer := length(f);
+  c text;
+  lc text;
+  run integer;
+  take integer;
+  x text;
+  j integer;
+  after_hour boolean := false;
+BEGIN
+  IF p IS NULL OR f = '' THEN
+    RETURN v;
+  END IF;
+  WHILE i <= n LOOP
+    c := substr(f, i, 1);
+    IF c = E'\\' THEN
+      out := out || substr(f, i + 1, 1);
+      i := i + 2;
+      CONTINUE;
+    END IF;
+    IF c = '"' THEN
+      j := strpos(substr(f, i + 1), '"');
+      IF j = 0 THEN
+        out := out || substr(f, i + 1);
+        EXIT;
+      END IF;
+      out := out || substr(f, i + 1, j - 1);
+      i := i + j + 1;
+      CONTINUE;
+    END IF;
+    lc := lower(c);
+    IF lc NOT IN ('y', 'm', 'd', 'h', 'n', 's') THEN
+      out := out || c;
+      i := i + 1;
+      CONTINUE;
+    END IF;
+    run := 1;
+    WHILE i + run <= n AND lower(substr(f, i + run, 1)) = lc LOOP
+      run := run + 1;
+    END LOOP;
+    take := CASE WHEN lc = 'y' THEN CASE WHEN run >= 4 THEN 4 WHEN run >= 2 THEN 2 ELSE 1 END
+                 WHEN run >= 2 THEN 2
+                 ELSE 1 END;
+    i := i + take;
+    x := CASE lc
+           WHEN 'y' THEN CASE take
+                           WHEN 4 THEN p[1]
+                           WHEN 2 THEN p[1] % 100
+                           ELSE (ARRAY[0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334])[p[2]] + p[3]
+                                + CASE WHEN p[2] > 2 AND ((p[1] % 4 = 0 AND p[1] % 100 <> 0) OR p[1] % 400 = 0)
+                                       THEN 1 ELSE 0 END
+                         END
+           WHEN 'm' THEN CASE WHEN after_hour THEN p[5] ELSE p[2] END
+           WHEN 'd' THEN p[3]
+           WHEN 'h' THEN p[4]
+           WHEN 'n' THEN p[5]
+           ELSE p[6]
+         END::text;
+    out := out || CASE WHEN length(x) < take THEN lpad(x, take, '0') ELSE x END;
+    after_hour := lc = 'h';
+  END LOOP;
+  RETURN out;
+END
+$$;

@@ -1,0 +1,61 @@
+#pragma once
+// The main window: its loading is the program's start-up; closing it ends the program.
+#include "platform/ui/ClickLabel.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QVector>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+
+namespace tj {
+
+class Frm_Hmeny : public QMainWindow {
+    Q_OBJECT
+public:
+    Frm_Hmeny();
+
+    // Start-up, in the design's order; a failing step shows the standard message and the
+    // window opens as far as it got. Returns the last step reached (80 when all went well).
+    int Form_Load();
+    // Recounts the record counters.
+    void TellOpp();
+    QString Caption() const { return windowTitle(); }
+
+    QGroupBox *Frame1;  // profile
+    QVector<QRadioButton *> Option;  // 1-4 profiles, 5 Norwegian, 6 English (index as numbered)
+    QGroupBox *Frame2;  // language
+    QGroupBox *Frame3;  // counters
+    ui::ClickLabel *Label2;  // "Ubrukte ringer"
+    ui::ClickLabel *Label3, *Label4, *Label5, *Label6;
+    ui::ClickLabel *Label8;  // F2 quick menu
+    ui::ClickLabel *Image1;  // logo
+    QPushButton *Command1, *Command3, *Command4, *Command9, *Command10, *Command11, *Command12, *Command14,
+        *Command17, *Command27, *Command36, *Command8;
+    QListWidget *List1, *List2;
+
+public slots:
+    void Option_Click(int index);
+    void Image1_Click();
+    void Command8_Click();
+
+protected:
+    void changeEvent(QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void settCaption();
+    void visProfil(const QString &profil);
+    bool sjekkSentralpassord();
+    void lagreIProfiltabell(const QString &column, const QString &value);
+    void oversettVindu();
+
+    QHash<QObject *, QString> m_norsk;  // Norwegian captions, to switch languages back and forth
+    bool m_lastet = false;
+    bool m_avsluttet = false;
+};
+
+}  // namespace tj

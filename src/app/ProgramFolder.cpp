@@ -1,0 +1,195 @@
+#include "app/ProgramFolder.h"
+
+#include "common/Globals.h"
+#include "common/Settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTextStream>
+
+namespace tj::app {
+
+using db::Connection;
+using db::DbError;
+
+const QStringList &Databasenavn()
+{
+    static const QStringList names{QStringLiteral("Profil"),    QStringLiteral("Ringdata"),
+                                   QStringLiteral("Basisdata"), QStringLiteral("Localities"),
+                                   QStringLiteral("Stasjoner"), QStringLiteral("Languages"),
+                                   QStringLiteral("Sentraldata")};
+    return names;
+}
+
+QString finnProgrammappe(const QString &dirOption)
+{
+    if (!dirOption.isEmpty())
+        return QDir(dirOption).absolutePath();
+    const QString env = qEnvironmentVariable("TJELDBOK_DIR");
+    if (!env.isEmpty())
+        return QDir(env).absolutePath();
+    return QDir::home().filePath(QStringLiteral(".local/share/Tjeldbok"));
+}
+
+namespace {
+
+QString readResource(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbError(3044, QStringLiteral("Finner ikke ") + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+QString forBackend(QString sql, const Connection &cn)
+{
+    static const QRegularExpression counter(QStringLiteral(R"(\bCOUNTER\b)"));
+    return sql.replace(counter, cn.isServer() ? QStringLiteral("SERIAL PRIMARY KEY")
+                                              : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+}
+
+void loadRows(const Connection &cn, const QString &table, const QString &file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw DbError(3044, QStringLiteral("Finner ikke ") + file);
+    QTextStream in(&f);
+    in.setEncoding(QStringConverter::Utf8);
+    const QStringList columns = in.readLine().split(QLatin1Char('\t'));
+    QStringList marks;
+    for (int i = 0; i < columns.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery q(cn.database());
+    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                       .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
+        throw DbError(3146, q.lastError().text());
+    while (!in.atEnd()) {
+        const QString line = in.readLine();
+        if (line.isEmpty())
+            continue;
+        const QStringList cells = line.split(QLatin1Char('\t'));
+        for (int i = 0; i < columns.size(); ++i) {
+            const QString cell = cells.value(i);
+            q.bindValue(i, cell == QLatin1String("\\N") ? QVariant(QMetaType::fromType<QString>()) : QVariant(cell));
+        }
+        if (!q.exec())
+            throw DbError(3146, table + QStringLiteral(": ") + q.lastError().text());
+    }
+    if (cn.isServer()) {
+        // Rows that bring their own key leave the counter behind: move it past them.
+        for (const QString &c : columns) {
+            const QVariant seq = cn.Scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),
+                                           {table.toLower(), c.toLower()});
+            if (!seq.isNull() && !seq.toString().isEmpty())
+                cn.Scalar(QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)")
+                              .arg(c, table),
+                          {seq});
+        }
+    }
+}
+
+}  // namespace
+
+void byggDatabase(const Connection &cn, const QString &baseName)
+{
+    if (cn.isServer())
+        cn.ExecuteScript(readResource(QStringLiteral(":/data/schema/pg_functions.sql")), QStringLiteral(";;"));
+    db::Transaction t(cn);
+    cn.ExecuteScript(forBackend(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)), cn));
+    QDir rows(QStringLiteral(":/data/rows/") + baseName);
+    QStringList files = rows.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+    t.commit();
+}
+
+void lagProgrammappe(const QString &folder)
+{
+    QDir dir(folder);
+    const bool nyMappe = !dir.exists() || !QFile::exists(dir.filePath(QStringLiteral("Tjeldbok.ini")));
+    if (!dir.exists() && !QDir().mkpath(folder))
+        throw DbError(76, QStringLiteral("Finner ikke banen: ") + folder);
+    const bool harData = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
+    settings::open(folder);
+    if (!nyMappe || harData)
+        return;
+    for (const QString &name : Databasenavn()) {
+        const QString file = dir.filePath(name + QStringLiteral(".db"));
+        if (QFile::exists(file))
+            continue;
+        // Build under a temporary name so an interrupted first start leaves no half database.
+        const QString tmp = file + QStringLiteral(".ny");
+        QFile::remove(tmp);
+        {
+            Connection cn = Connection::openSqlite(tmp, QStringLiteral("tj_build_") + name);
+            try {
+                byggDatabase(cn, name);
+            } catch (...) {
+                cn.Close();
+                QFile::remove(tmp);
+                throw;
+            }
+            cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            cn.Close();
+        }
+        if (!QFile::rename(tmp, file))
+            throw DbError(75, QStringLiteral("Kan ikke lage ") + file);
+    }
+    QDirIterator it(QStringLiteral(":/data/files"), QDir::Files);
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString dst = dir.filePath(it.fileName());
+        if (!QFile::exists(dst) && QFile::copy(src, dst))
+            QFile::setPermissions(dst, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                           QFileDevice::ReadOther);
+    }
+}
+
+db::ServerLogin serverLogin()
+{
+    db::ServerLogin l;
+    l.host = settings::text(QLatin1String(settings::ServerVert));
+    l.port = settings::value(QLatin1String(settings::ServerPort)).toInt();
+    if (l.port <= 0)
+        l.port = 5432;
+    l.user = settings::text(QLatin1String(settings::ServerBruker));
+    l.password = settings::text(QLatin1String(settings::ServerPassord));
+    return l;
+}
+
+Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode)
+{
+    if (!serverMode) {
+        const QString file = iProgrammappa(baseName + QStringLiteral(".db"));
+        if (!QFile::exists(file))
+            throw DbError(3024, QStringLiteral("Finner ikke filen ") + file);
+        return Connection::openSqlite(file, connectionName);
+    }
+    const db::ServerLogin login = serverLogin();
+    const QString database = settings::serverDatabase(baseName);
+    Connection cn;
+    try {
+        cn = Connection::openPostgres(login, database, connectionName);
+    } catch (const DbError &e) {
+        if (!e.description().contains(QLatin1String("does not exist")))
+            throw;
+        // A new server: make the database as the first start makes the files.
+        Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
+        admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(QString(database).remove(QLatin1Char('"'))));
+        admin.Close();
+        cn = Connection::openPostgres(login, database, connectionName);
+    }
+    const bool tom = cn.Scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
+                                             "WHERE table_schema = current_schema()")).toInt() == 0;
+    if (tom)
+        byggDatabase(cn, baseName);
+    return cn;
+}
+
+}  // namespace tj::app

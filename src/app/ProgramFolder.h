@@ -1,0 +1,31 @@
+#pragma once
+// The program folder and its databases: found from the command line, the environment or the
+// default place, made and filled on first start from the schema and rows under data/.
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tj::app {
+
+// The seven databases in the order start-up opens them (Sentraldata only for the centre).
+const QStringList &Databasenavn();
+
+// --dir PATH, else $TJELDBOK_DIR, else ~/.local/share/Tjeldbok.
+QString finnProgrammappe(const QString &dirOption);
+
+// Makes a missing program folder and fills a new one: the databases, the text files and the
+// settings file. An existing folder is left as it is but for a missing settings file.
+void lagProgrammappe(const QString &folder);
+
+// Creates the tables of one database and loads its rows (on the server also the SQL functions).
+void byggDatabase(const db::Connection &cn, const QString &baseName);
+
+// Opens one database as the storage mode chooses: `<name>.db` of the program folder, or the
+// server database named in the settings (made and filled when the login may create it).
+db::Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode);
+
+// The server login of the settings.
+db::ServerLogin serverLogin();
+
+}  // namespace tj::app

@@ -1,0 +1,47 @@
+#include "common/Feilmelding.h"
+
+#include "common/Oversett.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Dialogs.h"
+
+namespace tj {
+
+QString StandardFeiltekst(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg)
+{
+    const QString start = prosedyre.isEmpty()
+                              ? QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer")
+                              : QStringLiteral("Det er registrert en feil i programmet (%1). Det er feilnummer").arg(prosedyre);
+    return T(start) + QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(" - ") + beskrivelse +
+           QStringLiteral(" - ") + T(QStringLiteral("linjenummer")) + QStringLiteral(": ") + QString::number(steg) +
+           QLatin1Char(' ') + T(QStringLiteral("Bruk denne meldingen hvis du rapporterer feilen."));
+}
+
+void VisStandardFeil(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg)
+{
+    ui::MsgBox(StandardFeiltekst(prosedyre, nummer, beskrivelse, steg), ui::vbOKOnly);
+}
+
+int Feilnummer(const std::exception &e)
+{
+    if (auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->number();
+    if (auto *f = dynamic_cast<const Feil *>(&e))
+        return f->nummer();
+    return 5;  // the design's "invalid procedure call"
+}
+
+QString Feilbeskrivelse(const std::exception &e)
+{
+    if (auto *d = dynamic_cast<const db::DbError *>(&e))
+        return d->description();
+    if (auto *f = dynamic_cast<const Feil *>(&e))
+        return f->beskrivelse();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void VisStandardFeil(const std::exception &e, int steg, const QString &prosedyre)
+{
+    VisStandardFeil(prosedyre, Feilnummer(e), Feilbeskrivelse(e), steg);
+}
+
+}  // namespace tj

@@ -1,0 +1,115 @@
+#include "common/Oversett.h"
+
+#include "common/Globals.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+namespace tj {
+
+namespace {
+
+// The English cell of the row whose Norwegian text is `key`; null when there is none.
+QVariant engelsk(const QString &key)
+{
+    if (!cnLanguages.isOpen())
+        return {};
+    try {
+        return cnLanguages.Scalar(QStringLiteral("Select English from Langu where trim(Norwegian) = ?"), {key});
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+QString oversettTekst(const QString &caption)
+{
+    QString uten = caption;
+    uten.remove(QLatin1Char('\''));
+    QString key = uten;
+    key.remove(QLatin1Char('&'));
+    const QString en = db::Tekst(engelsk(key.trimmed()));
+    return en.isEmpty() ? uten : en;
+}
+
+}  // namespace
+
+QString Oversett(const QString &tekst, const QString &sprak)
+{
+    if (sprak == QLatin1String("NOR"))
+        return tekst;
+    QString key = tekst.trimmed();
+    if (SqlServerModus == 0)
+        key.remove(QLatin1Char('\''));
+    if (!cnLanguages.isOpen())
+        return tekst;
+    QVariant row;
+    try {
+        db::Recordset rs(cnLanguages, QStringLiteral("Select English from Langu where trim(Norwegian) = ?"), {key});
+        if (rs.eof())
+            return tekst;
+        row = rs.value(QStringLiteral("English"));
+    } catch (const db::DbError &) {
+        return tekst;
+    }
+    if (sprak == QLatin1String("ENG")) {
+        const QString en = db::Tekst(row);
+        return en.isEmpty() ? tekst : en;
+    }
+    return QStringLiteral("#") + tekst;
+}
+
+void OversettSkjema(QWidget *skjema, const QString &sprak)
+{
+    if (!skjema || sprak == QLatin1String("NOR"))
+        return;
+    skjema->setWindowTitle(Oversett(skjema->windowTitle(), sprak));
+    const bool eng = sprak == QLatin1String("ENG");
+    auto gjor = [&](const QString &caption) {
+        if (caption.isEmpty())
+            return caption;
+        if (!eng) {
+            QString uten = caption;
+            return uten.remove(QLatin1Char('\''));
+        }
+        return oversettTekst(caption);
+    };
+    const auto widgets = skjema->findChildren<QWidget *>();
+    for (QWidget *w : widgets) {
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            b->setText(gjor(b->text()));
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            l->setText(gjor(l->text()));
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            g->setTitle(gjor(g->title()));
+        else
+            continue;
+        if (!w->toolTip().isEmpty())
+            w->setToolTip(gjor(w->toolTip()));
+    }
+}
+
+QString OversettTilNorsk(const QString &tekst, const QString &sprak, QString *utenAmpersand)
+{
+    QString uten = tekst;
+    uten.remove(QLatin1Char('&'));
+    if (utenAmpersand)
+        *utenAmpersand = uten;
+    if (sprak == QLatin1String("NOR"))
+        return uten;
+    if (sprak != QLatin1String("ENG"))
+        return {};
+    QString key = uten;
+    key.remove(QLatin1Char('\''));
+    if (!cnLanguages.isOpen())
+        return uten;
+    try {
+        const QVariant no = cnLanguages.Scalar(QStringLiteral("Select Norwegian from Langu where English = ?"), {key});
+        return no.isNull() ? uten : no.toString();
+    } catch (const db::DbError &) {
+        return uten;
+    }
+}
+
+}  // namespace tj

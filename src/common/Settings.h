@@ -1,0 +1,64 @@
+#pragma once
+// The installation's settings in Tjeldbok.ini of the program folder. The file holds secrets
+// (database, server, mail and FTP passwords, the centre password's hash) and is kept readable by
+// its owner only. Nothing here is ever written to the log or shown.
+#include <QString>
+#include <QVariant>
+
+namespace tj::settings {
+
+// Opens the settings of the program folder; writes the defaults when the file is missing.
+void open(const QString &programFolder);
+QString filePath();
+
+QVariant value(const QString &key);
+QString text(const QString &key);
+void setValue(const QString &key, const QVariant &v);
+// Writes the file and keeps it at mode 0600.
+void sync();
+
+// Key names; the defaults are in Settings.cpp.
+inline constexpr const char *Ordning = "Installasjon/Ordning";
+inline constexpr const char *DatabasePassord = "Database/Passord";
+inline constexpr const char *ServerVert = "Server/Vert";
+inline constexpr const char *ServerPort = "Server/Port";
+inline constexpr const char *ServerBruker = "Server/Bruker";
+inline constexpr const char *ServerPassord = "Server/Passord";
+// Server database name of one of the seven databases ("Ringdata", "Basisdata", ...).
+QString serverDatabase(const QString &baseName);
+
+inline constexpr const char *SmtpVert = "Epost/SmtpVert";
+inline constexpr const char *SmtpPort = "Epost/SmtpPort";
+inline constexpr const char *SmtpTls = "Epost/SmtpTls";
+inline constexpr const char *SmtpBruker = "Epost/SmtpBruker";
+inline constexpr const char *SmtpPassord = "Epost/SmtpPassord";
+inline constexpr const char *AvsenderAdresse = "Epost/AvsenderAdresse";
+inline constexpr const char *AvsenderNavn = "Epost/AvsenderNavn";
+
+inline constexpr const char *SentralNavn = "Sentralen/Navn";
+inline constexpr const char *SentralEpost = "Sentralen/Epost";
+inline constexpr const char *SentralInstitusjon = "Sentralen/Institusjon";
+inline constexpr const char *SentralAdresse = "Sentralen/Adresse";
+inline constexpr const char *SentralPostnummer = "Sentralen/Postnummer";
+inline constexpr const char *SentralSted = "Sentralen/Sted";
+inline constexpr const char *SentralTelefon = "Sentralen/Telefon";
+inline constexpr const char *SentralPassordHash = "Sentralen/PassordHash";
+
+inline constexpr const char *FtpServer = "Ftp/Server";
+inline constexpr const char *FtpKatalog = "Ftp/Katalog";
+inline constexpr const char *FtpTls = "Ftp/Tls";
+// FTP account of a scheme code: "Ftp/Bruker_ZAN", "Ftp/Passord_ZAN".
+QString ftpBrukerKey(const QString &ordning);
+QString ftpPassordKey(const QString &ordning);
+
+inline constexpr const char *OppdateringServer = "Oppdatering/Server";
+inline constexpr const char *EksportPassord = "Eksport/DatabasePassord";
+inline constexpr const char *Stedprefiks = "Utgave/Stedprefiks";
+inline constexpr const char *Land = "Utgave/Land";
+
+// The centre password, kept as a salted PBKDF2 hash.
+bool hasCentrePassword();
+void setCentrePassword(const QString &password);
+bool checkCentrePassword(const QString &password);
+
+}  // namespace tj::settings

@@ -1,0 +1,17 @@
+#pragma once
+// The program's text files are Windows-1252 with CR LF line ends; readers also take UTF-8.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace tj {
+
+QByteArray tilAnsi(const QString &tekst);
+// Decodes a file's bytes: UTF-8 when they are valid UTF-8 (or carry its byte-order mark), else Windows-1252.
+QString fraFilbytes(const QByteArray &bytes);
+// The lines of a text file (without line ends); false when the file cannot be read.
+bool lesLinjer(const QString &path, QStringList &linjer);
+// Writes lines ended by CR LF through a save file, so a crash leaves the old file whole.
+bool skrivLinjer(const QString &path, const QStringList &linjer);
+
+}  // namespace tj

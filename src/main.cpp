@@ -1,0 +1,40 @@
+#include "app/Frm_Hmeny.h"
+#include "app/ProgramFolder.h"
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tjeldbok"));
+    QApplication::setApplicationVersion(QStringLiteral(TJ_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Tjeldbok - ringmerkingsdata"));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption dirOption(QStringLiteral("dir"),
+                                       QStringLiteral("Program folder (default $TJELDBOK_DIR or ~/.local/share/Tjeldbok)."),
+                                       QStringLiteral("PATH"));
+    parser.addOption(dirOption);
+    parser.process(app);
+
+    const QString folder = tj::app::finnProgrammappe(parser.value(dirOption));
+    try {
+        tj::app::lagProgrammappe(folder);
+    } catch (const std::exception &e) {
+        tj::VisStandardFeil(e, 10);
+        return 1;
+    }
+    tj::AppPath = folder;
+
+    tj::Frm_Hmeny hmeny;
+    hmeny.Form_Load();
+    hmeny.show();
+    return app.exec();
+}

@@ -1,0 +1,276 @@
+#include "platform/db/Recordset.h"
+
+#include <QRegularExpression>
+#include <QSqlIndex>
+#include <QSqlRecord>
+
+namespace tj::db {
+
+Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantList &params)
+{
+    Open(cn, sql, params);
+}
+
+void Recordset::Open(const Connection &cn, const QString &sql, const QVariantList &params)
+{
+    Close();
+    m_cn = cn;
+    m_sql = sql;
+    m_params = params;
+    static const QRegularExpression fromTable(QStringLiteral(R"(\bfrom\s+([\w]+))"),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = fromTable.match(sql);
+    m_table = m.hasMatch() ? m.captured(1) : QString();
+    m_keyKnown = false;
+    Requery();
+}
+
+void Recordset::Requery()
+{
+    QSqlQuery q = m_cn.run(m_sql, m_params);
+    m_rows.clear();
+    m_names.clear();
+    m_index.clear();
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        m_names << rec.fieldName(i);
+        m_index.insert(rec.fieldName(i).toLower(), i);
+    }
+    while (q.next()) {
+        Row r;
+        r.values.reserve(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            r.values << q.value(i);
+        m_rows << r;
+    }
+    m_live = m_rows.size();
+    m_pos = 0;
+    m_open = true;
+    m_edit = Edit::None;
+}
+
+void Recordset::Close()
+{
+    m_rows.clear();
+    m_names.clear();
+    m_index.clear();
+    m_open = false;
+    m_live = 0;
+    m_pos = 0;
+    m_edit = Edit::None;
+}
+
+bool Recordset::eof() const { return !m_open || m_pos >= m_rows.size() || m_live == 0; }
+bool Recordset::bof() const { return !m_open || m_pos < 0 || m_live == 0; }
+
+int Recordset::RecordCount() const { return m_open ? m_live : 0; }
+
+void Recordset::skipDeletedForward()
+{
+    while (m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].deleted)
+        ++m_pos;
+}
+
+void Recordset::skipDeletedBackward()
+{
+    while (m_pos >= 0 && m_pos < m_rows.size() && m_rows[m_pos].deleted)
+        --m_pos;
+}
+
+void Recordset::MoveFirst()
+{
+    m_pos = 0;
+    skipDeletedForward();
+}
+
+void Recordset::MoveLast()
+{
+    m_pos = m_rows.size() - 1;
+    skipDeletedBackward();
+    if (m_pos < 0)
+        m_pos = m_rows.size();
+}
+
+void Recordset::MoveNext()
+{
+    if (m_pos >= m_rows.size())
+        throw DbError(3021, QStringLiteral("Enten BOF eller EOF er sann, eller den gjeldende posten er slettet."));
+    ++m_pos;
+    skipDeletedForward();
+}
+
+void Recordset::MovePrevious()
+{
+    if (m_pos < 0)
+        throw DbError(3021, QStringLiteral("Enten BOF eller EOF er sann, eller den gjeldende posten er slettet."));
+    --m_pos;
+    skipDeletedBackward();
+}
+
+int Recordset::AbsolutePosition() const
+{
+    if (m_pos < 0 || m_pos >= m_rows.size() || m_rows[m_pos].deleted)
+        return -1;
+    int n = 0;
+    for (int i = 0; i <= m_pos; ++i)
+        n += m_rows[i].deleted ? 0 : 1;
+    return n;
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    int n = 0;
+    for (int i = 0; i < m_rows.size(); ++i) {
+        if (m_rows[i].deleted)
+            continue;
+        if (++n == position) {
+            m_pos = i;
+            return;
+        }
+    }
+    m_pos = m_rows.size();
+}
+
+int Recordset::fieldIndex(const QString &field) const
+{
+    const auto it = m_index.constFind(field.toLower());
+    if (it == m_index.constEnd())
+        throw DbError(3265, QStringLiteral("Finner ikke feltet ") + field + QStringLiteral(" i samlingen."));
+    return *it;
+}
+
+const Recordset::Row &Recordset::current() const
+{
+    if (m_pos < 0 || m_pos >= m_rows.size() || m_rows[m_pos].deleted)
+        throw DbError(3021, QStringLiteral("Enten BOF eller EOF er sann, eller den gjeldende posten er slettet."));
+    return m_rows[m_pos];
+}
+
+QVariant Recordset::value(const QString &field) const
+{
+    const int i = fieldIndex(field);
+    if (m_edit != Edit::None)
+        return m_buffer.at(i);
+    return current().values.at(i);
+}
+
+void Recordset::setValue(const QString &field, const QVariant &v)
+{
+    const int i = fieldIndex(field);
+    if (m_edit == Edit::None) {
+        m_buffer = current().values;
+        m_changed = QVector<bool>(m_names.size(), false);
+        m_edit = Edit::Editing;
+    }
+    m_buffer[i] = v;
+    m_changed[i] = true;
+}
+
+void Recordset::AddNew()
+{
+    if (m_table.isEmpty())
+        throw DbError(3251, QStringLiteral("Operasjonen støttes ikke for denne typen objekt."));
+    if (m_names.isEmpty()) {
+        // An open set on a table without rows still knows its columns.
+        const QSqlRecord rec = m_cn.database().record(m_cn.isServer() ? m_table.toLower() : m_table);
+        for (int i = 0; i < rec.count(); ++i) {
+            m_names << rec.fieldName(i);
+            m_index.insert(rec.fieldName(i).toLower(), i);
+        }
+    }
+    m_buffer = QVector<QVariant>(m_names.size());
+    m_changed = QVector<bool>(m_names.size(), false);
+    m_edit = Edit::Adding;
+}
+
+QString Recordset::keyField() const
+{
+    if (!m_keyKnown) {
+        const QSqlIndex pk = m_cn.database().primaryIndex(m_cn.isServer() ? m_table.toLower() : m_table);
+        m_key = pk.count() == 1 ? pk.fieldName(0) : QString();
+        m_keyKnown = true;
+    }
+    return m_key;
+}
+
+QString Recordset::rowCondition(const Row &row, QVariantList &params) const
+{
+    // A table without a key: the row is the one whose values are all as read.
+    const QString key = keyField();
+    if (!key.isEmpty() && m_index.contains(key.toLower())) {
+        params << row.values.at(m_index.value(key.toLower()));
+        return key + QStringLiteral(" = ?");
+    }
+    QStringList parts;
+    for (int i = 0; i < m_names.size(); ++i) {
+        parts << m_names[i] + (m_cn.isServer() ? QStringLiteral(" IS NOT DISTINCT FROM ?") : QStringLiteral(" IS ?"));
+        params << row.values.at(i);
+    }
+    return parts.join(QStringLiteral(" AND "));
+}
+
+void Recordset::Update()
+{
+    if (m_edit == Edit::None)
+        return;
+    const QString key = keyField();
+    const int keyIndex = key.isEmpty() ? -1 : m_index.value(key.toLower(), -1);
+    QStringList cols;
+    QVariantList params;
+    for (int i = 0; i < m_names.size(); ++i) {
+        if (m_changed[i] && i != keyIndex) {
+            cols << m_names[i];
+            params << m_buffer[i];
+        }
+    }
+    if (m_edit == Edit::Adding) {
+        QString sql;
+        if (cols.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table);
+        } else {
+            QStringList marks;
+            for (int i = 0; i < cols.size(); ++i)
+                marks << QStringLiteral("?");
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, cols.join(QStringLiteral(", ")),
+                                                                        marks.join(QStringLiteral(", ")));
+        }
+        if (keyIndex >= 0) {
+            sql += QStringLiteral(" RETURNING ") + key;
+            m_buffer[keyIndex] = m_cn.Scalar(sql, params);
+        } else {
+            m_cn.Execute(sql, params);
+        }
+        Row r;
+        r.values = m_buffer;
+        m_rows << r;
+        ++m_live;
+        m_pos = m_rows.size() - 1;
+    } else {
+        if (!cols.isEmpty()) {
+            QStringList sets;
+            for (const QString &c : cols)
+                sets << c + QStringLiteral(" = ?");
+            const QString where = rowCondition(m_rows[m_pos], params);
+            m_cn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
+                         params);
+        }
+        m_rows[m_pos].values = m_buffer;
+    }
+    m_edit = Edit::None;
+}
+
+void Recordset::CancelUpdate() { m_edit = Edit::None; }
+
+void Recordset::Delete()
+{
+    const Row &r = current();
+    QVariantList params;
+    const QString where = rowCondition(r, params);
+    m_cn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), params);
+    m_rows[m_pos].deleted = true;
+    --m_live;
+    m_edit = Edit::None;
+}
+
+}  // namespace tj::db

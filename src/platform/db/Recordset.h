@@ -1,0 +1,87 @@
+#pragma once
+// What the design's code expects of an ADO recordset, over a fully read query result:
+// EOF/BOF, the Move functions, RecordCount, fields by name (letter case ignored), and
+// AddNew/Update/Delete on the key of the table the query reads.
+#include "platform/db/Connection.h"
+
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace tj::db {
+
+class Recordset {
+public:
+    Recordset() = default;
+    Recordset(const Connection &cn, const QString &sql, const QVariantList &params = {});
+
+    void Open(const Connection &cn, const QString &sql, const QVariantList &params = {});
+    void Requery();
+    void Close();
+    bool isOpen() const { return m_open; }
+
+    bool eof() const;
+    bool bof() const;
+    // Rows not deleted; 0 for a closed set.
+    int RecordCount() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    // 1-based position of the current row among the rows not deleted; -1 outside the rows.
+    int AbsolutePosition() const;
+    void setAbsolutePosition(int position);
+
+    int FieldCount() const { return m_names.size(); }
+    QString FieldName(int i) const { return m_names.value(i); }
+    bool HasField(const QString &name) const { return m_index.contains(name.toLower()); }
+
+    // Value of a field of the current row; throws DbError at EOF/BOF or for an unknown field.
+    QVariant value(const QString &field) const;
+    QVariant operator[](const QString &field) const { return value(field); }
+    // Value as text: null gives "".
+    QString text(const QString &field) const { return Tekst(value(field)); }
+    void setValue(const QString &field, const QVariant &v);
+
+    void AddNew();
+    void Update();
+    void CancelUpdate();
+    void Delete();
+
+    QString table() const { return m_table; }
+    QString source() const { return m_sql; }
+    const Connection &connection() const { return m_cn; }
+
+private:
+    struct Row {
+        QVector<QVariant> values;
+        bool deleted = false;
+    };
+    int fieldIndex(const QString &field) const;
+    const Row &current() const;
+    void skipDeletedForward();
+    void skipDeletedBackward();
+    QString keyField() const;
+    QString rowCondition(const Row &row, QVariantList &params) const;
+
+    Connection m_cn;
+    QString m_sql;
+    QVariantList m_params;
+    QString m_table;
+    QStringList m_names;
+    QHash<QString, int> m_index;
+    QVector<Row> m_rows;
+    int m_live = 0;
+    int m_pos = 0;  // -1 = BOF, m_rows.size() = EOF
+    bool m_open = false;
+    mutable QString m_key;
+    mutable bool m_keyKnown = false;
+
+    enum class Edit { None, Editing, Adding };
+    Edit m_edit = Edit::None;
+    QVector<QVariant> m_buffer;
+    QVector<bool> m_changed;
+};
+
+}  // namespace tj::db

@@ -1,0 +1,51 @@
+#pragma once
+// Every message box, input box and file dialog of the program goes through here, so that tests
+// can answer them in order and read each text shown (see ScriptedResponder).
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace tj::ui {
+
+// The design's message-box flags and answers.
+enum : int {
+    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
+    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
+    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+};
+enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
+
+enum class DialogKind { Message, Input, OpenFile, SaveFile, Folder, Printer };
+
+// What a dialog asked: shown to the responder and recorded by tests.
+struct DialogRequest {
+    DialogKind kind = DialogKind::Message;
+    QString text;     // prompt or caption
+    QString title;
+    int buttons = 0;  // message-box flags
+    QString defaultText;  // input default, or the start path / filter of a file dialog
+    bool masked = false;
+};
+
+struct DialogAnswer {
+    int button = vbOK;  // message boxes; vbCancel cancels an input or file dialog
+    QString text;       // input text or chosen path ("" = cancelled)
+};
+
+// A test installs a responder; without one the real dialogs are shown.
+using Responder = std::function<DialogAnswer(const DialogRequest &)>;
+void setResponder(Responder r);
+bool hasResponder();
+
+int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = {});
+// Returns "" when cancelled (as the design's InputBox does); `cancelled` tells the two apart.
+QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {},
+                 bool masked = false, bool *cancelled = nullptr);
+
+QString OpenFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
+QString SaveFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
+QString ExistingFolder(const QString &title, const QString &startPath = {});
+
+}  // namespace tj::ui

@@ -1,0 +1,271 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "app/Frm_Hmeny.h"
+#include "app/frmAbout.h"
+#include "app/Oppstart.h"
+#include "app/ProgramFolder.h"
+#include "common/Globals.h"
+#include "common/Settings.h"
+#include "platform/ui/Forms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QRegularExpression>
+#include <QTimer>
+#include <memory>
+#include <sys/stat.h>
+
+using namespace tj;
+using tj::test::Dialogs;
+using tj::test::ProgramFolder;
+
+namespace {
+
+int fileMode(const QString &path)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return -1;
+    return int(st.st_mode & 0777);
+}
+
+QString readLog(const ProgramFolder &f)
+{
+    QFile log(f.file(QStringLiteral("loggfil.txt")));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(log.readAll());
+}
+
+// A main window loaded as the program loads it; closing it only logs (no event loop to end).
+std::unique_ptr<Frm_Hmeny> start()
+{
+    auto w = std::make_unique<Frm_Hmeny>();
+    w->Form_Load();
+    w->show();
+    return w;
+}
+
+// Radio buttons take a click on their indicator or text, not on the empty space beside them.
+void clickOption(QRadioButton *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
+
+void restart(std::unique_ptr<Frm_Hmeny> &w)
+{
+    w.reset();
+    app::lukkForbindelser();
+    AktivProfil.clear();
+    w = start();
+}
+
+}  // namespace
+
+class TestHmeny : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TJ_REQUIRE_BACKEND(); }
+
+    void firstStartMakesTheFolder()
+    {
+        if (tj::test::onServer())
+            QSKIP("the embedded files only");
+        QTemporaryDir tmp;
+        const QString folder = QDir(tmp.path()).filePath(QStringLiteral("ny/mappe"));
+        app::lagProgrammappe(folder);
+        AppPath = folder;
+        for (const QString &name : app::Databasenavn())
+            QVERIFY2(QFile::exists(QDir(folder).filePath(name + QStringLiteral(".db"))), qPrintable(name));
+        const QFileInfo ini(QDir(folder).filePath(QStringLiteral("Tjeldbok.ini")));
+        QVERIFY(ini.exists());
+        QCOMPARE(fileMode(ini.filePath()), 0600);
+
+        {
+            Dialogs dialogs;
+            Frm_Hmeny w;
+            QCOMPARE(w.Form_Load(), 80);
+            QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
+            QCOMPARE(SqlServerModus, int16_t(0));
+            QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+            QVERIFY(cnBasisdata.Scalar(QStringLiteral("Select count(*) from species")).toInt() > 100);
+            w.show();
+            w.close();
+        }
+        app::lukkForbindelser();
+        QFile log(QDir(folder).filePath(QStringLiteral("loggfil.txt")));
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].endsWith(QStringLiteral(": Programmet startet.")));
+        QVERIFY(lines[1].endsWith(QStringLiteral(": Programmet avsluttet.")));
+        QVERIFY(QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}-\d\d:\d\d:\d\d: )")).match(lines[0]).hasMatch());
+    }
+
+    void storageModeAndCaption()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
+        QCOMPARE(SqlServerModus, tj::test::onServer() ? int16_t(-1) : int16_t(0));
+        QVERIFY(w->Caption().startsWith(QStringLiteral("Tjeldbok ") + Versjon + QStringLiteral(" - Enkeltmerker")));
+        QCOMPARE(w->Caption().contains(QStringLiteral("server")), tj::test::onServer());
+        QVERIFY(readLog(f).contains(QStringLiteral("Programmet startet.")));
+        QVERIFY(w->Command27->isVisibleTo(w.get()));
+        QVERIFY(!w->Command36->isVisibleTo(w.get()));
+    }
+
+    void profileStoredAndRestored()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        clickOption(w->Option[3]);
+        QCOMPARE(AktivProfil, QStringLiteral("Fuglestasjon"));
+        QCOMPARE(cnProfil.Scalar(QStringLiteral("Select Profiltype from Profiltabell order by ID_Nummer")).toString(),
+                 QStringLiteral("Fuglestasjon"));
+        clickOption(w->Option[6]);
+        QCOMPARE(Spraak, QStringLiteral("ENG"));
+        QCOMPARE(w->Command3->text(), QStringLiteral("&Ring stock"));
+        restart(w);
+        QVERIFY(w->Option[3]->isChecked());
+        QCOMPARE(AktivProfil, QStringLiteral("Fuglestasjon"));
+        QVERIFY(w->Caption().contains(QStringLiteral("Fuglestasjon")));
+        QCOMPARE(Spraak, QStringLiteral("ENG"));
+        QVERIFY(w->Option[6]->isChecked());
+        QCOMPARE(w->Command3->text(), QStringLiteral("&Ring stock"));
+        clickOption(w->Option[5]);
+        QCOMPARE(w->Command3->text(), QStringLiteral("&Ringbeholdning"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void centrePassword()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        // No password yet: the first choice sets one, asked twice; two different ones set nothing.
+        dialogs.input(QStringLiteral("fugl1")).input(QStringLiteral("fugl2")).answer(ui::vbOK);
+        clickOption(w->Option[4]);
+        QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+        QVERIFY(w->Option[1]->isChecked());
+        QVERIFY(!settings::hasCentrePassword());
+        QCOMPARE(dialogs.shown.last().text, QStringLiteral("Passordene er ikke like. Passordet er ikke lagret."));
+        QVERIFY(dialogs.shown.first().masked);
+
+        dialogs.input(QStringLiteral("Tjeld-æøå")).input(QStringLiteral("Tjeld-æøå"));
+        clickOption(w->Option[4]);
+        QCOMPARE(AktivProfil, QStringLiteral("Sentralen"));
+        QVERIFY(cnSentraldata.isOpen());
+        QVERIFY(!w->Command27->isVisibleTo(w.get()));
+        QFile ini(settings::filePath());
+        QVERIFY(ini.open(QIODevice::ReadOnly));
+        const QByteArray content = ini.readAll();
+        QVERIFY(content.contains("pbkdf2-sha256$"));
+        QVERIFY(!content.contains("Tjeld"));
+        QCOMPARE(fileMode(settings::filePath()), 0600);
+
+        // The next start asks; a wrong password leaves the first profile active.
+        dialogs.shown.clear();
+        dialogs.input(QStringLiteral("feil")).answer(ui::vbOK);
+        restart(w);
+        QCOMPARE(dialogs.texts(), QStringList({QStringLiteral("Skriv inn sentralens passord:"), QStringLiteral("Feil passord.")}));
+        QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+        QVERIFY(w->Option[1]->isChecked());
+        QVERIFY(!w->Caption().contains(QStringLiteral("Sentralen")));
+
+        // From another profile a wrong password leaves that profile.
+        clickOption(w->Option[2]);
+        dialogs.input(QStringLiteral("tjeld-æøå")).answer(ui::vbOK);
+        clickOption(w->Option[4]);
+        QCOMPARE(AktivProfil, QStringLiteral("Gruppeleder"));
+        QVERIFY(w->Option[2]->isChecked());
+        dialogs.input(QStringLiteral("Tjeld-æøå"));
+        clickOption(w->Option[4]);
+        QCOMPARE(AktivProfil, QStringLiteral("Sentralen"));
+        QCOMPARE(dialogs.pending(), 0);
+    }
+
+    void countersAreRecountedOnActivation()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QCOMPARE(w->Label2->text(), QStringLiteral("Ubrukte ringer: 0"));
+        const QString insert = QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
+                                              "values ('NOS', ?, ?, ?, ?)");
+        cnRingdata.Execute(insert, {QStringLiteral("......1001"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("R")});
+        cnRingdata.Execute(insert, {QStringLiteral("......1002"), QStringLiteral("1"), QStringLiteral("8"), QVariant(QMetaType::fromType<QString>())});
+        cnRingdata.Execute(insert, {QStringLiteral("......1001"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("X")});
+        cnRingdata.Execute(insert, {QStringLiteral("......1002"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("")});
+        cnRingdata.Execute(insert, {QStringLiteral("......1003"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("E")});
+        for (int i = 0; i < 3; ++i)
+            cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('NOS', 'JA', ?)"),
+                               {QStringLiteral("JA...1234%1").arg(i)});
+        // Another window had the focus; coming back recounts.
+        QWidget other;
+        other.show();
+        QApplication::setActiveWindow(&other);
+        QApplication::setActiveWindow(w.get());
+        QTRY_COMPARE(w->Label2->text(), QStringLiteral("Ubrukte ringer: 3"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("Merkinger: 2"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("Kontroller: 1"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("Gjenfunn: 2"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("Ikke rapportert: 4"));
+    }
+
+    void failingStepOpensTheWindowAsFarAsItGot()
+    {
+        if (tj::test::onServer())
+            QSKIP("the embedded files only");
+        ProgramFolder f;
+        QVERIFY(QFile::remove(f.file(QStringLiteral("Stasjoner.db"))));
+        Dialogs dialogs;
+        Frm_Hmeny w;
+        QCOMPARE(w.Form_Load(), 30);
+        QCOMPARE(dialogs.shown.size(), 1);
+        const QString msg = dialogs.shown.first().text;
+        QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));
+        QVERIFY(msg.endsWith(QStringLiteral(" - linjenummer: 30 Bruk denne meldingen hvis du rapporterer feilen.")));
+        QCOMPARE(dialogs.shown.first().buttons, int(ui::vbOKOnly));
+        QVERIFY(w.Caption().startsWith(QStringLiteral("Tjeldbok")));
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("loggfil.txt"))));
+    }
+
+    void missingLanguageFileLeavesNorwegian()
+    {
+        if (tj::test::onServer())
+            QSKIP("the embedded files only");
+        ProgramFolder f;
+        QVERIFY(QFile::remove(f.file(QStringLiteral("Languages.db"))));
+        Dialogs dialogs;
+        auto w = start();
+        clickOption(w->Option[6]);
+        QCOMPARE(Spraak, QStringLiteral("ENG"));
+        QCOMPARE(w->Command3->text(), QStringLiteral("&Ringbeholdning"));
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void aboutBox()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *about = ui::Forms::get<frmAbout>();
+            seen = about->isVisible() && about->lblFolder->text().contains(QDir::toNativeSeparators(f.path())) &&
+                   about->lblVersion->text().contains(Versjon);
+            QTest::mouseClick(about->cmdOK, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Image1, Qt::LeftButton);
+        QVERIFY(seen);
+    }
+};
+
+TJ_TEST(TestHmeny)
+#include "tst_hmeny.moc"

@@ -1,0 +1,149 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "common/Globals.h"
+#include "platform/db/Recordset.h"
+
+using namespace tj;
+using tj::db::DbError;
+using tj::db::Recordset;
+
+class TestRecordset : public QObject {
+    Q_OBJECT
+    std::unique_ptr<tj::test::ProgramFolder> m_folder;
+
+    void addRing(const QString &number, const QString &holder)
+    {
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values (?, ?, ?, ?)"),
+                           {QStringLiteral("NOS"), QStringLiteral("JA"), number, holder});
+    }
+
+private slots:
+    void init()
+    {
+        TJ_REQUIRE_BACKEND();
+        m_folder = std::make_unique<tj::test::ProgramFolder>();
+        m_folder->openConnections();
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void navigation()
+    {
+        Recordset empty(cnRingdata, QStringLiteral("Select * from rings order by NoNumber"));
+        QVERIFY(empty.eof() && empty.bof());
+        QCOMPARE(empty.RecordCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(DbError, empty.value(QStringLiteral("NoNumber")));
+
+        for (const char *n : {"JA...12345", "JA...12346", "JA...12347"})
+            addRing(QString::fromLatin1(n), QStringLiteral("1234"));
+        Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoLicenseCode = ? order by NoNumber"),
+                     {QStringLiteral("1234")});
+        QCOMPARE(rs.RecordCount(), 3);
+        QVERIFY(!rs.eof() && !rs.bof());
+        QCOMPARE(rs.text(QStringLiteral("nonumber")), QStringLiteral("JA...12345"));  // letter case ignored
+        rs.MoveLast();
+        QCOMPARE(rs[QStringLiteral("NoNumber")].toString(), QStringLiteral("JA...12347"));
+        rs.MoveNext();
+        QVERIFY(rs.eof());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.MoveNext());
+        rs.MovePrevious();
+        QCOMPARE(rs.AbsolutePosition(), 3);
+        rs.MoveFirst();
+        rs.MovePrevious();
+        QVERIFY(rs.bof());
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("Nonexistent")));
+    }
+
+    void addEditDelete()
+    {
+        Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData"));
+        rs.AddNew();
+        rs.setValue(QStringLiteral("EUScheme"), QStringLiteral("NOS"));
+        rs.setValue(QStringLiteral("EUIdentnum"), QStringLiteral("......1001"));
+        rs.setValue(QStringLiteral("NOPlace"), QStringLiteral("Ørnes' fyr; \"Å\""));
+        rs.Update();
+        const int id = rs.value(QStringLiteral("ID")).toInt();
+        QVERIFY(id > 0);
+        QCOMPARE(rs.RecordCount(), 1);
+        // Columns not set stay null.
+        QVERIFY(cnRingdata.Scalar(QStringLiteral("Select Free from RingingData where ID = ?"), {id}).isNull());
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select NOPlace from RingingData where ID = ?"), {id}).toString(),
+                 QStringLiteral("Ørnes' fyr; \"Å\""));
+
+        Recordset edit(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+        edit.setValue(QStringLiteral("NOReported"), QStringLiteral("E"));
+        QCOMPARE(edit.text(QStringLiteral("NOReported")), QStringLiteral("E"));  // the edit buffer is what is read
+        edit.Update();
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select NOReported from RingingData where ID = ?"), {id}).toString(),
+                 QStringLiteral("E"));
+
+        edit.Delete();
+        QCOMPARE(edit.RecordCount(), 0);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toInt(), 0);
+    }
+
+    void tableWithoutKey()
+    {
+        // Rows of a table without a key are found by all the values read.
+        cnLanguages.Execute(QStringLiteral("Delete from Langu"));
+        for (const char *no : {"Ja", "Nei", "Kanskje"})
+            cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, NULL)"), {QString::fromLatin1(no)});
+        Recordset rs(cnLanguages, QStringLiteral("Select * from Langu where Norwegian = ?"), {QStringLiteral("Nei")});
+        rs.setValue(QStringLiteral("English"), QStringLiteral("No"));
+        rs.Update();
+        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where English = 'No'")).toInt(), 1);
+        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where English is null")).toInt(), 2);
+        rs.Delete();
+        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu")).toInt(), 2);
+    }
+
+    void transactionIsAllOrNothing()
+    {
+        try {
+            db::Transaction t(cnRingdata);
+            addRing(QStringLiteral("JA...00001"), QStringLiteral("1"));
+            cnRingdata.Execute(QStringLiteral("Insert into nosuchtable values (1)"));
+            t.commit();
+            QFAIL("the bad statement did not fail");
+        } catch (const DbError &e) {
+            QVERIFY(e.number() != 0);
+            QVERIFY(!e.description().isEmpty());
+        }
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 0);
+        {
+            db::Transaction t(cnRingdata);
+            addRing(QStringLiteral("JA...00001"), QStringLiteral("1"));
+            t.commit();
+        }
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 1);
+    }
+
+    void valuesAreBoundNotSpliced()
+    {
+        addRing(QStringLiteral("JA...00001"), QStringLiteral("1"));
+        const QString hostile = QStringLiteral("x' or '1'='1");
+        Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoLicenseCode = ?"), {hostile});
+        QCOMPARE(rs.RecordCount(), 0);
+        QCOMPARE(cnRingdata.Execute(QStringLiteral("Delete from rings where NoLicenseCode = ?"), {hostile}), 0);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 1);
+    }
+
+    void schemaIsComplete()
+    {
+        // RingingData keeps the exchange-file order of its 48 columns after the key.
+        Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));
+        QCOMPARE(rs.FieldCount(), 49);
+        QCOMPARE(rs.FieldName(1).toLower(), QStringLiteral("euscheme"));
+        QCOMPARE(rs.FieldName(21).toLower(), QStringLiteral("eudate"));
+        QCOMPARE(rs.FieldName(48).toLower(), QStringLiteral("nocolorring"));
+        QVERIFY(cnRingdata.ColumnExists(QStringLiteral("RingingData"), QStringLiteral("NOLastRingnumber")));
+        for (const char *t : {"rings", "DødeFugler", "Ringer", "Arkiv"})
+            QVERIFY2(cnRingdata.TableExists(QString::fromUtf8(t)), t);
+        QVERIFY(cnStasjoner.TableExists(QStringLiteral("Fangstperioder")));
+        QVERIFY(cnLocalities.TableExists(QStringLiteral("localities")));
+        QVERIFY(cnBasisdata.Scalar(QStringLiteral("Select count(*) from Sex where SexLang = 'NOR'")).toInt() > 0);
+    }
+};
+
+TJ_TEST(TestRecordset)
+#include "tst_recordset.moc"

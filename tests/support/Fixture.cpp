@@ -1,0 +1,129 @@
+#include "Fixture.h"
+
+#include "app/Oppstart.h"
+#include "app/ProgramFolder.h"
+#include "common/Globals.h"
+#include "common/Settings.h"
+#include "platform/db/Connection.h"
+#include "platform/ui/Forms.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace tj::test {
+
+namespace {
+
+db::ServerLogin pgLogin()
+{
+    db::ServerLogin l;
+    const QStringList parts = qEnvironmentVariable("TJ_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &p : parts) {
+        const QString k = p.section(QLatin1Char('='), 0, 0);
+        const QString v = p.section(QLatin1Char('='), 1);
+        if (k == QLatin1String("host"))
+            l.host = v;
+        else if (k == QLatin1String("port"))
+            l.port = v.toInt();
+        else if (k == QLatin1String("user"))
+            l.user = v;
+        else if (k == QLatin1String("password"))
+            l.password = v;
+    }
+    return l;
+}
+
+int g_counter = 0;
+
+}  // namespace
+
+bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
+
+bool backendAvailable() { return !onServer() || !qEnvironmentVariable("TJ_TEST_PG").isEmpty(); }
+
+ProgramFolder::ProgramFolder(const QStringList &extra)
+{
+    const QString folder = m_dir.path();
+    if (onServer()) {
+        // A folder with settings but no Ringdata.db: start-up chooses the server.
+        settings::open(folder);
+        const db::ServerLogin l = pgLogin();
+        settings::setValue(QLatin1String(settings::ServerVert), l.host);
+        settings::setValue(QLatin1String(settings::ServerPort), l.port);
+        settings::setValue(QLatin1String(settings::ServerBruker), l.user);
+        settings::setValue(QLatin1String(settings::ServerPassord), l.password);
+        const QString prefix = QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(++g_counter);
+        for (const QString &name : app::Databasenavn()) {
+            const QString database = prefix + QStringLiteral("ring_") + name.toLower();
+            settings::setValue(QStringLiteral("Server/Database_") + name, database);
+            m_serverDatabases << database;
+        }
+        settings::sync();
+    }
+    app::lagProgrammappe(folder);
+    for (int i = 0; i + 1 < extra.size(); i += 2)
+        settings::setValue(extra.at(i), extra.at(i + 1));
+    settings::sync();
+    AppPath = folder;
+}
+
+ProgramFolder::~ProgramFolder()
+{
+    ui::Forms::unloadAll();
+    closeConnections();
+    if (!m_serverDatabases.isEmpty()) {
+        try {
+            db::Connection admin = db::Connection::openPostgres(pgLogin(), QStringLiteral("postgres"),
+                                                                QStringLiteral("tj_test_admin"));
+            for (const QString &d : m_serverDatabases)
+                admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(d));
+            admin.Close();
+        } catch (const db::DbError &) {
+        }
+    }
+}
+
+QString ProgramFolder::file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
+
+void ProgramFolder::openConnections()
+{
+    AppPath = m_dir.path();
+    settings::open(AppPath);
+    app::settOppstartsverdier();
+    app::velgLagringsmate();
+    app::apneForbindelser();
+}
+
+void ProgramFolder::closeConnections() { app::lukkForbindelser(); }
+
+Dialogs::Dialogs()
+{
+    ui::setResponder([this](const ui::DialogRequest &r) {
+        shown << r;
+        if (m_answers.isEmpty()) {
+            ui::DialogAnswer a;
+            a.button = r.kind == ui::DialogKind::Message ? ((r.buttons & 7) == ui::vbYesNo || (r.buttons & 7) == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK) : ui::vbCancel;
+            return a;
+        }
+        return m_answers.takeFirst();
+    });
+}
+
+Dialogs::~Dialogs() { ui::setResponder({}); }
+
+Dialogs &Dialogs::answer(int button, const QString &text)
+{
+    m_answers << ui::DialogAnswer{button, text};
+    return *this;
+}
+
+QStringList Dialogs::texts() const
+{
+    QStringList t;
+    for (const auto &r : shown)
+        t << r.text;
+    return t;
+}
+
+}  // namespace tj::test

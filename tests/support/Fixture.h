@@ -1,0 +1,59 @@
+#pragma once
+// A fresh program folder in a temporary directory, made by the program's own first-start code,
+// on the backend that TJ_TEST_BACKEND names ("sqlite" or "pg"; the server from TJ_TEST_PG).
+#include "platform/ui/Dialogs.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace tj::test {
+
+bool onServer();
+// True when the backend asked for can be used; a PostgreSQL run without a server skips.
+bool backendAvailable();
+
+#define TJ_REQUIRE_BACKEND()                                                                           \
+    do {                                                                                               \
+        if (!tj::test::backendAvailable())                                                             \
+            QSKIP("TJ_TEST_PG is not set: no PostgreSQL server for this run");                         \
+    } while (0)
+
+class ProgramFolder {
+public:
+    // `settings` are written into Tjeldbok.ini before the first start (key, value, key, value ...).
+    explicit ProgramFolder(const QStringList &settings = {});
+    ~ProgramFolder();
+    ProgramFolder(const ProgramFolder &) = delete;
+    ProgramFolder &operator=(const ProgramFolder &) = delete;
+
+    QString path() const { return m_dir.path(); }
+    QString file(const QString &name) const;
+    // The start-up globals and the connections, as start-up sets them (without the window).
+    void openConnections();
+    void closeConnections();
+
+private:
+    QTemporaryDir m_dir;
+    QStringList m_serverDatabases;
+};
+
+// Answers the program's dialogs in order and records each one shown.
+class Dialogs {
+public:
+    Dialogs();
+    ~Dialogs();
+    // Queues the answer to the next dialog: a button (vbYes ...) and, for input and file dialogs, a text.
+    Dialogs &answer(int button, const QString &text = {});
+    Dialogs &input(const QString &text) { return answer(ui::vbOK, text); }
+    QList<ui::DialogRequest> shown;
+    QStringList texts() const;
+    int pending() const { return m_answers.size(); }
+
+private:
+    QList<ui::DialogAnswer> m_answers;
+};
+
+}  // namespace tj::test

@@ -1,0 +1,38 @@
+#include "TestMain.h"
+
+#include <QApplication>
+#include <QStringList>
+#include <cstdio>
+#include <memory>
+
+namespace tj::test {
+std::vector<Registered> &registry()
+{
+    static std::vector<Registered> r;
+    return r;
+}
+}  // namespace tj::test
+
+// Runs every registered class; `-class Name` picks one, other arguments go to QTest.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Tjeldbok"));
+    QStringList args = app.arguments();
+    QString only;
+    const int at = args.indexOf(QStringLiteral("-class"));
+    if (at > 0 && at + 1 < args.size()) {
+        only = args.at(at + 1);
+        args.remove(at, 2);
+    }
+    int failed = 0;
+    for (const auto &r : tj::test::registry()) {
+        if (!only.isEmpty() && only != QLatin1String(r.name))
+            continue;
+        std::unique_ptr<QObject> obj(r.make());
+        failed += QTest::qExec(obj.get(), args) != 0 ? 1 : 0;
+    }
+    if (failed)
+        std::fprintf(stderr, "%d test class(es) failed\n", failed);
+    return failed ? 1 : 0;
+}
