@@ -155,7 +155,7 @@ def make_species(euring, texts, out, warnings, counts):
         spceng = clean(t["ENG"]) if t and clean(t["ENG"]) else None
         if spceng is None and ENGLISH_FALLBACK_TO_SCIENTIFIC:
             spceng = lat
-        obsolete = lat == "Obsolete code" or notes.startswith("Obsolete code")
+        obsolete = lat.lower() == "obsolete code" or notes.lower().startswith("obsolete code")
         rows.append((code, None, spcnor, spceng, lat, None, None, None, None,
                      "L" if spcnor else None, -1 if obsolete else 0, None, None, None))
     for code in sorted(set(texts) - known):
@@ -201,8 +201,9 @@ def make_place(euring, out, counts):
 
 
 def make_scheme(euring, out, counts):
+    # the register holds one row without a code: left out
     rows = [(r["code"], clean(r["ringing_centre"]), clean(r["country"]))
-            for r in read_tsv(os.path.join(euring, "ringing_scheme.tsv"))]
+            for r in read_tsv(os.path.join(euring, "ringing_scheme.tsv")) if r["code"].strip()]
     have = {r[0] for r in rows}
     rows += [s for s in NATIONAL_SCHEMES if s[0] not in have]
     rows.sort(key=lambda r: r[0])

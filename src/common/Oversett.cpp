@@ -105,7 +105,7 @@ QString OversettTilNorsk(const QString &tekst, const QString &sprak, QString *ut
     if (!cnLanguages.isOpen())
         return uten;
     try {
-        const QVariant no = cnLanguages.Scalar(QStringLiteral("Select Norwegian from Langu where English = ?"), {key});
+        const QVariant no = cnLanguages.Scalar(QStringLiteral("Select Norwegian from Langu where replace(English, '&', '') = ?"), {key});
         return no.isNull() ? uten : no.toString();
     } catch (const db::DbError &) {
         return uten;
