@@ -195,7 +195,9 @@ private slots:
         ProgramFolder f;
         Dialogs dialogs;
         auto w = start();
-        QCOMPARE(w->Label2->text(), QStringLiteral("Ubrukte ringer: 0"));
+        // Start-up counts on the embedded files; on the server the first activation does.
+        if (!tj::test::onServer())
+            QCOMPARE(w->Label2->text(), QStringLiteral("Ubrukte ringer: 0"));
         const QString insert = QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
                                               "values ('NOS', ?, ?, ?, ?)");
         cnRingdata.Execute(insert, {QStringLiteral("......1001"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("R")});

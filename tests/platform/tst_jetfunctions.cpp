@@ -195,7 +195,7 @@ void TestJetFunctions::addFixture(QSqlDatabase &db)
     QSqlQuery q(db);
     QVERIFY2(q.exec(QStringLiteral(
                  "CREATE TABLE jet (id INTEGER, ring TEXT, metal TEXT, dist TEXT, moment TEXT,"
-                 " place TEXT, num INTEGER, frac DOUBLE PRECISION, nothing TEXT)")),
+                 " place TEXT, num INTEGER, frac DOUBLE PRECISION, absent TEXT)")),
              qPrintable(q.lastError().text()));
     const QVariant null;
     const QList<QVariantList> rows = {
@@ -231,13 +231,13 @@ void TestJetFunctions::evaluates_data()
     row("len('')", 0);
     row("len(num)", 4);
     row("len(frac)", 3);
-    row("len(nothing)", null);
+    row("len(absent)", null);
     row("\"left\"(place, 2)", text("Øs"));
     row("\"left\"(ring, 20)", text("AB....0123"));
     row("\"left\"(ring, 0)", text(""));
     row("\"left\"(num, 2)", text("20"));
     row("\"left\"(ring, -8)", text("AB"));
-    row("\"left\"(nothing, 2)", null);
+    row("\"left\"(absent, 2)", null);
     row("\"right\"(place, 3)", text("e å"));
     row("\"right\"(year(moment), 2)", text("24"));
     row("\"right\"(ring, -6)", text("0123"));
@@ -247,7 +247,7 @@ void TestJetFunctions::evaluates_data()
     row("mid(ring, 3, 0)", text(""));
     row("mid(ring, 9, 10)", text("23"));
     row("mid(frac, 2)", text(".5"));
-    row("mid(nothing, 1)", null);
+    row("mid(absent, 1)", null);
 
     row("instr(1, ring, '0123')", 7);
     row("instr(ring, 'ab')", 1); // text comparison: case does not count
@@ -261,11 +261,11 @@ void TestJetFunctions::evaluates_data()
     row("instr(11, ring, '3')", 0);
     row("instr(2, ring, '')", 2);
     row("instr('', '')", 0);
-    row("instr(nothing, 'a')", null);
+    row("instr(absent, 'a')", null);
 
     row("ucase('Østre å straße')", text("ØSTRE Å STRAßE"));
     row("lcase('ÆØÅ Abc')", text("æøå abc"));
-    row("ucase(nothing)", null);
+    row("ucase(absent)", null);
 
     row("val(dist)", 12);
     row("val('12abc')", 12);
@@ -279,7 +279,7 @@ void TestJetFunctions::evaluates_data()
     row("val('1e')", 1);
     row("val('-')", 0);
     row("val(num)", 2024);
-    row("val(nothing)", null);
+    row("val(absent)", null);
 
     row("isnumeric('12 ')", true);
     row("isnumeric('-1,5')", true);
@@ -289,18 +289,18 @@ void TestJetFunctions::evaluates_data()
     row("isnumeric('.')", false);
     row("isnumeric(' ')", false);
     row("isnumeric(num)", true);
-    row("isnumeric(nothing)", false);
+    row("isnumeric(absent)", false);
     row("isnumeric(mid(ring, 7)) = true", true);
     row("isnumeric(ring) = false", true);
     row("not isnumeric(ring)", true);
-    row("\"isnull\"(nothing)", true);
+    row("\"isnull\"(absent)", true);
     row("\"isnull\"('')", false);
-    row("\"isnull\"(nothing) = true", true);
-    row("nz(nothing, 'x')", text("x"));
+    row("\"isnull\"(absent) = true", true);
+    row("nz(absent, 'x')", text("x"));
     row("nz(ring, 'x')", text("AB....0123"));
     row("nz(NULL, 0)", 0);
     row("iif(num = 2024, 'yes', 'no')", text("yes"));
-    row("iif(nothing = 'a', 1, 0)", 0);
+    row("iif(absent = 'a', 1, 0)", 0);
     row("iif(instr(ring, 'x'), 'a', 'b')", text("b"));
     row("iif(num > 0, frac, 0)", 1.5);
 
@@ -318,7 +318,7 @@ void TestJetFunctions::evaluates_data()
     row("year('2024-03-05 24:00')", null);
     row("year('2024-03-05x')", null);
     row("year('')", null);
-    row("year(nothing)", null);
+    row("year(absent)", null);
 
     row("format(moment, 'YYYYMMDD')", text("20240305"));
     row("format(moment, 'yyyymmdd')", text("20240305"));
@@ -335,7 +335,7 @@ void TestJetFunctions::evaluates_data()
     row("format('2024-02-30', 'yyyymmdd')", text("2024-02-30"));
     row("format('', 'yyyymmdd')", text(""));
     row("format(moment, '')", text("2024-03-05 14:07:09"));
-    row("format(nothing, 'yyyymmdd')", null);
+    row("format(absent, 'yyyymmdd')", null);
     row("val(format(moment, 'yyyymmdd')) > 20240101", true);
 }
 
@@ -369,8 +369,8 @@ void TestJetFunctions::rejects()
     QFETCH(QString, expr);
     for (const QSqlDatabase &db : connections()) {
         QSqlQuery q(db);
-        const bool ok = q.exec(QStringLiteral("SELECT %1 FROM jet WHERE id = 1").arg(expr)) && q.next();
-        QVERIFY2(!ok, qPrintable(db.connectionName() + QLatin1String(": gave ") + describe(q.value(0))));
+        if (q.exec(QStringLiteral("SELECT %1 FROM jet WHERE id = 1").arg(expr)) && q.next())
+            QFAIL(qPrintable(db.connectionName() + QLatin1String(": gave ") + describe(q.value(0))));
     }
 }
 
@@ -418,7 +418,12 @@ void TestJetFunctions::selectsRows()
         QList<int> got;
         while (q.next())
             got << q.value(0).toInt();
-        QVERIFY2(got == ids, qPrintable(db.connectionName()));
+        if (got != ids) {
+            QStringList text;
+            for (int id : std::as_const(got))
+                text << QString::number(id);
+            QFAIL(qPrintable(db.connectionName() + QLatin1String(": got ") + text.join(u',')));
+        }
     }
 }
 

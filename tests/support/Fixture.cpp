@@ -36,6 +36,40 @@ db::ServerLogin pgLogin()
 
 int g_counter = 0;
 
+db::Connection adminConnection()
+{
+    return db::Connection::openPostgres(pgLogin(), QStringLiteral("postgres"), QStringLiteral("tj_test_admin"));
+}
+
+// Filled server databases are made once per test run and copied for each folder: building seven
+// databases from the rows takes seconds, a copy a fraction of that.
+QString templateDatabase(const QString &name)
+{
+    static QStringList made;
+    const QString tpl = QStringLiteral("tjtpl_%1_ring_%2").arg(QCoreApplication::applicationPid()).arg(name.toLower());
+    if (!made.contains(tpl)) {
+        db::Connection admin = adminConnection();
+        admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\"").arg(tpl));
+        admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(tpl));
+        admin.Close();
+        db::Connection cn = db::Connection::openPostgres(pgLogin(), tpl, QStringLiteral("tj_test_template"));
+        app::byggDatabase(cn, name);
+        cn.Close();
+        if (made.isEmpty())
+            qAddPostRoutine([] {
+                try {
+                    db::Connection a = adminConnection();
+                    for (const QString &t : made)
+                        a.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(t));
+                    a.Close();
+                } catch (const db::DbError &) {
+                }
+            });
+        made << tpl;
+    }
+    return tpl;
+}
+
 }  // namespace
 
 bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
@@ -57,6 +91,10 @@ ProgramFolder::ProgramFolder(const QStringList &extra)
         for (const QString &name : app::Databasenavn()) {
             const QString database = prefix + QStringLiteral("ring_") + name.toLower();
             settings::setValue(QStringLiteral("Server/Database_") + name, database);
+            const QString tpl = templateDatabase(name);
+            db::Connection admin = adminConnection();
+            admin.Execute(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(database, tpl));
+            admin.Close();
             m_serverDatabases << database;
         }
         settings::sync();
@@ -74,8 +112,7 @@ ProgramFolder::~ProgramFolder()
     closeConnections();
     if (!m_serverDatabases.isEmpty()) {
         try {
-            db::Connection admin = db::Connection::openPostgres(pgLogin(), QStringLiteral("postgres"),
-                                                                QStringLiteral("tj_test_admin"));
+            db::Connection admin = adminConnection();
             for (const QString &d : m_serverDatabases)
                 admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(d));
             admin.Close();
