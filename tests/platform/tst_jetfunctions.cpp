@@ -146,7 +146,9 @@ void TestJetFunctions::initTestCase()
         QSqlQuery q(admin);
         QVERIFY2(q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(serverDatabase_)),
                  qPrintable(q.lastError().text()));
-        QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE %1").arg(serverDatabase_)),
+        // The C locale, where the server's upper() and lower() leave æ, ø and å alone.
+        QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'"
+                                       " LC_COLLATE 'C' LC_CTYPE 'C'").arg(serverDatabase_)),
                  qPrintable(q.lastError().text()));
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ServerName);
