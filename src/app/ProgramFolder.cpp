@@ -62,6 +62,11 @@ void loadRows(const Connection &cn, const QString &table, const QString &file)
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
     const QStringList columns = in.readLine().split(QLatin1Char('\t'));
+    // The server may put a short row into the space left on an earlier page, and a plain read
+    // returns rows as they lie; code lists rely on the stored order, so number the rows while
+    // loading and lay them out in that order afterwards.
+    if (cn.isServer())
+        cn.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN tj_load_order SERIAL").arg(table));
     QStringList marks;
     for (int i = 0; i < columns.size(); ++i)
         marks << QStringLiteral("?");
@@ -82,6 +87,9 @@ void loadRows(const Connection &cn, const QString &table, const QString &file)
             throw DbError(3146, table + QStringLiteral(": ") + q.lastError().text());
     }
     if (cn.isServer()) {
+        cn.Execute(QStringLiteral("CREATE INDEX tj_load_order_index ON %1 (tj_load_order)").arg(table));
+        cn.Execute(QStringLiteral("CLUSTER %1 USING tj_load_order_index").arg(table));
+        cn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN tj_load_order").arg(table));
         // Rows that bring their own key leave the counter behind: move it past them.
         for (const QString &c : columns) {
             const QVariant seq = cn.Scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),

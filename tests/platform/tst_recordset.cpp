@@ -4,6 +4,8 @@
 #include "common/Globals.h"
 #include "platform/db/Recordset.h"
 
+#include <QFile>
+
 using namespace tj;
 using tj::db::DbError;
 using tj::db::Recordset;
@@ -142,6 +144,27 @@ private slots:
         QVERIFY(cnStasjoner.TableExists(QStringLiteral("Fangstperioder")));
         QVERIFY(cnLocalities.TableExists(QStringLiteral("localities")));
         QVERIFY(cnBasisdata.Scalar(QStringLiteral("Select count(*) from Sex where SexLang = 'NOR'")).toInt() > 0);
+    }
+
+    void codeTablesKeepTheirStoredOrder()
+    {
+        // Code lists are filled in the stored order of their rows, with no ORDER BY.
+        QFile f(QStringLiteral(":/data/rows/Basisdata/CIR.tsv"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QStringList header = QString::fromUtf8(f.readLine()).trimmed().split(QLatin1Char('\t'));
+        const int code = header.indexOf(QStringLiteral("CirCode")), lang = header.indexOf(QStringLiteral("CIRLang"));
+        QVERIFY(code >= 0 && lang >= 0);
+        QStringList expected;
+        while (!f.atEnd()) {
+            const QStringList cells = QString::fromUtf8(f.readLine()).chopped(1).split(QLatin1Char('\t'));
+            if (cells.value(lang) == QLatin1String("NOR"))
+                expected << cells.value(code);
+        }
+        QStringList got;
+        for (Recordset rs(cnBasisdata, QStringLiteral("Select * from CIR where CIRLang = ?"), {QStringLiteral("NOR")});
+             !rs.eof(); rs.MoveNext())
+            got << rs.text(QStringLiteral("CirCode"));
+        QCOMPARE(got, expected);
     }
 };
 
