@@ -99,7 +99,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     // Windows that later work brings; their buttons wait until then.
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command3, Command10, Command11, Command4,
-                                                       Command12, Command14, Command17, Command27, Label8, Label2})
+                                                       Command12, Command14, Command17, Command27, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})

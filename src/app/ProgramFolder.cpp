@@ -121,8 +121,12 @@ void lagProgrammappe(const QString &folder)
 {
     QDir dir(folder);
     const bool nyMappe = !dir.exists() || !QFile::exists(dir.filePath(QStringLiteral("Tjeldbok.ini")));
-    if (!dir.exists() && !QDir().mkpath(folder))
-        throw DbError(76, QStringLiteral("Finner ikke banen: ") + folder);
+    if (!dir.exists()) {
+        if (!QDir().mkpath(folder))
+            throw DbError(76, QStringLiteral("Finner ikke banen: ") + folder);
+        // The database files carry no password: the folder is the owner's alone.
+        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     const bool harData = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
     settings::open(folder);
     if (!nyMappe || harData)
