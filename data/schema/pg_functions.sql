@@ -31,35 +31,55 @@ CREATE OR REPLACE FUNCTION tj_datetime_parts(s text) RETURNS integer[]
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
 AS $$
 DECLARE
-  m text[];
+  t text;
+  dp text;
+  tp text;
   y integer;
   mo integer;
   d integer;
-  h integer;
-  mi integer;
-  se integer;
+  h integer := 0;
+  mi integer := 0;
+  se integer := 0;
   last_day integer;
 BEGIN
-  m := regexp_match(s, E'^[ \t]*([0-9]{4})-([0-9]{1,2})-([0-9]{1,2})(?:[ T]([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2})(?:[.][0-9]*)?)?)?[ \t]*$');
-  IF m IS NOT NULL THEN
-    y := m[1]; mo := m[2]; d := m[3];
+  -- The forms are tested with ~ and taken apart with substr and split_part: regexp_match with
+  -- capturing groups costs many times more per row.
+  IF s ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}(?: [0-9]{2}:[0-9]{2}:[0-9]{2})?$' THEN
+    y := substr(s, 1, 4);
+    mo := substr(s, 6, 2);
+    d := substr(s, 9, 2);
+    IF length(s) = 19 THEN
+      h := substr(s, 12, 2);
+      mi := substr(s, 15, 2);
+      se := substr(s, 18, 2);
+    END IF;
   ELSE
-    m := regexp_match(s, E'^[ \t]*([0-9]{1,2})[.]([0-9]{1,2})[.]([0-9]{4})(?:[ \t]+([0-9]{1,2}):([0-9]{1,2})(?::([0-9]{1,2}))?)?[ \t]*$');
-    IF m IS NULL THEN
+    t := btrim(s, E' \t');
+    IF t ~ '^[0-9]{4}-[0-9]{1,2}-[0-9]{1,2}(?:[ T][0-9]{1,2}:[0-9]{1,2}(?::[0-9]{1,2}(?:[.][0-9]*)?)?)?$' THEN
+      dp := substring(t from '^[^ T]+');
+      tp := substr(t, length(dp) + 2);
+      y := split_part(dp, '-', 1);
+      mo := split_part(dp, '-', 2);
+      d := split_part(dp, '-', 3);
+    ELSIF t ~ E'^[0-9]{1,2}[.][0-9]{1,2}[.][0-9]{4}(?:[ \t]+[0-9]{1,2}:[0-9]{1,2}(?::[0-9]{1,2})?)?$' THEN
+      dp := substring(t from E'^[^ \t]+');
+      tp := ltrim(substr(t, length(dp) + 1), E' \t');
+      d := split_part(dp, '.', 1);
+      mo := split_part(dp, '.', 2);
+      y := split_part(dp, '.', 3);
+    ELSE
       RETURN NULL;
     END IF;
-    d := m[1]; mo := m[2]; y := m[3];
-  END IF;
-  h := COALESCE(m[4], '0');
-  mi := COALESCE(m[5], '0');
-  se := COALESCE(m[6], '0');
-  IF mo NOT BETWEEN 1 AND 12 OR d < 1 OR h > 23 OR mi > 59 OR se > 59 THEN
-    RETURN NULL;
+    IF tp <> '' THEN
+      h := split_part(tp, ':', 1);
+      mi := split_part(tp, ':', 2);
+      se := COALESCE(NULLIF(split_part(split_part(tp, ':', 3), '.', 1), ''), '0');
+    END IF;
   END IF;
   last_day := CASE WHEN mo = 2 THEN CASE WHEN (y % 4 = 0 AND y % 100 <> 0) OR y % 400 = 0 THEN 29 ELSE 28 END
                    WHEN mo IN (4, 6, 9, 11) THEN 30
                    ELSE 31 END;
-  IF d > last_day THEN
+  IF mo NOT BETWEEN 1 AND 12 OR d NOT BETWEEN 1 AND last_day OR h > 23 OR mi > 59 OR se > 59 THEN
     RETURN NULL;
   END IF;
   RETURN ARRAY[y, mo, d, h, mi, se];
@@ -169,13 +189,17 @@ CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
 AS $$
 DECLARE
-  m text[];
+  t text := translate(s, E' \t\n', '');
+  num text;
+  ex text;
 BEGIN
-  m := regexp_match(translate(s, E' \t\n', ''), '^([+-]?)([0-9]*([.][0-9]*)?)([EeDd]([+-]?[0-9]+))?');
-  IF m[2] !~ '[0-9]' THEN
+  -- substring() without capturing groups: matching with captures is many times slower.
+  num := substring(t from '^[+-]?[0-9]*(?:[.][0-9]*)?');
+  IF num !~ '[0-9]' THEN
     RETURN 0;
   END IF;
-  RETURN (CASE WHEN m[1] = '-' THEN '-' ELSE '' END || m[2] || COALESCE('e' || m[5], ''))::double precision;
+  ex := substring(substr(t, length(num) + 1) from '^[EeDd][+-]?[0-9]+');
+  RETURN (num || COALESCE('e' || substr(ex, 2), ''))::double precision;
 END
 $$;
 ;;
@@ -244,6 +268,18 @@ BEGIN
   IF p IS NULL OR f = '' THEN
     RETURN v;
   END IF;
+  -- The patterns the program uses, without the walk through the pattern.
+  CASE lower(f)
+    WHEN 'yyyymmdd' THEN
+      RETURN lpad(p[1]::text, 4, '0') || lpad(p[2]::text, 2, '0') || lpad(p[3]::text, 2, '0');
+    WHEN 'dd.mm.yyyy' THEN
+      RETURN lpad(p[3]::text, 2, '0') || '.' || lpad(p[2]::text, 2, '0') || '.' || lpad(p[1]::text, 4, '0');
+    WHEN 'yyyymmddhhnnss' THEN
+      RETURN lpad(p[1]::text, 4, '0') || lpad(p[2]::text, 2, '0') || lpad(p[3]::text, 2, '0')
+          || lpad(p[4]::text, 2, '0') || lpad(p[5]::text, 2, '0') || lpad(p[6]::text, 2, '0');
+    ELSE
+      NULL;
+  END CASE;
   WHILE i <= n LOOP
     c := substr(f, i, 1);
     IF c = E'\\' THEN

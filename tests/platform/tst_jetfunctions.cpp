@@ -38,7 +38,6 @@ private:
     QList<QSqlDatabase> connections() const;
 
     QStringList names_;
-    QString serverAdmin_;
     QString serverDatabase_;
 };
 
@@ -133,17 +132,19 @@ void TestJetFunctions::initTestCase()
         QVERIFY(raw);
         tj::db::registerJetFunctions(raw);
         addFixture(db);
+        if (QTest::currentTestFailed())
+            return;
         names_ << SqliteName;
     }
 
     if (backend != QLatin1String("sqlite") && !server.isEmpty()) {
         // A database of its own: the script replaces functions, and other tests may run at once.
-        serverAdmin_ = server;
         serverDatabase_ = QStringLiteral("tj_jetfunctions_%1").arg(QCoreApplication::applicationPid());
         QSqlDatabase admin = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), AdminName);
         admin.setConnectOptions(server);
         QVERIFY2(admin.open(), qPrintable(admin.lastError().text()));
         QSqlQuery q(admin);
+        q.exec(QStringLiteral("SET client_min_messages = warning"));
         QVERIFY2(q.exec(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(serverDatabase_)),
                  qPrintable(q.lastError().text()));
         // The C locale, where the server's upper() and lower() leave æ, ø and å alone.
@@ -161,6 +162,8 @@ void TestJetFunctions::initTestCase()
             QVERIFY2(s.exec(sql), qPrintable(s.lastError().text() + QLatin1Char('\n') + sql));
         }
         addFixture(db);
+        if (QTest::currentTestFailed())
+            return;
         names_ << ServerName;
     }
 }
@@ -329,6 +332,8 @@ void TestJetFunctions::evaluates_data()
     row("format('2024-03-05', 'YYYYMMDDHHNNSS')", text("20240305000000"));
     row("format(moment, 'hh:mm')", text("14:07")); // m after an hour is minutes
     row("format(moment, 'd.m.yy h:n:s')", text("5.3.24 14:7:9"));
+    row("format('5.3.2024 8:05', 'hh:nn')", text("08:05"));
+    row("format('2024-03-05T14:07:09.9', 'ss')", text("09"));
     row("format('2024-12-31', 'y')", text("366"));
     row("format('0024-03-05', 'yyyy')", text("0024"));
     row("format('05.03.2024', 'yyyy-mm-dd')", text("2024-03-05"));
