@@ -1,0 +1,136 @@
+#include "common/DatoTid.h"
+
+#include "common/Oversett.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QLocale>
+#include <cmath>
+
+namespace tj {
+
+namespace {
+
+bool erSiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool alleSiffer(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!erSiffer(c))
+            return false;
+    return true;
+}
+
+// Two digits read as a number; -1 when the text is not two digits.
+int toSiffer(const QString &s)
+{
+    return s.size() == 2 && alleSiffer(s) ? s.toInt() : -1;
+}
+
+QString tall(float v)
+{
+    if (v == std::trunc(v))
+        return QString::number(static_cast<long long>(v));
+    return QString::number(v, 'g', 7);
+}
+
+}  // namespace
+
+QChar Datoskilletegn()
+{
+    const QString kort = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    for (QChar c : kort)
+        if (!c.isLetterOrNumber())
+            return c;
+    return QLatin1Char('.');
+}
+
+bool ErGyldigDato(const QString &dato, QString *omskrevet)
+{
+    return ErGyldigDato(dato, QDate::currentDate(), Datoskilletegn(), omskrevet);
+}
+
+bool ErGyldigDato(const QString &dato, const QDate &idag, QChar skilletegn, QString *omskrevet)
+{
+    const QString ny = dato.left(2) + skilletegn + dato.mid(3, 2) + skilletegn + dato.mid(6, 4);
+    if (omskrevet)
+        *omskrevet = ny;
+    // A longer text would lose its tail in the rebuild and pass as another date.
+    if (dato.size() != 10 || ny.size() != 10)
+        return false;
+    const QString dag = ny.left(2), maaned = ny.mid(3, 2), aar = ny.mid(6, 4);
+    if (!alleSiffer(dag) || !alleSiffer(maaned) || !alleSiffer(aar))
+        return false;
+    // QDate knows the Gregorian leap years and has no day 0 and no year 0.
+    const QDate d(aar.toInt(), maaned.toInt(), dag.toInt());
+    if (!d.isValid())
+        return false;
+    return d.toString(QStringLiteral("yyyyMMdd")) <= idag.toString(QStringLiteral("yyyyMMdd"));
+}
+
+bool ErGyldigTid(const QString &tid)
+{
+    if (tid.size() == 5 && tid.at(2) != QLatin1Char(':'))
+        return false;
+    const int timer = toSiffer(tid.left(2));
+    const int sist = toSiffer(tid.right(2));
+    bool ok = timer >= 0 && timer <= 23 && sist >= 0 && sist <= 59;
+    // hh:mm:ss: the minutes in the middle count as well as the seconds at the end.
+    if (ok && tid.size() == 8 && tid.at(5) == QLatin1Char(':')) {
+        const int minutter = toSiffer(tid.mid(3, 2));
+        ok = minutter >= 0 && minutter <= 59;
+    }
+    if (ok)
+        return true;
+    ui::MsgBox(T(QStringLiteral("Ulovlig tid")), ui::vbExclamation);
+    return false;
+}
+
+QString FormaterTidsrom(const QDate &sluttdato, int dager, const QString &sprak)
+{
+    int aar = 0, maaneder = 0, dagerIgjen = 0;
+    if (sluttdato.isValid() && dager > 0) {
+        QDate d = sluttdato.addDays(-static_cast<qint64>(dager));
+        // addYears/addMonths move a missing day to the month's last day, and the running
+        // date keeps that shortened day, as the count requires.
+        while (d.addYears(1) <= sluttdato) {
+            d = d.addYears(1);
+            ++aar;
+        }
+        while (d.addMonths(1) <= sluttdato) {
+            d = d.addMonths(1);
+            ++maaneder;
+        }
+        dagerIgjen = static_cast<int>(d.daysTo(sluttdato));
+    }
+    return QString::number(aar) + QLatin1Char(' ') + Oversett(QStringLiteral("år"), sprak) + QStringLiteral(", ") +
+           QString::number(maaneder) + QLatin1Char(' ') + Oversett(QStringLiteral("måned(er)"), sprak) +
+           QLatin1Char(' ') + Oversett(QStringLiteral("og"), sprak) + QLatin1Char(' ') + QString::number(dagerIgjen) +
+           QLatin1Char(' ') + Oversett(QStringLiteral("dag(er)"), sprak);
+}
+
+QString MinutterSomTekst(float minutter)
+{
+    float rest = minutter;
+    const float dogn = std::trunc(rest / 1440.0f);
+    if (dogn > 0)
+        rest -= dogn * 1440.0f;
+    const float timer = std::trunc(rest / 60.0f);
+    if (timer > 0)
+        rest -= timer * 60.0f;
+    return tall(dogn) + QStringLiteral(" døgn, ") + tall(timer) + QStringLiteral(" time(r) og ") + tall(rest) +
+           QStringLiteral(" minutt(er)");
+}
+
+QString FormaterÅpningstid(int minutter)
+{
+    if (minutter < 0)
+        return QStringLiteral("Redskapen ble lukket før den ble åpnet!");
+    if (minutter > 60)
+        return QString::number(minutter / 60) + QStringLiteral(" timer og ") + QString::number(minutter % 60) +
+               QStringLiteral(" minutter");
+    return QString::number(minutter) + QStringLiteral(" minutter");
+}
+
+}  // namespace tj

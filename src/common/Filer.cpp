@@ -1,0 +1,91 @@
+#include "common/Filer.h"
+
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "common/Tekstfil.h"
+#include "platform/db/Recordset.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace tj {
+
+namespace {
+
+constexpr int FilTilgangsfeil = 75;  // "Path/File access error"
+
+// The number a measurement text begins with, "," or "." as the decimal point; 0 when none.
+double maal(const QString &tekst)
+{
+    QString s = tekst.trimmed();
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    int n = 0;
+    if (n < s.size() && (s.at(n) == QLatin1Char('+') || s.at(n) == QLatin1Char('-')))
+        ++n;
+    bool punktum = false, siffer = false;
+    for (; n < s.size(); ++n) {
+        const QChar c = s.at(n);
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            siffer = true;
+        else if (c == QLatin1Char('.') && !punktum)
+            punktum = true;
+        else
+            break;
+    }
+    return siffer ? s.left(n).toDouble() : 0.0;
+}
+
+}  // namespace
+
+bool FilFinnes(const QString &path)
+{
+    return !path.isEmpty() && QFileInfo(path).isFile();
+}
+
+QString LesFørsteLinje(const QString &path)
+{
+    QStringList linjer;
+    if (!lesLinjer(path, linjer) || linjer.isEmpty())
+        return {};
+    return linjer.first();
+}
+
+void SkrivLinjeTilFil(const QString &path, const QString &verdi)
+{
+    if (!skrivLinjer(path, {verdi}))
+        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
+}
+
+void LeggLinjeTilFil(const QString &path, const QString &verdi)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
+    const QByteArray linje = tilAnsi(verdi + QStringLiteral("\r\n"));
+    if (f.write(linje) != linje.size() || !f.flush())
+        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
+}
+
+QString HentDokumentasjonsMappe()
+{
+    db::Recordset rs(cnStasjoner, QStringLiteral("Select DokumentasjonsMappe from profil order by id"));
+    if (!rs.eof()) {
+        const QString mappe = rs.text(QStringLiteral("DokumentasjonsMappe"));
+        if (!mappe.trimmed().isEmpty())
+            return mappe;
+    }
+    return AppPath;
+}
+
+float HentNettareal(int stasjonslokalitet, const QString &fangstplass)
+{
+    db::Recordset rs(cnStasjoner,
+                     QStringLiteral("Select Lengde_Nett, Høyde_Nett from Fangstplasser where Fangstlokalitet = ? and "
+                                    "Fangstplass = ?"),
+                     {stasjonslokalitet, fangstplass.trimmed()});
+    if (rs.eof())
+        return 0;
+    return static_cast<float>(maal(rs.text(QStringLiteral("Lengde_Nett"))) * maal(rs.text(QStringLiteral("Høyde_Nett"))));
+}
+
+}  // namespace tj

@@ -1,0 +1,22 @@
+#pragma once
+// Small file helpers (Windows-1252 text, CR LF) and two look-ups of the station database.
+#include <QString>
+
+namespace tj {
+
+bool FilFinnes(const QString &path);
+// The file's first line; "" when the file is missing or empty.
+QString LesFørsteLinje(const QString &path);
+// Creates or replaces the file with the value as its only line. Throws tj::Feil when it cannot.
+void SkrivLinjeTilFil(const QString &path, const QString &verdi);
+// Appends the value as one line, creating the file when missing. Throws tj::Feil when it cannot.
+void LeggLinjeTilFil(const QString &path, const QString &verdi);
+
+// The folder of the species documentation (DokumentasjonsMappe of the first station profile row,
+// as stored); the program folder when none is stored.
+QString HentDokumentasjonsMappe();
+// Net area in m² of a catch place of a station locality: length times height of its
+// Fangstplasser row (decimal comma or point); 0 when there is no row or no number.
+float HentNettareal(int stasjonslokalitet, const QString &fangstplass);
+
+}  // namespace tj

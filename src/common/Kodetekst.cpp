@@ -1,0 +1,218 @@
+#include "common/Kodetekst.h"
+
+#include "common/Globals.h"
+#include "common/Listetekst.h"
+#include "common/Oversett.h"
+#include "common/Ringnummer.h"
+
+namespace tj {
+
+namespace {
+
+struct Kodetabell {
+    const char *felt;
+    const char *tabell;
+    const char *kode;
+    const char *tekst;
+    const char *sprak;
+};
+
+// Field name (exact, as the callers write it) to its code table and columns.
+const Kodetabell kodetabeller[] = {
+    {"EUIdentMet", "PIM", "PimCode", "PimText", "PIMLang"},
+    {"EUMetalRi", "MRI", "MRICode", "mritext", "MRIlang"},
+    {"EUOtherMi", "OMI", "OMICode", "OmiText", "OMILang"},
+    {"EUManipulated", "Manipulated", "ManipulatedCode", "Manipulatedtext", "ManipulatedLang"},
+    {"EUMoved", "MovedBefore", "MovedBeforeCode", "MovedBeforetext", "MovedBeforeLang"},
+    {"EUCatchingMet", "CM", "CMCode", "CMtext", "CMLang"},
+    {"EUCatchingLur", "CL", "CLCode", "CLtext", "CLlang"},
+    {"EUSexP", "Sex", "SexCode", "Sextxt", "SexLang"},
+    {"EUAgeP", "Age", "AgeCode", "AgeText", "AgeLang"},
+    {"EUStatus", "S", "scode", "Stext", "SLang"},
+    {"EUBroodSize", "BS", "BSCode", "BSText", "BSLang"},
+    {"EUPullusAge", "PA", "PACode", "PAText", "PALang"},
+    {"EUAccPullusAge", "aoPA", "AoPACode", "AoPAText", "AoPALang"},
+    {"EUAccDate", "AOD", "AodCode", "Aodtext", "AodLang"},
+    {"EUAccCoordinates", "AoCo", "AoCoCode", "AoCoText", "AoCoLang"},
+    {"EUCondition", "Condition", "ConditionCode", "Conditiontext", "ConditionLang"},
+    {"EUCircumstances", "CIR", "CirCode", "CIRText", "CIRLang"},
+    {"EUCircumstancesPres", "CP", "CPCode", "CPtext", "CPLang"},
+};
+
+// Text of the first row of a code table; throws on a failing query.
+QVariant kodeRad(const char *tabell, const char *kodekol, const char *tekstkol, const char *sprakkol,
+                 const QString &kode, const QString &sprak, bool &funnet)
+{
+    const QString sql = QStringLiteral("Select %1 from %2 where %3 = ? and %4 = ?")
+                            .arg(QLatin1String(tekstkol), QLatin1String(tabell), QLatin1String(kodekol),
+                                 QLatin1String(sprakkol));
+    db::Recordset rs(cnBasisdata, sql, {kode, sprak});
+    funnet = !rs.eof();
+    return funnet ? rs.value(QLatin1String(tekstkol)) : QVariant();
+}
+
+// The name column of `species` for a language code; nullptr for a code it does not know.
+const char *navnekolonne(const QString &sprak)
+{
+    static const struct {
+        const char *sprak;
+        const char *kolonne;
+    } k[] = {{"NOR", "Spcnor"}, {"ENG", "SpcEng"}, {"LAT", "spcLat"}, {"GER", "anTys"},
+             {"DAN", "AnDan"},  {"SWE", "AnSve"},  {"FIN", "AnFin"}};
+    for (const auto &e : k)
+        if (sprak == QLatin1String(e.sprak))
+            return e.kolonne;
+    return nullptr;
+}
+
+QString artsnavn(const char *nokkel, const QString &nummer, const QString &sprak)
+{
+    const char *kolonne = navnekolonne(sprak);
+    if (!kolonne)
+        return {};
+    try {
+        const QString navn = db::Tekst(cnBasisdata.Scalar(
+            QStringLiteral("Select %1 from species where %2 = ?").arg(QLatin1String(kolonne), QLatin1String(nokkel)),
+            {nummer}));
+        return sprak == QLatin1String("ENG") ? StoreForbokstaver(navn) : navn;
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+}  // namespace
+
+QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak, QString *brukt)
+{
+    const QString s = sprak.isEmpty() ? Spraak : sprak;
+    if (brukt)
+        *brukt = s;
+    if (felt == QLatin1String("EUVerification")) {
+        // No code table exists for it; the centre's dialog offers these two.
+        if (kode == QLatin1String("0"))
+            return Oversett(QStringLiteral("Nei"), s);
+        if (kode == QLatin1String("1"))
+            return Oversett(QStringLiteral("Ja"), s);
+        return {};
+    }
+    for (const Kodetabell &t : kodetabeller) {
+        if (felt != QLatin1String(t.felt))
+            continue;
+        try {
+            bool funnet = false;
+            return db::Tekst(kodeRad(t.tabell, t.kode, t.tekst, t.sprak, kode, s, funnet));
+        } catch (const db::DbError &) {
+            return {};
+        }
+    }
+    return {};
+}
+
+QString KjønnTekst(const QString &kode, const QString &sprak)
+{
+    bool funnet = false;
+    const QVariant v = kodeRad("Sex", "SexCode", "Sextxt", "SexLang", kode, sprak, funnet);
+    return funnet ? db::Tekst(v) : QStringLiteral("Feil kode");
+}
+
+QString AlderTekst(const QString &kode, const QString &sprak)
+{
+    bool funnet = false;
+    const QVariant v = kodeRad("Age", "AgeCode", "AgeText", "AgeLang", kode, sprak, funnet);
+    return funnet ? db::Tekst(v) : QStringLiteral("Feil kode");
+}
+
+QString ArtsnavnFraEUNr(const QString &artsnummer, const QString &sprak)
+{
+    return artsnavn("EUNr", artsnummer, sprak);
+}
+
+QString ArtsnavnFraEUONr(const QString &gammeltNummer, const QString &sprak)
+{
+    return artsnavn("EUONr", gammeltNummer, sprak);
+}
+
+QString StoreForbokstaver(const QString &navn, const QString &grensesnittsprak)
+{
+    if (grensesnittsprak != QLatin1String("ENG"))
+        return navn;
+    QStringList ord = navn.split(QLatin1Char(' '));
+    if (ord.size() < 2)
+        return navn;
+    for (qsizetype i = 1; i < ord.size(); ++i)
+        if (!ord[i].isEmpty())
+            ord[i] = ord[i].left(1).toUpper() + ord[i].mid(1).toLower();
+    return ord.join(QLatin1Char(' '));
+}
+
+QString StoreForbokstaver(const QString &navn) { return StoreForbokstaver(navn, Spraak); }
+
+QString LisensTekst(const QString &lisenskode)
+{
+    db::Recordset rs(cnBasisdata, QStringLiteral("Select * from license where rTrim(LicenseCode) = ?"), {lisenskode});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("LicenseText"));
+}
+
+bool ErRingmerker(const QString &tekst)
+{
+    if (tekst.contains(QStringLiteral("Sentralen")) || tekst.contains(QStringLiteral("RG")))
+        return false;
+    if (tekst.indexOf(QStringLiteral("FS"), 2) >= 0 || tekst.indexOf(QStringLiteral("OS"), 2) >= 0)
+        return false;
+    return true;
+}
+
+QString RingMetall(const QString &institusjon, const QString &ring)
+{
+    if (institusjon == QLatin1String("ZAC"))
+        return QStringLiteral("Aluminium");
+    if (institusjon == QLatin1String("ZAB"))
+        return ring.mid(1, 1) == QLatin1String("A") ? QStringLiteral("Stål") : QStringLiteral("Aluminium");
+    if (institusjon != QLatin1String("ZAN"))
+        return {};
+    const QString serie = SerieFraRingnummer(ring);
+    bool ok = false;
+    const qint64 nummer = TallVerdi(TallFraRingnummer(ring), &ok);
+    if (!ok)
+        return QStringLiteral("Ukjent");
+    try {
+        db::Recordset rs(cnBasisdata,
+                         QStringLiteral("Select Metall from MetalType where inst = ? and serie = ? "
+                                        "and Fra_Nummer <= ? and Til_Nummer >= ?"),
+                         {institusjon, serie, nummer, nummer});
+        if (rs.eof())
+            return QStringLiteral("Ukjent");
+        return rs.text(QStringLiteral("Metall")) == QLatin1String("S") ? QStringLiteral("Stål")
+                                                                       : QStringLiteral("Aluminium");
+    } catch (const db::DbError &) {
+        return {};
+    }
+}
+
+QString HentBiometriVerdi(const QString &etikett, const QString &biometri)
+{
+    const QString kode = KodeFraListetekst(etikett);
+    if (kode.isEmpty())
+        return {};
+    const qsizetype p = biometri.indexOf(kode);
+    if (p < 0)
+        return {};
+    const qsizetype start = p + kode.size() + 1;  // past the code and its ":"
+    const qsizetype slutt = biometri.indexOf(QLatin1Char('!'), p);
+    // A value that no "!" ends runs to the end of the text.
+    if (slutt < 0)
+        return biometri.mid(start);
+    return slutt > start ? biometri.mid(start, slutt - start) : QString();
+}
+
+bool ErMyeData()
+{
+    try {
+        db::Recordset rs(cnProfil, QStringLiteral("Select MyeData from Profiltabell order by ID_Nummer"));
+        return !rs.eof() && rs.text(QStringLiteral("MyeData")).trimmed() == QLatin1String("Ja");
+    } catch (const db::DbError &) {
+        return false;
+    }
+}
+
+}  // namespace tj

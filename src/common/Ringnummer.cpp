@@ -1,0 +1,265 @@
+#include "common/Ringnummer.h"
+
+#include "common/Globals.h"
+#include "common/Oversett.h"
+#include "platform/ui/Dialogs.h"
+
+#include <QListWidget>
+
+namespace tj {
+
+namespace {
+
+bool siffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+bool baresiffer(const QString &s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (!siffer(c))
+            return false;
+    return true;
+}
+
+// Index of the last character that is neither a digit nor "-"; -1 when there is none.
+qsizetype sisteSerietegn(const QString &ring)
+{
+    for (qsizetype i = ring.size() - 1; i >= 0; --i)
+        if (!siffer(ring[i]) && ring[i] != QLatin1Char('-'))
+            return i;
+    return -1;
+}
+
+// Index of the last character that is "." or not a digit; -1 when there is none.
+qsizetype sisteIkkeSiffer(const QString &ring10)
+{
+    for (qsizetype i = ring10.size() - 1; i >= 0; --i)
+        if (!siffer(ring10[i]))
+            return i;
+    return -1;
+}
+
+// Capitals letter by letter, so that the length stays ("ß" has no one-letter capital).
+QString storeBokstaver(const QString &s)
+{
+    QString ut = s;
+    for (QChar &c : ut)
+        c = c.toUpper();
+    return ut;
+}
+
+// A run of digits changed by `steg`, zero-padded to the run's length (never cut); "" when the
+// run is no whole number or the result would fall below 0.
+QString endreTall(const QString &tall, qint64 steg)
+{
+    if (!baresiffer(tall) || tall.size() > 18)
+        return {};
+    const qint64 ny = tall.toLongLong() + steg;
+    if (ny < 0)
+        return {};
+    return QString::number(ny).rightJustified(tall.size(), QLatin1Char('0'));
+}
+
+// The ring of a ring text `steg` numbers on: series (left out when it is a digit) and number.
+QString ringPluss(const QString &ring, qint64 steg)
+{
+    const QString serie = SerieFraRingnummer(ring);
+    const QString tall = endreTall(TallFraRingnummer(ring), steg);
+    if (tall.isEmpty())
+        return {};
+    return (baresiffer(serie) ? QString() : serie) + tall;
+}
+
+QString visRing(const QString &serie, const QString &nummer)
+{
+    const QString tall = TallFraEURINGNummer(nummer);
+    return (baresiffer(serie) ? QString() : serie) + LedendeNuller(tall) + QString::number(TallVerdi(tall));
+}
+
+}  // namespace
+
+QString EURINGRingnummer(const QString &ring, QString *renset)
+{
+    const QString r = storeBokstaver(ring.trimmed());
+    if (renset)
+        *renset = r;
+    if (r.isEmpty() || r.size() >= 10)
+        return r;
+    const QString fyll(10 - r.size(), QLatin1Char('.'));
+    const qsizetype p = sisteSerietegn(r);
+    if (p < 0 || p == r.size() - 1)
+        return fyll + r;
+    return r.left(p + 1) + fyll + r.mid(p + 1);
+}
+
+QString SerieFraRingnummer(const QString &ring, QString *trimmet)
+{
+    const QString r = ring.trimmed();
+    if (trimmet)
+        *trimmet = r;
+    const qsizetype p = sisteSerietegn(r);
+    return p < 0 ? r.left(1) : r.left(p + 1);
+}
+
+QString TallFraRingnummer(const QString &ring, QString *trimmet)
+{
+    const QString r = ring.trimmed();
+    if (trimmet)
+        *trimmet = r;
+    return r.mid(sisteSerietegn(r) + 1);
+}
+
+QString FjernPunktum(const QString &tekst)
+{
+    QString ut = tekst;
+    return ut.remove(QLatin1Char('.'));
+}
+
+QString SerieFraEURINGNummer(const QString &ring10)
+{
+    for (qsizetype i = ring10.size() - 1; i >= 0; --i)
+        if (!siffer(ring10[i]) && ring10[i] != QLatin1Char('.'))
+            return ring10.left(i + 1);
+    return TallFraEURINGNummer(ring10).left(1);
+}
+
+QString TallFraEURINGNummer(const QString &ring10) { return ring10.mid(sisteIkkeSiffer(ring10) + 1); }
+
+QString LedendeNuller(const QString &tall)
+{
+    qsizetype n = 0;
+    while (n < tall.size() && tall[n] == QLatin1Char('0'))
+        ++n;
+    // A number of zeros only keeps its last zero as the number itself.
+    if (n > 0 && n == tall.size())
+        --n;
+    return QString(n, QLatin1Char('0'));
+}
+
+qint64 TallVerdi(const QString &tall, bool *ok)
+{
+    if (ok)
+        *ok = true;
+    qsizetype i = 0;
+    const bool minus = tall.startsWith(QLatin1Char('-'));
+    if (minus)
+        ++i;
+    qsizetype j = i;
+    while (j < tall.size() && siffer(tall[j]))
+        ++j;
+    if (j == i)
+        return 0;
+    bool lest = false;
+    const qint64 v = tall.mid(i, j - i).toLongLong(&lest);
+    if (!lest) {
+        if (ok)
+            *ok = false;
+        return 0;
+    }
+    return minus ? -v : v;
+}
+
+QString NesteEllerForrigeRing(const QString &ring, const QString &fortegn)
+{
+    const qsizetype p = sisteSerietegn(ring);
+    const QString tall = endreTall(ring.mid(p + 1), fortegn == QLatin1String("+") ? 1 : -1);
+    if (tall.isEmpty())
+        return {};
+    return ring.left(p + 1) + tall;
+}
+
+QString RingnummerPluss(const QString &ringtekst, int n) { return ringPluss(ringtekst.mid(4), n); }
+
+QStringList Ringintervaller(const QList<Ringrad> &rader)
+{
+    QStringList linjer;
+    qsizetype i = 0;
+    while (i < rader.size()) {
+        const Ringrad &forste = rader[i];
+        const QString serie = SerieFraEURINGNummer(forste.NoNumber);
+        qint64 forrige = TallVerdi(TallFraEURINGNummer(forste.NoNumber));
+        qsizetype j = i + 1;
+        while (j < rader.size() && rader[j].NoInst == forste.NoInst && rader[j].NoSerie == serie &&
+               TallVerdi(TallFraEURINGNummer(rader[j].NoNumber)) == forrige + 1) {
+            ++forrige;
+            ++j;
+        }
+        linjer << forste.NoInst + QLatin1Char(' ') + visRing(serie, forste.NoNumber) + QStringLiteral(" - ") +
+                      visRing(serie, rader[j - 1].NoNumber);
+        i = j;
+    }
+    return linjer;
+}
+
+QStringList Ringintervaller(db::Recordset &rs)
+{
+    if (rs.eof())
+        return {};
+    QList<Ringrad> rader;
+    for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
+        rader.append({rs.text(QStringLiteral("NoInst")), rs.text(QStringLiteral("NoSerie")),
+                      rs.text(QStringLiteral("NoNumber"))});
+    rs.MoveLast();
+    return Ringintervaller(rader);
+}
+
+void FyllRingintervaller(QListWidget *liste, db::Recordset &rs)
+{
+    const QStringList linjer = Ringintervaller(rs);
+    if (!liste)
+        return;
+    liste->clear();
+    liste->addItems(linjer);
+}
+
+bool ErRingenIBeholdning(const QString &ringtekst)
+{
+    const QVariant n = cnRingdata.Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber = ?"),
+                                         {ringtekst.left(3), EURINGRingnummer(ringtekst.mid(4))});
+    return n.toLongLong() > 0;
+}
+
+bool ErRingenMerket(const QString &ringtekst)
+{
+    rsMerkedata.Open(cnRingdata,
+                     QStringLiteral("Select * from RingingData where EUidentnum = ? and EUScheme = ? order by EUDate"),
+                     {EURINGRingnummer(ringtekst.mid(4)), ringtekst.left(3)});
+    bool merket = false;
+    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
+        const QVariant m = rsMerkedata.value(QStringLiteral("EUMetalRi"));
+        if (!m.isNull() && m.toString() < QLatin1String("4"))
+            merket = true;
+    }
+    return merket;
+}
+
+QString NesteRingnummer(const QString &ringtekst)
+{
+    const QString neste = ringPluss(ringtekst.mid(4), 1);
+    if (!neste.isEmpty()) {
+        rsRingserie.Open(cnRingdata, QStringLiteral("Select * from rings where NoInst = ? and NoNumber = ?"),
+                         {ringtekst.left(3), EURINGRingnummer(neste)});
+        if (!rsRingserie.eof()) {
+            Avbrutt = 0;
+            return rsRingserie.text(QStringLiteral("NoInst")) + QLatin1Char(' ') +
+                   FjernPunktum(rsRingserie.text(QStringLiteral("NoNumber")));
+        }
+    } else {
+        rsRingserie.Close();
+    }
+    ui::MsgBox(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var") +
+                   QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
+               ui::vbInformation);
+    Avbrutt = -1;
+    return T(QStringLiteral("'Nymerking"));
+}
+
+db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10)
+{
+    return db::Recordset(cnRingdata,
+                         QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and EUMetalri < '4'"),
+                         {ordning, ring10});
+}
+
+}  // namespace tj

@@ -1,0 +1,66 @@
+#pragma once
+// Ring numbers: the form users type ("JA12345"), the 10-character EURING identification form
+// stored in EUIdentnum and NoNumber ("JA...12345"), the ring text "ZAN JA12345" (scheme code,
+// a blank, the ring), runs of consecutive stock rings and the look-ups of a ring in the stock
+// and in RingingData.
+#include "platform/db/Recordset.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+
+namespace tj {
+
+// The 10-character form: series, filler dots, number part. A ring without letters, or ending
+// in a letter, gets its dots in front; ten characters or more get none. `renset` receives the
+// ring trimmed and in capitals, as the callers' boxes show it afterwards.
+QString EURINGRingnummer(const QString &ring, QString *renset = nullptr);
+// Up to and including the last character that is neither a digit nor "-"; without one, the
+// first character. `trimmet` receives the ring without surrounding blanks.
+QString SerieFraRingnummer(const QString &ring, QString *trimmet = nullptr);
+// The run of digits and "-" that ends the ring; "" when it ends in another character.
+QString TallFraRingnummer(const QString &ring, QString *trimmet = nullptr);
+// The text without its dots.
+QString FjernPunktum(const QString &tekst);
+// Series and number part of a 10-character form; a series without letters is its first digit.
+QString SerieFraEURINGNummer(const QString &ring10);
+QString TallFraEURINGNummer(const QString &ring10);
+// The zeros a number text has before its first significant digit.
+QString LedendeNuller(const QString &tall);
+// A number part read as a number the way Val reads it (sign and leading digits, 0 without).
+// `ok` is false when it does not fit.
+qint64 TallVerdi(const QString &tall, bool *ok = nullptr);
+
+// The ring one up ("+") or one down (any other sign), the number zero-padded to its length and
+// behind the same prefix (series, dots, or scheme code and blank); "" when there is no number.
+QString NesteEllerForrigeRing(const QString &ring, const QString &fortegn);
+// The ring n further on from a ring text, without the scheme code; n = 0 gives the ring itself.
+QString RingnummerPluss(const QString &ringtekst, int n);
+
+// One stock row as the runs need it.
+struct Ringrad {
+    QString NoInst;
+    QString NoSerie;
+    QString NoNumber;
+};
+// "ZAN JA12345 - JA12399": one line per run of consecutive rings of one institution and series.
+QStringList Ringintervaller(const QList<Ringrad> &rader);
+// The runs of a rings recordset ordered by NoInst, NoNumber; nothing when it stands at its end.
+// Leaves the recordset on its last row.
+QStringList Ringintervaller(db::Recordset &rs);
+void FyllRingintervaller(QListWidget *liste, db::Recordset &rs);
+
+// Whether the stock (rings) holds the ring of a ring text.
+bool ErRingenIBeholdning(const QString &ringtekst);
+// Loads rsMerkedata with the ring's RingingData rows and tells whether one is a ringing;
+// rsMerkedata is left at its end.
+bool ErRingenMerket(const QString &ringtekst);
+// The stock's next ring of the same series as a ring text (Avbrutt 0); at the end of the series
+// a notice, Avbrutt -1 and the translated "'Nymerking". The rows looked up stay in rsRingserie.
+QString NesteRingnummer(const QString &ringtekst);
+// The ringing records (EUMetalRi below "4") of a scheme and a ring in the 10-character form.
+db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10);
+
+}  // namespace tj
