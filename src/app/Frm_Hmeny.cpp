@@ -8,6 +8,7 @@
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
 #include "common/Settings.h"
+#include "places/frm_Retning_Avstand.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -98,7 +99,7 @@ Frm_Hmeny::Frm_Hmeny()
     List2 = new QListWidget(central);
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command3, Command10, Command11, Command4,
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command3, Command10, Command4,
                                                        Command12, Command14, Command17, Command27, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
@@ -135,6 +136,8 @@ Frm_Hmeny::Frm_Hmeny()
         connect(Option[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i); });
     connect(Image1, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Image1_Click);
     connect(Command8, &QPushButton::clicked, this, &Frm_Hmeny::Command8_Click);
+    // The calculator stays loaded between uses, so its last figures show again.
+    connect(Command11, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Retning_Avstand>()->exec(); });
 
     for (QWidget *w : findChildren<QWidget *>()) {
         if (auto *b = qobject_cast<QAbstractButton *>(w))
