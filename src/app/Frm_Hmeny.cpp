@@ -162,7 +162,8 @@ int Frm_Hmeny::Form_Load()
         steg = 40;
         db::Recordset rs(cnProfil, QStringLiteral("Select * from Profiltabell order by ID_Nummer"));
         QString profil = Profiltyper().first();
-        if (!rs.eof()) {
+        // A profile file from before the stored choices has neither column until the upgrade.
+        if (!rs.eof() && rs.HasField(QStringLiteral("Profiltype")) && rs.HasField(QStringLiteral("Spraak"))) {
             const QString lagret = rs.text(QStringLiteral("Profiltype")).trimmed();
             if (Profiltyper().contains(lagret))
                 profil = lagret;

@@ -2,17 +2,122 @@
 
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
+#include "common/Loggfil.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSqlRecord>
 
 namespace tj {
 
+namespace {
+
+// The server folds unquoted names to lower case letter by letter in ASCII only.
+QString serverNavn(const QString &navn)
+{
+    QString s = navn;
+    for (QChar &c : s)
+        if (c.unicode() < 128)
+            c = c.toLower();
+    return s;
+}
+
+bool tabellFinnes(const db::Connection &cn, const QString &tabell)
+{
+    const QString stor = tabell.toUpper();
+    for (const QString &t : cn.database().tables())
+        if (t.toUpper() == stor)
+            return true;
+    return false;
+}
+
+// A text column that is missing is added and set to "" in every row, so old rows read as new
+// rows written by the forms (an empty text, not null). One transaction: a failure leaves no
+// column without its values.
+void leggTilTekstkolonne(const db::Connection &cn, const QString &tabell, const QString &kolonne)
+{
+    if (KolonneFinnes(tabell, kolonne, cn))
+        return;
+    db::Transaction t(cn);
+    cn.Execute(QStringLiteral("Alter table %1 add column %2 TEXT").arg(tabell, kolonne));
+    cn.Execute(QStringLiteral("Update %1 set %2 = ''").arg(tabell, kolonne));
+    t.commit();
+    SkrivTilLoggfil(QStringLiteral("Tabellen %1 oppdatert med ny variabel (%2)").arg(tabell, kolonne));
+}
+
+// The table as a new records database has it, taken from the schema the program is built with.
+QString lagTabellSetning(const db::Connection &cn, const QString &tabell)
+{
+    QFile f(QStringLiteral(":/data/schema/Ringdata.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DbError(3044, QStringLiteral("Finner ikke skjemaet for Ringdata"));
+    const QString skjema = QString::fromUtf8(f.readAll());
+    const QRegularExpression setning(QStringLiteral(R"(CREATE TABLE %1 \((.*?)\n\);)").arg(tabell),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const auto m = setning.match(skjema);
+    if (!m.hasMatch())
+        throw db::DbError(3078, QStringLiteral("Finner ikke tabellen ") + tabell + QStringLiteral(" i skjemaet"));
+    QString kolonner = m.captured(1);
+    kolonner.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+    kolonner.replace(QRegularExpression(QStringLiteral(R"(\bCOUNTER\b)")),
+                     cn.isServer() ? QStringLiteral("SERIAL PRIMARY KEY")
+                                   : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
+    return QStringLiteral("CREATE TABLE %1 (%2)").arg(tabell, kolonner.simplified());
+}
+
+}  // namespace
+
+bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn)
+{
+    const QSqlRecord rec = cn.database().record(cn.isServer() ? serverNavn(tabell) : tabell);
+    const QString stor = kolonne.toUpper();
+    for (int i = 0; i < rec.count(); ++i)
+        if (rec.fieldName(i).toUpper() == stor)
+            return true;
+    return false;
+}
+
 void OppgraderDatabaser()
 {
-    int steg = 50;
+    int steg = 10;
     try {
-        // The version this folder was last opened with.
-        cnProfil.Execute(QStringLiteral("Update Profiltabell Set SisteVersjon = ? where ID_Nummer = "
-                                        "(Select min(ID_Nummer) from Profiltabell)"),
-                         {Versjon});
+        // The records columns in the order the exchange files list them, so a file that lacks
+        // them all ends up with the column order of a new database.
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOCatchingsite"));
+        steg = 20;
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOID"));
+        steg = 30;
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOLastRingnumber"));
+        steg = 40;
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOColorRing"));
+        steg = 50;
+        if (!tabellFinnes(cnRingdata, QStringLiteral("DØDEFUGLER"))) {
+            cnRingdata.Execute(lagTabellSetning(cnRingdata, QStringLiteral("DødeFugler")));
+            SkrivTilLoggfil(QStringLiteral("Ny tabell (DødeFugler) lagt inn i RingingData"));
+        }
+        steg = 60;
+        leggTilTekstkolonne(cnProfil, QStringLiteral("Profiltabell"), QStringLiteral("SisteVersjon"));
+        steg = 70;
+        leggTilTekstkolonne(cnProfil, QStringLiteral("Profiltabell"), QStringLiteral("MyeData"));
+        steg = 80;
+        // The main window keeps the chosen profile and language here; a profile file from before
+        // they were kept lacks them.
+        leggTilTekstkolonne(cnProfil, QStringLiteral("Profiltabell"), QStringLiteral("Profiltype"));
+        leggTilTekstkolonne(cnProfil, QStringLiteral("Profiltabell"), QStringLiteral("Spraak"));
+        steg = 90;
+        // The version this folder was last opened with; written only when it changes, so an
+        // ordinary start leaves the profile and the log alone.
+        db::Recordset rs(cnProfil, QStringLiteral("Select ID_Nummer, SisteVersjon from Profiltabell order by ID_Nummer"));
+        if (!rs.eof() && (rs.value(QStringLiteral("SisteVersjon")).isNull() ||
+                          rs.text(QStringLiteral("SisteVersjon")) != Versjon)) {
+            cnProfil.Execute(QStringLiteral("Update Profiltabell set SisteVersjon = ? where ID_Nummer = ?"),
+                             {Versjon, rs.value(QStringLiteral("ID_Nummer"))});
+            SkrivTilLoggfil(QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (%1)").arg(Versjon));
+        }
+        steg = 100;
+        leggTilTekstkolonne(cnStasjoner, QStringLiteral("Profil"), QStringLiteral("Gruppe"));
+        steg = 110;
+        leggTilTekstkolonne(cnStasjoner, QStringLiteral("Profil"), QStringLiteral("DokumentasjonsMappe"));
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
     }

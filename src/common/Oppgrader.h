@@ -1,7 +1,19 @@
 #pragma once
 // Brings the databases of an older program folder up to the present schema.
+#include "platform/db/Connection.h"
+
+#include <QString>
+
 namespace tj {
 
+// Adds, each only when it is missing and each written to the activity log, the columns and the
+// table that later versions brought, and stores the program version in the profile. Works on the
+// program-wide connections (cnRingdata, cnProfil, cnStasjoner), so a replaced cnRingdata gets its
+// upgrade too. A failure shows the standard error message and leaves the later steps undone.
 void OppgraderDatabaser();
+
+// Whether the table has a column of that name (names compared in upper case). False also when
+// the table does not exist.
+bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn);
 
 }  // namespace tj

@@ -3,6 +3,7 @@
 
 #include "app/Frm_Hmeny.h"
 #include "app/frmAbout.h"
+#include "places/frm_Retning_Avstand.h"
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
@@ -99,10 +100,11 @@ private slots:
         QFile log(QDir(folder).filePath(QStringLiteral("loggfil.txt")));
         QVERIFY(log.open(QIODevice::ReadOnly));
         const QStringList lines = QString::fromLatin1(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[0].endsWith(QStringLiteral(": Programmet startet.")));
-        QVERIFY(lines[1].endsWith(QStringLiteral(": Programmet avsluttet.")));
-        QVERIFY(QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}-\d\d:\d\d:\d\d: )")).match(lines[0]).hasMatch());
+        QVERIFY(lines.size() >= 2);
+        QVERIFY(lines[lines.size() - 2].endsWith(QStringLiteral(": Programmet startet.")));
+        QVERIFY(lines.last().endsWith(QStringLiteral(": Programmet avsluttet.")));
+        for (const QString &line : lines)
+            QVERIFY(QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}-\d\d:\d\d:\d\d: )")).match(line).hasMatch());
     }
 
     void storageModeAndCaption()
@@ -250,6 +252,22 @@ private slots:
         QCOMPARE(Spraak, QStringLiteral("ENG"));
         QCOMPARE(w->Command3->text(), QStringLiteral("&Ringbeholdning"));
         QVERIFY(dialogs.shown.isEmpty());
+    }
+
+    void distanceButtonOpensTheCalculator()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Command11->isEnabled());
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *calc = ui::Forms::get<frm_Retning_Avstand>();
+            seen = calc->isVisible();
+            calc->hide();
+        });
+        QTest::mouseClick(w->Command11, Qt::LeftButton);
+        QVERIFY(seen);
     }
 
     void aboutBox()

@@ -140,7 +140,11 @@ Dialogs::Dialogs()
         shown << r;
         if (m_answers.isEmpty()) {
             ui::DialogAnswer a;
-            a.button = r.kind == ui::DialogKind::Message ? ((r.buttons & 7) == ui::vbYesNo || (r.buttons & 7) == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK) : ui::vbCancel;
+            const int kind = r.buttons & 7;
+            if (r.kind == ui::DialogKind::Message)
+                a.button = kind == ui::vbYesNo || kind == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK;
+            else
+                a.button = r.kind == ui::DialogKind::Printer ? ui::vbOK : ui::vbCancel;
             return a;
         }
         return m_answers.takeFirst();

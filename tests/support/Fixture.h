@@ -40,7 +40,8 @@ private:
     QStringList m_serverDatabases;
 };
 
-// Answers the program's dialogs in order and records each one shown.
+// Answers the program's dialogs in order and records each one shown. Unscripted: a message box
+// gets Yes (or OK), the printer dialog OK with one copy, an input or file dialog is cancelled.
 class Dialogs {
 public:
     Dialogs();

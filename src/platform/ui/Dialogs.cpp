@@ -5,7 +5,11 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+
+#include "platform/print/Printer.h"
 
 namespace tj::ui {
 
@@ -126,6 +130,35 @@ QString SaveFileName(const QString &title, const QString &startPath, const QStri
 QString ExistingFolder(const QString &title, const QString &startPath)
 {
     return fileDialog(DialogKind::Folder, title, startPath, {});
+}
+
+bool PrinterDialog(int &copies, const QString &title)
+{
+    copies = 1;
+    if (responder()) {
+        DialogRequest req;
+        req.kind = DialogKind::Printer;
+        req.text = title;
+        const DialogAnswer a = responder()(req);
+        if (a.button == vbCancel)
+            return false;
+        copies = qMax(1, a.text.isEmpty() ? 1 : a.text.toInt());
+        return true;
+    }
+    print::Printer &skriver = print::ThePrinter();
+    QPrinter valg;
+    if (skriver.PdfOutput().isEmpty() && !skriver.DeviceName().isEmpty())
+        valg.setPrinterName(skriver.DeviceName());
+    QPrintDialog dialog(&valg, parentWindow());
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    copies = qMax(1, valg.copyCount());
+    if (skriver.PdfOutput().isEmpty())
+        skriver.SelectPrinter(valg.printerName());
+    return true;
 }
 
 }  // namespace tj::ui

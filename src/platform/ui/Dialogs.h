@@ -47,5 +47,8 @@ QString InputBox(const QString &prompt, const QString &title = {}, const QString
 QString OpenFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
 QString SaveFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
 QString ExistingFolder(const QString &title, const QString &startPath = {});
+// The printer dialog: chooses the program's printer and the number of copies; false when
+// cancelled. A test's answer gives the copies as its text ("" = 1).
+bool PrinterDialog(int &copies, const QString &title = {});
 
 }  // namespace tj::ui
