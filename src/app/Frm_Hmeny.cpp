@@ -9,6 +9,7 @@
 #include "common/Oversett.h"
 #include "common/Settings.h"
 #include "places/frm_Retning_Avstand.h"
+#include "rings/Frm_Ringbeholdning.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -99,7 +100,7 @@ Frm_Hmeny::Frm_Hmeny()
     List2 = new QListWidget(central);
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command3, Command10, Command4,
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command10, Command4,
                                                        Command12, Command14, Command17, Command27, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
@@ -136,6 +137,8 @@ Frm_Hmeny::Frm_Hmeny()
         connect(Option[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i); });
     connect(Image1, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Image1_Click);
     connect(Command8, &QPushButton::clicked, this, &Frm_Hmeny::Command8_Click);
+    connect(Command3, &QPushButton::clicked, this, &Frm_Hmeny::Command3_Click);
+    connect(Label2, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Command3_Click);
     // The calculator stays loaded between uses, so its last figures show again.
     connect(Command11, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Retning_Avstand>()->exec(); });
 
@@ -335,6 +338,14 @@ void Frm_Hmeny::Image1_Click()
     ui::Forms::unload<frmAbout>();
     if (cnRingdata.isOpen())
         TellOpp();
+}
+
+void Frm_Hmeny::Command3_Click()
+{
+    setCursor(Qt::WaitCursor);
+    ui::Forms::get<Frm_Ringbeholdning>()->exec();
+    ui::Forms::unload<Frm_Ringbeholdning>();
+    unsetCursor();
 }
 
 void Frm_Hmeny::Command8_Click() { close(); }

@@ -40,6 +40,7 @@ public:
 public slots:
     void Option_Click(int index);
     void Image1_Click();
+    void Command3_Click();
     void Command8_Click();
 
 protected:

@@ -1,8 +1,7 @@
 #include "app/frm_Feilmeldinger.h"
 
-#include "common/Feilmelding.h"
 #include "common/Oversett.h"
-#include "platform/print/Printer.h"
+#include "reports/SkrivListe.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -58,30 +57,8 @@ void frm_Feilmeldinger::showEvent(QShowEvent *e)
 
 void frm_Feilmeldinger::Command1_Click()
 {
-    int steg = 10;
-    try {
-        print::Printer &p = print::ThePrinter();
-        p.FontName = QStringLiteral("Arial");
-        p.FontSize = 10;
-        p.FontBold = true;
-        p.CurrentX = 1000;
-        p.CurrentY = 1000;
-        p.Print(T(QStringLiteral("Feilmeldinger")));
-        p.FontBold = false;
-        steg = 20;
-        for (const QString &line : Linjer()) {
-            if (p.CurrentY > p.ScaleHeight() - 1000)
-                p.NewPage(), p.CurrentY = 1000;
-            p.CurrentX = 1000;
-            p.Print(line);
-        }
-        steg = 30;
-        if (!p.EndDoc())
-            throw Feil(482, T(QStringLiteral("Skriveren svarer ikke.")));
-    } catch (const std::exception &e) {
-        print::ThePrinter().KillDoc();
-        VisStandardFeil(e, steg);
-    }
+    // The list printer reports printer failures itself.
+    SkrivListeTilSkriver(T(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), Linjer());
 }
 
 void frm_Feilmeldinger::Command2_Click()

@@ -4,6 +4,7 @@
 #include "app/Frm_Hmeny.h"
 #include "app/frmAbout.h"
 #include "places/frm_Retning_Avstand.h"
+#include "rings/Frm_Ringbeholdning.h"
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
@@ -268,6 +269,24 @@ private slots:
         });
         QTest::mouseClick(w->Command11, Qt::LeftButton);
         QVERIFY(seen);
+    }
+
+    void ringStockOpensFromButtonAndCounter()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        int seen = 0;
+        auto closeIt = [&] {
+            auto *stock = ui::Forms::get<Frm_Ringbeholdning>();
+            seen += stock->isVisible() ? 1 : 0;
+            stock->hide();
+        };
+        QTimer::singleShot(0, closeIt);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QTimer::singleShot(0, closeIt);
+        QTest::mouseClick(w->Label2, Qt::LeftButton);
+        QCOMPARE(seen, 2);
     }
 
     void aboutBox()

@@ -57,7 +57,8 @@ private slots:
         // Closing empties the list: the next validator starts afresh.
         QVERIFY(frm_Feilmeldinger::Linjer().isEmpty());
         const QString text = pdfText(pdf);
-        QVERIFY2(text.contains(QStringLiteral("Feilmeldinger")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Side 1")));
         QVERIFY(text.contains(QStringLiteral("Feil i tidsangivelse (timeangivelse)")));
         QVERIFY(dialogs.shown.isEmpty());
     }

@@ -1,0 +1,27 @@
+#pragma once
+// Printed lists: the lines of a list on numbered pages of 54 lines, each page with its title,
+// its page number and the time it was filled.
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+
+namespace tj {
+
+constexpr int LinjerPrSide = 54;
+
+// Prints every line, in order, on the current printer as one job; a failure shows the printer
+// message once and ends the printing (pages already printed stay printed).
+void SkrivListeTilSkriver(const QString &tittel, const QListWidget *liste);
+void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer);
+// Several copies in one job, each a whole printout with its pages numbered from 1 (one job, so a
+// PDF file keeps every copy). A failure ends the job with the one message.
+void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier);
+
+// "Side  3": the number written with the blank in front that a non-negative number gets.
+QString Sidetekst(int side);
+// "Utskrift fra Tjeldbok (DD.MM.YYYY kl. HH:MM:SS)".
+QString Utskriftsstempel(const QDateTime &tid);
+
+}  // namespace tj

@@ -1,0 +1,615 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "common/Globals.h"
+#include "common/Listetekst.h"
+#include "common/Ringnummer.h"
+#include "common/Tekstfil.h"
+#include "platform/print/Printer.h"
+#include "platform/ui/Forms.h"
+#include "rings/Fokusfelt.h"
+#include "rings/Frm_Ringbeholdning.h"
+#include "rings/frm_Fjern_Ringer.h"
+#include "rings/frm_Nye_Ringer.h"
+#include "rings/frm_Overforing_Av_ringer.h"
+#include "rings/frm_RingDetaljer.h"
+#include "rings/frm_Ringlister.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <memory>
+
+using namespace tj;
+using tj::test::Dialogs;
+
+namespace {
+
+const QString Ola = QStringLiteral("Ola Nordmann [1001]");
+const QString Kari = QStringLiteral("Kari Ringmerker [2002]");
+
+// A fresh program folder with two licence holders in the profile and ring metals for JA and AB.
+struct Lager {
+    tj::test::ProgramFolder f;
+    Lager(const QString &profil = QStringLiteral("Gruppeleder"))
+    {
+        f.openConnections();
+        AktivProfil = profil;
+        Spraak = QStringLiteral("NOR");
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
+        cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode, Profiltype, Spraak) values (?, ?, ?)"),
+                         {QStringLiteral("2002"), profil, QStringLiteral("NOR")});
+        for (const auto &[kode, navn] : {std::pair{"1001", "Ola Nordmann"}, std::pair{"2002", "Kari Ringmerker"}})
+            cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
+                                {QString::fromUtf8(kode), QString::fromUtf8(navn)});
+        for (const auto &[serie, metall] : {std::pair{"JA", "A"}, std::pair{"AB", "S"}})
+            cnBasisdata.Execute(QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) "
+                                               "values (?, ?, ?, ?, ?)"),
+                                {QStringLiteral("ZAN"), QString::fromUtf8(serie), 1, 999999, QString::fromUtf8(metall)});
+    }
+    ~Lager() { rsRingbeholdning.Close(); }
+
+    // Stock rows as a received series stores them.
+    void leggInn(const QString &inst, const QStringList &ringer, const QString &kode,
+                 const QDate &dato = QDate::currentDate())
+    {
+        db::Transaction t(cnRingdata);
+        for (const QString &ring : ringer) {
+            const QString ring10 = EURINGRingnummer(ring);
+            cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) "
+                                              "values (?, ?, ?, ?, ?)"),
+                               {inst, SerieFraEURINGNummer(ring10), ring10, dato.toString(Qt::ISODate), kode});
+        }
+        t.commit();
+    }
+
+    // The log lines without their time stamps.
+    QStringList logg() const
+    {
+        QStringList linjer;
+        lesLinjer(f.file(QStringLiteral("loggfil.txt")), linjer);
+        QStringList ut;
+        for (const QString &l : linjer)
+            if (!l.contains(QLatin1String("Programmet")))
+                ut << l.mid(21);
+        return ut;
+    }
+};
+
+QStringList serie(const QString &forste, int antall)
+{
+    QStringList r;
+    for (int i = 0; i < antall; ++i)
+        r << RingnummerPluss(QStringLiteral("ZAN ") + forste, i);
+    return r;
+}
+
+QStringList linjer(const QListWidget *l) { return Oppforinger(l); }
+
+int antall(const QString &hvor, const QVariantList &verdier = {})
+{
+    return cnRingdata.Scalar(QStringLiteral("Select count(*) from rings") + hvor, verdier).toInt();
+}
+
+Frm_Ringbeholdning *apneOversikt()
+{
+    auto *w = ui::Forms::get<Frm_Ringbeholdning>();
+    w->show();
+    return w;
+}
+
+void velgRun(Frm_Ringbeholdning *w, const QString &linje)
+{
+    const auto treff = w->List1->findItems(linje, Qt::MatchExactly);
+    QVERIFY2(treff.size() == 1, qPrintable(linje + QStringLiteral(" in ") + linjer(w->List1).join(QLatin1Char('|'))));
+    w->List1->setCurrentItem(treff.first());
+}
+
+void velgInnehaver(Frm_Ringbeholdning *w, const QString &oppforing)
+{
+    const int i = w->Combo2->findText(oppforing);
+    QVERIFY(i >= 0);
+    w->Combo2->setCurrentIndex(i);
+    w->Combo2_Click();
+}
+
+// Runs `inne` inside the modal dialog that `apne` opens.
+void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
+{
+    bool kjort = false;
+    QTimer::singleShot(0, [&] {
+        inne();
+        kjort = true;
+        // A failed check inside leaves the dialog open: close it so the test goes on.
+        while (QWidget *m = QApplication::activeModalWidget())
+            m->hide();
+    });
+    apne();
+    QVERIFY(kjort);
+}
+
+QString pdfTekst(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
+
+}  // namespace
+
+class TestRingbeholdning : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TJ_REQUIRE_BACKEND(); }
+
+    void emptyStockAndTaskRules()
+    {
+        Lager l;
+        Dialogs d;
+        auto *w = apneOversikt();
+        QVERIFY(linjer(w->List1).isEmpty());
+        QCOMPARE(w->Label3->text(), QStringLiteral("0"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("0"));
+        QCOMPARE(w->Combo2->count(), 0);
+        QCOMPARE(w->Combo3->count(), 0);
+        QVERIFY(w->Option[1]->isChecked());
+        w->List1_DblClick();
+        QVERIFY(!ui::Forms::isLoaded<frm_RingDetaljer>());
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QCOMPARE(d.texts(), QStringList({"Du må velge en ringserie.", "Velg først ringserien som skal overføres."}));
+        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>() && !ui::Forms::isLoaded<frm_Overforing_Av_ringer>());
+
+        // No licence code in the profile: no new series.
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = null"));
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(d.texts().last().startsWith(QStringLiteral("Du må sette opp ringmerkere")));
+        QVERIFY(!ui::Forms::isLoaded<frm_Nye_Ringer>());
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QVERIFY(!ui::Forms::isLoaded<Frm_Ringbeholdning>());
+    }
+
+    void profilesShapeTheWindow()
+    {
+        Lager l(QStringLiteral("Enkeltmerker"));
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 5), QStringLiteral("1001"));
+        auto *w = apneOversikt();
+        QVERIFY(w->Command3->isHidden());
+        ui::Forms::unload<Frm_Ringbeholdning>();
+
+        // The centre of the national edition starts empty and cannot strike.
+        AktivProfil = QStringLiteral("Sentralen");
+        w = apneOversikt();
+        QVERIFY(linjer(w->List1).isEmpty());
+        QCOMPARE(w->Combo2->count(), 0);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(d.texts(), QStringList({"Ikke mulig med denne profilen."}));
+        // A date option lists the whole stock under the conditions in force.
+        w->Option[5]->click();
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12349"}));
+    }
+
+    void receiveSeriesShowsRuns()
+    {
+        Lager l;
+        Dialogs d;
+        auto *w = apneOversikt();
+        iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                [&] {
+                    auto *n = ui::Forms::get<frm_Nye_Ringer>();
+                    QCOMPARE(Oppforinger(n->Combo1), QStringList({"ZAN", "ZAB", "ZAC"}));
+                    QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Ola}));
+                    QVERIFY(!n->Command1->isEnabled());
+                    n->Combo2->setCurrentIndex(1);
+                    for (const auto &[a, b] : {std::pair{"JA12345", "JA12399"}, std::pair{"JA12401", "JA12410"},
+                                               std::pair{"jb0101", "jb0105"}}) {
+                        QTest::keyClicks(n->Text1, QString::fromUtf8(a));
+                        QTest::keyClicks(n->Text2, QString::fromUtf8(b));
+                        QVERIFY(n->Command1->isEnabled());
+                        QTest::mouseClick(n->Command1, Qt::LeftButton);
+                        QVERIFY(n->Text1->text().isEmpty() && n->Text2->text().isEmpty());
+                        QVERIFY(!n->Command1->isEnabled());
+                    }
+                    // The window refreshed the overview's runs after each save.
+                    QCOMPARE(w->List1->count(), 3);
+                    QTest::mouseClick(n->Command2, Qt::LeftButton);
+                });
+        QVERIFY(!ui::Forms::isLoaded<frm_Nye_Ringer>());
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12399", "ZAN JA12401 - JA12410", "ZAN JB0101 - JB0105"}));
+        QCOMPARE(w->Label3->text(), QStringLiteral("70"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("3"));
+        QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Ola}));
+        QCOMPARE(Oppforinger(w->Combo3), QStringList({"Ingen valgte", "ZAN JA", "ZAN JB"}));
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+
+        QCOMPARE(d.texts(),
+                 QStringList({"Lagre ringserie JA fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola + "?",
+                              "Lagre ringserie JA fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola + "?",
+                              // No metal is known for JB: asked first, then confirmed.
+                              "Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at du har "
+                              "angitt riktig institusjon og ringnummer?",
+                              "Lagre ringserie JB fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola + "?"}));
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoNumber = ?"), {QStringLiteral("JB....0101")});
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.text(QStringLiteral("NoSerie")), QStringLiteral("JB"));  // in the case of NoNumber
+        QCOMPARE(rs.text(QStringLiteral("NoInst")), QStringLiteral("ZAN"));
+        QCOMPARE(rs.text(QStringLiteral("NoLicenseCode")), QStringLiteral("1001"));
+        QCOMPARE(rs.text(QStringLiteral("NoDate")).left(10), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(l.logg(), QStringList({"Ringserie JA lagret fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola,
+                                        "Ringserie JA lagret fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola,
+                                        "Ringserie JB lagret fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola}));
+    }
+
+    void lastRingProposedOnFocus()
+    {
+        Lager l;
+        Dialogs d;
+        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        n->show();
+        n->activateWindow();
+        n->Text1->setFocus();
+        QTest::keyClicks(n->Text1, QStringLiteral("ab0123"));
+        n->Text2->setText(QStringLiteral("XX"));
+        emit n->Text2->gotFocus(Qt::TabFocusReason);
+        QCOMPARE(n->Text1->text(), QStringLiteral("AB0123"));
+        QCOMPARE(n->Text2->text(), QStringLiteral("AB0150"));
+        QCOMPARE(n->Text2->selectedText(), QStringLiteral("50"));
+        QTest::mouseClick(n->Command4, Qt::LeftButton);
+        QCOMPARE(n->Text2->text(), QStringLiteral("AB0600"));
+        // Returning from a message box is no new entry into the field.
+        n->Text2->setText(QStringLiteral("AB0125"));
+        emit n->Text2->gotFocus(Qt::ActiveWindowFocusReason);
+        QCOMPARE(n->Text2->text(), QStringLiteral("AB0125"));
+        // Too short a first ring: the message, and the field keeps what it had.
+        n->Text1->setText(QStringLiteral("AB1"));
+        n->Text2_GotFocus();
+        QCOMPARE(d.texts(), QStringList({"Et ringnummer må bestå av minst fire siffer"}));
+        QCOMPARE(n->Text2->text(), QStringLiteral("AB0125"));
+    }
+
+    void seriesLimitAndAllOrNothing()
+    {
+        Lager l;
+        Dialogs d;
+        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        n->Text1->setText(QStringLiteral("JA00001"));
+        n->Text2->setText(QStringLiteral("JA10001"));
+        n->Command1_Click();
+        QCOMPARE(d.texts().last(), QStringLiteral("Du kan ikke legge inn flere enn 10 000 ringer i samme operasjon"));
+        QCOMPARE(antall({}), 0);
+        QCOMPARE(n->Text1->text(), QStringLiteral("JA00001"));  // kept for correction
+
+        n->Text2->setText(QStringLiteral("JA10000"));
+        n->Command1_Click();
+        QCOMPARE(antall({}), 10000);
+        QCOMPARE(antall(QStringLiteral(" where NoNumber = ?"), {QStringLiteral("JA...10000")}), 1);
+        QCOMPARE(l.logg().size(), 1);
+
+        // An insert that fails part-way leaves nothing behind and writes no log line.
+        if (cnRingdata.isServer()) {
+            cnRingdata.Execute(QStringLiteral(
+                "CREATE FUNCTION stopp_ring() RETURNS trigger AS $$ BEGIN IF NEW.NoNumber = 'JB...12380' THEN "
+                "RAISE EXCEPTION 'stopp'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql"));
+            cnRingdata.Execute(QStringLiteral(
+                "CREATE TRIGGER stopp_ring BEFORE INSERT ON rings FOR EACH ROW EXECUTE FUNCTION stopp_ring()"));
+        } else {
+            cnRingdata.Execute(QStringLiteral("CREATE TRIGGER stopp_ring BEFORE INSERT ON rings WHEN "
+                                              "NEW.NoNumber = 'JB...12380' BEGIN SELECT RAISE(ABORT, 'stopp'); END"));
+        }
+        n->Text1->setText(QStringLiteral("JB12001"));
+        n->Text2->setText(QStringLiteral("JB12500"));
+        n->Command1_Click();
+        QVERIFY2(d.texts().last().startsWith(QStringLiteral("Det er registrert en feil i programmet.")),
+                 qPrintable(d.texts().last()));
+        QCOMPARE(antall(QStringLiteral(" where NoSerie = ?"), {QStringLiteral("JB")}), 0);
+        QCOMPARE(l.logg().size(), 1);
+        QCOMPARE(n->Text1->text(), QStringLiteral("JB12001"));
+    }
+
+    void seriesAgainstStockAndRingings()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("JA12350")}, QStringLiteral("2002"));
+        const auto merking = [](const QString &ring, const QString &metalRi) {
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
+                               {QStringLiteral("ZAN"), EURINGRingnummer(ring), metalRi});
+        };
+        merking(QStringLiteral("JA20020"), QStringLiteral("0"));
+        merking(QStringLiteral("JA30030"), QStringLiteral("4"));  // a control does not count
+        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        const auto lagre = [&](const QString &inst, const QString &a, const QString &b) {
+            n->Combo1->setCurrentText(inst);
+            n->Text1->setText(a);
+            n->Text2->setText(b);
+            n->Command1_Click();
+        };
+        lagre(QStringLiteral("ZAN"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
+        QCOMPARE(d.texts().last(), QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"));
+        QCOMPARE(antall({}), 1);
+        lagre(QStringLiteral("ZAN"), QStringLiteral("JA20001"), QStringLiteral("JA20050"));
+        QCOMPARE(d.texts().mid(d.texts().size() - 2),
+                 QStringList({"JA...20020", "Identiske ringer allerede registrert som merket! Sjekk opp."}));
+        QCOMPARE(antall({}), 1);
+        lagre(QStringLiteral("ZAN"), QStringLiteral("JA30001"), QStringLiteral("JA30050"));
+        QCOMPARE(antall({}), 51);
+        // The same numbers under another institution are other rings.
+        lagre(QStringLiteral("ZAB"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
+        QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAB")}), 55);
+        // Answering No clears both fields and stores nothing.
+        d.answer(ui::vbNo);
+        lagre(QStringLiteral("ZAC"), QStringLiteral("JA40001"), QStringLiteral("JA40010"));
+        QVERIFY(n->Text1->text().isEmpty() && n->Text2->text().isEmpty());
+        QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAC")}), 0);
+    }
+
+    void strikeMiddleOfRun()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
+        auto *w = apneOversikt();
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *s = ui::Forms::get<frm_Fjern_Ringer>();
+                    QCOMPARE(s->windowTitle(), QStringLiteral("Stryk  ringer"));
+                    QCOMPARE(s->Text1->text(), QStringLiteral("JA12345"));
+                    QCOMPARE(s->Text2->text(), QStringLiteral("JA12399"));
+                    s->Text1->setText(QStringLiteral("JA12350"));
+                    s->Text2->setText(QStringLiteral("JA12359"));
+                    QTest::mouseClick(s->Command1, Qt::LeftButton);
+                });
+        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>());
+        QCOMPARE(d.texts(), QStringList({"Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?"}));
+        QCOMPARE(linjer(w->List1),
+                 QStringList({"ZAB JA12345 - JA12399", "ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"}));
+        QCOMPARE(w->Label3->text(), QStringLiteral("100"));
+        QCOMPARE(w->Label4->text(), QStringLiteral("3"));
+        QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAB")}), 55);
+        QCOMPARE(l.logg(), QStringList({"Ringer JA12350 - JA12359, totalt 10 fjernet fra ringbeholdningen."}));
+    }
+
+    void strikeRefusalsAndHolder()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("JA12355")}, QStringLiteral("2002"));  // stands twice
+        auto *w = apneOversikt();
+        velgInnehaver(w, Ola);
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12399"}));
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        auto *s = ui::Forms::get<frm_Fjern_Ringer>();
+        const QList<std::tuple<const char *, const char *, const char *>> feil{
+            {"JB12350", "JA12359", "Ikke lovlig å oppgi forskjellige ringserier"},
+            {"JA12350", "12359", "Ikke lovlig å oppgi forskjellige ringserier"},
+            {"JA12344", "JA12359", "Ikke lovlig å oppgi så lavt ringnummer"},
+            {"JA12350", "JA12400", "Ikke lovlig å oppgi så høyt ringnummer"},
+            {"JA12360", "JA12350", "Ulovlige ringnummer oppgitt"}};
+        for (const auto &[a, b, melding] : feil) {
+            s->Text1->setText(QString::fromUtf8(a));
+            s->Text2->setText(QString::fromUtf8(b));
+            s->Command1_Click();
+            QCOMPARE(d.texts().last(), QString::fromUtf8(melding));
+            QCOMPARE(d.shown.last().buttons, int(ui::vbExclamation));
+            QVERIFY(ui::Forms::isLoaded<frm_Fjern_Ringer>());
+        }
+        QCOMPARE(antall({}), 56);
+        // Both ends of the run are allowed; the holder chosen in the overview keeps the other holder's ring.
+        s->Text1->setText(QStringLiteral("JA12345"));
+        s->Text2->setText(QStringLiteral("JA12399"));
+        s->Command1_Click();
+        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>());
+        QCOMPARE(antall({}), 1);
+        QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 1);
+        QCOMPARE(l.logg(), QStringList({"Ringer JA12345 - JA12399, totalt 55 fjernet fra ringbeholdningen."}));
+    }
+
+    void transferPartOfSeries()
+    {
+        Lager l;
+        Dialogs d;
+        const QString ola = QStringLiteral("1001");
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), ola);
+        l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 55), ola);
+        // Six digits: the last five of JA112350 read as the number 12350.
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA112345"), 16), ola);
+        auto *w = apneOversikt();
+        velgInnehaver(w, Ola);
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                [&] {
+                    auto *t = ui::Forms::get<frm_Overforing_Av_ringer>();
+                    QCOMPARE(t->Label6->text(), QStringLiteral("JA12345"));
+                    QCOMPARE(t->Label7->text(), QStringLiteral("JA12399"));
+                    QCOMPARE(t->Text1->text(), QStringLiteral("JA12345"));
+                    QCOMPARE(t->Text2->text(), QStringLiteral("55"));
+                    QCOMPARE(t->Combo1->currentText(), Ola);
+                    QCOMPARE(Oppforinger(t->Combo1), QStringList({Ola, Kari}));
+                    t->Text1->setText(QStringLiteral("JA12350"));
+                    QTest::mouseClick(t->Command4, Qt::LeftButton);
+                    QCOMPARE(t->Text2->text(), QStringLiteral("100"));
+                    QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    t->Text2->setText(QStringLiteral("10"));
+                    QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    t->Combo1->setEditText(QStringLiteral("Kari Ringmerker"));
+                    QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    QCOMPARE(antall(QStringLiteral(" where NoLicenseCode <> ?"), {ola}), 0);
+                    t->Combo1->setCurrentIndex(1);
+                    QTest::mouseClick(t->Command3, Qt::LeftButton);
+                });
+        QVERIFY(!ui::Forms::isLoaded<frm_Overforing_Av_ringer>());
+        QCOMPARE(d.texts(),
+                 QStringList({"Ikke mulig å overføre mer enn 50 ringer fra denne serien",
+                              "Det er vel liten vits å overføre ringene tilbake til avsender.",
+                              "Mottakeren må velges fra lista eller skrives med lisenskoden i klammer: navn [kode].",
+                              "Overføre totalt 10 ringer fra " + Ola + " til " + Kari + " som begynner med JA12350?"}));
+        db::Recordset flyttet(cnRingdata, QStringLiteral("Select NoInst, NoNumber from rings where NoLicenseCode = ? "
+                                                         "order by NoNumber"),
+                              {QStringLiteral("2002")});
+        QStringList ringer;
+        for (; !flyttet.eof(); flyttet.MoveNext())
+            ringer << flyttet.text(QStringLiteral("NoInst")) + QLatin1Char(' ') + flyttet.text(QStringLiteral("NoNumber"));
+        QStringList ventet;
+        for (const QString &r : serie(QStringLiteral("JA12350"), 10))
+            ventet << QStringLiteral("ZAN ") + EURINGRingnummer(r);
+        QCOMPARE(ringer, ventet);
+        QCOMPARE(l.logg(), QStringList({"Det er overført totalt 10 ringer fra " + Ola + " til " + Kari +
+                                        " som begynner med JA12350"}));
+        // The sender's condition is still in force: the overview lists Ola's rings.
+        QCOMPARE(linjer(w->List1), QStringList({"ZAB JA12345 - JA12399", "ZAN JA112345 - JA112360",
+                                                "ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"}));
+        QCOMPARE(w->Label3->text(), QStringLiteral("116"));
+        QVERIFY(w->ValgtRingserie().isEmpty());
+    }
+
+    void dateFilters()
+    {
+        Lager l;
+        Dialogs d;
+        const QDate idag = QDate::currentDate();
+        const QList<std::pair<int, QString>> rader{{0, "AA0001"},    {6, "AA0003"},    {7, "AA0005"},
+                                                   {29, "AA0007"},   {30, "AA0009"},   {364, "AA0011"},
+                                                   {365, "AA0013"},  {366, "AA0015"},  {-1, "AA0017"}};
+        for (const auto &[dager, ring] : rader)
+            l.leggInn(QStringLiteral("ZAN"), {ring}, QStringLiteral("1001"), idag.addDays(-dager));
+        auto *w = apneOversikt();
+        const QList<std::pair<int, int>> ventet{{2, 1}, {3, 3}, {4, 5}, {5, 8}, {6, 1}, {1, 9}};
+        for (const auto &[valg, n] : ventet) {
+            w->Option[valg]->click();
+            QCOMPARE(w->Label3->text(), QString::number(n));
+            QCOMPARE(w->List1->count(), n);
+        }
+        // The year filters split the stock between them: the ring 365 days old falls in one.
+        w->Option[5]->click();
+        QVERIFY(!w->List1->findItems(QStringLiteral("ZAN AA0013 - AA0013"), Qt::MatchExactly).isEmpty());
+        // The conditions join: holder, series and date. A series may have three letters.
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("AA0019"), QStringLiteral("JAB0001")}, QStringLiteral("2002"));
+        w->Option[2]->click();
+        QCOMPARE(w->Label3->text(), QStringLiteral("3"));
+        ui::Forms::unload<Frm_Ringbeholdning>();
+        w = apneOversikt();
+        velgInnehaver(w, Kari);
+        w->Option[2]->click();
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN AA0019 - AA0019", "ZAN JAB0001 - JAB0001"}));
+        w->Combo3->setCurrentIndex(w->Combo3->findText(QStringLiteral("ZAN JAB")));
+        w->Combo3_Click();
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JAB0001 - JAB0001"}));
+        // "Ingen valgte" lifts a condition.
+        w->Combo3->setCurrentIndex(w->Combo3->findText(QStringLiteral("ZAN AA")));
+        w->Combo3_Click();
+        velgInnehaver(w, QStringLiteral("Ingen valgte"));
+        w->Option[1]->click();
+        QCOMPARE(w->List1->count(), 10);
+        QVERIFY(d.texts().isEmpty());
+    }
+
+    void ringSpecificationOfRun()
+    {
+        Lager l;
+        Dialogs d;
+        const QStringList ringer = serie(QStringLiteral("JA12345"), 6);
+        const QStringList innehavere{"1001", "1001", "2002", "2002", "2002", "1001"};
+        for (int i = 0; i < ringer.size(); ++i)
+            l.leggInn(QStringLiteral("ZAN"), {ringer[i]}, innehavere[i]);
+        auto *w = apneOversikt();
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12350"));
+        QStringList vist;
+        iDialog([&] { w->List1_DblClick(); },
+                [&] {
+                    auto *r = ui::Forms::get<frm_RingDetaljer>();
+                    QCOMPARE(r->windowTitle(), QStringLiteral("Ringspesifikasjon"));
+                    vist = linjer(r->List1);
+                    QTest::mouseClick(r->Command1, Qt::LeftButton);
+                });
+        QCOMPARE(vist, QStringList({"ZAN JA12345 - JA12346 (Aluminium). Innehaver: Ola Nordmann Totalt: 2 ringer",
+                                    "ZAN JA12347 - JA12349 (Aluminium). Innehaver: Kari Ringmerker Totalt: 3 ringer",
+                                    "ZAN JA12350 - JA12350 (Aluminium). Innehaver: Ola Nordmann Totalt: 1 ringer"}));
+        QVERIFY(!ui::Forms::isLoaded<frm_RingDetaljer>());
+    }
+
+    void ringListPrintedAndSaved()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("AB0101"), 50) << QStringLiteral("AB0152"),
+                  QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA0001"), 3), QStringLiteral("2002"));
+        const QString pdf = l.f.file(QStringLiteral("ringliste.pdf"));
+        const QString txt = l.f.file(QStringLiteral("ringliste.txt"));
+        const QStringList ventet{"ZAN AB0101 - AB0150, totalt  50 ringer (Stål)",
+                                 "ZAN AB0152 - AB0152, totalt  1 ringer (Stål)",
+                                 " ",
+                                 "Antall ringer i hver serie:",
+                                 "ZAN AB, totalt 51 ringer",
+                                 " ",
+                                 "Totalt antall ringer i utvalget: 51"};
+        auto *w = apneOversikt();
+        velgInnehaver(w, Ola);  // the list follows the overview's selection
+        print::ThePrinter().SetPdfOutput(pdf);
+        d.answer(ui::vbOK).answer(ui::vbOK, txt);  // the printer dialog (one copy), the save dialog
+        QStringList vist;
+        QString dato;
+        iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
+                [&] {
+                    auto *r = ui::Forms::get<frm_Ringlister>();
+                    vist = linjer(r->List1);
+                    dato = r->Label2->text();
+                    QCOMPARE(Oppforinger(r->Combo1), QStringList({"ZAN AB"}));
+                    QCOMPARE(Oppforinger(r->Combo2), QStringList({"51"}));
+                    QTest::mouseClick(r->Command2, Qt::LeftButton);
+                    QTest::mouseClick(r->Command3, Qt::LeftButton);
+                    QTest::mouseClick(r->Command1, Qt::LeftButton);
+                });
+        print::ThePrinter().SetPdfOutput({});
+        QCOMPARE(vist, ventet);
+        QCOMPARE(dato, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+
+        const QString tekst = pdfTekst(pdf);
+        QVERIFY2(tekst.contains(QStringLiteral("Ringbeholdning")), qPrintable(tekst));
+        QVERIFY(tekst.contains(QStringLiteral("Side 1")));
+        QVERIFY(tekst.contains(QStringLiteral("Utskrift fra Tjeldbok (") + dato + QStringLiteral(" kl. ")));
+        for (const QString &linje : ventet)
+            QVERIFY2(tekst.contains(linje.simplified()), qPrintable(linje));
+
+        QFile f(txt);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        QCOMPARE(bytes, tilAnsi(ventet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+        QVERIFY(bytes.contains("(St\xE5l)"));  // Windows-1252
+        QCOMPARE(d.shown.first().kind, ui::DialogKind::Printer);
+        QCOMPARE(d.shown.last().kind, ui::DialogKind::SaveFile);
+    }
+
+    void emptySelectionGivesEmptyList()
+    {
+        Lager l;
+        Dialogs d;
+        auto *w = apneOversikt();
+        iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
+                [&] {
+                    auto *r = ui::Forms::get<frm_Ringlister>();
+                    QCOMPARE(r->List1->count(), 0);
+                    QCOMPARE(r->Label2->text(), QStringLiteral("Dato"));
+                    QTest::mouseClick(r->Command3, Qt::LeftButton);  // the save dialog is cancelled
+                    QTest::mouseClick(r->Command1, Qt::LeftButton);
+                });
+        QCOMPARE(d.shown.size(), 1);
+    }
+};
+
+TJ_TEST(TestRingbeholdning)
+#include "tst_ringbeholdning.moc"
