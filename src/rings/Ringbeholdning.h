@@ -1,7 +1,7 @@
 #pragma once
 // The ring stock (table rings) without windows: the overview's query, the parts of a run line,
 // the last-ring proposal and the checks of a new series, the ring list and the ring
-// specification lines, and the jobs that add, strike and transfer rings.
+// detail lines, and the jobs that add, strike and transfer rings.
 #include "common/Ringnummer.h"
 
 #include <QList>
@@ -44,7 +44,7 @@ QString SjekkNySerie(const QString &forsteRing, const QString &sisteRing);
 QStringList RingerISerie(const QString &forsteRing, const QString &sisteRing);
 constexpr int MaksRingerISerie = 10000;
 
-// One stock row as the ring list and the specification need it.
+// One stock row as the ring list and the run details need it.
 struct Beholdningsrad {
     QString NoInst;
     QString NoSerie;
@@ -57,7 +57,7 @@ using Metallfunksjon = std::function<QString(const QString &inst, const QString 
 // `nokler` and `antall` receive the series keys ("ZAN AB") in order of appearance and their counts.
 QStringList Ringliste(const QList<Beholdningsrad> &rader, const Metallfunksjon &metall, const QString &totaltekst,
                       QStringList *nokler = nullptr, QList<qint64> *antall = nullptr);
-// The specification of one run: one line per stretch of one holder and one metal.
+// The details of one run: one line per stretch of one holder and one metal.
 // `innehaver` is the translated "Innehaver"; the last line keeps the Norwegian word.
 QStringList Ringspesifikasjon(const QString &inst, const QList<Beholdningsrad> &rader, const Metallfunksjon &metall,
                               const std::function<QString(const QString &)> &holderNavn, const QString &innehaver);
