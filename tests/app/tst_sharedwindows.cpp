@@ -14,18 +14,6 @@
 
 using namespace tj;
 
-namespace {
-
-QString pdfText(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
 
 class TestSharedWindows : public QObject {
     Q_OBJECT
@@ -56,7 +44,7 @@ private slots:
         QCOMPARE(shown, QStringList({QStringLiteral("Feil i dato"), QStringLiteral("Feil i tidsangivelse (timeangivelse)")}));
         // Closing empties the list: the next validator starts afresh.
         QVERIFY(frm_Feilmeldinger::Linjer().isEmpty());
-        const QString text = pdfText(pdf);
+        const QString text = tj::test::pdfTekst(pdf);
         QVERIFY2(text.contains(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Side 1")));
         QVERIFY(text.contains(QStringLiteral("Feil i tidsangivelse (timeangivelse)")));

@@ -21,18 +21,7 @@ using namespace tj;
 
 namespace {
 
-// The text of each page of a PDF file.
-QStringList pdfSider(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    QStringList sider = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!sider.isEmpty() && sider.last().trimmed().isEmpty())
-        sider.removeLast();
-    return sider;
-}
+using tj::test::pdfSider;
 
 QByteArray lesFil(const QString &fil)
 {

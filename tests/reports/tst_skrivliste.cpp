@@ -16,13 +16,7 @@ namespace {
 // The pages of a PDF as pdftotext reads them, blanks run together.
 QStringList sider(const QString &pdf)
 {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    QStringList ut = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
-    if (!ut.isEmpty() && ut.last().trimmed().isEmpty())
-        ut.removeLast();
+    QStringList ut = tj::test::pdfSider(pdf);
     for (QString &s : ut)
         s = s.simplified();
     return ut;

@@ -136,14 +136,7 @@ void iDialog(const std::function<void()> &apne, const std::function<void()> &inn
     QVERIFY(kjort);
 }
 
-QString pdfTekst(const QString &pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
-}
+QString pdfTekst(const QString &pdf) { return tj::test::pdfTekst(pdf).simplified(); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 
 namespace tj::test {
 
@@ -71,6 +72,20 @@ QString templateDatabase(const QString &name)
 }
 
 }  // namespace
+
+QStringList pdfSider(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    QStringList sider = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\f'));
+    if (!sider.isEmpty() && sider.last().trimmed().isEmpty())
+        sider.removeLast();
+    return sider;
+}
+
+QString pdfTekst(const QString &pdf) { return pdfSider(pdf).join(QLatin1Char('\f')); }
 
 bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
 

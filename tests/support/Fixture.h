@@ -21,6 +21,11 @@ bool backendAvailable();
             QSKIP("TJ_TEST_PG is not set: no PostgreSQL server for this run");                         \
     } while (0)
 
+// The text of each page of a PDF file as pdftotext reads it (layout kept); empty when unreadable.
+QStringList pdfSider(const QString &pdf);
+// All pages as one text.
+QString pdfTekst(const QString &pdf);
+
 class ProgramFolder {
 public:
     // `settings` are written into Tjeldbok.ini before the first start (key, value, key, value ...).
