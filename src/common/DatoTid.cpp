@@ -1,5 +1,6 @@
 #include "common/DatoTid.h"
 
+#include "common/Tegn.h"
 #include "common/Oversett.h"
 #include "platform/ui/Dialogs.h"
 
@@ -10,14 +11,13 @@ namespace tj {
 
 namespace {
 
-bool erSiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool alleSiffer(const QString &s)
 {
     if (s.isEmpty())
         return false;
     for (QChar c : s)
-        if (!erSiffer(c))
+        if (!siffer(c))
             return false;
     return true;
 }

@@ -8,19 +8,9 @@
 
 namespace tj {
 
+
 namespace {
 
-bool siffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool baresiffer(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!siffer(c))
-            return false;
-    return true;
-}
 
 // Index of the last character that is neither a digit nor "-"; -1 when there is none.
 qsizetype sisteSerietegn(const QString &ring)

@@ -3,6 +3,7 @@
 // stored in EUIdentnum and NoNumber ("JA...12345"), the ring text "ZAN JA12345" (scheme code,
 // a blank, the ring), runs of consecutive stock rings and the look-ups of a ring in the stock
 // and in RingingData.
+#include "common/Tegn.h"
 #include "platform/db/Recordset.h"
 
 #include <QList>

@@ -1,5 +1,6 @@
 #include "common/Stedkode.h"
 
+#include "common/Tegn.h"
 #include "common/Globals.h"
 #include "places/Geodesi.h"
 #include "platform/db/Recordset.h"
@@ -11,9 +12,8 @@ namespace tj {
 
 namespace {
 
-bool erSiffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-bool erKommunenummer(const QString &kode) { return !kode.isEmpty() && erSiffer(kode.at(0)); }
+bool erKommunenummer(const QString &kode) { return !kode.isEmpty() && siffer(kode.at(0)); }
 
 // Blanks only, as the databases' trim does.
 QString utenBlankeEtter(QString s)
@@ -39,16 +39,16 @@ double tallverdi(const QString &tekst)
     int n = 0;
     if (n < s.size() && (s.at(n) == QLatin1Char('+') || s.at(n) == QLatin1Char('-')))
         ++n;
-    bool punktum = false, siffer = false;
+    bool punktum = false, harSiffer = false;
     for (; n < s.size(); ++n) {
-        if (erSiffer(s.at(n)))
-            siffer = true;
+        if (siffer(s.at(n)))
+            harSiffer = true;
         else if (s.at(n) == QLatin1Char('.') && !punktum)
             punktum = true;
         else
             break;
     }
-    return siffer ? s.left(n).toDouble() : 0.0;
+    return harSiffer ? s.left(n).toDouble() : 0.0;
 }
 
 QString utenSisteTegn(const QString &s) { return s.isEmpty() ? QString() : s.left(s.size() - 1); }
@@ -185,7 +185,7 @@ bool ErGyldigBreddegrad(const QString &breddegrad)
     if (b.size() != 5 && b.size() != 7)
         return false;
     for (int i = 0; i + 1 < b.size(); ++i)
-        if (!erSiffer(b.at(i)))
+        if (!siffer(b.at(i)))
             return false;
     const QString bokstav = b.right(1).toUpper();
     return bokstav == QLatin1String("N") || bokstav == QLatin1String("S");
@@ -197,7 +197,7 @@ bool ErGyldigLengdegrad(const QString &lengdegrad)
     if (l.size() != 5 && l.size() != 7 && l.size() != 8)
         return false;
     for (int i = 0; i + 1 < l.size(); ++i)
-        if (!erSiffer(l.at(i)))
+        if (!siffer(l.at(i)))
             return false;
     const QString bokstav = l.right(1).toUpper();
     return ostlig(bokstav) || bokstav == QLatin1String("W") || bokstav == QLatin1String("V");

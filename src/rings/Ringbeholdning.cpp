@@ -11,17 +11,6 @@ QVariantList RingbeholdningParametre;
 
 namespace {
 
-bool siffer(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
-
-bool baresiffer(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!siffer(c))
-            return false;
-    return true;
-}
 
 // A ring as the lists show it: the series (left out for rings without letters), the leading
 // zeros of the number part and the number.
