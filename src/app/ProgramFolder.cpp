@@ -188,11 +188,21 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
     Connection cn;
     try {
         cn = Connection::openPostgres(login, database, connectionName);
-    } catch (const DbError &e) {
-        if (!e.description().contains(QLatin1String("does not exist")))
-            throw;
-        // A new server: make the database as the first start makes the files.
-        Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
+    } catch (const DbError &feil) {
+        // A new server: make the database as the first start makes the files. Whether it is
+        // missing is asked of the server, not read from its (translated) message.
+        Connection admin;
+        try {
+            admin = Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
+        } catch (const DbError &) {
+            throw feil;
+        }
+        const bool finnes =
+            admin.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database}).toInt() > 0;
+        if (finnes) {
+            admin.Close();
+            throw feil;
+        }
         admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(QString(database).remove(QLatin1Char('"'))));
         admin.Close();
         cn = Connection::openPostgres(login, database, connectionName);

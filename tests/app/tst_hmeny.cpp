@@ -223,6 +223,28 @@ private slots:
         QCOMPARE(w->Label6->text(), QStringLiteral("Ikke rapportert: 4"));
     }
 
+    void serverDatabaseMadeOnFirstUse()
+    {
+        if (!tj::test::onServer())
+            QSKIP("the server only");
+        const QString name = QStringLiteral("tjny_%1_ring_localities").arg(QCoreApplication::applicationPid());
+        ProgramFolder f({QStringLiteral("Server/Database_Localities"), name});
+        Dialogs dialogs;
+        {
+            auto w = start();
+            QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
+            QCOMPARE(cnLocalities.databaseName(), name);
+            QVERIFY(cnLocalities.TableExists(QStringLiteral("localities")));
+            // The functions the statements use are there too.
+            QCOMPARE(cnLocalities.Scalar(QStringLiteral("Select len('Ørnes')")).toInt(), 5);
+        }
+        app::lukkForbindelser();
+        db::ServerLogin l = app::serverLogin();
+        db::Connection admin = db::Connection::openPostgres(l, QStringLiteral("postgres"), QStringLiteral("tj_test_drop"));
+        admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
+        admin.Close();
+    }
+
     void failingStepOpensTheWindowAsFarAsItGot()
     {
         if (tj::test::onServer())
