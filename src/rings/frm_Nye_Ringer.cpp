@@ -1,5 +1,6 @@
 #include "rings/frm_Nye_Ringer.h"
 
+#include "centre/Valg.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -117,15 +118,19 @@ frm_Nye_Ringer::frm_Nye_Ringer()
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command3);
     Combo2->setCurrentIndex(Combo2->count() > 0 ? 0 : -1);
-    // The ringer finder is not part of this program yet; the holder is chosen from the list.
-    Label1->setEnabled(false);
     if (Spraak != QLatin1String("NOR"))
         OversettSkjema(this, Spraak);
 }
 
 void frm_Nye_Ringer::Label1_Click()
 {
-    // Waits for the ringer finder (VelgRingmerker); the label stays disabled until then.
+    const QString kode = VelgRingmerker().trimmed();
+    if (kode.isEmpty())
+        return;
+    const QString oppforing = LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']');
+    if (!FinnesIKombo(oppforing, Combo2))
+        leggTilSortert(Combo2, oppforing);
+    Combo2->setCurrentIndex(Combo2->findText(oppforing));
 }
 
 void frm_Nye_Ringer::Text2_Change() { Command1->setEnabled(!Text2->text().trimmed().isEmpty()); }

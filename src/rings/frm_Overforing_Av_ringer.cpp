@@ -1,5 +1,6 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 
+#include "centre/Valg.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -116,15 +117,20 @@ frm_Overforing_Av_ringer::frm_Overforing_Av_ringer()
     }
     Combo1->setEditText(forsteRad);
     Text2->setText(QString::number(Ringtall(run.siste) - Ringtall(run.forste) + 1));
-    // The ringer finder is not part of this program yet; receivers come from the list or are typed.
-    Label5->setEnabled(false);
     if (Spraak != QLatin1String("NOR"))
         OversettSkjema(this, Spraak);
 }
 
 void frm_Overforing_Av_ringer::Label5_Click()
 {
-    // Waits for the ringer finder (VelgRingmerker); the label stays disabled until then.
+    // Trimmed, so that a code stored with trailing blanks gives the same entry as the profile's.
+    const QString kode = VelgRingmerker().trimmed();
+    if (kode.isEmpty())
+        return;
+    const QString oppforing = LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']');
+    if (!FinnesIKombo(oppforing, Combo1))
+        Combo1->addItem(oppforing);
+    Combo1->setCurrentIndex(Combo1->findText(oppforing));
 }
 
 void frm_Overforing_Av_ringer::Command3_Click()

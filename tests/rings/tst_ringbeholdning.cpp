@@ -1,6 +1,7 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
+#include "centre/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Ringnummer.h"
@@ -138,6 +139,30 @@ void iDialog(const std::function<void()> &apne, const std::function<void()> &inn
 
 QString pdfTekst(const QString &pdf) { return tj::test::pdfTekst(pdf).simplified(); }
 
+// Clicks the label that opens the ringer finder and picks the line found by its first three
+// letters; an empty line cancels the finder.
+void finnRingmerker(ui::ClickLabel *etikett, const QString &linje)
+{
+    bool kjort = false;
+    QTimer::singleShot(0, [&] {
+        auto *f = ui::Forms::get<frm_FinnRingmerker>();
+        kjort = f->isVisible();
+        if (linje.isEmpty()) {
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        } else {
+            QTest::keyClicks(f->Text1, linje.left(3));
+            const auto treff = f->List1->findItems(linje, Qt::MatchExactly);
+            if (treff.size() == 1)
+                f->List1->setCurrentItem(treff.first());  // a choice closes the finder
+        }
+        if (f->isVisible())
+            f->hide();
+    });
+    QTest::mouseClick(etikett, Qt::LeftButton);
+    QVERIFY(kjort);
+    QVERIFY(!ui::Forms::isLoaded<frm_FinnRingmerker>());
+}
+
 }  // namespace
 
 class TestRingbeholdning : public QObject {
@@ -242,6 +267,55 @@ private slots:
         QCOMPARE(l.logg(), QStringList({"Ringserie JA lagret fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola,
                                         "Ringserie JA lagret fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola,
                                         "Ringserie JB lagret fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola}));
+    }
+
+    void holderFoundBySearch()
+    {
+        Lager l;
+        Dialogs d;
+        cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
+                            {QStringLiteral("3003"), QStringLiteral("Lars Holm")});
+        const QString Lars = QStringLiteral("Lars Holm [3003]");
+        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        n->show();
+        n->Combo2->setCurrentIndex(1);
+        finnRingmerker(n->Label1, {});
+        QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Ola}));
+        QCOMPARE(n->Combo2->currentText(), Ola);
+        // A holder from the finder takes its place in the sorted list and is chosen.
+        finnRingmerker(n->Label1, Lars);
+        QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Lars, Ola}));
+        QCOMPARE(n->Combo2->currentText(), Lars);
+        finnRingmerker(n->Label1, Kari);
+        QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Lars, Ola}));
+        QCOMPARE(n->Combo2->currentText(), Kari);
+        finnRingmerker(n->Label1, Lars);
+        n->Text1->setText(QStringLiteral("JA0001"));
+        n->Text2->setText(QStringLiteral("JA0005"));
+        n->Command1_Click();
+        QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("3003")}), 5);
+        ui::Forms::unload<frm_Nye_Ringer>();
+
+        // The transfer's receiver likewise; the editable list gets no second entry.
+        auto *w = apneOversikt();
+        velgRun(w, QStringLiteral("ZAN JA0001 - JA0005"));
+        iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                [&] {
+                    auto *t = ui::Forms::get<frm_Overforing_Av_ringer>();
+                    finnRingmerker(t->Label5, {});
+                    QCOMPARE(Oppforinger(t->Combo1), QStringList({Ola, Kari}));
+                    QCOMPARE(t->Combo1->currentText(), Ola);
+                    finnRingmerker(t->Label5, Lars);
+                    QCOMPARE(Oppforinger(t->Combo1), QStringList({Ola, Kari, Lars}));
+                    QCOMPARE(t->Combo1->currentText(), Lars);
+                    finnRingmerker(t->Label5, Kari);
+                    QCOMPARE(Oppforinger(t->Combo1), QStringList({Ola, Kari, Lars}));
+                    QCOMPARE(t->Combo1->currentText(), Kari);
+                    QTest::mouseClick(t->Command3, Qt::LeftButton);
+                });
+        QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 5);
+        QCOMPARE(d.texts().last(),
+                 QStringLiteral("Overføre totalt 5 ringer fra  til ") + Kari + QStringLiteral(" som begynner med JA0001?"));
     }
 
     void lastRingProposedOnFocus()

@@ -1,0 +1,486 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "app/VelgAvsender.h"
+#include "centre/Valg.h"
+#include "centre/frm_FinnInstitusjon.h"
+#include "centre/frm_FinnRingmerker.h"
+#include "centre/frm_Institusjon.h"
+#include "centre/frm_VelgAvsender.h"
+#include "centre/frm_VelgRingInnehaver.h"
+#include "centre/frm_Velg_Ringmerker.h"
+#include "common/Globals.h"
+#include "common/Listetekst.h"
+#include "platform/ui/Forms.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+using namespace tj;
+using tj::test::Dialogs;
+
+namespace {
+
+const QString Ola = QStringLiteral("Ola Nordmann [1001]");
+const QString Oyvind = QStringLiteral("Øyvind Ås [2002]");
+
+// Licences and schemes of the test, and a profile with three licence codes among empty rows.
+struct Oppsett {
+    tj::test::ProgramFolder f;
+    Oppsett()
+    {
+        f.openConnections();
+        Spraak = QStringLiteral("NOR");
+        const QList<std::pair<const char *, const char *>> lisenser{
+            {"1001", "Ola Nordmann"}, {"1002", "Berit Ås"}, {"1500", "kjell lund"},       {"2001", "Anne Berg"},
+            {"2002", "Øyvind Ås"},    {"3001", "O'Neill"},  {"10RG", "Lista ringmerkergruppe"}};
+        for (const auto &[kode, navn] : lisenser)
+            cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
+                                {QString::fromUtf8(kode), QString::fromUtf8(navn)});
+        cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
+        const QList<std::tuple<const char *, const char *, const char *>> ordninger{
+            {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"},          {"SFH", "Helsinki", "Finland"},
+            {"SVS", "Stockholm", "Sweden"}, {"DEW", "Wilhelmshaven", "Germany"}, {"IAB", "Bologna", "Italy"},
+            {"CIA", "Abidjan", "Côte d'Ivoire"}};
+        for (const auto &[id, navn, land] : ordninger)
+            cnBasisdata.Execute(QStringLiteral("Insert into scheme (SchemeID, schemena, schemeco) values (?, ?, ?)"),
+                                {QString::fromUtf8(id), QString::fromUtf8(navn), QString::fromUtf8(land)});
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
+        for (const QVariant &kode : {QVariant(QStringLiteral("")), QVariant(QMetaType::fromType<QString>()),
+                                     QVariant(QStringLiteral("9999")), QVariant(QStringLiteral("2002"))})
+            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
+    }
+};
+
+// Runs `inne` once the modal window that `apne` opens is up, then closes that window if `inne`
+// left it open (a failed check), so the test goes on.
+void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
+{
+    bool kjort = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> m = QApplication::activeModalWidget();
+        inne();
+        kjort = true;
+        if (m && m->isVisible())
+            m->hide();
+    });
+    apne();
+    QVERIFY(kjort);
+}
+
+QListWidgetItem *linje(QListWidget *l, const QString &tekst)
+{
+    const auto treff = l->findItems(tekst, Qt::MatchExactly);
+    return treff.size() == 1 ? treff.first() : nullptr;
+}
+
+// A mouse click (or double-click) on the list line with that text.
+void klikk(QListWidget *l, const QString &tekst, bool dobbelt = false)
+{
+    QListWidgetItem *i = linje(l, tekst);
+    QVERIFY2(i, qPrintable(tekst + QStringLiteral(" in ") + Oppforinger(l).join(QLatin1Char('|'))));
+    QVERIFY(QTest::qWaitForWindowExposed(l->window()));
+    l->scrollToItem(i);
+    const QRect r = l->visualItemRect(i);
+    QVERIFY(r.isValid());
+    const QPoint p = r.center();
+    // QTest's double-click is the second press alone: the first click comes before it.
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
+    if (dobbelt) {
+        QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseRelease(l->viewport(), Qt::LeftButton, {}, p);
+    }
+}
+
+void skriv(QLineEdit *t, const QString &tekst)
+{
+    t->clear();
+    if (tekst.isEmpty()) {  // typed and rubbed out again
+        QTest::keyClicks(t, QStringLiteral("x"));
+        QTest::keyClick(t, Qt::Key_Backspace);
+    } else {
+        QTest::keyClicks(t, tekst);
+    }
+    QCOMPARE(t->text(), tekst);
+}
+
+}  // namespace
+
+class TestValgdialoger : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TJ_REQUIRE_BACKEND(); }
+
+    void licenceSearch_data()
+    {
+        QTest::addColumn<bool>("paKode");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("ventet");
+        // By name in capitals, whatever the case of the stored names.
+        QTest::newRow("all") << false << QString()
+                             << QStringList({"Anne Berg [2001]", "Berit Ås [1002]", "kjell lund [1500]",
+                                             "Lista ringmerkergruppe [10RG]", "O'Neill [3001]", Ola, Oyvind});
+        QTest::newRow("begins with") << false << QStringLiteral("o") << QStringList({"O'Neill [3001]", Ola});
+        QTest::newRow("not inside") << false << QStringLiteral("lund") << QStringList();
+        QTest::newRow("lower-case name") << false << QStringLiteral("KJ") << QStringList({"kjell lund [1500]"});
+        QTest::newRow("Norwegian letter") << false << QStringLiteral("øy") << QStringList({Oyvind});
+        QTest::newRow("apostrophe") << false << QStringLiteral("o'n") << QStringList({"O'Neill [3001]"});
+        QTest::newRow("no hit") << false << QStringLiteral("x") << QStringList();
+        QTest::newRow("code, by name") << true << QStringLiteral("1")
+                                       << QStringList({"Berit Ås [1002]", "kjell lund [1500]",
+                                                       "Lista ringmerkergruppe [10RG]", Ola});
+        QTest::newRow("code in small letters") << true << QStringLiteral("10rg")
+                                               << QStringList({"Lista ringmerkergruppe [10RG]"});
+    }
+    void licenceSearch()
+    {
+        QFETCH(bool, paKode);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, ventet);
+        Oppsett o;
+        Dialogs d;
+        auto *f = ui::Forms::get<frm_FinnRingmerker>();
+        f->show();
+        QVERIFY(Oppforinger(f->List1).isEmpty());
+        skriv(paKode ? f->Text2 : f->Text1, tekst);
+        QCOMPARE(Oppforinger(f->List1), ventet);
+        QVERIFY(f->isVisible());
+        QVERIFY(d.shown.isEmpty());
+    }
+
+    void licenceFinderEnds_data()
+    {
+        QTest::addColumn<QString>("hvordan");
+        QTest::addColumn<QString>("ventet");
+        QTest::addColumn<int>("avbrutt");
+        QTest::newRow("click") << QStringLiteral("klikk") << QStringLiteral("1500") << 0;
+        QTest::newRow("arrow key") << QStringLiteral("tast") << QStringLiteral("1002") << 0;
+        QTest::newRow("Uten lisens") << QStringLiteral("uten") << QStringLiteral("1080") << 0;
+        QTest::newRow("Avbryt") << QStringLiteral("avbryt") << QString() << -1;
+        QTest::newRow("close box") << QStringLiteral("lukk") << QString() << -1;
+    }
+    void licenceFinderEnds()
+    {
+        QFETCH(QString, hvordan);
+        QFETCH(QString, ventet);
+        QFETCH(int, avbrutt);
+        Oppsett o;
+        Dialogs d;
+        Avbrutt = 99;
+        // A caller may change the finder before it asks.
+        ui::Forms::get<frm_FinnRingmerker>()->setWindowTitle(QStringLiteral("1001"));
+        QString svar;
+        iDialog([&] { svar = VelgRingmerker(); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                    QCOMPARE(f->windowTitle(), QStringLiteral("1001"));
+                    skriv(f->Text1, QString());
+                    // OK without a choice: the message, and the finder stays.
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Ingen ringmerker/gruppe valgt."}));
+                    QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+                    QVERIFY(f->isVisible());
+                    if (hvordan == QLatin1String("klikk")) {
+                        klikk(f->List1, QStringLiteral("kjell lund [1500]"));
+                    } else if (hvordan == QLatin1String("tast")) {
+                        // Entering the list marks the first line without choosing it; the arrow key
+                        // then chooses the next.
+                        QFocusEvent inn(QEvent::FocusIn, Qt::TabFocusReason);
+                        QApplication::sendEvent(f->List1, &inn);
+                        QVERIFY(f->isVisible());
+                        QTest::keyClick(f->List1, Qt::Key_Down);
+                    } else if (hvordan == QLatin1String("uten")) {
+                        QTest::mouseClick(f->Command3, Qt::LeftButton);
+                    } else if (hvordan == QLatin1String("avbryt")) {
+                        QTest::mouseClick(f->Command2, Qt::LeftButton);
+                    } else {
+                        f->close();
+                    }
+                    QVERIFY(!f->isVisible());
+                });
+        QCOMPARE(svar, ventet);
+        QCOMPARE(int(Avbrutt), avbrutt);
+        QVERIFY(!ui::Forms::isLoaded<frm_FinnRingmerker>());
+        QCOMPARE(d.shown.size(), 1);
+    }
+
+    void installationRinger()
+    {
+        Oppsett o;
+        Dialogs d;
+        ValgtVerdi = QStringLiteral("tidligere valg");
+        iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+                [&] {
+                    auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
+                    QCOMPARE(v->windowTitle(), QStringLiteral("Velg ringmerker"));
+                    // Profile order; a code the licence table lacks has no name.
+                    QCOMPARE(Oppforinger(v->List1), QStringList({Ola, " [9999]", Oyvind}));
+                    QTest::mouseClick(v->Command2, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Du må velge en merker"}));
+                    QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+                    QVERIFY(v->isVisible());
+                    klikk(v->List1, Oyvind);
+                    QVERIFY(v->isVisible());  // one click only selects
+                    QTest::mouseClick(v->Command2, Qt::LeftButton);
+                });
+        QCOMPARE(ValgtVerdi, Oyvind);
+        QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
+
+        iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+                [&] {
+                    auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
+                    klikk(v->List1, Ola, true);
+                    QVERIFY(!v->isVisible());
+                });
+        QCOMPARE(ValgtVerdi, Ola);
+        QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
+
+        // Cancelling empties what an earlier pick left, by the button and by the close box.
+        for (bool lukkeboks : {false, true}) {
+            ValgtVerdi = Ola;
+            iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+                    [&] {
+                        auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
+                        v->List1->setCurrentRow(0);
+                        if (lukkeboks)
+                            v->close();
+                        else
+                            QTest::mouseClick(v->Command1, Qt::LeftButton);
+                        QVERIFY(!v->isVisible());
+                    });
+            QCOMPARE(ValgtVerdi, QString());
+            QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
+        }
+    }
+
+    void senderFileName()
+    {
+        Oppsett o;
+        Dialogs d;
+        const QDateTime tid(QDate(2024, 3, 5), QTime(9, 8, 7));
+        QString navn;
+        iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+                [&] {
+                    auto *a = ui::Forms::get<frm_VelgAvsender>();
+                    QCOMPARE(a->windowTitle(), QStringLiteral("Velg avsender"));
+                    QCOMPARE(Oppforinger(a->List1), QStringList({Ola, " [9999]", Oyvind}));
+                    QTest::mouseClick(a->Command2, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Du må velge en avsender"}));
+                    QVERIFY(a->isVisible());
+                    klikk(a->List1, Oyvind);
+                    QTest::mouseClick(a->Command2, Qt::LeftButton);
+                });
+        QCOMPARE(navn, QStringLiteral("20240305090807_2002"));
+        QCOMPARE(int(Avbrutt), 0);
+        QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
+
+        iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+                [&] {
+                    auto *a = ui::Forms::get<frm_VelgAvsender>();
+                    klikk(a->List1, Ola, true);
+                    QVERIFY(!a->isVisible());
+                });
+        QCOMPARE(navn, QStringLiteral("20240305090807_1001"));
+
+        for (bool lukkeboks : {false, true}) {
+            Avbrutt = 0;
+            iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+                    [&] {
+                        auto *a = ui::Forms::get<frm_VelgAvsender>();
+                        a->List1->setCurrentRow(0);
+                        if (lukkeboks)
+                            a->close();
+                        else
+                            QTest::mouseClick(a->Command1, Qt::LeftButton);
+                    });
+            QCOMPARE(navn, QString());
+            QCOMPARE(int(Avbrutt), -1);
+            QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
+        }
+    }
+
+    void senderByOtherRinger()
+    {
+        Oppsett o;
+        Dialogs d;
+        QString navn;
+        iDialog([&] { navn = VelgAvsenderFilnavn(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0))); },
+                [&] {
+                    auto *a = ui::Forms::get<frm_VelgAvsender>();
+                    // The finder cancelled: the sender window stays, with no sender.
+                    iDialog([&] { QTest::mouseClick(a->Command3, Qt::LeftButton); },
+                            [&] { QTest::mouseClick(ui::Forms::get<frm_FinnRingmerker>()->Command2, Qt::LeftButton); });
+                    QVERIFY(a->isVisible());
+                    QCOMPARE(a->Text1->text(), QString());
+                    QTest::mouseClick(a->Command2, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Du må velge en avsender"}));
+                    QVERIFY(a->isVisible());
+                    // A licence found by the finder ends the choice.
+                    iDialog([&] { QTest::mouseClick(a->Command3, Qt::LeftButton); },
+                            [&] {
+                                auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                                skriv(f->Text2, QStringLiteral("30"));
+                                klikk(f->List1, QStringLiteral("O'Neill [3001]"));
+                            });
+                    QVERIFY(!a->isVisible());
+                });
+        QCOMPARE(navn, QStringLiteral("20231231235900_3001"));
+        QCOMPARE(int(Avbrutt), 0);
+    }
+
+    void institutionSearch_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("ventet");
+        const QString Oslo = QStringLiteral("NOO - Oslo - Norway");
+        const QString Stavanger = QStringLiteral("NOS - Stavanger - Norway");
+        QTest::newRow("inside names") << QStringLiteral("lm")
+                                      << QStringList({"DEW - Wilhelmshaven - Germany", "SVS - Stockholm - Sweden"});
+        QTest::newRow("code or name, any case") << QStringLiteral("os") << QStringList({Oslo, Stavanger});
+        QTest::newRow("country") << QStringLiteral("NORW") << QStringList({Oslo, Stavanger});
+        QTest::newRow("apostrophe") << QStringLiteral("d'i") << QStringList({"CIA - Abidjan - Côte d'Ivoire"});
+        QTest::newRow("all, sorted") << QString()
+                                     << QStringList({"CIA - Abidjan - Côte d'Ivoire", "DEW - Wilhelmshaven - Germany",
+                                                     "IAB - Bologna - Italy", Oslo, Stavanger,
+                                                     "SFH - Helsinki - Finland", "SVS - Stockholm - Sweden"});
+        QTest::newRow("no hit") << QStringLiteral("zz") << QStringList();
+    }
+    void institutionSearch()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, ventet);
+        Oppsett o;
+        Dialogs d;
+        auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+        f->show();
+        QCOMPARE(Oppforinger(f->List1),
+                 QStringList({"Côte d'Ivoire", "Finland", "Germany", "Italy", "Norway", "Sweden"}));
+        QVERIFY(Oppforinger(f->List2).isEmpty());
+        skriv(f->Text1, tekst);
+        QCOMPARE(Oppforinger(f->List2), ventet);
+        // A country replaces whatever the search listed.
+        klikk(f->List1, QStringLiteral("Finland"));
+        QCOMPARE(Oppforinger(f->List2), QStringList({"SFH - Helsinki - Finland"}));
+        QVERIFY(d.shown.isEmpty());
+    }
+
+    void institutionFinderEnds()
+    {
+        Oppsett o;
+        Dialogs d;
+        QString svar;
+        iDialog([&] { svar = VelgInstitusjon(); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+                    QCOMPARE(f->windowTitle(), QStringLiteral("Institusjoner"));
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Ingen institusjon valgt."}));
+                    QVERIFY(f->isVisible());
+                    klikk(f->List1, QStringLiteral("Norway"));
+                    klikk(f->List2, QStringLiteral("NOS - Stavanger - Norway"));
+                    QCOMPARE(f->Text3->text(), QStringLiteral("NOS - Stavanger - Norway"));
+                    QVERIFY(f->isVisible());
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                });
+        QCOMPARE(svar, QStringLiteral("NOS - Stavanger - Norway"));
+        QCOMPARE(int(Avbrutt), 0);
+        QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
+
+        Avbrutt = 99;
+
+        iDialog([&] { svar = VelgInstitusjon(); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+                    skriv(f->Text1, QStringLiteral("bolo"));
+                    klikk(f->List2, QStringLiteral("IAB - Bologna - Italy"), true);
+                    QVERIFY(!f->isVisible());
+                });
+        QCOMPARE(svar, QStringLiteral("IAB - Bologna - Italy"));
+        QCOMPARE(int(Avbrutt), 0);
+
+        // Cancelled after a line was clicked: nothing comes back.
+        for (bool lukkeboks : {false, true}) {
+            iDialog([&] { svar = VelgInstitusjon(); },
+                    [&] {
+                        auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+                        klikk(f->List1, QStringLiteral("Italy"));
+                        klikk(f->List2, QStringLiteral("IAB - Bologna - Italy"));
+                        if (lukkeboks)
+                            f->close();
+                        else
+                            QTest::mouseClick(f->Command2, Qt::LeftButton);
+                    });
+            QCOMPARE(svar, QString());
+            QCOMPARE(int(Avbrutt), -1);
+            QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
+        }
+    }
+
+    void nationalSchemeCode()
+    {
+        Oppsett o;
+        auto *i = ui::Forms::get<frm_Institusjon>();
+        QCOMPARE(i->windowTitle(), QStringLiteral("Institusjon"));
+        const QList<std::pair<QPushButton *, QString>> knapper{
+            {i->Command1, QStringLiteral("ZAN")}, {i->Command2, QStringLiteral("ZAB")}, {i->Command3, QStringLiteral("ZAC")}};
+        for (const auto &[knapp, kode] : knapper) {
+            Avbrutt = -1;
+            iDialog([&] { i->exec(); }, [&] { QTest::mouseClick(knapp, Qt::LeftButton); });
+            QCOMPARE(i->Text1->text(), kode);
+            QCOMPARE(int(Avbrutt), 0);
+        }
+        // Cancelling leaves the code box as it was; the opener goes by Avbrutt.
+        for (bool lukkeboks : {false, true}) {
+            Avbrutt = 0;
+            iDialog([&] { i->exec(); },
+                    [&] {
+                        if (lukkeboks)
+                            i->close();
+                        else
+                            QTest::mouseClick(i->Command4, Qt::LeftButton);
+                    });
+            QCOMPARE(int(Avbrutt), -1);
+            QCOMPARE(i->Text1->text(), QStringLiteral("ZAC"));
+        }
+    }
+
+    void ringHolder()
+    {
+        Oppsett o;
+        Dialogs d;
+        auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
+        QCOMPARE(h->windowTitle(), QStringLiteral("Velg lisens"));
+        h->List1->addItems({QStringLiteral("Alle registrerte [%]"), Ola});
+        iDialog([&] { h->exec(); },
+                [&] {
+                    QTest::mouseClick(h->Command2, Qt::LeftButton);
+                    QCOMPARE(d.texts(), QStringList({"Du må velge en lisens!"}));
+                    QVERIFY(h->isVisible());
+                    klikk(h->List1, QStringLiteral("Alle registrerte [%]"));
+                    QTest::mouseClick(h->Command2, Qt::LeftButton);
+                });
+        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(KodeFraListetekst(h->List1->currentItem()->text()), QStringLiteral("%"));
+        for (bool lukkeboks : {false, true}) {
+            Avbrutt = 0;
+            iDialog([&] { h->exec(); },
+                    [&] {
+                        if (lukkeboks)
+                            h->close();
+                        else
+                            QTest::mouseClick(h->Command1, Qt::LeftButton);
+                    });
+            QCOMPARE(int(Avbrutt), -1);
+        }
+    }
+};
+
+TJ_TEST(TestValgdialoger)
+#include "tst_valgdialoger.moc"
