@@ -2,6 +2,7 @@
 
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
+#include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
@@ -92,6 +93,7 @@ Frm_Hmeny::Frm_Hmeny()
     Command14 = button("Command14", QStringLiteral("Arter og stedfesting"));
     Command17 = button("Command17", QStringLiteral("Informasjon fra sentralen"));
     Command27 = button("Command27", QStringLiteral("Status og rapportering"));
+    Command5 = button("Command5", QStringLiteral("&Brukerprofil"));
     Command36 = button("Command36", QStringLiteral("Vedlikehold"));
     Command8 = button("Command8", QStringLiteral("&Avslutt"));
     Label8 = new ui::ClickLabel(QStringLiteral("F2 - Hurtigmeny for eksport og statistikk"), central);
@@ -109,7 +111,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     auto *tasks = new QGridLayout;
     const QList<QPushButton *> order{Command1, Command9, Command3, Command10, Command11, Command4,
-                                     Command12, Command14, Command17, Command27};
+                                     Command12, Command14, Command17, Command27, Command5};
     for (int i = 0; i < order.size(); ++i)
         tasks->addWidget(order[i], i / 2, i % 2);
 
@@ -139,6 +141,8 @@ Frm_Hmeny::Frm_Hmeny()
     connect(Command8, &QPushButton::clicked, this, &Frm_Hmeny::Command8_Click);
     connect(Command3, &QPushButton::clicked, this, &Frm_Hmeny::Command3_Click);
     connect(Label2, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Command3_Click);
+    // The profile window unloads itself, so each opening reads the database afresh.
+    connect(Command5, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Profil>()->exec(); });
     // The calculator stays loaded between uses, so its last figures show again.
     connect(Command11, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Retning_Avstand>()->exec(); });
 

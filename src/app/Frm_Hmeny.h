@@ -33,7 +33,7 @@ public:
     ui::ClickLabel *Label3, *Label4, *Label5, *Label6;
     ui::ClickLabel *Label8;  // F2 quick menu
     ui::ClickLabel *Image1;  // logo
-    QPushButton *Command1, *Command3, *Command4, *Command9, *Command10, *Command11, *Command12, *Command14,
+    QPushButton *Command1, *Command3, *Command5, *Command4, *Command9, *Command10, *Command11, *Command12, *Command14,
         *Command17, *Command27, *Command36, *Command8;
     QListWidget *List1, *List2;
 

@@ -3,6 +3,7 @@
 
 #include "app/Frm_Hmeny.h"
 #include "app/frmAbout.h"
+#include "app/frm_Profil.h"
 #include "places/frm_Retning_Avstand.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "app/Oppstart.h"
@@ -309,6 +310,21 @@ private slots:
         QTimer::singleShot(0, closeIt);
         QTest::mouseClick(w->Label2, Qt::LeftButton);
         QCOMPARE(seen, 2);
+    }
+
+    void profileButtonOpensTheProfileWindow()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        bool seen = false;
+        QTimer::singleShot(0, [&] {
+            auto *p = ui::Forms::get<frm_Profil>();
+            seen = p->isVisible() && p->windowTitle() == QStringLiteral("Profilskjema");
+            QTest::mouseClick(p->Command4, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command5, Qt::LeftButton);
+        QVERIFY(seen);
     }
 
     void aboutBox()

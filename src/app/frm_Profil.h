@@ -1,0 +1,37 @@
+#pragma once
+// "Profilskjema": the installation's licence codes (one per Profiltabell row) and the folder of
+// the species documentation. Every change is stored at once.
+#include <QDialog>
+
+class QListWidget;
+class QPushButton;
+
+namespace tj {
+
+class frm_Profil : public QDialog {
+    Q_OBJECT
+public:
+    frm_Profil();
+
+    QListWidget *List1;     // the chosen licences; each item keeps its row's ID_Nummer
+    QPushButton *Command1;  // "Søk lisens"
+    QPushButton *Command2;  // "Fjern lisens"
+    QPushButton *Command7;  // "&Ny dokumentasjonsmappe"
+    QPushButton *Command3;  // "&Biometri"
+    QPushButton *Command4;  // "&Lukk"
+
+public slots:
+    void Command1_Click();
+    void Command2_Click();
+    void Command7_Click();
+    void Command4_Click();
+
+public:
+    // The close box unloads like "&Lukk".
+    void reject() override;
+
+private:
+    void FyllLisenser();
+};
+
+}  // namespace tj
