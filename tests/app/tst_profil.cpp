@@ -21,6 +21,7 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::iDialog;
 
 namespace {
 
@@ -53,21 +54,6 @@ QStringList profilrader()
                      rs.text(QStringLiteral("Profiltype"));
     }
     return rader;
-}
-
-// Runs `inne` once the modal window that `apne` opens is up; closes it if `inne` left it open.
-void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
-{
-    bool kjort = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QWidget> m = QApplication::activeModalWidget();
-        inne();
-        kjort = true;
-        if (m && m->isVisible())
-            m->hide();
-    });
-    apne();
-    QVERIFY(kjort);
 }
 
 void klikk(QListWidget *l, const QString &tekst)

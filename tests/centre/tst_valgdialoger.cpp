@@ -25,6 +25,7 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::iDialog;
 
 namespace {
 
@@ -58,22 +59,6 @@ struct Oppsett {
             cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
     }
 };
-
-// Runs `inne` once the modal window that `apne` opens is up, then closes that window if `inne`
-// left it open (a failed check), so the test goes on.
-void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
-{
-    bool kjort = false;
-    QTimer::singleShot(0, [&] {
-        QPointer<QWidget> m = QApplication::activeModalWidget();
-        inne();
-        kjort = true;
-        if (m && m->isVisible())
-            m->hide();
-    });
-    apne();
-    QVERIFY(kjort);
-}
 
 QListWidgetItem *linje(QListWidget *l, const QString &tekst)
 {

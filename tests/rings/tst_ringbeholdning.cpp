@@ -31,6 +31,7 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::iDialog;
 
 namespace {
 
@@ -120,21 +121,6 @@ void velgInnehaver(Frm_Ringbeholdning *w, const QString &oppforing)
     QVERIFY(i >= 0);
     w->Combo2->setCurrentIndex(i);
     w->Combo2_Click();
-}
-
-// Runs `inne` inside the modal dialog that `apne` opens.
-void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
-{
-    bool kjort = false;
-    QTimer::singleShot(0, [&] {
-        inne();
-        kjort = true;
-        // A failed check inside leaves the dialog open: close it so the test goes on.
-        while (QWidget *m = QApplication::activeModalWidget())
-            m->hide();
-    });
-    apne();
-    QVERIFY(kjort);
 }
 
 QString pdfTekst(const QString &pdf) { return tj::test::pdfTekst(pdf).simplified(); }

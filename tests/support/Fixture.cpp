@@ -10,7 +10,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QApplication>
+#include <QPointer>
 #include <QProcess>
+#include <QTimer>
 
 namespace tj::test {
 
@@ -86,6 +89,20 @@ QStringList pdfSider(const QString &pdf)
 }
 
 QString pdfTekst(const QString &pdf) { return pdfSider(pdf).join(QLatin1Char('\f')); }
+
+void iDialog(const std::function<void()> &apne, const std::function<void()> &inne)
+{
+    bool kjort = false;
+    QTimer::singleShot(0, [&] {
+        QPointer<QWidget> m = QApplication::activeModalWidget();
+        inne();
+        kjort = true;
+        if (m && m->isVisible())
+            m->hide();
+    });
+    apne();
+    QVERIFY(kjort);
+}
 
 bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
 

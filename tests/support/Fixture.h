@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 
 namespace tj::test {
 
@@ -25,6 +26,10 @@ bool backendAvailable();
 QStringList pdfSider(const QString &pdf);
 // All pages as one text.
 QString pdfTekst(const QString &pdf);
+
+// Runs `inne` once the modal window that `apne` opens is up, then closes that window if `inne`
+// left it open (a failed check), so the test goes on.
+void iDialog(const std::function<void()> &apne, const std::function<void()> &inne);
 
 class ProgramFolder {
 public:
