@@ -86,8 +86,10 @@ def read_texts(path):
     return nor, species
 
 
-def write_tsv(path, header, rows):
+def write_tsv(path, header, rows, table=None):
     with open(path, "w", encoding="utf-8", newline="") as f:
+        if table:
+            f.write(f"#table {table}\n")
         f.write("\t".join(header) + "\n")
         for row in rows:
             cells = []
@@ -162,7 +164,8 @@ def make_species(euring, texts, out, warnings, counts):
         warnings.append(f"species {code}: in the texts file but not in EURING's list")
     header = ["EUNr", "EUONr", "Spcnor", "SpcEng", "spcLat", "AnDan", "AnSve", "AnFin", "anTys",
               "NoLXL", "EuNotNew", "MusRingSize", "MusRingComments", "MusLocAcc"]
-    write_tsv(os.path.join(out, "species.tsv"), header, rows)
+    # The rows of `species`, in a file named in Norwegian.
+    write_tsv(os.path.join(out, "arter.tsv"), header, rows, table="species")
     counts["species"] = len(rows)
 
 

@@ -54,14 +54,20 @@ QString forBackend(QString sql, const Connection &cn)
                                               : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
 }
 
-void loadRows(const Connection &cn, const QString &table, const QString &file)
+void loadRows(const Connection &cn, QString table, const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         throw DbError(3044, QStringLiteral("Finner ikke ") + file);
     QTextStream in(&f);
     in.setEncoding(QStringConverter::Utf8);
-    const QStringList columns = in.readLine().split(QLatin1Char('\t'));
+    QString first = in.readLine();
+    // "#table NAME" names the table when the file's own name does not.
+    if (first.startsWith(QLatin1String("#table "))) {
+        table = first.mid(7).trimmed();
+        first = in.readLine();
+    }
+    const QStringList columns = first.split(QLatin1Char('\t'));
     // The server may put a short row into the space left on an earlier page, and a plain read
     // returns rows as they lie; code lists rely on the stored order, so number the rows while
     // loading and lay them out in that order afterwards.

@@ -35,11 +35,8 @@ struct Oppsett {
     {
         f.openConnections();
         Spraak = QStringLiteral("NOR");
-        const QList<std::pair<const char *, const char *>> lisenser{
-            {"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"}, {"3001", "Anne Berg"}};
-        for (const auto &[kode, navn] : lisenser)
-            cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
-                                {QString::fromUtf8(kode), QString::fromUtf8(navn)});
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"},
+                                   {"3001", "Anne Berg"}});
     }
 };
 

@@ -39,12 +39,9 @@ struct Oppsett {
     {
         f.openConnections();
         Spraak = QStringLiteral("NOR");
-        const QList<std::pair<const char *, const char *>> lisenser{
-            {"1001", "Ola Nordmann"}, {"1002", "Berit Ås"}, {"1500", "kjell lund"},       {"2001", "Anne Berg"},
-            {"2002", "Øyvind Ås"},    {"3001", "O'Neill"},  {"10RG", "Lista ringmerkergruppe"}};
-        for (const auto &[kode, navn] : lisenser)
-            cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
-                                {QString::fromUtf8(kode), QString::fromUtf8(navn)});
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1002", "Berit Ås"}, {"1500", "kjell lund"},
+                                   {"2001", "Anne Berg"}, {"2002", "Øyvind Ås"}, {"3001", "O'Neill"},
+                                   {"10RG", "Lista ringmerkergruppe"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
             {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"},          {"SFH", "Helsinki", "Finland"},

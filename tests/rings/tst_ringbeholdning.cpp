@@ -49,9 +49,7 @@ struct Lager {
         cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
         cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode, Profiltype, Spraak) values (?, ?, ?)"),
                          {QStringLiteral("2002"), profil, QStringLiteral("NOR")});
-        for (const auto &[kode, navn] : {std::pair{"1001", "Ola Nordmann"}, std::pair{"2002", "Kari Ringmerker"}})
-            cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
-                                {QString::fromUtf8(kode), QString::fromUtf8(navn)});
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}});
         for (const auto &[serie, metall] : {std::pair{"JA", "A"}, std::pair{"AB", "S"}})
             cnBasisdata.Execute(QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) "
                                                "values (?, ?, ?, ?, ?)"),
@@ -259,8 +257,7 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
-                            {QStringLiteral("3003"), QStringLiteral("Lars Holm")});
+        tj::test::leggInnLisenser({{"3003", "Lars Holm"}});
         const QString Lars = QStringLiteral("Lars Holm [3003]");
         auto *n = ui::Forms::get<frm_Nye_Ringer>();
         n->show();

@@ -104,6 +104,12 @@ void iDialog(const std::function<void()> &apne, const std::function<void()> &inn
     QVERIFY(kjort);
 }
 
+void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser)
+{
+    for (const auto &[kode, navn] : lisenser)
+        cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"), {kode, navn});
+}
+
 bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
 
 bool backendAvailable() { return !onServer() || !qEnvironmentVariable("TJ_TEST_PG").isEmpty(); }

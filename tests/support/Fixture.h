@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 namespace tj::test {
 
@@ -30,6 +31,9 @@ QString pdfTekst(const QString &pdf);
 // Runs `inne` once the modal window that `apne` opens is up, then closes that window if `inne`
 // left it open (a failed check), so the test goes on.
 void iDialog(const std::function<void()> &apne, const std::function<void()> &inne);
+
+// Rows of the licence register (`license`), code and holder's name, on the open connections.
+void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser);
 
 class ProgramFolder {
 public:
