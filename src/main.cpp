@@ -2,7 +2,9 @@
 #include "app/ProgramFolder.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/Applikasjon.h"
+#include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -10,7 +12,13 @@
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    tj::ui::Applikasjon app(argc, argv);
+    tj::ui::Applikasjon::setFeilhandterer([](const std::exception *e) {
+        if (e)
+            tj::VisStandardFeil(*e, 0);
+        else
+            tj::VisStandardFeil(QString(), 5, QStringLiteral("Ukjent feil"), 0);
+    });
     QApplication::setApplicationName(QStringLiteral("Tjeldbok"));
     QApplication::setApplicationVersion(QStringLiteral(TJ_VERSION));
 
@@ -25,6 +33,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     const QString folder = tj::app::finnProgrammappe(parser.value(dirOption));
+    tj::ui::installQtDialogs(folder);
     try {
         tj::app::lagProgrammappe(folder);
     } catch (const std::exception &e) {

@@ -11,8 +11,9 @@
 #include "common/Settings.h"
 #include "places/frm_Retning_Avstand.h"
 #include "rings/Frm_Ringbeholdning.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,12 +27,6 @@
 #include <QVBoxLayout>
 
 namespace tj {
-
-namespace {
-
-const QString kSentralen = QStringLiteral("Sentralen");
-
-}  // namespace
 
 Frm_Hmeny::Frm_Hmeny()
 {
@@ -53,7 +48,7 @@ Frm_Hmeny::Frm_Hmeny()
     Frame1 = new QGroupBox(QStringLiteral("Profil"), central);
     auto *pl = new QVBoxLayout(Frame1);
     for (int i = 1; i <= 4; ++i) {
-        Option[i] = new QRadioButton(Profiltyper().at(i - 1), Frame1);
+        Option[i] = new QRadioButton(Profilnavn(Profiltyper().at(i - 1)), Frame1);
         Option[i]->setObjectName(QStringLiteral("Option%1").arg(i));
         pl->addWidget(Option[i]);
     }
@@ -168,11 +163,11 @@ int Frm_Hmeny::Form_Load()
         app::apneForbindelser();
         steg = 40;
         db::Recordset rs(cnProfil, QStringLiteral("Select * from Profiltabell order by ID_Nummer"));
-        QString profil = Profiltyper().first();
+        Profil profil = Profiltyper().first();
         // A profile file from before the stored choices has neither column until the upgrade.
         if (!rs.eof() && rs.HasField(QStringLiteral("Profiltype")) && rs.HasField(QStringLiteral("Spraak"))) {
-            const QString lagret = rs.text(QStringLiteral("Profiltype")).trimmed();
-            if (Profiltyper().contains(lagret))
+            const Profil lagret = ProfilFraNavn(rs.text(QStringLiteral("Profiltype")).trimmed());
+            if (lagret != Profil::Ingen)
                 profil = lagret;
             const QString sprak = rs.text(QStringLiteral("Spraak")).trimmed().toUpper();
             if (sprak == QLatin1String("NOR") || sprak == QLatin1String("ENG"))
@@ -183,7 +178,7 @@ int Frm_Hmeny::Form_Load()
         Option[Profiltyper().indexOf(profil) + 1]->setChecked(true);
         Option_Click(Profiltyper().indexOf(profil) + 1);
         steg = 50;
-        if (SqlServerModus == 0 && AktivProfil != kSentralen) {
+        if (SqlServerModus == 0 && !erSentralen()) {
             OppgraderDatabaser();
             TellOpp();
         }
@@ -204,8 +199,8 @@ int Frm_Hmeny::Form_Load()
 void Frm_Hmeny::settCaption()
 {
     QString c = QStringLiteral("Tjeldbok ") + Versjon;
-    if (!AktivProfil.isEmpty())
-        c += QStringLiteral(" - ") + AktivProfil;
+    if (AktivProfil != Profil::Ingen)
+        c += QStringLiteral(" - ") + Profilnavn(AktivProfil);
     if (SqlServerModus != 0)
         c += QStringLiteral(" - ") + T(QStringLiteral("server")) + QLatin1Char(' ') + app::servernavn();
     setWindowTitle(c);
@@ -242,10 +237,10 @@ void Frm_Hmeny::Option_Click(int index)
             TellOpp();
         return;
     }
-    const QString ny = Profiltyper().value(index - 1);
-    if (ny.isEmpty() || (ny == AktivProfil && m_lastet))
+    const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);
+    if (ny == Profil::Ingen || (ny == AktivProfil && m_lastet))
         return;
-    if (ny == kSentralen) {
+    if (ny == Profil::Sentralen) {
         bool ok = sjekkSentralpassord();
         if (ok) {
             try {
@@ -257,7 +252,7 @@ void Frm_Hmeny::Option_Click(int index)
         }
         if (!ok) {
             // A refused choice leaves the previous profile (the first kind at start-up).
-            const QString forrige = AktivProfil.isEmpty() || AktivProfil == kSentralen ? Profiltyper().first() : AktivProfil;
+            const Profil forrige = AktivProfil == Profil::Ingen || erSentralen() ? Profiltyper().first() : AktivProfil;
             Option[Profiltyper().indexOf(forrige) + 1]->setChecked(true);
             visProfil(forrige);
             return;
@@ -265,13 +260,13 @@ void Frm_Hmeny::Option_Click(int index)
     }
     visProfil(ny);
     if (m_lastet)
-        lagreIProfiltabell(QStringLiteral("Profiltype"), ny);
+        lagreIProfiltabell(QStringLiteral("Profiltype"), Profilnavn(ny));
 }
 
-void Frm_Hmeny::visProfil(const QString &profil)
+void Frm_Hmeny::visProfil(Profil profil)
 {
     AktivProfil = profil;
-    Command27->setVisible(profil != kSentralen);
+    Command27->setVisible(profil != Profil::Sentralen);
     settCaption();
 }
 
@@ -279,24 +274,24 @@ bool Frm_Hmeny::sjekkSentralpassord()
 {
     const QString tittel = T(QStringLiteral("Sentralens passord"));
     if (!settings::hasCentrePassword()) {
-        const QString p1 = ui::InputBox(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")),
+        const QString p1 = msg::InputBox(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")),
                                         tittel, {}, true);
         if (p1.isEmpty())
             return false;
-        const QString p2 = ui::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
+        const QString p2 = msg::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
         if (p1 != p2) {
-            ui::MsgBox(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), ui::vbExclamation);
+            msg::MsgBox(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), msg::vbExclamation);
             return false;
         }
         settings::setCentrePassword(p1);
         return true;
     }
     bool avbrutt = false;
-    const QString p = ui::InputBox(T(QStringLiteral("Skriv inn sentralens passord:")), tittel, {}, true, &avbrutt);
+    const QString p = msg::InputBox(T(QStringLiteral("Skriv inn sentralens passord:")), tittel, {}, true, &avbrutt);
     if (avbrutt)
         return false;
     if (!settings::checkCentrePassword(p)) {
-        ui::MsgBox(T(QStringLiteral("Feil passord.")), ui::vbExclamation);
+        msg::MsgBox(T(QStringLiteral("Feil passord.")), msg::vbExclamation);
         return false;
     }
     return true;
@@ -330,13 +325,13 @@ void Frm_Hmeny::oversettVindu()
     if (Spraak != QLatin1String("NOR"))
         OversettSkjema(this, Spraak);
     for (int i = 1; i <= 4; ++i)
-        Option[i]->setText(Profiltyper().at(i - 1));
+        Option[i]->setText(Profilnavn(Profiltyper().at(i - 1)));
     settCaption();
 }
 
 void Frm_Hmeny::Image1_Click()
 {
-    if (AktivProfil.compare(kSentralen, Qt::CaseInsensitive) == 0)
+    if (erSentralen())
         return;  // the centre's task menu comes with the centre's work
     ui::Forms::get<frmAbout>()->exec();
     ui::Forms::unload<frmAbout>();

@@ -1,5 +1,6 @@
 #pragma once
 // The main window: its loading is the program's start-up; closing it ends the program.
+#include "common/Globals.h"
 #include "platform/ui/ClickLabel.h"
 
 #include <QHash>
@@ -49,7 +50,7 @@ protected:
 
 private:
     void settCaption();
-    void visProfil(const QString &profil);
+    void visProfil(Profil profil);
     bool sjekkSentralpassord();
     void lagreIProfiltabell(const QString &column, const QString &value);
     void oversettVindu();

@@ -17,15 +17,6 @@ void settOppstartsverdier()
     // The foreign editions use English defaults.
     Spraak = (Ordning == QLatin1String("ZUK") || Ordning == QLatin1String("ZEK")) ? QStringLiteral("ENG")
                                                                                  : QStringLiteral("NOR");
-    static const char *letters[29] = {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L", "M", "N", "O",
-                                      "P", "Q", "R", "S", "T", "U", "V", "W", "X", "Y", "Z", "Æ", "Ø", "Å"};
-    for (int i = 0; i < 29; ++i)
-        Alfabet[i] = QString::fromUtf8(letters[i]);
-    Backupfil = iProgrammappa(QStringLiteral("TJ_Backup.TBE"));
-    PostIDTeller = 0;
-    BrevSendt = false;
-    Søketabell = QStringLiteral("RingingData");
-    ValgtPostID = -1;
 }
 
 void velgLagringsmate()

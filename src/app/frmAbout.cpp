@@ -5,6 +5,7 @@
 #include "common/Oversett.h"
 #include "common/Settings.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -2,6 +2,7 @@
 
 #include "common/Oversett.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

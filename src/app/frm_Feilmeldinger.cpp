@@ -2,8 +2,9 @@
 
 #include "common/Oversett.h"
 #include "reports/SkrivListe.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

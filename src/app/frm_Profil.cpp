@@ -1,6 +1,6 @@
 #include "app/frm_Profil.h"
 
-#include "centre/Valg.h"
+#include "centre/frm_FinnRingmerker.h"
 #include "centre/frm_FinnRingmerker.h"
 #include "common/Feilmelding.h"
 #include "common/Filer.h"
@@ -9,8 +9,10 @@
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QDir>
 #include <QFile>
@@ -153,13 +155,13 @@ void frm_Profil::Command2_Click()
 {
     const QList<QListWidgetItem *> valgt = List1->selectedItems();
     if (valgt.isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Du må velge en lisens.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Du må velge en lisens.")), msg::vbInformation);
         return;
     }
     QListWidgetItem *item = valgt.first();
-    if (ui::MsgBox(T(QStringLiteral("Vil du fjerne")) + QLatin1Char(' ') + item->text() + QLatin1Char(' ') +
+    if (msg::MsgBox(T(QStringLiteral("Vil du fjerne")) + QLatin1Char(' ') + item->text() + QLatin1Char(' ') +
                        T(QStringLiteral("fra profilen?")),
-                   ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+                   msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
 
     int steg = 10;
@@ -188,7 +190,7 @@ void frm_Profil::Command7_Click()
 {
     int steg = 10;
     try {
-        QString mappe = ui::ExistingFolder(T(QStringLiteral("Ny dokumentasjonsmappe")), HentDokumentasjonsMappe());
+        QString mappe = msg::ExistingFolder(T(QStringLiteral("Ny dokumentasjonsmappe")), HentDokumentasjonsMappe());
         if (mappe.isEmpty())
             return;
         if (!mappe.endsWith(QLatin1Char('/')) && !mappe.endsWith(QLatin1Char('\\')))
@@ -210,8 +212,8 @@ void frm_Profil::Command7_Click()
         }
 
         steg = 30;
-        if (ui::MsgBox(T(QStringLiteral("Skal bildefilene som dokumentasjonen lenker til, kopieres til den nye mappa?")),
-                       ui::vbYesNo | ui::vbQuestion) != ui::vbYes)
+        if (msg::MsgBox(T(QStringLiteral("Skal bildefilene som dokumentasjonen lenker til, kopieres til den nye mappa?")),
+                       msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
             return;
 
         steg = 40;
@@ -259,9 +261,9 @@ void frm_Profil::Command7_Click()
 
         steg = 60;
         if (!ikkeKopiert.isEmpty())
-            ui::MsgBox(T(QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:")) +
+            msg::MsgBox(T(QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:")) +
                            QLatin1Char('\n') + ikkeKopiert.join(QLatin1Char('\n')),
-                       ui::vbInformation);
+                       msg::vbInformation);
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
     }

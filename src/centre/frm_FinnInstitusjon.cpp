@@ -3,7 +3,9 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -118,7 +120,7 @@ void frm_FinnInstitusjon::Command1_Click()
 {
     const QList<QListWidgetItem *> valgt = List2->selectedItems();
     if (valgt.isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Ingen institusjon valgt.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Ingen institusjon valgt.")), msg::vbInformation);
         return;
     }
     Avbrutt = 0;
@@ -134,5 +136,14 @@ void frm_FinnInstitusjon::Command2_Click()
 }
 
 void frm_FinnInstitusjon::reject() { Command2_Click(); }
+
+QString VelgInstitusjon()
+{
+    auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+    f->exec();
+    const QString linje = f->Text3->text();
+    ui::Forms::unload<frm_FinnInstitusjon>();
+    return !linje.isEmpty() && Avbrutt != -1 ? linje : QString();
+}
 
 }  // namespace tj

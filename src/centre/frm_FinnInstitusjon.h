@@ -41,4 +41,7 @@ private:
     void FyllInstitusjoner(const QString &sql, const QVariantList &verdier);
 };
 
+// The institution line chosen in the institution finder ("ID - name - country"); "" when cancelled.
+QString VelgInstitusjon();
+
 }  // namespace tj

@@ -4,7 +4,9 @@
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -110,7 +112,7 @@ void frm_FinnRingmerker::Command1_Click()
 {
     const QList<QListWidgetItem *> valgt = List1->selectedItems();
     if (valgt.isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Ingen ringmerker/gruppe valgt.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Ingen ringmerker/gruppe valgt.")), msg::vbInformation);
         return;
     }
     Avbrutt = 0;
@@ -133,5 +135,14 @@ void frm_FinnRingmerker::Command3_Click()
 }
 
 void frm_FinnRingmerker::reject() { Command2_Click(); }
+
+QString VelgRingmerker()
+{
+    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+    f->exec();
+    const QString kode = f->Text3->text();
+    ui::Forms::unload<frm_FinnRingmerker>();
+    return !kode.isEmpty() && Avbrutt != -1 ? kode : QString();
+}
 
 }  // namespace tj

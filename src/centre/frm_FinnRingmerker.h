@@ -41,4 +41,8 @@ private:
     void Sok(const QString &kolonne, const QString &tekst);
 };
 
+// The licence code chosen in the ringer finder ("1080" for "Uten lisens"); "" when cancelled.
+// A caller may change the finder (its caption, the "Uten lisens" button) before the call.
+QString VelgRingmerker();
+
 }  // namespace tj

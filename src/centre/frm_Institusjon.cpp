@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,7 @@
 #pragma once
 // "Velg avsender": the sender of a TBE file, from the list its opener fills or any licence by
 // the ringer finder. The code is left in the hidden Text1.
+#include <QDateTime>
 #include <QDialog>
 
 class QLineEdit;
@@ -30,5 +31,11 @@ public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
 };
+
+// Lets the user choose the sender among the profile's licences (or any licence) and returns the
+// time stamp "yyyymmddhhnnss", "_" and the sender's code; "" when no sender was chosen.
+QString VelgAvsenderFilnavn();
+// The same with the time stamp taken from `tidspunkt`.
+QString VelgAvsenderFilnavn(const QDateTime &tidspunkt);
 
 }  // namespace tj

@@ -2,7 +2,8 @@
 
 #include "common/Globals.h"
 #include "common/Oversett.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -46,7 +47,7 @@ frm_VelgRingInnehaver::frm_VelgRingInnehaver()
 void frm_VelgRingInnehaver::Command2_Click()
 {
     if (List1->selectedItems().isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Du må velge en lisens!")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Du må velge en lisens!")), msg::vbInformation);
         return;
     }
     Avbrutt = 0;

@@ -4,8 +4,9 @@
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "platform/db/Recordset.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,7 @@ void frm_Velg_Ringmerker::Command2_Click()
 {
     const QList<QListWidgetItem *> valgt = List1->selectedItems();
     if (valgt.isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Du må velge en merker")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Du må velge en merker")), msg::vbInformation);
         return;
     }
     ValgtVerdi = valgt.first()->text();

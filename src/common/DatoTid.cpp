@@ -2,7 +2,7 @@
 
 #include "common/Tegn.h"
 #include "common/Oversett.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 
 #include <QLocale>
 #include <cmath>
@@ -83,7 +83,7 @@ bool ErGyldigTid(const QString &tid)
     }
     if (ok)
         return true;
-    ui::MsgBox(T(QStringLiteral("Ulovlig tid")), ui::vbExclamation);
+    msg::MsgBox(T(QStringLiteral("Ulovlig tid")), msg::vbExclamation);
     return false;
 }
 

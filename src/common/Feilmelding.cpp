@@ -2,7 +2,7 @@
 
 #include "common/Oversett.h"
 #include "platform/db/Connection.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 
 namespace tj {
 
@@ -18,7 +18,7 @@ QString StandardFeiltekst(const QString &prosedyre, int nummer, const QString &b
 
 void VisStandardFeil(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg)
 {
-    ui::MsgBox(StandardFeiltekst(prosedyre, nummer, beskrivelse, steg), ui::vbOKOnly);
+    msg::MsgBox(StandardFeiltekst(prosedyre, nummer, beskrivelse, steg), msg::vbOKOnly);
 }
 
 int Feilnummer(const std::exception &e)

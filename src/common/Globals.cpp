@@ -7,32 +7,56 @@ namespace tj {
 db::Connection cnProfil, cnRingdata, cnBasisdata, cnLocalities, cnStasjoner, cnSentraldata, cnLanguages;
 
 QString AppPath;
-QString AktivProfil;
+Profil AktivProfil = Profil::Ingen;
 QString Ordning = QStringLiteral("ZAN");
 QString Spraak = QStringLiteral("NOR");
 int16_t SqlServerModus = 0;
 QString Versjon;
 int16_t Avbrutt = 0;
 QString ValgtVerdi;
-int ValgtPostID = -1;
-std::array<QString, 29> Alfabet;
-QString Backupfil;
-long PostIDTeller = 0;
-QString NyReferanse;
-QString Søketabell = QStringLiteral("RingingData");
-int EpostSendt = 0;
-bool BrevSendt = false;
+db::Recordset rsMerkedata, rsRingserie;
 
-db::Recordset rsMerkedata, rsUtvalg, rsRingserie, rsUtvalgMerkinger, rsUtvalgGjenfunn, rsFinnere, rsBrevMerking,
-    rsRingbeholdning;
-QString UtvalgSQL, RingbeholdningSQL;
-int ValgtIndeks = 0;
-int ValgtLokalitetID = 0;
-bool NyKontroll = false;
-QString FunnetArtskode;
-int AktivStasjonslokalitet = 0;
-QString AktivGruppe;
-QString NyttRingnummer;
+const QList<Profil> &Profiltyper()
+{
+    static const QList<Profil> k{Profil::Enkeltmerker, Profil::Gruppeleder, Profil::Fuglestasjon, Profil::Sentralen};
+    return k;
+}
+
+QString Profilnavn(Profil p)
+{
+    switch (p) {
+    case Profil::Enkeltmerker: return QStringLiteral("Enkeltmerker");
+    case Profil::Gruppeleder: return QStringLiteral("Gruppeleder");
+    case Profil::Fuglestasjon: return QStringLiteral("Fuglestasjon");
+    case Profil::Sentralen: return QStringLiteral("Sentralen");
+    case Profil::Ingen: break;
+    }
+    return {};
+}
+
+Profil ProfilFraNavn(const QString &navn)
+{
+    for (Profil p : Profiltyper())
+        if (Profilnavn(p) == navn)
+            return p;
+    return Profil::Ingen;
+}
+
+void NullstillGlobaler()
+{
+    for (db::Connection *cn : {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnSentraldata, &cnLanguages})
+        cn->Close();
+    AppPath.clear();
+    AktivProfil = Profil::Ingen;
+    Ordning = QStringLiteral("ZAN");
+    Spraak = QStringLiteral("NOR");
+    SqlServerModus = 0;
+    Versjon.clear();
+    Avbrutt = 0;
+    ValgtVerdi.clear();
+    rsMerkedata = db::Recordset();
+    rsRingserie = db::Recordset();
+}
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }
 

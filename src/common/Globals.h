@@ -3,9 +3,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 
+#include <QList>
 #include <QString>
-#include <QStringList>
-#include <array>
 #include <cstdint>
 
 namespace tj {
@@ -13,42 +12,33 @@ namespace tj {
 // The shared connections, opened by start-up and left open; any code may replace cnRingdata.
 extern db::Connection cnProfil, cnRingdata, cnBasisdata, cnLocalities, cnStasjoner, cnSentraldata, cnLanguages;
 
+// The profile kinds, in the order of the main window's buttons.
+enum class Profil { Ingen, Enkeltmerker, Gruppeleder, Fuglestasjon, Sentralen };
+const QList<Profil> &Profiltyper();
+// The stored and shown name ("Enkeltmerker" ...); "" for Ingen. The names stay Norwegian.
+QString Profilnavn(Profil p);
+// The kind of a stored name (exact); Ingen for any other text.
+Profil ProfilFraNavn(const QString &navn);
+
 extern QString AppPath;       // the program folder
-extern QString AktivProfil;   // "Enkeltmerker", "Gruppeleder", "Fuglestasjon" or "Sentralen"
+extern Profil AktivProfil;
 extern QString Ordning;       // the installation's EURING scheme code
 extern QString Spraak;        // "NOR" or "ENG"
 extern int16_t SqlServerModus;  // 0 embedded files, -1 database server
 extern QString Versjon;
+
+inline bool erSentralen() { return AktivProfil == Profil::Sentralen; }
+inline bool erEnkeltmerker() { return AktivProfil == Profil::Enkeltmerker; }
+// The national edition: every scheme but the two that run their own centre tools (ZUK, ZEK).
+inline bool erNasjonalUtgave() { return Ordning != QLatin1String("ZUK") && Ordning != QLatin1String("ZEK"); }
+
+// Carriers that the design's procedures set for a later reader.
 extern int16_t Avbrutt;       // -1 cancelled, 0 accepted
 extern QString ValgtVerdi;
-extern int ValgtPostID;
-extern std::array<QString, 29> Alfabet;
-extern QString Backupfil;
-extern long PostIDTeller;
-extern QString NyReferanse;
-extern QString Søketabell;
-extern int EpostSendt;
-extern bool BrevSendt;
+extern db::Recordset rsMerkedata, rsRingserie;
 
-// Carriers between windows; each is owned by the window that writes it.
-extern db::Recordset rsMerkedata, rsUtvalg, rsRingserie, rsUtvalgMerkinger, rsUtvalgGjenfunn, rsFinnere,
-    rsBrevMerking, rsRingbeholdning;
-extern QString UtvalgSQL, RingbeholdningSQL;
-extern int ValgtIndeks;
-extern int ValgtLokalitetID;
-extern bool NyKontroll;
-extern QString FunnetArtskode;
-extern int AktivStasjonslokalitet;
-extern QString AktivGruppe;
-extern QString NyttRingnummer;
-
-// The profile kinds in the order of the main window's buttons.
-inline const QStringList &Profiltyper()
-{
-    static const QStringList k{QStringLiteral("Enkeltmerker"), QStringLiteral("Gruppeleder"),
-                               QStringLiteral("Fuglestasjon"), QStringLiteral("Sentralen")};
-    return k;
-}
+// Every global back to its value before start-up (connections closed); tests call it between cases.
+void NullstillGlobaler();
 
 // Path of a file in the program folder.
 QString iProgrammappa(const QString &fileName);

@@ -1,7 +1,5 @@
 #include "common/Listetekst.h"
 
-#include <QComboBox>
-#include <QListWidget>
 
 namespace tj {
 
@@ -52,26 +50,15 @@ QString KomboTekstForKode(const QString &kode, const QStringList &liste)
     return {};
 }
 
-QString KomboTekstForKode(const QString &kode, const QComboBox *liste)
-{
-    return KomboTekstForKode(kode, Oppforinger(liste));
-}
-
 int IndeksIKombo(const QString &tekst, const QStringList &liste)
 {
     const qsizetype i = liste.indexOf(tekst);
     return i < 0 ? 0 : int(i);
 }
 
-int IndeksIKombo(const QString &tekst, const QComboBox *liste) { return IndeksIKombo(tekst, Oppforinger(liste)); }
-
 bool FinnesIKombo(const QString &tekst, const QStringList &liste) { return liste.contains(tekst); }
 
-bool FinnesIKombo(const QString &tekst, const QComboBox *liste) { return FinnesIKombo(tekst, Oppforinger(liste)); }
-
 bool FinnesIListe(const QString &tekst, const QStringList &liste) { return liste.contains(tekst); }
-
-bool FinnesIListe(const QString &tekst, const QListWidget *liste) { return FinnesIListe(tekst, Oppforinger(liste)); }
 
 bool HarDuplikatIListe(const QString &tekst, const QStringList &liste)
 {
@@ -83,37 +70,10 @@ bool HarDuplikatIListe(const QString &tekst, const QStringList &liste)
     return false;
 }
 
-bool HarDuplikatIListe(const QString &tekst, const QListWidget *liste)
-{
-    return HarDuplikatIListe(tekst, Oppforinger(liste));
-}
-
 QString TekstFørParentes(const QString &tekst)
 {
     const qsizetype p = tekst.indexOf(QLatin1Char('('));
     return p < 0 ? tekst : tekst.left(p);
-}
-
-QStringList Oppforinger(const QComboBox *liste)
-{
-    QStringList ut;
-    if (!liste)
-        return ut;
-    ut.reserve(liste->count());
-    for (int i = 0; i < liste->count(); ++i)
-        ut << liste->itemText(i);
-    return ut;
-}
-
-QStringList Oppforinger(const QListWidget *liste)
-{
-    QStringList ut;
-    if (!liste)
-        return ut;
-    ut.reserve(liste->count());
-    for (int i = 0; i < liste->count(); ++i)
-        ut << liste->item(i)->text();
-    return ut;
 }
 
 }  // namespace tj

@@ -1,12 +1,9 @@
 #pragma once
 // Keys of list and combo entries. An entry carries its key as "code = text" or "text [code]"
 // (species: "name (scientific name) [number]", licence holders: "name [licence code]").
-// The logic works on the entries as text; the widget overloads read a control's entries.
+// The logic works on the entries as text; common/ui/Listekontroller reads them from controls.
 #include <QString>
 #include <QStringList>
-
-class QComboBox;
-class QListWidget;
 
 namespace tj {
 
@@ -17,21 +14,16 @@ QString KodeFraListetekst(const QString &oppforing);
 
 // The first entry that carries the code ("code = text" or "text [code]"), exact comparison; "".
 QString KomboTekstForKode(const QString &kode, const QStringList &liste);
-QString KomboTekstForKode(const QString &kode, const QComboBox *liste);
 
 // Position of the first entry equal to the text; 0 also when none is (and for an empty list).
 int IndeksIKombo(const QString &tekst, const QStringList &liste);
-int IndeksIKombo(const QString &tekst, const QComboBox *liste);
 
 // Whether an entry equals the text exactly (letter case counts).
 bool FinnesIKombo(const QString &tekst, const QStringList &liste);
-bool FinnesIKombo(const QString &tekst, const QComboBox *liste);
 bool FinnesIListe(const QString &tekst, const QStringList &liste);
-bool FinnesIListe(const QString &tekst, const QListWidget *liste);
 
 // Whether more than one entry has a key whose first four characters are those of the text.
 bool HarDuplikatIListe(const QString &tekst, const QStringList &liste);
-bool HarDuplikatIListe(const QString &tekst, const QListWidget *liste);
 
 // The text between the last "[" and the last "]"; "" for two characters or fewer, when a
 // bracket is missing or the "]" stands before the "[".
@@ -40,9 +32,5 @@ QString TekstIKlammer(const QString &tekst);
 
 // The text before its first "(" (all of it when there is none).
 QString TekstFørParentes(const QString &tekst);
-
-// The entries of a control, in order; a null control has none.
-QStringList Oppforinger(const QComboBox *liste);
-QStringList Oppforinger(const QListWidget *liste);
 
 }  // namespace tj

@@ -2,10 +2,6 @@
 
 #include "common/Globals.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
-#include <QLabel>
-#include <QWidget>
 
 namespace tj {
 
@@ -35,6 +31,17 @@ QString oversettTekst(const QString &caption)
 
 }  // namespace
 
+QString OversettBildetekst(const QString &caption, const QString &sprak)
+{
+    if (caption.isEmpty() || sprak == QLatin1String("NOR"))
+        return caption;
+    if (sprak != QLatin1String("ENG")) {
+        QString uten = caption;
+        return uten.remove(QLatin1Char('\''));
+    }
+    return oversettTekst(caption);
+}
+
 QString Oversett(const QString &tekst, const QString &sprak)
 {
     if (sprak == QLatin1String("NOR"))
@@ -58,36 +65,6 @@ QString Oversett(const QString &tekst, const QString &sprak)
         return en.isEmpty() ? tekst : en;
     }
     return QStringLiteral("#") + tekst;
-}
-
-void OversettSkjema(QWidget *skjema, const QString &sprak)
-{
-    if (!skjema || sprak == QLatin1String("NOR"))
-        return;
-    skjema->setWindowTitle(Oversett(skjema->windowTitle(), sprak));
-    const bool eng = sprak == QLatin1String("ENG");
-    auto gjor = [&](const QString &caption) {
-        if (caption.isEmpty())
-            return caption;
-        if (!eng) {
-            QString uten = caption;
-            return uten.remove(QLatin1Char('\''));
-        }
-        return oversettTekst(caption);
-    };
-    const auto widgets = skjema->findChildren<QWidget *>();
-    for (QWidget *w : widgets) {
-        if (auto *b = qobject_cast<QAbstractButton *>(w))
-            b->setText(gjor(b->text()));
-        else if (auto *l = qobject_cast<QLabel *>(w))
-            l->setText(gjor(l->text()));
-        else if (auto *g = qobject_cast<QGroupBox *>(w))
-            g->setTitle(gjor(g->title()));
-        else
-            continue;
-        if (!w->toolTip().isEmpty())
-            w->setToolTip(gjor(w->toolTip()));
-    }
 }
 
 QString OversettTilNorsk(const QString &tekst, const QString &sprak, QString *utenAmpersand)

@@ -2,9 +2,8 @@
 
 #include "common/Globals.h"
 #include "common/Oversett.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 
-#include <QListWidget>
 
 namespace tj {
 
@@ -194,15 +193,6 @@ QStringList Ringintervaller(db::Recordset &rs)
     return Ringintervaller(rader);
 }
 
-void FyllRingintervaller(QListWidget *liste, db::Recordset &rs)
-{
-    const QStringList linjer = Ringintervaller(rs);
-    if (!liste)
-        return;
-    liste->clear();
-    liste->addItems(linjer);
-}
-
 bool ErRingenIBeholdning(const QString &ringtekst)
 {
     const QVariant n = cnRingdata.Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber = ?"),
@@ -238,9 +228,9 @@ QString NesteRingnummer(const QString &ringtekst)
     } else {
         rsRingserie.Close();
     }
-    ui::MsgBox(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var") +
+    msg::MsgBox(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var") +
                    QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
-               ui::vbInformation);
+               msg::vbInformation);
     Avbrutt = -1;
     return T(QStringLiteral("'Nymerking"));
 }

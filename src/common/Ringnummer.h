@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
 
 namespace tj {
 
@@ -51,7 +50,6 @@ QStringList Ringintervaller(const QList<Ringrad> &rader);
 // The runs of a rings recordset ordered by NoInst, NoNumber; nothing when it stands at its end.
 // Leaves the recordset on its last row.
 QStringList Ringintervaller(db::Recordset &rs);
-void FyllRingintervaller(QListWidget *liste, db::Recordset &rs);
 
 // Whether the stock (rings) holds the ring of a ring text.
 bool ErRingenIBeholdning(const QString &ringtekst);

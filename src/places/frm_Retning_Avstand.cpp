@@ -3,7 +3,8 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "places/Geodesi.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -170,7 +171,7 @@ void frm_Retning_Avstand::Text1_Change() { Command1->setEnabled(true); }
 
 void frm_Retning_Avstand::Command1_Click()
 {
-    auto melding = [](const QString &tekst) { ui::MsgBox(T(tekst), ui::vbInformation); };
+    auto melding = [](const QString &tekst) { msg::MsgBox(T(tekst), msg::vbInformation); };
     const QList<QLineEdit *> bokser{Text1, Text2, Text3, Text4};
 
     // Digits and one letter; a box that holds anything else before the letter fails the count too.

@@ -2,9 +2,8 @@
 
 #include "common/Oversett.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 
-#include <QListWidget>
 #include <stdexcept>
 
 namespace tj {
@@ -97,15 +96,6 @@ QString Utskriftsstempel(const QDateTime &tid)
            QStringLiteral(" kl. ") + tid.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(')');
 }
 
-void SkrivListeTilSkriver(const QString &tittel, const QListWidget *liste)
-{
-    QStringList linjer;
-    if (liste)
-        for (int i = 0; i < liste->count(); ++i)
-            linjer << liste->item(i)->text();
-    SkrivListeTilSkriver(tittel, linjer);
-}
-
 void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer) { SkrivListeTilSkriver(tittel, linjer, 1); }
 
 void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier)
@@ -132,7 +122,7 @@ void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int 
     } catch (const std::exception &) {
         // The pages done so far stay printed.
         p.EndDoc();
-        ui::MsgBox(T(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren.")), msg::vbInformation);
     }
     p.FontName = navn;
     p.FontSize = storrelse;

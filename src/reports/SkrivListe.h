@@ -5,15 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-class QListWidget;
-
 namespace tj {
 
 constexpr int LinjerPrSide = 54;
 
 // Prints every line, in order, on the current printer as one job; a failure shows the printer
 // message once and ends the printing (pages already printed stay printed).
-void SkrivListeTilSkriver(const QString &tittel, const QListWidget *liste);
 void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer);
 // Several copies in one job, each a whole printout with its pages numbered from 1 (one job, so a
 // PDF file keeps every copy). A failure ends the job with the one message.

@@ -7,9 +7,12 @@
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
+#include <QDate>
+#include <QFileInfo>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -188,7 +191,7 @@ void frm_Rapport::Command2_Click()
 {
     try {
         int kopier = 1;
-        if (!ui::PrinterDialog(kopier))
+        if (!msg::PrinterDialog(kopier))
             return;
         // Each copy is printed whole, pages numbered from 1, with an empty title.
         SkrivListeTilSkriver(QString(), Linjer(), kopier);
@@ -200,13 +203,13 @@ void frm_Rapport::Command2_Click()
 void frm_Rapport::Command3_Click()
 {
     try {
-        const QString fil = ui::SaveFileName(QString(), QString(), QStringLiteral("*.TXT-filer (*.TXT)"));
+        const QString fil = msg::SaveFileName(QString(), QString(), QStringLiteral("*.TXT-filer (*.TXT)"));
         if (fil.isEmpty())
             return;
         // A file that cannot be written ends the save without a word, as a cancelled dialog does.
         if (!skrivLinjer(fil, Tabellinjer(Linjer())))
             return;
-        ui::MsgBox(QStringLiteral("Tabellen er skrevet til fila ") + fil + QLatin1Char('.'), ui::vbInformation);
+        msg::MsgBox(QStringLiteral("Tabellen er skrevet til fila ") + fil + QLatin1Char('.'), msg::vbInformation);
     } catch (const std::exception &) {
     }
 }
@@ -274,7 +277,7 @@ void frm_Rapport::visLoggForDato()
     const QString tekst = Text1->text();
     if (!ErGyldigDato(tekst)) {
         Text1->setText(QDate::currentDate().toString(kDatoform));
-        ui::MsgBox(T(QStringLiteral("Ulovlig dato")), ui::vbExclamation);
+        msg::MsgBox(T(QStringLiteral("Ulovlig dato")), msg::vbExclamation);
         return;
     }
     ui::Hourglass timeglass;
@@ -289,5 +292,41 @@ void frm_Rapport::visLoggForDato()
     }
     Label1->setText(QStringLiteral("Utskrift av loggfila fra ") + dato);
 }
+
+namespace {
+
+void visLogg(bool dagForDag)
+{
+    const QString fil = iProgrammappa(QStringLiteral("loggfil.txt"));
+    if (!QFileInfo(fil).isFile()) {
+        msg::MsgBox(T(QStringLiteral("Ingen loggfil funnet!")));
+        return;
+    }
+    QStringList linjer;
+    if (!lesLinjer(fil, linjer)) {
+        msg::MsgBox(T(QStringLiteral("Det er sannsynligvis for mange linjer! Kan ikke vise loggen.")));
+        return;
+    }
+    const QDate idag = QDate::currentDate();
+    const QString dato = idag.toString(QStringLiteral("dd.MM.yyyy"));
+    auto *w = ui::Forms::get<frm_Rapport>();
+    w->setWindowTitle(QStringLiteral("Loggfil"));
+    w->Label1->setText(QStringLiteral("Utskrift av loggfil fra ") + dato);
+    w->setListFontSize(10);
+    for (const QString &linje : linjer)
+        if (linje.left(10) == dato)
+            w->List1->addItem(linje);
+    w->VelgSisteLinje();
+    if (dagForDag)
+        w->VisSomLoggvisning(idag);
+    w->exec();
+    ui::Forms::unload<frm_Rapport>();
+}
+
+}  // namespace
+
+void VisDagensLoggfil() { visLogg(false); }
+
+void VisLoggfil() { visLogg(true); }
 
 }  // namespace tj

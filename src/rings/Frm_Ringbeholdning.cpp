@@ -5,7 +5,7 @@
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_Fjern_Ringer.h"
@@ -13,6 +13,7 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -29,8 +30,6 @@
 namespace tj {
 
 namespace {
-
-bool erSentralen() { return AktivProfil == QLatin1String("Sentralen"); }
 
 // The pointer of one window or control while a job of its own runs.
 class Ventepeker {
@@ -144,19 +143,20 @@ Frm_Ringbeholdning::Frm_Ringbeholdning()
         Command3->setEnabled(false);
 
     // Loading: no condition, and in the centre's profile of the national edition an empty window.
-    if (!(erSentralen() && Ordning != QLatin1String("ZUK") && Ordning != QLatin1String("ZEK"))) {
+    if (!(erSentralen() && erNasjonalUtgave())) {
         RingbeholdningSQL = AlleRingerSQL();
         RingbeholdningParametre.clear();
         ApneRingbeholdning();
         if (rsRingbeholdning.RecordCount() > 0) {
-            FyllRingintervaller(List1, rsRingbeholdning);
+            List1->clear();
+    List1->addItems(Ringintervaller(rsRingbeholdning));
             FyllFilterlister();
         }
         Label4->setText(QString::number(List1->count()));
         Label3->setText(QString::number(rsRingbeholdning.RecordCount()));
         rsRingbeholdning.MoveFirst();
     }
-    if (AktivProfil == QLatin1String("Enkeltmerker"))
+    if (erEnkeltmerker())
         Command3->setVisible(false);
     if (Spraak != QLatin1String("NOR"))
         OversettSkjema(this, Spraak);
@@ -186,7 +186,8 @@ void Frm_Ringbeholdning::OppdaterRingliste()
     RingbeholdningSQL += QStringLiteral(" order by NoInst, NoNumber");
     RingbeholdningParametre = verdier;
     ApneRingbeholdning();
-    FyllRingintervaller(List1, rsRingbeholdning);
+    List1->clear();
+    List1->addItems(Ringintervaller(rsRingbeholdning));
     tell();
     repaint();
 }
@@ -292,9 +293,9 @@ void Frm_Ringbeholdning::Command2_Click()
         Ventepeker v(this);
         db::Recordset rs(cnProfil, QStringLiteral("Select * from profiltabell where len(lisenskode) > 0"));
         if (rs.eof()) {
-            ui::MsgBox(T(QStringLiteral("Du må sette opp ringmerkere (deg selv?) og merkingsgrupper (din gruppe?) før "
+            msg::MsgBox(T(QStringLiteral("Du må sette opp ringmerkere (deg selv?) og merkingsgrupper (din gruppe?) før "
                                         "du kan legge inn nye ringer. Gå til 'Brukerprofil' i hovedmenyen.")),
-                       ui::vbInformation);
+                       msg::vbInformation);
             return;
         }
         ui::Forms::get<frm_Nye_Ringer>()->exec();
@@ -318,17 +319,18 @@ void Frm_Ringbeholdning::Command4_Click()
 
 void Frm_Ringbeholdning::Command1_Click()
 {
-    if (erSentralen() && Ordning != QLatin1String("ZUK") && Ordning != QLatin1String("ZEK")) {
-        ui::MsgBox(QStringLiteral("Ikke mulig med denne profilen."), ui::vbInformation);
+    if (erSentralen() && erNasjonalUtgave()) {
+        msg::MsgBox(QStringLiteral("Ikke mulig med denne profilen."), msg::vbInformation);
         return;
     }
     if (ValgtRingserie().isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Du må velge en ringserie.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Du må velge en ringserie.")), msg::vbInformation);
         return;
     }
     ui::Forms::get<frm_Fjern_Ringer>()->exec();
     ui::Forms::unload<frm_Fjern_Ringer>();
-    FyllRingintervaller(List1, rsRingbeholdning);
+    List1->clear();
+    List1->addItems(Ringintervaller(rsRingbeholdning));
     FyllFilterlister();
     tell();
 }
@@ -340,13 +342,14 @@ void Frm_Ringbeholdning::Command3_Click()
     if (erSentralen() && Ordning != QLatin1String("ZUK"))
         return;
     if (ValgtRingserie().isEmpty()) {
-        ui::MsgBox(T(QStringLiteral("Velg først ringserien som skal overføres.")), ui::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Velg først ringserien som skal overføres.")), msg::vbInformation);
         return;
     }
     ui::Forms::get<frm_Overforing_Av_ringer>()->exec();
     ui::Forms::unload<frm_Overforing_Av_ringer>();
     OppdaterRingliste();
-    FyllRingintervaller(List1, rsRingbeholdning);
+    List1->clear();
+    List1->addItems(Ringintervaller(rsRingbeholdning));
     FyllFilterlister();
     tell();
     repaint();

@@ -7,6 +7,8 @@
 
 namespace tj {
 
+db::Recordset rsRingbeholdning;
+QString RingbeholdningSQL;
 QVariantList RingbeholdningParametre;
 
 namespace {

@@ -12,6 +12,9 @@
 
 namespace tj {
 
+// The overview's record set and its query.
+extern db::Recordset rsRingbeholdning;
+extern QString RingbeholdningSQL;
 // The values bound to RingbeholdningSQL, kept beside it so the overview's query can run again.
 extern QVariantList RingbeholdningParametre;
 // Opens rsRingbeholdning with RingbeholdningSQL and its values.

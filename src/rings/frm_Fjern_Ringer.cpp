@@ -5,10 +5,11 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -73,7 +74,7 @@ frm_Fjern_Ringer::frm_Fjern_Ringer()
 void frm_Fjern_Ringer::Command1_Click()
 {
     const Ringserielinje run = valgtRun();
-    const auto advarsel = [](const char *tekst) { ui::MsgBox(T(QString::fromUtf8(tekst)), ui::vbExclamation); };
+    const auto advarsel = [](const char *tekst) { msg::MsgBox(T(QString::fromUtf8(tekst)), msg::vbExclamation); };
     if (!run.gyldig())
         return;
     const QString t1 = Text1->text().trimmed();
@@ -103,7 +104,7 @@ void frm_Fjern_Ringer::Command1_Click()
                              T(QStringLiteral("til")) + QLatin1Char(' ') + t2 + QStringLiteral(", ") +
                              T(QStringLiteral("totalt")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
                              T(QStringLiteral("ringer")) + QLatin1Char('?');
-    if (ui::MsgBox(sporsmal, ui::vbYesNo | ui::vbQuestion) == ui::vbYes) {
+    if (msg::MsgBox(sporsmal, msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
         int steg = 10;
         try {
             // Only the rings of the run's institution and series, and of the holder chosen in the

@@ -1,6 +1,6 @@
 #include "rings/frm_Nye_Ringer.h"
 
-#include "centre/Valg.h"
+#include "centre/frm_FinnRingmerker.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -8,11 +8,13 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "rings/Fokusfelt.h"
+#include "platform/ui/Fokusfelt.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
+#include "common/ui/OversettSkjema.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -36,7 +38,7 @@ void leggTilSortert(QComboBox *c, const QString &tekst)
     c->insertItem(i, tekst);
 }
 
-void melding(const QString &tekst, int ikon = ui::vbInformation) { ui::MsgBox(T(tekst), ikon); }
+void melding(const QString &tekst, int ikon = msg::vbInformation) { msg::MsgBox(T(tekst), ikon); }
 
 }  // namespace
 
@@ -165,9 +167,9 @@ void frm_Nye_Ringer::Command1_Click()
     const QString t2 = Text2->text();
 
     if (RingMetall(inst, t1) == QLatin1String("Ukjent") &&
-        ui::MsgBox(T(QStringLiteral("Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at "
+        msg::MsgBox(T(QStringLiteral("Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at "
                                     "du har angitt riktig institusjon og ringnummer?")),
-                   ui::vbYesNo | ui::vbQuestion) == ui::vbNo)
+                   msg::vbYesNo | msg::vbQuestion) == msg::vbNo)
         return;
     const QString feil = SjekkNySerie(t1, t2);
     if (!feil.isEmpty()) {
@@ -191,7 +193,7 @@ void frm_Nye_Ringer::Command1_Click()
                              T(QStringLiteral("totalt")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
                              T(QStringLiteral("ringer registrert på")) + QLatin1Char(' ') + innehaver +
                              QLatin1Char('?');
-    if (ui::MsgBox(sporsmal, ui::vbYesNo | ui::vbQuestion) == ui::vbNo) {
+    if (msg::MsgBox(sporsmal, msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
         Text1->clear();
         Text2->clear();
         return;
@@ -208,7 +210,7 @@ void frm_Nye_Ringer::Command1_Click()
         if (!rsRingbeholdning.eof()) {
             rsRingbeholdning.Open(cnRingdata, AlleRingerSQL());
             vent.reset();
-            melding(QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"), ui::vbExclamation);
+            melding(QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"), msg::vbExclamation);
             return;
         }
         steg = 20;
@@ -218,8 +220,8 @@ void frm_Nye_Ringer::Command1_Click()
                              {inst, fra, til});
         if (!merket.eof()) {
             vent.reset();
-            ui::MsgBox(merket.text(QStringLiteral("EUIdentnum")));
-            melding(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp."), ui::vbExclamation);
+            msg::MsgBox(merket.text(QStringLiteral("EUIdentnum")));
+            melding(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp."), msg::vbExclamation);
             return;
         }
         steg = 30;
@@ -230,8 +232,12 @@ void frm_Nye_Ringer::Command1_Click()
                         QString::number(skrevet) + QStringLiteral(" ringer registrert på ") + innehaver);
         steg = 40;
         rsRingbeholdning.Open(cnRingdata, AlleRingerSQL());
-        if (AktivProfil != QLatin1String("Sentralen") && ui::Forms::isLoaded<Frm_Ringbeholdning>())
-            FyllRingintervaller(ui::Forms::get<Frm_Ringbeholdning>()->List1, rsRingbeholdning);
+        if (!erSentralen() && ui::Forms::isLoaded<Frm_Ringbeholdning>())
+        {
+            auto *liste = ui::Forms::get<Frm_Ringbeholdning>()->List1;
+            liste->clear();
+            liste->addItems(Ringintervaller(rsRingbeholdning));
+        }
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
         return;

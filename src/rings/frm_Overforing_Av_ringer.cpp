@@ -1,6 +1,6 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 
-#include "centre/Valg.h"
+#include "centre/frm_FinnRingmerker.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -8,10 +8,12 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
+#include "common/ui/OversettSkjema.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -32,7 +34,7 @@ QString avsenderTekst()
                                                      : QString();
 }
 
-void advarsel(const QString &tekst) { ui::MsgBox(T(tekst), ui::vbExclamation); }
+void advarsel(const QString &tekst) { msg::MsgBox(T(tekst), msg::vbExclamation); }
 
 }  // namespace
 
@@ -143,16 +145,16 @@ void frm_Overforing_Av_ringer::Command3_Click()
         return;
     }
     const qint64 antall = TallVerdi(Text2->text().trimmed());
-    if (AktivProfil != QLatin1String("Sentralen")) {
+    if (!erSentralen()) {
         if (Ringtall(start) < Ringtall(Label6->text())) {
             advarsel(QStringLiteral("Ikke lovlig å angi et lavere nummer enn den første ringen i serien"));
             return;
         }
         const qint64 m = Ringtall(Label7->text()) - Ringtall(start) + 1;
         if (antall > m) {
-            ui::MsgBox(T(QStringLiteral("Ikke mulig å overføre mer enn")) + QLatin1Char(' ') + QString::number(m) +
+            msg::MsgBox(T(QStringLiteral("Ikke mulig å overføre mer enn")) + QLatin1Char(' ') + QString::number(m) +
                            QLatin1Char(' ') + T(QStringLiteral("ringer fra denne serien")),
-                       ui::vbInformation);
+                       msg::vbInformation);
             return;
         }
         if (KodeFraListetekst(mottakerTekst) == KodeFraListetekst(avsender)) {
@@ -177,8 +179,8 @@ void frm_Overforing_Av_ringer::Command3_Click()
     const QString fast = QLatin1Char(' ') + Text2->text() + QLatin1Char(' ') + T(QStringLiteral("ringer fra")) +
                          QLatin1Char(' ') + avsender + QLatin1Char(' ') + T(QStringLiteral("til")) + QLatin1Char(' ') +
                          mottakerTekst + QLatin1Char(' ') + T(QStringLiteral("som begynner med")) + QLatin1Char(' ') + start;
-    if (ui::MsgBox(T(QStringLiteral("Overføre totalt")) + fast + QLatin1Char('?'), ui::vbYesNo | ui::vbQuestion) ==
-        ui::vbYes) {
+    if (msg::MsgBox(T(QStringLiteral("Overføre totalt")) + fast + QLatin1Char('?'), msg::vbYesNo | msg::vbQuestion) ==
+        msg::vbYes) {
         int steg = 10;
         try {
             ui::Hourglass h;

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>

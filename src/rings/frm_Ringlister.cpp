@@ -5,10 +5,11 @@
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/SkrivListe.h"
 #include "rings/Ringbeholdning.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -97,7 +98,7 @@ void frm_Ringlister::Command2_Click()
     // SkrivListeTilSkriver reports printer failures itself.
     try {
         int kopier = 1;
-        if (!ui::PrinterDialog(kopier))
+        if (!msg::PrinterDialog(kopier))
             return;
         QStringList linjer;
         for (int i = 0; i < List1->count(); ++i)
@@ -109,7 +110,7 @@ void frm_Ringlister::Command2_Click()
 
 void frm_Ringlister::Command3_Click()
 {
-    const QString fil = ui::SaveFileName(QString(), QString(), QStringLiteral("*.TXT-filer (*.TXT)"));
+    const QString fil = msg::SaveFileName(QString(), QString(), QStringLiteral("*.TXT-filer (*.TXT)"));
     if (fil.isEmpty())
         return;
     int steg = 10;

@@ -62,7 +62,7 @@ void restart(std::unique_ptr<Frm_Hmeny> &w)
 {
     w.reset();
     app::lukkForbindelser();
-    AktivProfil.clear();
+    AktivProfil = Profil::Ingen;
     w = start();
 }
 
@@ -93,7 +93,7 @@ private slots:
             QCOMPARE(w.Form_Load(), 80);
             QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
             QCOMPARE(SqlServerModus, int16_t(0));
-            QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+            QCOMPARE(AktivProfil, Profil::Enkeltmerker);
             QVERIFY(cnBasisdata.Scalar(QStringLiteral("Select count(*) from species")).toInt() > 100);
             w.show();
             w.close();
@@ -129,7 +129,7 @@ private slots:
         Dialogs dialogs;
         auto w = start();
         clickOption(w->Option[3]);
-        QCOMPARE(AktivProfil, QStringLiteral("Fuglestasjon"));
+        QCOMPARE(AktivProfil, Profil::Fuglestasjon);
         QCOMPARE(cnProfil.Scalar(QStringLiteral("Select Profiltype from Profiltabell order by ID_Nummer")).toString(),
                  QStringLiteral("Fuglestasjon"));
         clickOption(w->Option[6]);
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(w->Command3->text(), QStringLiteral("&Ring stock"));
         restart(w);
         QVERIFY(w->Option[3]->isChecked());
-        QCOMPARE(AktivProfil, QStringLiteral("Fuglestasjon"));
+        QCOMPARE(AktivProfil, Profil::Fuglestasjon);
         QVERIFY(w->Caption().contains(QStringLiteral("Fuglestasjon")));
         QCOMPARE(Spraak, QStringLiteral("ENG"));
         QVERIFY(w->Option[6]->isChecked());
@@ -153,9 +153,9 @@ private slots:
         Dialogs dialogs;
         auto w = start();
         // No password yet: the first choice sets one, asked twice; two different ones set nothing.
-        dialogs.input(QStringLiteral("fugl1")).input(QStringLiteral("fugl2")).answer(ui::vbOK);
+        dialogs.input(QStringLiteral("fugl1")).input(QStringLiteral("fugl2")).answer(msg::vbOK);
         clickOption(w->Option[4]);
-        QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+        QCOMPARE(AktivProfil, Profil::Enkeltmerker);
         QVERIFY(w->Option[1]->isChecked());
         QVERIFY(!settings::hasCentrePassword());
         QCOMPARE(dialogs.shown.last().text, QStringLiteral("Passordene er ikke like. Passordet er ikke lagret."));
@@ -163,7 +163,7 @@ private slots:
 
         dialogs.input(QStringLiteral("Tjeld-æøå")).input(QStringLiteral("Tjeld-æøå"));
         clickOption(w->Option[4]);
-        QCOMPARE(AktivProfil, QStringLiteral("Sentralen"));
+        QCOMPARE(AktivProfil, Profil::Sentralen);
         QVERIFY(cnSentraldata.isOpen());
         QVERIFY(!w->Command27->isVisibleTo(w.get()));
         QFile ini(settings::filePath());
@@ -175,22 +175,22 @@ private slots:
 
         // The next start asks; a wrong password leaves the first profile active.
         dialogs.shown.clear();
-        dialogs.input(QStringLiteral("feil")).answer(ui::vbOK);
+        dialogs.input(QStringLiteral("feil")).answer(msg::vbOK);
         restart(w);
         QCOMPARE(dialogs.texts(), QStringList({QStringLiteral("Skriv inn sentralens passord:"), QStringLiteral("Feil passord.")}));
-        QCOMPARE(AktivProfil, QStringLiteral("Enkeltmerker"));
+        QCOMPARE(AktivProfil, Profil::Enkeltmerker);
         QVERIFY(w->Option[1]->isChecked());
         QVERIFY(!w->Caption().contains(QStringLiteral("Sentralen")));
 
         // From another profile a wrong password leaves that profile.
         clickOption(w->Option[2]);
-        dialogs.input(QStringLiteral("tjeld-æøå")).answer(ui::vbOK);
+        dialogs.input(QStringLiteral("tjeld-æøå")).answer(msg::vbOK);
         clickOption(w->Option[4]);
-        QCOMPARE(AktivProfil, QStringLiteral("Gruppeleder"));
+        QCOMPARE(AktivProfil, Profil::Gruppeleder);
         QVERIFY(w->Option[2]->isChecked());
         dialogs.input(QStringLiteral("Tjeld-æøå"));
         clickOption(w->Option[4]);
-        QCOMPARE(AktivProfil, QStringLiteral("Sentralen"));
+        QCOMPARE(AktivProfil, Profil::Sentralen);
         QCOMPARE(dialogs.pending(), 0);
     }
 
@@ -259,7 +259,7 @@ private slots:
         const QString msg = dialogs.shown.first().text;
         QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));
         QVERIFY(msg.endsWith(QStringLiteral(" - linjenummer: 30 Bruk denne meldingen hvis du rapporterer feilen.")));
-        QCOMPARE(dialogs.shown.first().buttons, int(ui::vbOKOnly));
+        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
         QVERIFY(w.Caption().startsWith(QStringLiteral("Tjeldbok")));
         QVERIFY(!QFile::exists(f.file(QStringLiteral("loggfil.txt"))));
     }

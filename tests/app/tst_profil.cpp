@@ -8,6 +8,7 @@
 #include "common/Listetekst.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -157,12 +158,12 @@ private slots:
         p->List1->clearSelection();
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList({"Du må velge en lisens."}));
-        QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+        QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
         velg(p, Kjell);
-        d.answer(ui::vbNo);
+        d.answer(msg::vbNo);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(d.texts().last(), QStringLiteral("Vil du fjerne kjell lund [1500] fra profilen?"));
-        QCOMPARE(d.shown.last().buttons, int(ui::vbYesNo | ui::vbQuestion));
+        QCOMPARE(d.shown.last().buttons, int(msg::vbYesNo | msg::vbQuestion));
         QCOMPARE(Oppforinger(p->List1), QStringList({Ola, Oyvind, Kjell}));
         QCOMPARE(profilrader().size(), 3);
 
@@ -248,17 +249,17 @@ private slots:
         // Cancelling the folder choice changes nothing.
         QTest::mouseClick(p->Command7, Qt::LeftButton);
         QCOMPARE(d.shown.size(), 1);
-        QCOMPARE(d.shown.first().kind, ui::DialogKind::Folder);
+        QCOMPARE(d.shown.first().kind, msg::DialogKind::Folder);
         QCOMPARE(d.shown.first().text, QStringLiteral("Ny dokumentasjonsmappe"));
         QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select count(*) from Profil")).toInt(), stasjoner ? 2 : 0);
 
         d.shown.clear();
-        d.answer(ui::vbOK, ny).answer(kopier ? ui::vbYes : ui::vbNo);
+        d.answer(msg::vbOK, ny).answer(kopier ? msg::vbYes : msg::vbNo);
         QTest::mouseClick(p->Command7, Qt::LeftButton);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(d.shown.at(1).text,
                  QStringLiteral("Skal bildefilene som dokumentasjonen lenker til, kopieres til den nye mappa?"));
-        QCOMPARE(d.shown.at(1).buttons, int(ui::vbYesNo | ui::vbQuestion));
+        QCOMPARE(d.shown.at(1).buttons, int(msg::vbYesNo | msg::vbQuestion));
 
         // Stored with its separator in the first station row only.
         QCOMPARE(HentDokumentasjonsMappe(), ny + QStringLiteral("/"));
@@ -291,7 +292,7 @@ private slots:
         QCOMPARE(d.shown.size(), 3);
         QCOMPARE(d.shown.last().text, QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:\n") +
                                           annen + QStringLiteral("/c.jpg (fila finnes allerede i den nye mappa)"));
-        QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+        QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
     }
 };
 

@@ -1,8 +1,9 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
-#include "app/VelgAvsender.h"
-#include "centre/Valg.h"
+#include "centre/frm_VelgAvsender.h"
+#include "centre/frm_FinnInstitusjon.h"
+#include "centre/frm_FinnRingmerker.h"
 #include "centre/frm_FinnInstitusjon.h"
 #include "centre/frm_FinnRingmerker.h"
 #include "centre/frm_Institusjon.h"
@@ -12,6 +13,7 @@
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "platform/ui/Forms.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -167,7 +169,7 @@ private slots:
                     // OK without a choice: the message, and the finder stays.
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Ingen ringmerker/gruppe valgt."}));
-                    QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+                    QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
                     QVERIFY(f->isVisible());
                     if (hvordan == QLatin1String("klikk")) {
                         klikk(f->List1, QStringLiteral("kjell lund [1500]"));
@@ -206,7 +208,7 @@ private slots:
                     QCOMPARE(Oppforinger(v->List1), QStringList({Ola, " [9999]", Oyvind}));
                     QTest::mouseClick(v->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en merker"}));
-                    QCOMPARE(d.shown.last().buttons, int(ui::vbInformation));
+                    QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
                     QVERIFY(v->isVisible());
                     klikk(v->List1, Oyvind);
                     QVERIFY(v->isVisible());  // one click only selects

@@ -6,6 +6,7 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
+#include "common/ui/OversettSkjema.h"
 
 #include <QCheckBox>
 #include <QDialog>

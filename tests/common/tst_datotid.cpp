@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(d.shown.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(d.shown.first().text, QStringLiteral("Ulovlig tid"));
-            QCOMPARE(d.shown.first().buttons, int(ui::vbExclamation));
+            QCOMPARE(d.shown.first().buttons, int(msg::vbExclamation));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "TestMain.h"
 
 #include "common/Listetekst.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -282,29 +282,20 @@ private slots:
             leggIBeholdning(QStringLiteral("ZAN"), QStringLiteral("JA"), QStringLiteral("JA%1").arg(n));
         leggIBeholdning(QStringLiteral("ZAB"), QStringLiteral("1"), QStringLiteral("1234567"));
         db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings order by NoInst, NoNumber"));
-        QListWidget list;
-        list.addItem(QStringLiteral("stale"));
         rs.MoveNext();  // the walk starts from the first row wherever the set stands
-        FyllRingintervaller(&list, rs);
-        QStringList shown;
-        for (int i = 0; i < list.count(); ++i)
-            shown << list.item(i)->text();
-        QCOMPARE(shown, (QStringList{"ZAB 1234567 - 1234567", "ZAN JA12345 - JA12347", "ZAN JA12401 - JA12403"}));
+        QCOMPARE(Ringintervaller(rs), (QStringList{"ZAB 1234567 - 1234567", "ZAN JA12345 - JA12347", "ZAN JA12401 - JA12403"}));
         QVERIFY(!rs.eof());
         QCOMPARE(rs.text(QStringLiteral("NoNumber")), QStringLiteral("JA...12403"));  // on its last row
 
         // A set that stands at its end lists nothing, though it has rows.
         rs.MoveNext();
         QVERIFY(rs.eof());
-        FyllRingintervaller(&list, rs);
-        QCOMPARE(list.count(), 0);
+        QVERIFY(Ringintervaller(rs).isEmpty());
         QVERIFY(rs.eof());
 
         db::Recordset tom(cnRingdata, QStringLiteral("Select * from rings where NoInst = ? order by NoInst, NoNumber"),
                           {QStringLiteral("ZZZ")});
-        list.addItem(QStringLiteral("stale"));
-        FyllRingintervaller(&list, tom);
-        QCOMPARE(list.count(), 0);
+        QVERIFY(Ringintervaller(tom).isEmpty());
     }
 
     void ringInStock()
@@ -406,7 +397,7 @@ private slots:
         QCOMPARE(d.shown[0].text,
                  QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var ") +
                      given + QStringLiteral(",  "));
-        QCOMPARE(d.shown[0].buttons, int(ui::vbInformation));
+        QCOMPARE(d.shown[0].buttons, int(msg::vbInformation));
         QCOMPARE(rsRingserie.RecordCount(), 0);
     }
 };

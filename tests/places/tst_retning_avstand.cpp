@@ -124,7 +124,7 @@ private slots:
         skriv(w, skrevet);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList{melding});
-        QCOMPARE(d.shown.at(0).buttons, int(ui::vbInformation));
+        QCOMPARE(d.shown.at(0).buttons, int(msg::vbInformation));
         QCOMPARE(resultater(w), QStringList({"", "", "", ""}));
     }
 

@@ -128,14 +128,14 @@ private slots:
         tj::test::Dialogs dialogs;
         const QString navn = this->fil(QStringLiteral("rapport.TXT"));
         QFile::remove(navn);
-        dialogs.answer(ui::vbOK, navn);
+        dialogs.answer(msg::vbOK, navn);
         auto *w = fyll(linjer);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(lesFil(navn), fil);
         QCOMPARE(dialogs.shown.size(), 2);
-        QCOMPARE(dialogs.shown[0].kind, ui::DialogKind::SaveFile);
+        QCOMPARE(dialogs.shown[0].kind, msg::DialogKind::SaveFile);
         QCOMPARE(dialogs.shown[1].text, QStringLiteral("Tabellen er skrevet til fila ") + navn + QLatin1Char('.'));
-        QCOMPARE(dialogs.shown[1].buttons, int(ui::vbInformation));
+        QCOMPARE(dialogs.shown[1].buttons, int(msg::vbInformation));
     }
 
     void textFileNotWritten_data()
@@ -149,7 +149,7 @@ private slots:
         QFETCH(QString, svar);
         tj::test::Dialogs dialogs;
         if (!svar.isEmpty())
-            dialogs.answer(ui::vbOK, fil(svar));
+            dialogs.answer(msg::vbOK, fil(svar));
         auto *w = fyll(nummererte(3));
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         // Nothing written and nothing said beyond the dialog itself.
@@ -179,12 +179,12 @@ private slots:
         const QString pdf = fil(QStringLiteral("rapport.pdf"));
         QFile::remove(pdf);
         print::ThePrinter().SetPdfOutput(pdf);
-        dialogs.answer(ui::vbOK, QString::number(kopier));
+        dialogs.answer(msg::vbOK, QString::number(kopier));
         auto *w = fyll(nummererte(linjer));
         w->Label1->setText(QStringLiteral("Overskrift som ikke skrives ut"));
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(dialogs.shown.size(), 1);  // the printer dialog, nothing else
-        QCOMPARE(dialogs.shown.first().kind, ui::DialogKind::Printer);
+        QCOMPARE(dialogs.shown.first().kind, msg::DialogKind::Printer);
         const QStringList tekst = pdfSider(pdf);
         QCOMPARE(tekst.size(), sider.size());
         const QString stempel = QStringLiteral("Utskrift fra Tjeldbok (") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
@@ -209,7 +209,7 @@ private slots:
         const QString pdf = fil(QStringLiteral("avbrutt.pdf"));
         print::ThePrinter().SetPdfOutput(pdf);
         // The printer dialog cancelled: nothing printed, nothing said.
-        dialogs.answer(ui::vbCancel);
+        dialogs.answer(msg::vbCancel);
         auto *w = fyll(nummererte(3));
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QVERIFY(!QFile::exists(pdf));
@@ -217,11 +217,11 @@ private slots:
         // A printer that takes no page: one message for the whole printout, however many copies.
         dialogs.shown.clear();
         print::ThePrinter().SetPdfOutput(fil(QStringLiteral("Mangler/rapport.pdf")));
-        dialogs.answer(ui::vbOK, QStringLiteral("3"));
+        dialogs.answer(msg::vbOK, QStringLiteral("3"));
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(dialogs.shown.size(), 2);
         QCOMPARE(dialogs.shown.last().text, QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
-        QCOMPARE(dialogs.shown.last().buttons, int(ui::vbInformation));
+        QCOMPARE(dialogs.shown.last().buttons, int(msg::vbInformation));
         // The printer is fit for the next job.
         print::ThePrinter().SetPdfOutput(pdf);
         QTest::mouseClick(w->Command2, Qt::LeftButton);

@@ -59,10 +59,8 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("liste.pdf"));
         tj::test::Dialogs d;
-        QListWidget liste;
-        liste.addItems(linjer(lines));
         print::ThePrinter().SetPdfOutput(pdf);
-        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), &liste);
+        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer(lines));
         print::ThePrinter().SetPdfOutput({});
         QVERIFY(d.shown.isEmpty());
         const QStringList s = sider(pdf);
@@ -122,7 +120,7 @@ private slots:
         SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer(120));
         print::ThePrinter().SetPdfOutput({});
         QCOMPARE(d.texts(), QStringList({"Det har oppstått et kommunikasjonsproblem med skriveren."}));
-        QCOMPARE(d.shown.first().buttons, int(ui::vbInformation));
+        QCOMPARE(d.shown.first().buttons, int(msg::vbInformation));
         // The printer is usable again afterwards.
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("igjen.pdf"));

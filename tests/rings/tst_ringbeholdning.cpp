@@ -8,13 +8,15 @@
 #include "common/Tekstfil.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
-#include "rings/Fokusfelt.h"
+#include "platform/ui/Fokusfelt.h"
 #include "rings/Frm_Ringbeholdning.h"
+#include "rings/Ringbeholdning.h"
 #include "rings/frm_Fjern_Ringer.h"
 #include "rings/frm_Nye_Ringer.h"
 #include "rings/frm_Overforing_Av_ringer.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "common/ui/Listekontroller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -44,7 +46,7 @@ struct Lager {
     Lager(const QString &profil = QStringLiteral("Gruppeleder"))
     {
         f.openConnections();
-        AktivProfil = profil;
+        AktivProfil = ProfilFraNavn(profil);
         Spraak = QStringLiteral("NOR");
         cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
         cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode, Profiltype, Spraak) values (?, ?, ?)"),
@@ -191,7 +193,7 @@ private slots:
         ui::Forms::unload<Frm_Ringbeholdning>();
 
         // The centre of the national edition starts empty and cannot strike.
-        AktivProfil = QStringLiteral("Sentralen");
+        AktivProfil = Profil::Sentralen;
         w = apneOversikt();
         QVERIFY(linjer(w->List1).isEmpty());
         QCOMPARE(w->Combo2->count(), 0);
@@ -398,7 +400,7 @@ private slots:
         lagre(QStringLiteral("ZAB"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
         QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAB")}), 55);
         // Answering No clears both fields and stores nothing.
-        d.answer(ui::vbNo);
+        d.answer(msg::vbNo);
         lagre(QStringLiteral("ZAC"), QStringLiteral("JA40001"), QStringLiteral("JA40010"));
         QVERIFY(n->Text1->text().isEmpty() && n->Text2->text().isEmpty());
         QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAC")}), 0);
@@ -454,7 +456,7 @@ private slots:
             s->Text2->setText(QString::fromUtf8(b));
             s->Command1_Click();
             QCOMPARE(d.texts().last(), QString::fromUtf8(melding));
-            QCOMPARE(d.shown.last().buttons, int(ui::vbExclamation));
+            QCOMPARE(d.shown.last().buttons, int(msg::vbExclamation));
             QVERIFY(ui::Forms::isLoaded<frm_Fjern_Ringer>());
         }
         QCOMPARE(antall({}), 56);
@@ -610,7 +612,7 @@ private slots:
         auto *w = apneOversikt();
         velgInnehaver(w, Ola);  // the list follows the overview's selection
         print::ThePrinter().SetPdfOutput(pdf);
-        d.answer(ui::vbOK).answer(ui::vbOK, txt);  // the printer dialog (one copy), the save dialog
+        d.answer(msg::vbOK).answer(msg::vbOK, txt);  // the printer dialog (one copy), the save dialog
         QStringList vist;
         QString dato;
         iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
@@ -640,8 +642,8 @@ private slots:
         const QByteArray bytes = f.readAll();
         QCOMPARE(bytes, tilAnsi(ventet.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         QVERIFY(bytes.contains("(St\xE5l)"));  // Windows-1252
-        QCOMPARE(d.shown.first().kind, ui::DialogKind::Printer);
-        QCOMPARE(d.shown.last().kind, ui::DialogKind::SaveFile);
+        QCOMPARE(d.shown.first().kind, msg::DialogKind::Printer);
+        QCOMPARE(d.shown.last().kind, msg::DialogKind::SaveFile);
     }
 
     void emptySelectionGivesEmptyList()

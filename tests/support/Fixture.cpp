@@ -174,26 +174,26 @@ void ProgramFolder::closeConnections() { app::lukkForbindelser(); }
 
 Dialogs::Dialogs()
 {
-    ui::setResponder([this](const ui::DialogRequest &r) {
+    msg::setResponder([this](const msg::DialogRequest &r) {
         shown << r;
         if (m_answers.isEmpty()) {
-            ui::DialogAnswer a;
+            msg::DialogAnswer a;
             const int kind = r.buttons & 7;
-            if (r.kind == ui::DialogKind::Message)
-                a.button = kind == ui::vbYesNo || kind == ui::vbYesNoCancel ? ui::vbYes : ui::vbOK;
+            if (r.kind == msg::DialogKind::Message)
+                a.button = kind == msg::vbYesNo || kind == msg::vbYesNoCancel ? msg::vbYes : msg::vbOK;
             else
-                a.button = r.kind == ui::DialogKind::Printer ? ui::vbOK : ui::vbCancel;
+                a.button = r.kind == msg::DialogKind::Printer ? msg::vbOK : msg::vbCancel;
             return a;
         }
         return m_answers.takeFirst();
     });
 }
 
-Dialogs::~Dialogs() { ui::setResponder({}); }
+Dialogs::~Dialogs() { msg::setResponder({}); }
 
 Dialogs &Dialogs::answer(int button, const QString &text)
 {
-    m_answers << ui::DialogAnswer{button, text};
+    m_answers << msg::DialogAnswer{button, text};
     return *this;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A fresh program folder in a temporary directory, made by the program's own first-start code,
 // on the backend that TJ_TEST_BACKEND names ("sqlite" or "pg"; the server from TJ_TEST_PG).
-#include "platform/ui/Dialogs.h"
+#include "platform/msg/Dialogs.h"
 
 #include <QList>
 #include <QString>
@@ -62,13 +62,13 @@ public:
     ~Dialogs();
     // Queues the answer to the next dialog: a button (vbYes ...) and, for input and file dialogs, a text.
     Dialogs &answer(int button, const QString &text = {});
-    Dialogs &input(const QString &text) { return answer(ui::vbOK, text); }
-    QList<ui::DialogRequest> shown;
+    Dialogs &input(const QString &text) { return answer(msg::vbOK, text); }
+    QList<msg::DialogRequest> shown;
     QStringList texts() const;
     int pending() const { return m_answers.size(); }
 
 private:
-    QList<ui::DialogAnswer> m_answers;
+    QList<msg::DialogAnswer> m_answers;
 };
 
 }  // namespace tj::test

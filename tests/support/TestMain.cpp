@@ -1,5 +1,7 @@
 #include "TestMain.h"
 
+#include "platform/ui/Applikasjon.h"
+
 #include <QApplication>
 #include <QStringList>
 #include <cstdio>
@@ -16,7 +18,11 @@ std::vector<Registered> &registry()
 // Runs every registered class; `-class Name` picks one, other arguments go to QTest.
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    tj::ui::Applikasjon app(argc, argv);
+    // What escapes an event handler fails the running test instead of ending the run.
+    tj::ui::Applikasjon::setFeilhandterer([](const std::exception *e) {
+        QTest::qFail(e ? e->what() : "unknown exception out of an event handler", __FILE__, __LINE__);
+    });
     app.setApplicationName(QStringLiteral("Tjeldbok"));
     QStringList args = app.arguments();
     QString only;

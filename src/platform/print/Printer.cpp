@@ -1,13 +1,28 @@
 #include "platform/print/Printer.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
+#include <QPdfWriter>
 
 namespace tj::print {
 
-Printer::Printer() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+namespace {
+
+std::unique_ptr<PrinterBackend> &backend()
+{
+    static std::unique_ptr<PrinterBackend> b;
+    return b;
+}
+
+constexpr int kPdfDpi = 1200;
+
+}  // namespace
+
+void setPrinterBackend(std::unique_ptr<PrinterBackend> b) { backend() = std::move(b); }
+
+Printer::Printer() = default;
 Printer::~Printer()
 {
     if (m_painter)
@@ -20,41 +35,74 @@ Printer &ThePrinter()
     return p;
 }
 
-QStringList Printer::Printers() { return QPrinterInfo::availablePrinterNames(); }
+QStringList Printer::Printers() { return backend() ? backend()->printers() : QStringList(); }
 
 bool Printer::SelectPrinter(const QString &deviceName)
 {
-    const QPrinterInfo info = QPrinterInfo::printerInfo(deviceName);
-    if (info.isNull())
+    if (!Printers().contains(deviceName))
         return false;
-    m_printer->setPrinterName(deviceName);
+    m_printerName = deviceName;
+    m_device.reset();
     return true;
 }
 
 QString Printer::DeviceName() const
 {
-    return m_pdf.isEmpty() ? m_printer->printerName() : QStringLiteral("PDF");
+    if (!jobPdf().isEmpty())
+        return QStringLiteral("PDF");
+    if (!m_printerName.isEmpty() || !backend())
+        return m_printerName;
+    return backend()->defaultPrinter();
 }
 
 void Printer::SetPdfOutput(const QString &path)
 {
     m_pdf = path;
-    if (path.isEmpty()) {
-        m_printer->setOutputFormat(QPrinter::NativeFormat);
-    } else {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        m_printer->setOutputFileName(path);
+    if (!m_painter)
+        m_device.reset();
+}
+
+void Printer::SetPdfOutputForNextJob(const QString &path)
+{
+    m_pdfNextJob = path;
+    if (!m_painter)
+        m_device.reset();
+}
+
+QPagedPaintDevice *Printer::device()
+{
+    if (m_device)
+        return m_device.get();
+    if (!jobPdf().isEmpty()) {
+        auto pdf = std::make_unique<QPdfWriter>(jobPdf());
+        pdf->setResolution(kPdfDpi);
+        pdf->setPageSize(QPageSize(QPageSize::A4));
+        pdf->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        m_device = std::move(pdf);
+    } else if (backend()) {
+        m_device = backend()->device(m_printerName);
     }
+    return m_device.get();
+}
+
+double Printer::dpi()
+{
+    QPagedPaintDevice *d = device();
+    return d ? d->logicalDpiY() : kPdfDpi;
 }
 
 bool Printer::begin()
 {
     if (m_painter)
         return true;
-    m_printer->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
+    QPagedPaintDevice *d = device();
+    if (!d)
+        return false;
+    d->setPageOrientation(Orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait);
     m_painter = std::make_unique<QPainter>();
-    if (!m_painter->begin(m_printer.get())) {
+    if (!m_painter->begin(d)) {
         m_painter.reset();
+        endJob();
         return false;
     }
     m_page = 1;
@@ -71,17 +119,15 @@ QFont Printer::font() const
     return f;
 }
 
-double Printer::toPx(double twips) const { return twips * m_printer->resolution() / 1440.0; }
-
 void Printer::PrintSameLine(const QString &text)
 {
     if (!begin())
         return;
     const QFont f = font();
     m_painter->setFont(f);
-    const QFontMetricsF fm(f, m_printer.get());
+    const QFontMetricsF fm(f, m_device.get());
     m_painter->drawText(QPointF(toPx(CurrentX), toPx(CurrentY) + fm.ascent()), text);
-    CurrentX += fm.horizontalAdvance(text) * 1440.0 / m_printer->resolution();
+    CurrentX += fm.horizontalAdvance(text) * 1440.0 / dpi();
 }
 
 void Printer::Print(const QString &text)
@@ -102,35 +148,48 @@ void Printer::Line(double x1, double y1, double x2, double y2)
 
 double Printer::TextWidth(const QString &text)
 {
-    const QFontMetricsF fm(font(), m_printer.get());
-    return fm.horizontalAdvance(text) * 1440.0 / m_printer->resolution();
+    const QFontMetricsF fm(font(), device());
+    return fm.horizontalAdvance(text) * 1440.0 / dpi();
 }
 
 double Printer::TextHeight(const QString &text)
 {
     Q_UNUSED(text);
-    const QFontMetricsF fm(font(), m_printer.get());
-    return fm.height() * 1440.0 / m_printer->resolution();
+    const QFontMetricsF fm(font(), device());
+    return fm.height() * 1440.0 / dpi();
 }
 
 double Printer::ScaleWidth()
 {
-    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() * 1440.0 / m_printer->resolution();
+    QPagedPaintDevice *d = device();
+    const QPageLayout l = d ? d->pageLayout() : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+    return l.paintRectPixels(int(dpi())).width() * 1440.0 / dpi();
 }
 
 double Printer::ScaleHeight()
 {
-    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).height() * 1440.0 / m_printer->resolution();
+    QPagedPaintDevice *d = device();
+    const QPageLayout l = d ? d->pageLayout() : QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {});
+    return l.paintRectPixels(int(dpi())).height() * 1440.0 / dpi();
 }
 
 void Printer::NewPage()
 {
     if (!begin())
         return;
-    m_printer->newPage();
+    m_device->newPage();
     ++m_page;
     CurrentX = 0;
     CurrentY = 0;
+}
+
+void Printer::endJob()
+{
+    m_page = 0;
+    CurrentX = 0;
+    CurrentY = 0;
+    m_device.reset();
+    m_pdfNextJob.clear();
 }
 
 bool Printer::EndDoc()
@@ -139,9 +198,7 @@ bool Printer::EndDoc()
         return true;
     const bool ok = m_painter->end();
     m_painter.reset();
-    m_page = 0;
-    CurrentX = 0;
-    CurrentY = 0;
+    endJob();
     return ok;
 }
 
@@ -149,10 +206,14 @@ void Printer::KillDoc()
 {
     if (!m_painter)
         return;
-    m_printer->abort();
+    const QString pdf = jobPdf();
+    if (pdf.isEmpty() && backend())
+        backend()->abort(m_device.get());
     m_painter->end();
     m_painter.reset();
-    m_page = 0;
+    if (!pdf.isEmpty())
+        QFile::remove(pdf);
+    endJob();
 }
 
 }  // namespace tj::print

@@ -1,16 +1,30 @@
 #pragma once
-// The design's printer object over QPrinter/QPainter: positions in twips (1/1440 inch) from the
-// top left of the printable area, a font that applies to the next Print, a job that starts with
-// the first output and ends with EndDoc. Its PDF driver is QPrinter's own PDF output.
+// The design's printer object, painting on a QPagedPaintDevice: positions in twips (1/1440 inch)
+// from the top left of the printable area, a font that applies to the next Print, a job that
+// starts with the first output and ends with EndDoc. Its PDF driver is a QPdfWriter to the file
+// named; real printers come from the backend the windows install (none in a batch job or test).
 #include <QFont>
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 
 namespace tj::print {
+
+// The machine's printers as paint devices.
+class PrinterBackend {
+public:
+    virtual ~PrinterBackend() = default;
+    virtual QStringList printers() = 0;
+    virtual QString defaultPrinter() = 0;
+    // A device for the printer of that name ("" for the default printer).
+    virtual std::unique_ptr<QPagedPaintDevice> device(const QString &name) = 0;
+    // Drops the job on the device (printer spoolers); a PDF file is simply removed.
+    virtual void abort(QPagedPaintDevice *device) = 0;
+};
+void setPrinterBackend(std::unique_ptr<PrinterBackend> backend);
 
 class Printer {
 public:
@@ -25,6 +39,8 @@ public:
     // Every following job goes to this PDF file ("" returns to the printer).
     void SetPdfOutput(const QString &path);
     QString PdfOutput() const { return m_pdf; }
+    // Only the next job goes to this PDF file (a PDF file chosen in the printer dialog).
+    void SetPdfOutputForNextJob(const QString &path);
 
     double CurrentX = 0;
     double CurrentY = 0;
@@ -52,12 +68,19 @@ public:
 
 private:
     bool begin();
+    // The device of the job (made on first need); null when there is no printer to print on.
+    QPagedPaintDevice *device();
+    QString jobPdf() const { return m_pdfNextJob.isEmpty() ? m_pdf : m_pdfNextJob; }
+    void endJob();
     QFont font() const;
-    double toPx(double twips) const;
+    double dpi();
+    double toPx(double twips) { return twips * dpi() / 1440.0; }
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_device;
     std::unique_ptr<QPainter> m_painter;
     QString m_pdf;
+    QString m_pdfNextJob;
+    QString m_printerName;
     int m_page = 0;
 };
 

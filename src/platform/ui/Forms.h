@@ -37,6 +37,18 @@ public:
             instances().erase(it);
         }
     }
+    // Unloads the window if it is the shared instance of its kind; other windows are left alone.
+    static void unload(QWidget *w)
+    {
+        for (auto it = instances().begin(); it != instances().end(); ++it) {
+            if (it->second.data() == w) {
+                w->hide();
+                w->deleteLater();
+                instances().erase(it);
+                return;
+            }
+        }
+    }
     static void unloadAll()
     {
         for (auto &[k, p] : instances())

@@ -1,13 +1,13 @@
 #pragma once
-// Every message box, input box and file dialog of the program goes through here, so that tests
-// can answer them in order and read each text shown (see ScriptedResponder).
+// The one way the program asks and tells the user: every message box, input box, file, folder
+// and printer choice goes through here. Core code calls these; who answers is installed once:
+// the windows answer with Qt dialogs (ui::installQtDialogs), tests with a script, and a batch job
+// (nothing installed) with each question's default answer, written to the log.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-class QWidget;
-
-namespace tj::ui {
+namespace tj::msg {
 
 // The design's message-box flags and answers.
 enum : int {
@@ -25,7 +25,8 @@ struct DialogRequest {
     QString text;     // prompt or caption
     QString title;
     int buttons = 0;  // message-box flags
-    QString defaultText;  // input default, or the start path / filter of a file dialog
+    QString defaultText;  // input default, or the start path of a file dialog
+    QString filter;       // file dialogs: "Text (*.txt);;All (*)"
     bool masked = false;
 };
 
@@ -34,10 +35,14 @@ struct DialogAnswer {
     QString text;       // input text or chosen path ("" = cancelled)
 };
 
-// A test installs a responder; without one the real dialogs are shown.
+// Answers every request. Without one installed, the batch answer is given: a message box its
+// default button, an input, file or printer dialog cancelled; each is passed to the batch log.
 using Responder = std::function<DialogAnswer(const DialogRequest &)>;
 void setResponder(Responder r);
 bool hasResponder();
+// Where the batch answers write what they were asked (the activity log, once start-up sets it).
+void setBatchLog(std::function<void(const QString &)> log);
+DialogAnswer batchAnswer(const DialogRequest &req);
 
 int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = {});
 // Returns "" when cancelled (as the design's InputBox does); `cancelled` tells the two apart.
@@ -48,7 +53,7 @@ QString OpenFileName(const QString &title, const QString &startPath = {}, const 
 QString SaveFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
 QString ExistingFolder(const QString &title, const QString &startPath = {});
 // The printer dialog: chooses the program's printer and the number of copies; false when
-// cancelled. A test's answer gives the copies as its text ("" = 1).
+// cancelled. The answer gives the copies as its text ("" = 1).
 bool PrinterDialog(int &copies, const QString &title = {});
 
-}  // namespace tj::ui
+}  // namespace tj::msg

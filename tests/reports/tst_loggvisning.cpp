@@ -3,7 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/Loggfil.h"
-#include "common/Loggvisning.h"
+#include "reports/frm_Rapport.h"
 #include "common/Tekstfil.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
@@ -192,7 +192,7 @@ private slots:
             QCOMPARE(bilder[i].meldinger, i - 5);
         }
         QCOMPARE(dialogs.texts(), QStringList(3, QStringLiteral("Ulovlig dato")));
-        QCOMPARE(dialogs.shown.first().buttons, int(ui::vbExclamation));
+        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbExclamation));
         QVERIFY(!ui::Forms::isLoaded<frm_Rapport>());
     }
 };

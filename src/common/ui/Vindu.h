@@ -1,0 +1,124 @@
+#pragma once
+// The base of every window. It names the controls, runs the load work and every handler inside
+// one guard (an exception that leaves a handler shows the standard error message with the step
+// the handler reached, and the program goes on), translates the window once at load and
+// unloads it on close. Construction only builds the controls; the opener calls Vis() (modal) or
+// Last() and show().
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "common/ui/OversettSkjema.h"
+#include "platform/ui/Forms.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QMainWindow>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+namespace tj {
+
+template <class QtBase> class Vindu : public QtBase {
+public:
+    explicit Vindu(QWidget *parent = nullptr) : QtBase(parent) {}
+
+    // Loads the window once: Form_Load in the guard, then the translation. False when the load
+    // failed (its message has been shown); the window is then not to be shown.
+    bool Last()
+    {
+        if (m_lastet)
+            return m_lastOk;
+        m_lastet = true;
+        m_lastOk = Vakt([this] { Form_Load(); });
+        if (m_lastOk)
+            OversettVindu();
+        return m_lastOk;
+    }
+
+    // Runs a handler in the guard; false when it threw (the message has been shown).
+    bool Vakt(const std::function<void()> &handler)
+    {
+        const int ytre = Steg;
+        Steg = 0;
+        bool ok = true;
+        try {
+            handler();
+        } catch (const std::exception &e) {
+            VisStandardFeil(e, Steg, this->objectName());
+            ok = false;
+        } catch (...) {
+            VisStandardFeil(this->objectName(), 5, QStringLiteral("Ukjent feil"), Steg);
+            ok = false;
+        }
+        Steg = ytre;
+        return ok;
+    }
+
+protected:
+    // The window's load work, run by Last() after construction.
+    virtual void Form_Load() {}
+    // The translation at load; a window that switches language itself overrides it.
+    virtual void OversettVindu()
+    {
+        if (Spraak != QLatin1String("NOR"))
+            OversettSkjema(this, Spraak);
+    }
+
+    // Connects a signal to a handler that runs in the guard; the signal's arguments are dropped.
+    template <typename Sender, typename Signal, typename Handler>
+    void Koble(Sender *sender, Signal signal, Handler handler)
+    {
+        QObject::connect(sender, signal, this, [this, handler] {
+            Vakt([this, &handler] {
+                if constexpr (std::is_member_function_pointer_v<Handler>)
+                    (static_cast<typename MemberClass<Handler>::type *>(this)->*handler)();
+                else
+                    handler();
+            });
+        });
+    }
+
+    // Gives each control the design's name (tests and translation find them by it).
+    static void Navngi(std::initializer_list<std::pair<QObject *, const char *>> navn)
+    {
+        for (const auto &[o, n] : navn)
+            o->setObjectName(QLatin1String(n));
+    }
+
+    void closeEvent(QCloseEvent *e) override
+    {
+        QtBase::closeEvent(e);
+        if (e->isAccepted())
+            ui::Forms::unload(this);
+    }
+
+    // The step a handler that numbers its steps has reached; the guard's message shows it.
+    int Steg = 0;
+
+private:
+    template <typename T> struct MemberClass;
+    template <typename C, typename R> struct MemberClass<R (C::*)()> {
+        using type = C;
+    };
+
+    bool m_lastet = false;
+    bool m_lastOk = false;
+};
+
+// A dialog window of the program.
+class Skjema : public Vindu<QDialog> {
+public:
+    using Vindu<QDialog>::Vindu;
+    // Loads the window and shows it modally; QDialog::Rejected when the load failed.
+    int Vis()
+    {
+        if (!Last())
+            return QDialog::Rejected;
+        return exec();
+    }
+};
+
+// The main window.
+using Hovedskjema = Vindu<QMainWindow>;
+
+}  // namespace tj

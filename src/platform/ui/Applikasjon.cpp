@@ -1,0 +1,46 @@
+#include "platform/ui/Applikasjon.h"
+
+#include <QDebug>
+
+namespace tj::ui {
+
+namespace {
+
+Applikasjon::Feilhandterer &handterer()
+{
+    static Applikasjon::Feilhandterer h;
+    return h;
+}
+
+void meld(const std::exception *e)
+{
+    // The handler shows a message: an exception out of it must not come back here.
+    try {
+        if (handterer())
+            handterer()(e);
+        else
+            qWarning() << "Unhandled exception:" << (e ? e->what() : "unknown");
+    } catch (...) {
+        qWarning() << "Exception in the error handler";
+    }
+}
+
+}  // namespace
+
+Applikasjon::Applikasjon(int &argc, char **argv) : QApplication(argc, argv) {}
+
+void Applikasjon::setFeilhandterer(Feilhandterer h) { handterer() = std::move(h); }
+
+bool Applikasjon::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+        meld(&e);
+    } catch (...) {
+        meld(nullptr);
+    }
+    return false;
+}
+
+}  // namespace tj::ui
