@@ -110,6 +110,27 @@ void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser)
         cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"), {kode, navn});
 }
 
+QString fixture(const QString &relativePath) { return QDir(QStringLiteral(TJ_FIXTURES_DIR)).filePath(relativePath); }
+
+QString compareLines(const QString &actualFile, const QString &expectedFile)
+{
+    QFile a(actualFile), e(expectedFile);
+    if (!a.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read ") + actualFile;
+    if (!e.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot read ") + expectedFile;
+    const QList<QByteArray> al = a.readAll().split('\n'), el = e.readAll().split('\n');
+    for (qsizetype i = 0; i < qMax(al.size(), el.size()); ++i) {
+        if (i < al.size() && i < el.size() && al[i] == el[i])
+            continue;
+        return QStringLiteral("line %1 differs:\n  written:  %2\n  expected: %3")
+            .arg(i + 1)
+            .arg(i < al.size() ? QString::fromLatin1(al[i]) : QStringLiteral("<end of file>"),
+                 i < el.size() ? QString::fromLatin1(el[i]) : QStringLiteral("<end of file>"));
+    }
+    return {};
+}
+
 bool onServer() { return qEnvironmentVariable("TJ_TEST_BACKEND") == QLatin1String("pg"); }
 
 bool backendAvailable() { return !onServer() || !qEnvironmentVariable("TJ_TEST_PG").isEmpty(); }

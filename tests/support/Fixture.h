@@ -23,6 +23,12 @@ bool backendAvailable();
             QSKIP("TJ_TEST_PG is not set: no PostgreSQL server for this run");                         \
     } while (0)
 
+// Path of a file in tests/fixtures.
+QString fixture(const QString &relativePath);
+// Compares two text files line by line (bytes, no decoding); "" when equal, else a description
+// naming the first line that differs. Use as QVERIFY2(r.isEmpty(), qPrintable(r)).
+QString compareLines(const QString &actualFile, const QString &expectedFile);
+
 // The text of each page of a PDF file as pdftotext reads it (layout kept); empty when unreadable.
 QStringList pdfSider(const QString &pdf);
 // All pages as one text.

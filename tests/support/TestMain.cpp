@@ -32,11 +32,17 @@ int main(int argc, char **argv)
         args.remove(at, 2);
     }
     int failed = 0;
+    bool found = only.isEmpty();
     for (const auto &r : tj::test::registry()) {
         if (!only.isEmpty() && only != QLatin1String(r.name))
             continue;
+        found = true;
         std::unique_ptr<QObject> obj(r.make());
         failed += QTest::qExec(obj.get(), args) != 0 ? 1 : 0;
+    }
+    if (!found) {
+        std::fprintf(stderr, "no test class %s\n", qPrintable(only));
+        return 1;
     }
     if (failed)
         std::fprintf(stderr, "%d test class(es) failed\n", failed);

@@ -1,6 +1,7 @@
 #include "platform/ui/Applikasjon.h"
 
 #include <QDebug>
+#include <utility>
 
 namespace tj::ui {
 
@@ -29,7 +30,10 @@ void meld(const std::exception *e)
 
 Applikasjon::Applikasjon(int &argc, char **argv) : QApplication(argc, argv) {}
 
-void Applikasjon::setFeilhandterer(Feilhandterer h) { handterer() = std::move(h); }
+Applikasjon::Feilhandterer Applikasjon::setFeilhandterer(Feilhandterer h)
+{
+    return std::exchange(handterer(), std::move(h));
+}
 
 bool Applikasjon::notify(QObject *receiver, QEvent *event)
 {

@@ -12,7 +12,8 @@ class Applikasjon : public QApplication {
 public:
     using Feilhandterer = std::function<void(const std::exception *)>;  // null: not a std::exception
     Applikasjon(int &argc, char **argv);
-    static void setFeilhandterer(Feilhandterer h);
+    // Returns the handler it replaces.
+    static Feilhandterer setFeilhandterer(Feilhandterer h);
     bool notify(QObject *receiver, QEvent *event) override;
 };
 
