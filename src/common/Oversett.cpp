@@ -23,6 +23,15 @@ QVariant engelsk(const QString &key)
     }
 }
 
+// The English brings an access key only where the Norwegian text has one: a title, message or
+// plain label would show the "&".
+QString medTilgangstast(QString en, const QString &norsk)
+{
+    if (!norsk.contains(QLatin1Char('&')))
+        en.remove(QLatin1Char('&'));
+    return en;
+}
+
 QString oversettTekst(const QString &caption)
 {
     QString uten = caption;
@@ -30,7 +39,7 @@ QString oversettTekst(const QString &caption)
     QString key = uten;
     key.remove(QLatin1Char('&'));
     const QString en = db::Tekst(engelsk(key.trimmed()));
-    return en.isEmpty() ? uten : en;
+    return en.isEmpty() ? uten : medTilgangstast(en, caption);
 }
 
 }  // namespace
@@ -55,7 +64,7 @@ QString Oversett(const QString &tekst, const QString &sprak)
     }
     if (sprak == QLatin1String("ENG")) {
         const QString en = db::Tekst(row);
-        return en.isEmpty() ? tekst : en;
+        return en.isEmpty() ? tekst : medTilgangstast(en, tekst);
     }
     return QStringLiteral("#") + tekst;
 }
@@ -83,8 +92,7 @@ void OversettSkjema(QWidget *skjema, const QString &sprak)
             l->setText(gjor(l->text()));
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             g->setTitle(gjor(g->title()));
-        else
-            continue;
+        // Every control's tooltip, text boxes' too.
         if (!w->toolTip().isEmpty())
             w->setToolTip(gjor(w->toolTip()));
     }
