@@ -19,6 +19,15 @@ QVariant engelsk(const QString &key)
     }
 }
 
+// The English brings an access key only where the Norwegian text has one: a title, message or
+// plain label would show the "&".
+QString medTilgangstast(QString en, const QString &norsk)
+{
+    if (!norsk.contains(QLatin1Char('&')))
+        en.remove(QLatin1Char('&'));
+    return en;
+}
+
 QString oversettTekst(const QString &caption)
 {
     QString uten = caption;
@@ -26,7 +35,7 @@ QString oversettTekst(const QString &caption)
     QString key = uten;
     key.remove(QLatin1Char('&'));
     const QString en = db::Tekst(engelsk(key.trimmed()));
-    return en.isEmpty() ? uten : en;
+    return en.isEmpty() ? uten : medTilgangstast(en, caption);
 }
 
 }  // namespace
@@ -62,7 +71,7 @@ QString Oversett(const QString &tekst, const QString &sprak)
     }
     if (sprak == QLatin1String("ENG")) {
         const QString en = db::Tekst(row);
-        return en.isEmpty() ? tekst : en;
+        return en.isEmpty() ? tekst : medTilgangstast(en, tekst);
     }
     return QStringLiteral("#") + tekst;
 }

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 using namespace tj;
@@ -58,6 +59,7 @@ private slots:
         QTest::newRow("nor keeps") << "Ringbeholdning" << "NOR" << "Ringbeholdning";
         QTest::newRow("eng row") << "Ubrukte ringer" << "ENG" << "Unused rings";
         QTest::newRow("eng trimmed") << "  Ubrukte ringer " << "ENG" << "Unused rings";
+        QTest::newRow("eng, no access key in a message") << "Lukk" << "ENG" << "Close";
         QTest::newRow("eng no row") << "Finnes ikke" << "ENG" << "Finnes ikke";
         QTest::newRow("eng empty cell") << "Tom rad" << "ENG" << "Tom rad";
         QTest::newRow("other language") << "Ubrukte ringer" << "GER" << "#Ubrukte ringer";
@@ -79,6 +81,9 @@ private slots:
         auto *l = new QLabel(QStringLiteral("Ringmerker's navn"), &d);
         auto *c = new QCheckBox(QStringLiteral("Uten 'rad"), &d);
         c->setToolTip(QStringLiteral("Ubrukte ringer"));
+        auto *t = new QLineEdit(&d);
+        t->setToolTip(QStringLiteral("Feilmeldinger"));
+        auto *u = new QLabel(QStringLiteral("Lukk"), &d);
         OversettSkjema(&d, QStringLiteral("NOR"));
         QCOMPARE(b->text(), QStringLiteral("&Lukk"));
         OversettSkjema(&d, QStringLiteral("ENG"));
@@ -87,6 +92,8 @@ private slots:
         QCOMPARE(l->text(), QStringLiteral("Ringer's name"));
         QCOMPARE(c->text(), QStringLiteral("Uten rad"));  // no row: kept, less its apostrophe
         QCOMPARE(c->toolTip(), QStringLiteral("Unused rings"));
+        QCOMPARE(t->toolTip(), QStringLiteral("Error messages"));
+        QCOMPARE(u->text(), QStringLiteral("Close"));  // the access key only where the caption has one
 
         QString plain;
         QCOMPARE(OversettTilNorsk(QStringLiteral("&Close"), QStringLiteral("ENG"), &plain), QStringLiteral("Lukk"));

@@ -23,8 +23,7 @@ void OversettSkjema(QWidget *skjema, const QString &sprak)
             l->setText(gjor(l->text()));
         else if (auto *g = qobject_cast<QGroupBox *>(w))
             g->setTitle(gjor(g->title()));
-        else
-            continue;
+        // Every control's tooltip, text boxes' too.
         if (!w->toolTip().isEmpty())
             w->setToolTip(gjor(w->toolTip()));
     }

@@ -1,0 +1,410 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "app/Frm_Hmeny.h"
+#include "app/Oppstart.h"
+#include "app/frmAbout.h"
+#include "app/frm_Adobe.h"
+#include "app/frm_Feilmeldinger.h"
+#include "app/frm_Profil.h"
+#include "centre/frm_FinnInstitusjon.h"
+#include "centre/frm_FinnRingmerker.h"
+#include "centre/frm_Institusjon.h"
+#include "centre/frm_VelgAvsender.h"
+#include "centre/frm_VelgRingInnehaver.h"
+#include "centre/frm_Velg_Ringmerker.h"
+#include "common/Globals.h"
+#include "places/frm_Retning_Avstand.h"
+#include "platform/db/Recordset.h"
+#include "reports/frm_Rapport.h"
+#include "rings/Frm_Ringbeholdning.h"
+#include "rings/Ringbeholdning.h"
+#include "rings/frm_Fjern_Ringer.h"
+#include "rings/frm_Nye_Ringer.h"
+#include "rings/frm_Overforing_Av_ringer.h"
+#include "rings/frm_RingDetaljer.h"
+#include "rings/frm_Ringlister.h"
+
+#include <QAbstractButton>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using namespace tj;
+
+namespace {
+
+// How the program makes a window and runs its load step: the one place to change when that does.
+template <typename W> std::unique_ptr<QWidget> apne()
+{
+    auto w = std::make_unique<W>();
+    if constexpr (requires { w->Form_Load(); })
+        w->Form_Load();
+    return w;
+}
+
+struct Vindu {
+    const char *navn;
+    std::function<std::unique_ptr<QWidget>()> lag;
+};
+
+// Every window the program builds.
+const QList<Vindu> &vinduer()
+{
+    static const QList<Vindu> v{
+        {"Frm_Hmeny", apne<Frm_Hmeny>},
+        {"frmAbout", apne<frmAbout>},
+        {"frm_Adobe", apne<frm_Adobe>},
+        {"frm_Feilmeldinger", apne<frm_Feilmeldinger>},
+        {"frm_Profil", apne<frm_Profil>},
+        {"frm_FinnInstitusjon", apne<frm_FinnInstitusjon>},
+        {"frm_FinnRingmerker", apne<frm_FinnRingmerker>},
+        {"frm_Institusjon", apne<frm_Institusjon>},
+        {"frm_VelgAvsender", apne<frm_VelgAvsender>},
+        {"frm_VelgRingInnehaver", apne<frm_VelgRingInnehaver>},
+        {"frm_Velg_Ringmerker", apne<frm_Velg_Ringmerker>},
+        {"frm_Retning_Avstand", apne<frm_Retning_Avstand>},
+        {"frm_Rapport", apne<frm_Rapport>},
+        {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>},
+        {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>},
+        {"frm_Nye_Ringer", apne<frm_Nye_Ringer>},
+        {"frm_Overforing_Av_ringer", apne<frm_Overforing_Av_ringer>},
+        {"frm_RingDetaljer", apne<frm_RingDetaljer>},
+        {"frm_Ringlister", apne<frm_Ringlister>},
+    };
+    return v;
+}
+
+// Not language: names, codes, the profile kinds (they stay as they are), the language names
+// (each in its own language), words English shares, and a design placeholder set before use.
+const QStringList kIkkeSpraak{
+    QStringLiteral("Tjeldbok"),     QStringLiteral("Enkeltmerker"), QStringLiteral("Gruppeleder"),
+    QStringLiteral("Fuglestasjon"), QStringLiteral("Sentralen"),    QStringLiteral("Norsk"),
+    QStringLiteral("English"),      QStringLiteral("OK"),           QStringLiteral("server"),
+    QStringLiteral("ZAN"),          QStringLiteral("ZAB"),          QStringLiteral("ZAC"),
+    QStringLiteral("Label1"),
+};
+
+// Texts a window puts together before it translates itself, so no row can match them; each
+// waits for its window to translate the parts. Take an entry out when its window does.
+const QHash<QString, QStringList> kSattSammen{
+    {QStringLiteral("frmAbout"),
+     {QStringLiteral("Versjon "), QStringLiteral("Programmappe: "), QStringLiteral("Lagring: databaseserver ")}},
+};
+
+// The key the look-up compares: without "&" and apostrophes, trimmed.
+QString nokkel(QString tekst)
+{
+    tekst.remove(QLatin1Char('&'));
+    tekst.remove(QLatin1Char('\''));
+    return tekst.trimmed();
+}
+
+// The English of every row of the language table, by its Norwegian key.
+QHash<QString, QString> tabellen()
+{
+    QHash<QString, QString> rader;
+    db::Recordset rs(cnLanguages, QStringLiteral("Select Norwegian, English from Langu"));
+    for (; !rs.eof(); rs.MoveNext())
+        rader.insert(rs.text(QStringLiteral("Norwegian")).trimmed(), rs.text(QStringLiteral("English")));
+    return rader;
+}
+
+// --- texts the code translates -------------------------------------------------------------
+
+struct Kildetekst {
+    QString tekst;
+    QString sted;  // file:line
+};
+
+// The string literals of the first argument of a call, adjacent literals joined; `i` stands after
+// the opening parenthesis.
+QStringList literaler(const QString &kode, qsizetype i)
+{
+    QStringList ut;
+    QString gjeldende;
+    bool iGruppe = false;
+    int dybde = 0;
+    for (; i < kode.size(); ++i) {
+        const QChar c = kode.at(i);
+        if (c == QLatin1Char('"')) {
+            QString s;
+            for (++i; i < kode.size() && kode.at(i) != QLatin1Char('"'); ++i) {
+                if (kode.at(i) == QLatin1Char('\\') && i + 1 < kode.size()) {
+                    const QChar e = kode.at(++i);
+                    s += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : e;
+                } else {
+                    s += kode.at(i);
+                }
+            }
+            gjeldende += s;
+            iGruppe = true;
+            continue;
+        }
+        if (c == QLatin1Char('\'')) {  // a character literal, which may hold a parenthesis
+            for (++i; i < kode.size() && kode.at(i) != QLatin1Char('\''); ++i)
+                if (kode.at(i) == QLatin1Char('\\'))
+                    ++i;
+            continue;
+        }
+        if (c.isSpace())
+            continue;
+        if (iGruppe) {
+            ut << gjeldende;
+            gjeldende.clear();
+            iGruppe = false;
+        }
+        if (c == QLatin1Char('('))
+            ++dybde;
+        else if (c == QLatin1Char(')') && dybde-- == 0)
+            break;
+        else if (c == QLatin1Char(',') && dybde == 0)
+            break;
+    }
+    if (iGruppe)
+        ut << gjeldende;
+    return ut;
+}
+
+// Every literal text given to T(...) or Oversett(...) under src/, also through a helper of a
+// file whose parameter goes straight into T(...).
+QList<Kildetekst> oversatteTekster()
+{
+    static const QRegularExpression hjelper(QStringLiteral(
+        R"((\w+)\s*(?:=\s*\[[^\]]*\]\s*)?\(\s*const\s+(?:QString\s*&|char\s*\*)\s*(\w+)[^)]*\)\s*\{[^}]*?)"
+        R"(\b(?:T|Oversett)\(\s*(?:QString::fromUtf8\(\s*)?\2\s*[,)])"));
+    QList<Kildetekst> ut;
+    const QString src = QStringLiteral(TJ_SOURCE_DIR "/src");
+    QDirIterator it(src, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString fil = it.next();
+        QFile f(fil);
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString kode = QString::fromUtf8(f.readAll());
+        QStringList navn{QStringLiteral("T"), QStringLiteral("Oversett")};
+        for (auto m = hjelper.globalMatch(kode); m.hasNext();)
+            navn << m.next().captured(1);
+        const QRegularExpression kall(QStringLiteral(R"((?<![\w:.>])(?:%1)\()").arg(navn.join(QLatin1Char('|'))));
+        for (auto m = kall.globalMatch(kode); m.hasNext();) {
+            const auto treff = m.next();
+            const QString sted = QDir(src).relativeFilePath(fil) + QLatin1Char(':') +
+                                 QString::number(kode.left(treff.capturedStart()).count(QLatin1Char('\n')) + 1);
+            for (const QString &t : literaler(kode, treff.capturedEnd()))
+                ut.append({t, sted});
+        }
+    }
+    return ut;
+}
+
+QString ytre(const QString &s, bool foran)
+{
+    qsizetype n = 0;
+    if (foran)
+        while (n < s.size() && s.at(n).isSpace())
+            ++n;
+    else
+        while (n < s.size() && s.at(s.size() - 1 - n).isSpace())
+            ++n;
+    return foran ? s.left(n) : s.right(n);
+}
+
+// --- texts of a window ---------------------------------------------------------------------
+
+struct Vindustekst {
+    QString hvor;
+    QString tekst;
+};
+
+// The texts the window shows that its translation covers: caption, captions of buttons, labels
+// and group boxes, and every tooltip.
+QList<Vindustekst> vindustekster(QWidget *w)
+{
+    QList<Vindustekst> ut{{QStringLiteral("caption"), w->windowTitle()}};
+    const auto barn = w->findChildren<QWidget *>();
+    for (qsizetype i = 0; i < barn.size(); ++i) {
+        QWidget *c = barn[i];
+        const QString hvor = c->objectName().isEmpty()
+                                 ? QStringLiteral("%1 #%2").arg(QLatin1String(c->metaObject()->className())).arg(i)
+                                 : c->objectName();
+        if (auto *b = qobject_cast<QAbstractButton *>(c))
+            ut.append({hvor, b->text()});
+        else if (auto *l = qobject_cast<QLabel *>(c))
+            ut.append({hvor, l->text()});
+        else if (auto *g = qobject_cast<QGroupBox *>(c))
+            ut.append({hvor, g->title()});
+        if (!c->toolTip().isEmpty())
+            ut.append({hvor + QStringLiteral(" (tooltip)"), c->toolTip()});
+    }
+    return ut;
+}
+
+// A text without language once names, codes and the values of this run are taken out.
+bool utenSpraak(QString tekst)
+{
+    tekst.remove(QLatin1Char('&'));
+    QStringList verdier = kIkkeSpraak;
+    verdier << Versjon << QDir::toNativeSeparators(AppPath);
+    if (SqlServerModus != 0)
+        verdier << app::servernavn();
+    for (const QString &v : verdier)
+        if (!v.isEmpty())
+            tekst.replace(QRegularExpression(QStringLiteral(R"((?<!\w)%1(?!\w))").arg(QRegularExpression::escape(v))),
+                          QStringLiteral(" "));
+    for (QChar c : tekst)
+        if (c.isLetter())
+            return false;
+    return true;
+}
+
+// Names every fault on a line of its own: one message would be cut short.
+QByteArray liste(const QStringList &feil)
+{
+    for (const QString &f : feil)
+        qWarning().noquote() << f;
+    return QByteArrayLiteral("the texts are listed above");
+}
+
+void brukSpraak(const QString &sprak)
+{
+    Spraak = sprak;
+    // The main window takes the language stored in the profile.
+    cnProfil.Execute(QStringLiteral("Update Profiltabell set Spraak = ?"), {sprak});
+}
+
+}  // namespace
+
+class TestOversettelse : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TJ_REQUIRE_BACKEND(); }
+    void cleanup()
+    {
+        Spraak = QStringLiteral("NOR");
+        AktivProfil.clear();
+    }
+
+    void tableRowsAreLookUpKeys()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        QStringList feil;
+        QHash<QString, int> antall;
+        db::Recordset rs(cnLanguages, QStringLiteral("Select Norwegian, English from Langu"));
+        for (; !rs.eof(); rs.MoveNext()) {
+            const QString no = rs.text(QStringLiteral("Norwegian"));
+            if (no != nokkel(no))
+                feil << QStringLiteral("not stored as its key: \"%1\"").arg(no);
+            if (rs.text(QStringLiteral("English")).trimmed().isEmpty())
+                feil << QStringLiteral("no English: \"%1\"").arg(no);
+            if (++antall[no.trimmed()] == 2)
+                feil << QStringLiteral("twice: \"%1\"").arg(no);
+        }
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+    }
+
+    void codeTextsHaveEnglishRows()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const QHash<QString, QString> rader = tabellen();
+        const QList<Kildetekst> tekster = oversatteTekster();
+        QVERIFY(tekster.size() > 1);  // the scan found the sources
+        QStringList feil;
+        for (const Kildetekst &k : tekster) {
+            const auto rad = rader.constFind(nokkel(k.tekst));
+            if (rad == rader.cend() || rad->trimmed().isEmpty())
+                feil << QStringLiteral("%1: no English row for \"%2\"").arg(k.sted, k.tekst);
+            // The English replaces the whole text, so it brings the blanks the code joins it with.
+            else if (ytre(*rad, true) != ytre(k.tekst, true) || ytre(*rad, false) != ytre(k.tekst, false))
+                feil << QStringLiteral("%1: \"%2\" and \"%3\" differ in their outer blanks").arg(k.sted, k.tekst, *rad);
+        }
+        feil.removeDuplicates();
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+    }
+
+    void validationMessagesHaveEnglishRows_data()
+    {
+        QTest::addColumn<QString>("forste");
+        QTest::addColumn<QString>("siste");
+        QTest::newRow("short") << "AB1" << "AB12345";
+        QTest::newRow("full stop") << "AB1.234" << "AB1.240";
+        QTest::newRow("comma") << "AB1,234" << "AB1,240";
+        QTest::newRow("sign") << "AB-1234" << "AB-1240";
+        QTest::newRow("blank") << "AB 1234" << "AB 1240";
+        QTest::newRow("long") << "AB123456789" << "AB123456790";
+        QTest::newRow("no number") << "ABCD" << "ABCE";
+        QTest::newRow("other series") << "AB1234" << "AC1240";
+        QTest::newRow("too many") << "AB100000" << "AB200000";
+    }
+    // The new-series window shows these through T(), from a function rather than a literal.
+    void validationMessagesHaveEnglishRows()
+    {
+        QFETCH(QString, forste);
+        QFETCH(QString, siste);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const QString melding = SjekkNySerie(forste, siste);
+        QVERIFY(!melding.isEmpty());
+        QVERIFY2(!tabellen().value(nokkel(melding)).isEmpty(), qPrintable(melding));
+    }
+
+    void windowsSpeakEnglish_data()
+    {
+        QTest::addColumn<int>("vindu");
+        for (int i = 0; i < vinduer().size(); ++i)
+            QTest::newRow(vinduer()[i].navn) << i;
+    }
+    void windowsSpeakEnglish()
+    {
+        QFETCH(int, vindu);
+        const Vindu &v = vinduer()[vindu];
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs d;
+        const QHash<QString, QString> rader = tabellen();
+
+        // The same window in both languages: a text that reads alike in both was not translated.
+        brukSpraak(QStringLiteral("NOR"));
+        const QList<Vindustekst> norsk = vindustekster(v.lag().get());
+        brukSpraak(QStringLiteral("ENG"));
+        const QList<Vindustekst> engelsk = vindustekster(v.lag().get());
+        QCOMPARE(engelsk.size(), norsk.size());
+
+        QStringList feil, venter;
+        for (qsizetype i = 0; i < engelsk.size(); ++i) {
+            const QString &tekst = engelsk[i].tekst;
+            if (tekst.contains(QLatin1Char('&')) && !norsk[i].tekst.contains(QLatin1Char('&')))
+                feil << QStringLiteral("%1: \"%2\" shows its access key's \"&\"").arg(engelsk[i].hvor, tekst);
+            if (tekst != norsk[i].tekst || utenSpraak(tekst))
+                continue;
+            const QString key = nokkel(tekst);
+            if (nokkel(rader.value(key)) == key)
+                continue;  // a row that keeps the word
+            const QString linje = QStringLiteral("%1: \"%2\" %3")
+                                      .arg(engelsk[i].hvor, tekst,
+                                           rader.contains(key) ? QStringLiteral("has a row but stays Norwegian")
+                                                               : QStringLiteral("has no English row"));
+            const QStringList deler = kSattSammen.value(QLatin1String(v.navn));
+            if (std::any_of(deler.cbegin(), deler.cend(), [&](const QString &d) { return tekst.startsWith(d); }))
+                venter << linje;
+            else
+                feil << linje;
+        }
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+        if (kSattSammen.contains(QLatin1String(v.navn))) {
+            QEXPECT_FAIL("", "put together before the window translates itself", Continue);
+            QVERIFY2(venter.isEmpty(), liste(venter).constData());
+        }
+    }
+};
+
+TJ_TEST(TestOversettelse)
+#include "tst_oversettelse.moc"
