@@ -622,8 +622,9 @@ QString DesimalTilGMS(const QString &desimal)
         minutter -= 60;
         const QString t = grader.trimmed();
         const bool negativ = t.startsWith(QLatin1Char('-'));
-        const int g = static_cast<int>(std::fabs(tallFraStart(t))) + 1;
-        grader = (negativ ? QStringLiteral("-") : QString()) + QString::number(g);
+        // In double: the degree text may be longer than an int holds.
+        const double g = std::trunc(std::fabs(tallFraStart(t))) + 1;
+        grader = (negativ ? QStringLiteral("-") : QString()) + QString::number(g, 'f', 0);
     }
     return grader + QStringLiteral("%1").arg(minutter, 2, 10, QLatin1Char('0'))
         + QStringLiteral("%1").arg(static_cast<int>(rundHalvTilPar(s)), 2, 10, QLatin1Char('0'));

@@ -379,6 +379,7 @@ private slots:
         // 59 degrees 60 minutes is 60 degrees.
         QTest::newRow("minutes carry into degrees") << "59.99999" << "600000";
         QTest::newRow("minutes carry, south") << "-0.99999" << "-10000";
+        QTest::newRow("minutes carry into more degrees than an int holds") << "9999999999.99999" << "100000000000000";
     }
     void tilGMS()
     {
