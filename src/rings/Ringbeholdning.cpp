@@ -89,7 +89,7 @@ QString ForeslaSisteRing(const QString &forsteRing, int antall)
     // A number so large that the last ring would not fit gets no proposal.
     if (!ok || (antall > 0 && forste > StorsteTall - (antall - 1)))
         return {};
-    QString siste = QString::number(forste + antall - 1);
+    QString siste = QString::number(forste + (qint64(antall) - 1));
     // The proposal always ends a block of 50 (..01-..50, ..51-..00).
     const int hale = siste.right(2).toInt();
     if (hale != 50 && hale != 0)

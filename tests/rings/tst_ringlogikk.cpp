@@ -88,7 +88,7 @@ private slots:
         QTest::newRow("small letters") << "ab0123" << -1 << "AB0150";
         QTest::newRow("digits only") << "1234567" << -1 << "1234600";
         QTest::newRow("no number part") << "ABCD" << -1 << "";
-        QTest::newRow("19 digits, one ring") << "AB9223372036854775800" << 1 << "AB9223372036854775800";
+        QTest::newRow("largest number, one ring") << "AB9223372036854775807" << 1 << "AB9223372036854775800";
         QTest::newRow("19 digits, no room for the block") << "AB9223372036854775801" << -1 << "";
     }
     void proposedLastRing()
