@@ -30,7 +30,8 @@ int toSiffer(const QString &s)
 
 QString tall(float v)
 {
-    if (v == std::trunc(v))
+    // Whole numbers that a long long holds print without a point; larger ones as the rest do.
+    if (v == std::trunc(v) && std::fabs(v) < 9.2e18f)
         return QString::number(static_cast<long long>(v));
     return QString::number(v, 'g', 7);
 }

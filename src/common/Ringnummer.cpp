@@ -5,6 +5,8 @@
 #include "platform/msg/Dialogs.h"
 
 
+#include <limits>
+
 namespace tj {
 
 
@@ -58,6 +60,12 @@ QString ringPluss(const QString &ring, qint64 steg)
     if (tall.isEmpty())
         return {};
     return (baresiffer(serie) ? QString() : serie) + tall;
+}
+
+// Whether `tall` is the number right after `forrige`; the largest number has none after it.
+bool nesteTall(qint64 forrige, qint64 tall)
+{
+    return forrige < std::numeric_limits<qint64>::max() && tall == forrige + 1;
 }
 
 QString visRing(const QString &serie, const QString &nummer)
@@ -170,7 +178,7 @@ QStringList Ringintervaller(const QList<Ringrad> &rader)
         qint64 forrige = TallVerdi(TallFraEURINGNummer(forste.NoNumber));
         qsizetype j = i + 1;
         while (j < rader.size() && rader[j].NoInst == forste.NoInst && rader[j].NoSerie == serie &&
-               TallVerdi(TallFraEURINGNummer(rader[j].NoNumber)) == forrige + 1) {
+               nesteTall(forrige, TallVerdi(TallFraEURINGNummer(rader[j].NoNumber)))) {
             ++forrige;
             ++j;
         }

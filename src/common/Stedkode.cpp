@@ -59,12 +59,17 @@ struct Treff {
     QString kode;
 };
 
+// A look-up answers with a name or nothing; a database that cannot answer is nothing too.
 Treff forsteRad(const QString &sql, const QVariantList &verdier)
 {
-    db::Recordset rs(cnBasisdata, sql, verdier);
-    if (rs.eof())
+    try {
+        db::Recordset rs(cnBasisdata, sql, verdier);
+        if (rs.eof())
+            return {};
+        return {true, rs.text(QStringLiteral("Place")), rs.text(QStringLiteral("CodePlace"))};
+    } catch (const db::DbError &) {
         return {};
-    return {true, rs.text(QStringLiteral("Place")), rs.text(QStringLiteral("CodePlace"))};
+    }
 }
 
 QString landskode(const QString &kode) { return erKommunenummer(kode) ? QStringLiteral("NO--") : kode; }
@@ -297,7 +302,8 @@ bool FinnesLokalitet(const QString &tblLinje)
 
 QString RetningSomTekst(int grader, const QString &sprak)
 {
-    if (grader < 0 || grader >= 360)
+    // Due north is stored as 360.
+    if (grader < 0 || grader > 360)
         return {};
     static const QStringList norsk{QStringLiteral("NN"), QStringLiteral("NØ"), QStringLiteral("ØØ"),
                                    QStringLiteral("SØ"), QStringLiteral("SS"), QStringLiteral("SV"),

@@ -7,7 +7,7 @@
 
 namespace tj {
 
-// Names from the table place of cnBasisdata; "" when there is none. A code that begins with a
+// Names from the table place of cnBasisdata; "" when there is none or the database fails. A code that begins with a
 // digit is a Norwegian municipality number: its country is read as "NO--" and its region as
 // "NO" and its first two digits. `omskrevet` receives the code as it was read, for the callers
 // that go on with it.
@@ -55,7 +55,7 @@ QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &len
 // without trailing blanks, same coordinates, accuracy and place code.
 bool FinnesLokalitet(const QString &tblLinje);
 
-// The compass point (NN, NØ, ØØ ... ; NE, EE ... for "ENG") of a direction 0-359; "" outside.
+// The compass point (NN, NØ, ØØ ... ; NE, EE ... for "ENG") of a direction 0-360; "" outside.
 QString RetningSomTekst(int grader, const QString &sprak);
 
 }  // namespace tj

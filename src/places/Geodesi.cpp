@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 
 namespace tj {
 
@@ -116,17 +115,27 @@ Start fellesStart(double ALA, double ALO, double BLA, double BLO)
 // Mercator ordinate.
 double psi(double breddegrad) { return std::log(std::tan(ARCWI(breddegrad / 2 + 45))); }
 
+// Decimal degrees on the globe; the formulas give NaN or nonsense beyond.
+bool påKloden(double breddegrad, double lengdegrad)
+{
+    return std::fabs(breddegrad) <= 90 && std::fabs(lengdegrad) <= 180;  // false for NaN too
+}
+
 // 0 is kept for identical positions: a bearing that rounds to 0 is due north, 360.
 int16_t retning(double grader)
 {
+    if (!std::isfinite(grader))
+        return 0;
     const double r = rundHalvTilPar(grader);
     return static_cast<int16_t>(r == 0 ? 360 : r);
 }
 
+const QString kIngenAvstand = QStringLiteral("    0  0");
+
 QString avstandOgRetning(double avstand, int16_t vinkel)
 {
-    if (!std::isfinite(avstand))
-        throw std::domain_error("Ugyldig posisjon");
+    if (!(avstand >= 0 && avstand < 99999.5))
+        return kIngenAvstand;
     const qlonglong km = static_cast<qlonglong>(rundHalvTilPar(avstand));
     return QString::number(km).rightJustified(5, QLatin1Char(' '))
         + QString::number(vinkel).rightJustified(3, QLatin1Char(' '));
@@ -258,6 +267,8 @@ double Avstand_Loxo(double &ALA, double &ALO, double &BLA, double &BLO)
 
 int16_t Vinkel_Ortho(double ALA, double ALO, double BLA, double BLO)
 {
+    if (!påKloden(ALA, ALO) || !påKloden(BLA, BLO))
+        return 0;
     const Start s = fellesStart(ALA, ALO, BLA, BLO);
     if (s.like)
         return 0;
@@ -274,6 +285,8 @@ int16_t Vinkel_Ortho(double ALA, double ALO, double BLA, double BLO)
 
 int16_t Vinkel_Loxo(double ALA, double ALO, double BLA, double BLO)
 {
+    if (!påKloden(ALA, ALO) || !påKloden(BLA, BLO))
+        return 0;
     const Start s = fellesStart(ALA, ALO, BLA, BLO);
     if (s.like)
         return 0;
@@ -290,6 +303,11 @@ int16_t Vinkel_Loxo(double ALA, double ALO, double BLA, double BLO)
     return retning(a);
 }
 
+bool ErGyldigPosisjon(double breddegrad, double lengdegrad)
+{
+    return påKloden(Desimal(breddegrad / 100), Desimal(lengdegrad / 100));
+}
+
 QString AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2, double &longitude2)
 {
     latitude1 /= 100;
@@ -297,6 +315,8 @@ QString AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2,
     latitude2 /= 100;
     longitude2 /= 100;
     const double d = Avstand_Ortho(latitude1, longitude1, latitude2, longitude2);
+    if (!påKloden(latitude1, longitude1) || !påKloden(latitude2, longitude2))
+        return kIngenAvstand;
     return avstandOgRetning(d, Vinkel_Ortho(latitude1, longitude1, latitude2, longitude2));
 }
 
@@ -307,6 +327,8 @@ QString AvstaRet_Loxo(double &latitude1, double &longitude1, double &latitude2, 
     latitude2 /= 100;
     longitude2 /= 100;
     const double d = Avstand_Loxo(latitude1, longitude1, latitude2, longitude2);
+    if (!påKloden(latitude1, longitude1) || !påKloden(latitude2, longitude2))
+        return kIngenAvstand;
     return avstandOgRetning(d, Vinkel_Loxo(latitude1, longitude1, latitude2, longitude2));
 }
 
@@ -600,8 +622,9 @@ QString DesimalTilGMS(const QString &desimal)
         minutter -= 60;
         const QString t = grader.trimmed();
         const bool negativ = t.startsWith(QLatin1Char('-'));
-        const int g = static_cast<int>(std::fabs(tallFraStart(t))) + 1;
-        grader = (negativ ? QStringLiteral("-") : QString()) + QString::number(g);
+        // In double: the degree text may be longer than an int holds.
+        const double g = std::trunc(std::fabs(tallFraStart(t))) + 1;
+        grader = (negativ ? QStringLiteral("-") : QString()) + QString::number(g, 'f', 0);
     }
     return grader + QStringLiteral("%1").arg(minutter, 2, 10, QLatin1Char('0'))
         + QStringLiteral("%1").arg(static_cast<int>(rundHalvTilPar(s)), 2, 10, QLatin1Char('0'));

@@ -15,9 +15,14 @@ namespace tj {
 
 // ---- Distance and direction on a sphere of radius 6368 km ------------------------------------
 
+// Whether a latitude and a longitude given as degrees-minutes numbers lie on the globe: at most 90
+// and 180 degrees either way once converted as the distances convert them (9060 is 91 degrees).
+bool ErGyldigPosisjon(double breddegrad, double lengdegrad);
+
 // Eight characters: great-circle distance in whole km right-aligned in 5, initial direction in
 // whole degrees right-aligned in 3 (0 only for identical positions; due north 360).
 // Takes degrees-minutes numbers; leaves decimal degrees in the four variables.
+// A position ErGyldigPosisjon refuses gives "    0  0": ask it first where that matters.
 QString AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2, double &longitude2);
 // The same for the rhumb line.
 QString AvstaRet_Loxo(double &latitude1, double &longitude1, double &latitude2, double &longitude2);
@@ -26,7 +31,8 @@ QString AvstaRet_Loxo(double &latitude1, double &longitude1, double &latitude2, 
 double Avstand_Ortho(double &ALA, double &ALO, double &BLA, double &BLO);
 double Avstand_Loxo(double &ALA, double &ALO, double &BLA, double &BLO);
 
-// Direction from point 1 to point 2 in whole degrees, 0-360. Take decimal degrees.
+// Direction from point 1 to point 2 in whole degrees, 0-360. Take decimal degrees; a position
+// beyond 90 or 180 degrees gives 0.
 int16_t Vinkel_Ortho(double ALA, double ALO, double BLA, double BLO);
 int16_t Vinkel_Loxo(double ALA, double ALO, double BLA, double BLO);
 

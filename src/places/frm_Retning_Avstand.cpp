@@ -218,6 +218,11 @@ void frm_Retning_Avstand::Command1_Click()
     const double lon1 = gradMinutter(Text2->text(), QLatin1Char('V'));
     const double lat2 = gradMinutter(Text3->text(), QLatin1Char('S'));
     const double lon2 = gradMinutter(Text4->text(), QLatin1Char('V'));
+    if (!ErGyldigPosisjon(lat1, lon1) || !ErGyldigPosisjon(lat2, lon2)) {
+        melding(QStringLiteral("Ulovlig posisjon. Breddegrader kan ikke være over 90 grader og lengdegrader ikke over "
+                               "180 grader. "));
+        return;
+    }
 
     double a = lat1, b = lon1, c = lat2, d = lon2;
     const QString orto = AvstaRet_Ortho(a, b, c, d);

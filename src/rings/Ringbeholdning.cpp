@@ -5,6 +5,8 @@
 
 #include <QDate>
 
+#include <limits>
+
 namespace tj {
 
 db::Recordset rsRingbeholdning;
@@ -20,6 +22,8 @@ QString visRing(const QString &serie, const QString &tall)
 {
     return (baresiffer(serie) ? QString() : serie) + LedendeNuller(tall) + QString::number(TallVerdi(tall));
 }
+
+constexpr qint64 StorsteTall = std::numeric_limits<qint64>::max();
 
 // Statements with many rows bind at most this many rows each.
 constexpr int Radbunt = 200;
@@ -84,9 +88,10 @@ QString ForeslaSisteRing(const QString &forsteRing, int antall)
     const QString tall = TallFraRingnummer(ring);
     bool ok = false;
     const qint64 forste = Ringtall(ring, &ok);
-    if (!ok)
+    // A number so large that the last ring would not fit gets no proposal.
+    if (!ok || (antall > 0 && forste > StorsteTall - (antall - 1)))
         return {};
-    QString siste = QString::number(forste + antall - 1);
+    QString siste = QString::number(forste + (qint64(antall) - 1));
     // The proposal always ends a block of 50 (..01-..50, ..51-..00).
     const int hale = siste.right(2).toInt();
     if (hale != 50 && hale != 0)
@@ -135,8 +140,11 @@ QStringList RingerISerie(const QString &forsteRing, const QString &sisteRing)
     const qint64 b = Ringtall(sisteRing);
     const QString foran = baresiffer(serie) ? QString() : serie;
     QStringList ringer;
-    for (qint64 x = a; x <= b; ++x)
+    for (qint64 x = a; x <= b; ++x) {
         ringer << foran + QString::number(x).rightJustified(bredde, QLatin1Char('0'));
+        if (x == StorsteTall)
+            break;
+    }
     return ringer;
 }
 
@@ -177,7 +185,7 @@ QStringList Ringliste(const QList<Beholdningsrad> &rader, const Metallfunksjon &
         const Beholdningsrad &r = rader[i];
         const QString tall = TallFraRingnummer(r.NoNumber);
         const qint64 verdi = TallVerdi(tall);
-        if (r.NoInst == run.inst && r.NoSerie == run.serie && verdi == forrige + 1) {
+        if (r.NoInst == run.inst && r.NoSerie == run.serie && forrige < StorsteTall && verdi == forrige + 1) {
             run.sisteTall = tall;
         } else {
             skriv();

@@ -37,7 +37,7 @@ qint64 Ringtall(const QString &ring, bool *ok = nullptr);
 
 // A new series: how many rings the last-ring field proposes from a first ring (to the end of
 // its block of 50), and the proposed last ring for a count; "" when the first ring has no
-// number part to count from.
+// number part to count from or the last ring would pass the largest number.
 int ForslagAntall(const QString &forsteRing);
 QString ForeslaSisteRing(const QString &forsteRing, int antall);
 // The first refusal of a ring pair (length, dots, commas, signs, blanks, order, series, size),

@@ -4,6 +4,8 @@
 #include "common/DatoTid.h"
 #include "common/Globals.h"
 
+#include <cmath>
+
 using namespace tj;
 
 class TestDatoTid : public QObject {
@@ -161,6 +163,8 @@ private slots:
         QTest::newRow("days, hours, minutes") << 3011.0f << "2 døgn, 2 time(r) og 11 minutt(er)";
         QTest::newRow("fraction") << 90.5f << "0 døgn, 1 time(r) og 30.5 minutt(er)";
         QTest::newRow("negative") << -10.0f << "0 døgn, 0 time(r) og -10 minutt(er)";
+        QTest::newRow("more days than a long long holds") << std::ldexp(1440.0f, 70)
+                                                          << "1.180592e+21 døgn, 0 time(r) og 0 minutt(er)";
     }
     void minutes()
     {

@@ -4,6 +4,8 @@
 #include "common/Globals.h"
 #include "common/Stedkode.h"
 
+#include <QScopeGuard>
+
 #include <memory>
 
 using namespace tj;
@@ -156,7 +158,8 @@ private slots:
         QTest::newRow("337") << 337 << "NOR" << "NV";
         QTest::newRow("338") << 338 << "NOR" << "NN";
         QTest::newRow("359") << 359 << "NOR" << "NN";
-        QTest::newRow("360") << 360 << "NOR" << "";
+        QTest::newRow("360 is due north") << 360 << "NOR" << "NN";
+        QTest::newRow("361") << 361 << "NOR" << "";
         QTest::newRow("negative") << -1 << "NOR" << "";
         QTest::newRow("ENG 45") << 45 << "ENG" << "NE";
         QTest::newRow("ENG 90") << 90 << "ENG" << "EE";
@@ -165,6 +168,7 @@ private slots:
         QTest::newRow("ENG 270") << 270 << "ENG" << "WW";
         QTest::newRow("ENG 315") << 315 << "ENG" << "NW";
         QTest::newRow("ENG 0") << 0 << "ENG" << "NN";
+        QTest::newRow("ENG 360") << 360 << "ENG" << "NN";
         QTest::newRow("other language") << 90 << "GER" << "ØØ";
     }
     void compassPoint()
@@ -230,6 +234,25 @@ private slots:
         QCOMPARE(LandFraListetekst(line) + LandkodeFraListetekst(line), names.at(0) + codeTexts.at(0));
         QCOMPARE(FylkeFraListetekst(line) + FylkeskodeFraListetekst(line), names.at(1) + codeTexts.at(1));
         QCOMPARE(KommuneFraListetekst(line) + KommunekodeFraListetekst(line), names.at(2) + codeTexts.at(2));
+    }
+
+    // A look-up answers "" when the database cannot answer, here because it is not open.
+    void lookUpsSurviveADatabaseError()
+    {
+        const db::Connection basisdata = cnBasisdata;
+        cnBasisdata = db::Connection();
+        const auto tilbake = qScopeGuard([&] { cnBasisdata = basisdata; });
+        const QString line = QStringLiteral("Brattøra  +632530+0102400 1 5001");
+        QString asCountry, asRegion;
+        const QStringList svar{
+            LandFraStedkode(QStringLiteral("5001"), &asCountry), FylkeFraStedkode(QStringLiteral("5001"), &asRegion),
+            KommuneFraStedkode(QStringLiteral("5001")), LandkodeFraStedkode(QStringLiteral("DEAB")),
+            FylkeskodeFraStedkode(QStringLiteral("DEAB")), KommunekodeFraStedkode(QStringLiteral("5001")),
+            LandFraListetekst(line), LandkodeFraListetekst(line), FylkeFraListetekst(line),
+            FylkeskodeFraListetekst(line), KommuneFraListetekst(line), KommunekodeFraListetekst(line)};
+        QCOMPARE(svar, QStringList(12, QString()));
+        QCOMPARE(asCountry, QStringLiteral("NO--"));
+        QCOMPARE(asRegion, QStringLiteral("NO50"));
     }
 
     void possibleMunicipalities_data()

@@ -118,6 +118,63 @@ private slots:
         a = -9000, b = 0, c = 0, d = 1000;
         QCOMPARE(AvstaRet_Loxo(a, b, c, d), QStringLiteral("10003360"));
     }
+
+    // Degrees-minutes numbers as the distance window passes them; the limits count after the
+    // conversion to decimal degrees.
+    void gyldigPosisjon_data()
+    {
+        QTest::addColumn<double>("bredde");
+        QTest::addColumn<double>("lengde");
+        QTest::addColumn<bool>("gyldig");
+        QTest::newRow("ordinary") << 5955.0 << 1045.0 << true;
+        QTest::newRow("north pole, 180 east") << 9000.0 << 18000.0 << true;
+        QTest::newRow("south pole, 180 west") << -9000.0 << -18000.0 << true;
+        QTest::newRow("179 degrees 60 minutes") << 0.0 << 17960.0 << true;
+        QTest::newRow("91 north") << 9100.0 << 1045.0 << false;
+        QTest::newRow("90 degrees 60 minutes") << 9060.0 << 1045.0 << false;
+        QTest::newRow("one minute past the south pole") << -9001.0 << 0.0 << false;
+        QTest::newRow("181 east") << 5955.0 << 18100.0 << false;
+        QTest::newRow("181 west") << 5955.0 << -18100.0 << false;
+        QTest::newRow("huge") << 1e300 << 0.0 << false;
+        QTest::newRow("latitude not a number") << std::nan("") << 0.0 << false;
+        QTest::newRow("longitude infinite") << 0.0 << HUGE_VAL << false;
+    }
+    void gyldigPosisjon()
+    {
+        QFETCH(double, bredde);
+        QFETCH(double, lengde);
+        QFETCH(bool, gyldig);
+        QCOMPARE(ErGyldigPosisjon(bredde, lengde), gyldig);
+    }
+
+    // Whatever reaches them, both answer eight characters with a direction of 0 to 360; a
+    // refused position answers as identical positions do.
+    void refusedPositions_data()
+    {
+        QTest::addColumn<double>("lat1");
+        QTest::addColumn<double>("lon1");
+        QTest::addColumn<double>("lat2");
+        QTest::addColumn<double>("lon2");
+        QTest::newRow("91 north") << 9100.0 << 1045.0 << 6023.0 << 520.0;
+        QTest::newRow("second point beyond the pole") << 5955.0 << 1045.0 << 9960.0 << 520.0;
+        QTest::newRow("181 east") << 5955.0 << 18100.0 << 6023.0 << 520.0;
+        QTest::newRow("far off the globe") << -1e300 << 1e300 << 0.0 << 0.0;
+        QTest::newRow("not a number") << std::nan("") << 0.0 << 0.0 << 1000.0;
+        QTest::newRow("infinite") << 0.0 << 0.0 << HUGE_VAL << 0.0;
+    }
+    void refusedPositions()
+    {
+        QFETCH(double, lat1);
+        QFETCH(double, lon1);
+        QFETCH(double, lat2);
+        QFETCH(double, lon2);
+        double a = lat1, b = lon1, c = lat2, d = lon2;
+        QCOMPARE(AvstaRet_Ortho(a, b, c, d), QStringLiteral("    0  0"));
+        QCOMPARE(int(Vinkel_Ortho(a, b, c, d)), 0);
+        a = lat1, b = lon1, c = lat2, d = lon2;
+        QCOMPARE(AvstaRet_Loxo(a, b, c, d), QStringLiteral("    0  0"));
+        QCOMPARE(int(Vinkel_Loxo(a, b, c, d)), 0);
+    }
 };
 
 class TestUTM : public QObject {
@@ -322,6 +379,7 @@ private slots:
         // 59 degrees 60 minutes is 60 degrees.
         QTest::newRow("minutes carry into degrees") << "59.99999" << "600000";
         QTest::newRow("minutes carry, south") << "-0.99999" << "-10000";
+        QTest::newRow("minutes carry into more degrees than an int holds") << "9999999999.99999" << "100000000000000";
     }
     void tilGMS()
     {

@@ -22,6 +22,8 @@ const QString kAntallTegn = QStringLiteral(
 const QString kBreddeBokstav = QStringLiteral("Breddegrader må angis med N eller S som siste tegn i tallet. ");
 const QString kLengdeBokstav = QStringLiteral("Lengdegrader må angis med Ø eller V som siste tegn i tallet. ");
 const QString kMinutter = QStringLiteral("Ulovlig minuttverdi (> 60)");
+const QString kUtenforKloden = QStringLiteral(
+    "Ulovlig posisjon. Breddegrader kan ikke være over 90 grader og lengdegrader ikke over 180 grader. ");
 
 void skriv(frm_Retning_Avstand &w, const QStringList &bokser)
 {
@@ -87,6 +89,12 @@ private slots:
         QTest::newRow("60 minutes pass") << QStringList{"5960N", "1045E", "6100N", "1045E"}
                                          << QStringList{"5960N", "1045Ø", "6100N", "1045Ø"}
                                          << QStringList{"111", "360", "111", "360"};
+        QTest::newRow("from the pole") << QStringList{"9000N", "1045E", "8000N", "1045E"}
+                                       << QStringList{"9000N", "1045Ø", "8000N", "1045Ø"}
+                                       << QStringList{"1111", "180", "1111", "180"};
+        QTest::newRow("to 180 west") << QStringList{"0000N", "17900E", "0000N", "18000W"}
+                                     << QStringList{"0000N", "17900Ø", "0000N", "18000V"}
+                                     << QStringList{"111", "90", "111", "90"};
     }
     void beregning()
     {
@@ -114,6 +122,11 @@ private slots:
         QTest::newRow("longitude letter") << QStringList{"5955N", "1045E", "6023N", "0520N"} << kLengdeBokstav;
         QTest::newRow("61 minutes") << QStringList{"5961N", "1045E", "6023N", "0520E"} << kMinutter;
         QTest::newRow("61 minutes of longitude") << QStringList{"5955N", "1045E", "6023N", "0561E"} << kMinutter;
+        QTest::newRow("91 north") << QStringList{"9100N", "1045E", "6023N", "0520E"} << kUtenforKloden;
+        QTest::newRow("90 degrees 60 minutes south") << QStringList{"5955N", "1045E", "9060S", "0520E"} << kUtenforKloden;
+        QTest::newRow("181 east") << QStringList{"5955N", "18100E", "6023N", "0520E"} << kUtenforKloden;
+        QTest::newRow("seven-character longitude past 180") << QStringList{"5955N", "1045E", "6023N", "181000W"}
+                                                            << kUtenforKloden;
     }
     void meldinger()
     {

@@ -32,6 +32,8 @@ private slots:
     void selectsRows_data();
     void selectsRows();
     void chrFollowsTheAnsiCodePage();
+    void extremeNumbersOnSqlite_data();
+    void extremeNumbersOnSqlite();
 
 private:
     void addFixture(QSqlDatabase &db);
@@ -448,6 +450,49 @@ void TestJetFunctions::chrFollowsTheAnsiCodePage()
     QCOMPARE(q.value(3).toString(), QString(QChar(0x009D)));
     QCOMPARE(q.value(4).toString(), QStringLiteral("æ"));
     QVERIFY(!q.exec(QStringLiteral("SELECT chr(256)")));
+}
+
+// SQLite passes any 64-bit integer or double where the server's functions take an integer and
+// refuse the rest: counts and positions that no text reaches act as the largest ones.
+void TestJetFunctions::extremeNumbersOnSqlite_data()
+{
+    QTest::addColumn<QString>("expr");
+    QTest::addColumn<QVariant>("expected");  // invalid: the statement fails
+    const QVariant fails;
+    auto row = [](const char *expr, const QVariant &expected) {
+        QTest::newRow(expr) << QString::fromUtf8(expr) << expected;
+    };
+    auto text = [](const char *s) { return QVariant(QString::fromUtf8(s)); };
+    row("\"right\"(ring, -9223372036854775808)", text(""));
+    row("\"right\"(ring, 9223372036854775807)", text("AB....0123"));
+    row("\"right\"(ring, -1e300)", text(""));
+    row("\"left\"(ring, -9223372036854775808)", text(""));
+    row("\"left\"(ring, 9223372036854775807)", text("AB....0123"));
+    row("mid(ring, 9223372036854775807)", text(""));
+    row("mid(ring, 9, 9223372036854775807)", text("23"));
+    row("mid(ring, -9223372036854775808)", fails);
+    row("mid(ring, 1, -9223372036854775808)", fails);
+    row("instr(9223372036854775807, ring, 'A')", 0);
+    row("instr(-9223372036854775808, ring, 'A')", fails);
+    row("instr(1, ring, 'A', -9223372036854775808)", fails);
+    row("chr(-9223372036854775808)", fails);
+}
+
+void TestJetFunctions::extremeNumbersOnSqlite()
+{
+    if (!names_.contains(QLatin1String(SqliteName)))
+        QSKIP("SQLite is not under test in this run");
+    QFETCH(QString, expr);
+    QFETCH(QVariant, expected);
+    QSqlQuery q(QSqlDatabase::database(SqliteName, false));
+    const bool ok = q.exec(QStringLiteral("SELECT %1 FROM jet WHERE id = 1").arg(expr)) && q.next();
+    if (!expected.isValid()) {
+        QVERIFY2(!ok, qPrintable(QLatin1String("gave ") + describe(q.value(0))));
+        return;
+    }
+    QVERIFY2(ok, qPrintable(q.lastError().text()));
+    QVERIFY2(sameValue(q.value(0), expected),
+             qPrintable(QStringLiteral("got %1, expected %2").arg(describe(q.value(0)), describe(expected))));
 }
 
 #include "tst_jetfunctions.moc"

@@ -49,6 +49,11 @@ private slots:
             << QStringList{"ZAN AB0101 - AB0102", "ZAB AB0103 - AB0104"};
         QTest::newRow("without letters") << rader("ZAN", {"1234567", "1234568"})
                                          << QStringList{"ZAN 1234567 - 1234568"};
+        // Nothing follows the largest number a ring can hold.
+        QTest::newRow("largest number twice")
+            << rader("ZAN", {"AB9223372036854775807", "AB9223372036854775807"})
+            << QStringList{"ZAN AB9223372036854775807 - AB9223372036854775807",
+                           "ZAN AB9223372036854775807 - AB9223372036854775807"};
     }
     void runs()
     {
@@ -83,6 +88,8 @@ private slots:
         QTest::newRow("small letters") << "ab0123" << -1 << "AB0150";
         QTest::newRow("digits only") << "1234567" << -1 << "1234600";
         QTest::newRow("no number part") << "ABCD" << -1 << "";
+        QTest::newRow("largest number, one ring") << "AB9223372036854775807" << 1 << "AB9223372036854775800";
+        QTest::newRow("19 digits, no room for the block") << "AB9223372036854775801" << -1 << "";
     }
     void proposedLastRing()
     {
@@ -135,6 +142,9 @@ private slots:
         QCOMPARE(RingerISerie(QStringLiteral("AB999"), QStringLiteral("AB1001")),
                  QStringList({"AB999", "AB1000", "AB1001"}));
         QCOMPARE(RingerISerie(QStringLiteral("1234567"), QStringLiteral("1234568")), QStringList({"1234567", "1234568"}));
+        // The largest number ends the series without stepping past it.
+        QCOMPARE(RingerISerie(QStringLiteral("AB9223372036854775806"), QStringLiteral("AB9223372036854775807")),
+                 QStringList({"AB9223372036854775806", "AB9223372036854775807"}));
     }
 
     void ringList_data()
@@ -157,6 +167,11 @@ private slots:
                            "ZAN 1234567 - 1234568, totalt  2 ringer (Aluminium)", " ", "Antall ringer i hver serie:",
                            "ZAB AB, totalt 2 ringer", "ZAN AB, totalt 1 ringer", "ZAN 1, totalt 2 ringer", " ",
                            "Totalt: 5"};
+        QTest::newRow("largest number twice")
+            << rader("ZAN", {"AB9223372036854775807", "AB9223372036854775807"})
+            << QStringList{"ZAN AB9223372036854775807 - AB9223372036854775807, totalt  1 ringer (Aluminium)",
+                           "ZAN AB9223372036854775807 - AB9223372036854775807, totalt  1 ringer (Aluminium)", " ",
+                           "Antall ringer i hver serie:", "ZAN AB, totalt 2 ringer", " ", "Totalt: 2"};
         QTest::newRow("empty") << QList<Ringrad>{} << QStringList{};
     }
     void ringList()

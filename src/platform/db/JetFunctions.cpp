@@ -50,16 +50,18 @@ std::string text(sqlite3_value *v)
     return p ? std::string(p, size_t(sqlite3_value_bytes(v))) : std::string();
 }
 
-// Counts and positions: VBA rounds a fraction half to even.
+// Counts and positions: VBA rounds a fraction half to even. Held within +-1e18, far beyond any
+// text, so that the functions can negate and add to them without overflow.
 long long whole(sqlite3_value *v)
 {
+    constexpr long long limit = 1000000000000000000LL;
     if (sqlite3_value_type(v) == SQLITE_INTEGER)
-        return sqlite3_value_int64(v);
+        return std::clamp(sqlite3_value_int64(v), -limit, limit);
     const double d = std::nearbyint(sqlite3_value_double(v));
     if (!(d > -1e18))
-        return -1000000000000000000LL;
+        return -limit;
     if (!(d < 1e18))
-        return 1000000000000000000LL;
+        return limit;
     return static_cast<long long>(d);
 }
 
