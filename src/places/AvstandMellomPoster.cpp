@@ -30,7 +30,7 @@ std::optional<std::pair<double, double>> posisjon(const db::Recordset &rs)
     auto gyldig = [](const QString &t) {
         return (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-')) && bareSiffer(t.mid(1));
     };
-    if (!gyldig(bredde) || !gyldig(lengde))
+    if (!gyldig(bredde) || !gyldig(lengde) || !ErGyldigPosisjon(bredde.toDouble(), lengde.toDouble()))
         return std::nullopt;
     return std::pair{bredde.toDouble(), lengde.toDouble()};
 }

@@ -288,7 +288,7 @@ private slots:
     void cleanup()
     {
         Spraak = QStringLiteral("NOR");
-        AktivProfil.clear();
+        AktivProfil = Profil::Ingen;
     }
 
     void tableRowsAreLookUpKeys()

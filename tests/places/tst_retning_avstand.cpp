@@ -191,7 +191,7 @@ private slots:
         m_folder->openConnections();
         const QList<QStringList> rader{
             {"A", "+595500+0104500"}, {"B", "+602300+0052000"}, {"C", "+595559+0104559"},
-            {"D", "-300000+0000000"}, {"E", "-200000+0050000"}, {"F", ""}, {"G", "+59x500+0104500"},
+            {"D", "-300000+0000000"}, {"E", "-200000+0050000"}, {"F", ""}, {"G", "+59x500+0104500"}, {"H", "+955500+0104500"},
         };
         for (const QStringList &r : rader)
             cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUCoordinates) values ('ZAN', ?, ?)"),
@@ -211,6 +211,7 @@ private slots:
         QTest::newRow("no coordinates") << "A" << "F" << "" << "";
         QTest::newRow("coordinates that are not numbers") << "G" << "A" << "" << "";
         QTest::newRow("no record") << "A" << "none" << "" << "";
+        QTest::newRow("a position off the globe") << "H" << "A" << "" << "";
     }
     void mellomPoster()
     {

@@ -1,4 +1,4 @@
-#include "common/Stedkode.h"
+#include "places/Stedkode.h"
 
 #include "common/Tegn.h"
 #include "common/Globals.h"

@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "common/Globals.h"
-#include "common/Stedkode.h"
+#include "places/Stedkode.h"
 
 #include <QScopeGuard>
 
