@@ -93,6 +93,8 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(bool, warned);
         tj::test::Dialogs d;
+        if (warned)
+            d.expect(QStringLiteral("Ulovlig tid"));
         QCOMPARE(ErGyldigTid(text), valid);
         QCOMPARE(d.shown.size(), warned ? 1 : 0);
         if (warned) {

@@ -300,6 +300,7 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
+        dialogs.answer(msg::vbOK);
         fjernKolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOColorRing"));
         cnStasjoner.Execute(QStringLiteral("DROP TABLE Profil"));
         tømLogg();
@@ -409,6 +410,7 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
+        dialogs.answer(msg::vbOK);
         // No compaction inside an open transaction: the standard message, the data as it was.
         cnRingdata.BeginTrans();
         cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme) VALUES ('ZAN')"));
@@ -476,6 +478,7 @@ private slots:
         QFETCH(QString, feil);
         QTemporaryDir dir;
         tj::test::Dialogs dialogs;
+        dialogs.answer(msg::vbOK);
         lagKildefil(dir.filePath(QStringLiteral("Localities.db")), 10, 0);
         const QByteArray sum = sjekksum(dir.filePath(QStringLiteral("Localities.db")));
         QVERIFY(!KomprimerDatabaseTil(dir.filePath(kilde), dir.filePath(mal)));

@@ -389,6 +389,7 @@ private slots:
         openFolder();
         leggIBeholdning(QStringLiteral("ZAN"), QStringLiteral("JA"), QStringLiteral("JA12346"));
         tj::test::Dialogs d;
+        d.answer(msg::vbOK);
         const QString r = NesteRingnummer(given);
         QCOMPARE(Avbrutt, int16_t(-1));
         QCOMPARE(r, QStringLiteral("'Nymerking"));

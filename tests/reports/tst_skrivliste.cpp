@@ -116,6 +116,7 @@ private slots:
     void printerFailureShowsOneMessage()
     {
         tj::test::Dialogs d;
+        d.expect(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
         print::ThePrinter().SetPdfOutput(QStringLiteral("/finnes-ikke/mappe/liste.pdf"));
         SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer(120));
         print::ThePrinter().SetPdfOutput({});

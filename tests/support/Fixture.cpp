@@ -198,15 +198,15 @@ Dialogs::Dialogs()
     msg::setResponder([this](const msg::DialogRequest &r) {
         shown << r;
         if (m_answers.isEmpty()) {
-            msg::DialogAnswer a;
-            const int kind = r.buttons & 7;
-            if (r.kind == msg::DialogKind::Message)
-                a.button = kind == msg::vbYesNo || kind == msg::vbYesNoCancel ? msg::vbYes : msg::vbOK;
-            else
-                a.button = r.kind == msg::DialogKind::Printer ? msg::vbOK : msg::vbCancel;
-            return a;
+            // A dialog the test did not expect fails it; the answer lets the code run on.
+            QTest::qFail(qPrintable(QStringLiteral("unscripted dialog: \"%1\"").arg(r.text)), __FILE__, __LINE__);
+            return msg::batchAnswer(r);
         }
-        return m_answers.takeFirst();
+        const Svar s = m_answers.takeFirst();
+        if (!s.tekst.isNull() && s.tekst != r.text)
+            QTest::qFail(qPrintable(QStringLiteral("dialog \"%1\" came where \"%2\" was expected").arg(r.text, s.tekst)),
+                         __FILE__, __LINE__);
+        return s.svar;
     });
 }
 
@@ -214,7 +214,13 @@ Dialogs::~Dialogs() { msg::setResponder({}); }
 
 Dialogs &Dialogs::answer(int button, const QString &text)
 {
-    m_answers << msg::DialogAnswer{button, text};
+    m_answers << Svar{msg::DialogAnswer{button, text}, QString()};
+    return *this;
+}
+
+Dialogs &Dialogs::expect(const QString &text, int button, const QString &answerText)
+{
+    m_answers << Svar{msg::DialogAnswer{button, answerText}, text};
     return *this;
 }
 

@@ -60,8 +60,8 @@ private:
     QStringList m_serverDatabases;
 };
 
-// Answers the program's dialogs in order and records each one shown. Unscripted: a message box
-// gets Yes (or OK), the printer dialog OK with one copy, an input or file dialog is cancelled.
+// Answers the program's dialogs in order and records each one shown. A dialog that the test did
+// not script fails the test, naming its text (and gets the batch answer, so the code runs on).
 class Dialogs {
 public:
     Dialogs();
@@ -69,12 +69,18 @@ public:
     // Queues the answer to the next dialog: a button (vbYes ...) and, for input and file dialogs, a text.
     Dialogs &answer(int button, const QString &text = {});
     Dialogs &input(const QString &text) { return answer(msg::vbOK, text); }
+    // Queues the answer to the next dialog, which must show exactly `text`.
+    Dialogs &expect(const QString &text, int button = msg::vbOK, const QString &answerText = {});
     QList<msg::DialogRequest> shown;
     QStringList texts() const;
     int pending() const { return m_answers.size(); }
 
 private:
-    QList<msg::DialogAnswer> m_answers;
+    struct Svar {
+        msg::DialogAnswer svar;
+        QString tekst;  // null: any text
+    };
+    QList<Svar> m_answers;
 };
 
 }  // namespace tj::test
