@@ -12,10 +12,6 @@
 
 namespace tj {
 
-db::Recordset rsRingbeholdning;
-QString RingbeholdningSQL;
-QVariantList RingbeholdningParametre;
-
 namespace {
 
 // A ring as the lists show it: the series (left out for rings without letters), the leading
@@ -60,10 +56,6 @@ Ringserielinje DelRingserielinje(const QString &linje)
     d.siste = linje.mid(p + 2);
     return d;
 }
-
-QString AlleRingerSQL() { return QStringLiteral("Select * from rings order by noInst, NoNumber"); }
-
-void ApneRingbeholdning() { rsRingbeholdning.Open(cnRingdata, RingbeholdningSQL, RingbeholdningParametre); }
 
 qint64 Ringserielinje::antall() const { return Ringtall(siste) - Ringtall(forste) + 1; }
 

@@ -13,16 +13,6 @@
 
 namespace tj {
 
-// The overview's record set and its query.
-extern db::Recordset rsRingbeholdning;
-extern QString RingbeholdningSQL;
-// The values bound to RingbeholdningSQL, kept beside it so the overview's query can run again.
-extern QVariantList RingbeholdningParametre;
-// Opens rsRingbeholdning with RingbeholdningSQL and its values.
-void ApneRingbeholdning();
-// "Select * from rings order by noInst, NoNumber": the whole stock.
-QString AlleRingerSQL();
-
 // The three parts of a run line "ZAN JA12345 - JA12399".
 struct Ringserielinje {
     QString inst;
