@@ -161,7 +161,13 @@ void Frm_Ringbeholdning::FyllFilterlister()
 
 void Frm_Ringbeholdning::OppdaterEtterOppgave()
 {
+    const QString innehaver = Combo2->currentText();
+    const QString serie = Combo3->currentText();
     FyllFilterlister();
+    Combo2->setCurrentIndex(Combo2->findText(innehaver));
+    Combo3->setCurrentIndex(Combo3->findText(serie));
+    m_filter.settInnehaver(Combo2->currentText());
+    m_filter.settSerie(Combo3->currentText());
     OppdaterRingliste();
 }
 

@@ -56,7 +56,8 @@ protected:
 private:
     // Reads what the filters select, once, and shows it.
     void OppdaterRingliste();
-    // After a task changed the stock: the filter lists anew, then one read.
+    // After a task changed the stock: the filter lists anew, each box keeping its entry while
+    // the stock still has it (a condition whose entry has gone is lifted), then one read.
     void OppdaterEtterOppgave();
     void FyllFilterlister();
 

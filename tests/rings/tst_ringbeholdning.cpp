@@ -502,6 +502,85 @@ private slots:
         QCOMPARE(antall({}), 1);
         QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 1);
         QCOMPARE(l.logg(), QStringList({"Ringer JA12345 - JA12399, totalt 55 fjernet fra ringbeholdningen."}));
+        // The holder has no rings left: the filter list no longer has him and his condition is lifted.
+        QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Kari}));
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12355 - JA12355"}));
+        QCOMPARE(w->Label3->text(), QStringLiteral("1"));
+    }
+
+    // After a task the overview still shows what its filters say: the same holder and series in
+    // the boxes, and the list and counts of what they select.
+    void taskKeepsFilters_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<int>("rings");
+        QTest::newRow("new series") << "new" << QStringList{"ZAN JA12345 - JA12399"} << 55;
+        QTest::newRow("strike") << "strike" << QStringList{"ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"} << 45;
+        QTest::newRow("transfer") << "transfer" << QStringList{"ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"} << 45;
+    }
+    void taskKeepsFilters()
+    {
+        QFETCH(QString, task);
+        QFETCH(QStringList, runs);
+        QFETCH(int, rings);
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("AB0101"), 10), QStringLiteral("2002"));
+        l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 5), QStringLiteral("1001"));
+        auto w = apneOversikt();
+        velgInnehaver(w, Ola);
+        velg(w->Combo3, QStringLiteral("ZAN JA"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("55"));
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        if (task == QLatin1String("new")) {
+            iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                    [&] {
+                        auto *n = modal<frm_Nye_Ringer>();
+                        QVERIFY(n);
+                        n->Combo2->setCurrentIndex(n->Combo2->findText(Kari));
+                        n->Text1->setText(QStringLiteral("JA12400"));
+                        n->Text2->setText(QStringLiteral("JA12409"));
+                        QTest::mouseClick(n->Command1, Qt::LeftButton);
+                        QTest::mouseClick(n->Command2, Qt::LeftButton);
+                    });
+        } else if (task == QLatin1String("strike")) {
+            iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                    [&] {
+                        auto *s = modal<frm_Fjern_Ringer>();
+                        QVERIFY(s);
+                        s->Text1->setText(QStringLiteral("JA12350"));
+                        s->Text2->setText(QStringLiteral("JA12359"));
+                        QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    });
+        } else {
+            iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                    [&] {
+                        auto *t = modal<frm_Overforing_Av_ringer>();
+                        QVERIFY(t);
+                        t->Text1->setText(QStringLiteral("JA12350"));
+                        t->Text2->setText(QStringLiteral("10"));
+                        t->Combo1->setCurrentIndex(t->Combo1->findText(Kari));
+                        QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    });
+        }
+        QCOMPARE(d.texts().size(), 1);  // the task's question, nothing else
+        QCOMPARE(w->Combo2->currentText(), Ola);
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("ZAN JA"));
+        QCOMPARE(linjer(w->List1), runs);
+        QCOMPARE(w->Label3->text(), QString::number(rings));
+        QCOMPARE(w->Label4->text(), QString::number(runs.size()));
+        // The ring list follows the same selection.
+        QString total;
+        iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
+                [&] {
+                    auto *r = modal<frm_Ringlister>();
+                    QVERIFY(r);
+                    total = linjer(r->List1).value(r->List1->count() - 1);
+                });
+        QCOMPARE(total, QStringLiteral("Totalt antall ringer i utvalget: ") + QString::number(rings));
     }
 
     // A handler that fails shows the standard message with the window's name; the window goes on.
@@ -602,10 +681,12 @@ private slots:
         QCOMPARE(ringer, ventet);
         QCOMPARE(l.logg(), QStringList({"Det er overført totalt 10 ringer fra " + Ola + " til " + Kari +
                                         " som begynner med JA12350"}));
-        // The sender's condition is still in force: the overview lists Ola's rings.
+        // The sender's condition is still in force and shown: the overview lists Ola's rings.
         QCOMPARE(linjer(w->List1), QStringList({"ZAB JA12345 - JA12399", "ZAN JA112345 - JA112360",
                                                 "ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"}));
         QCOMPARE(w->Label3->text(), QStringLiteral("116"));
+        QCOMPARE(w->Combo2->currentText(), Ola);
+        QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Kari, Ola}));
         QVERIFY(w->ValgtRingserie().isEmpty());
     }
 
