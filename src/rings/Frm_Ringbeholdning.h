@@ -1,26 +1,26 @@
 #pragma once
 // The ring stock: unused rings as runs of consecutive numbers, filtered by holder, series and
 // registration date, with the tasks that receive, strike, transfer and list rings.
-#include <QDialog>
-#include <QVariantList>
+#include "common/ui/Vindu.h"
+#include "rings/Ringoversikt.h"
+
 #include <QVector>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 class QRadioButton;
 
 namespace tj {
 
-class Frm_Ringbeholdning : public QDialog {
+class Frm_Ringbeholdning : public Skjema {
     Q_OBJECT
 public:
-    Frm_Ringbeholdning();
+    explicit Frm_Ringbeholdning(QWidget *parent = nullptr);
 
-    // The chosen run line ("" when none is chosen), as the task dialogs read it.
+    // The chosen run line ("" when none is chosen).
     QString ValgtRingserie() const;
     // The licence code of the holder chosen in the holder filter; "" for none.
     QString ValgtInnehaver() const;
@@ -51,18 +51,18 @@ public slots:
     void Command6_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
 
 private:
+    // Reads what the filters select, once, and shows it.
     void OppdaterRingliste();
+    // After a task changed the stock: the filter lists anew, each box keeping its entry while
+    // the stock still has it (a condition whose entry has gone is lifted), then one read.
+    void OppdaterEtterOppgave();
     void FyllFilterlister();
-    void tell();
 
-    struct Vilkar {
-        QString sql;
-        QVariantList verdier;
-    };
-    Vilkar m_innehaver, m_serie, m_dato;
+    Beholdningsfilter m_filter;
+    Beholdningsutvalg m_utvalg;
 };
 
 }  // namespace tj

@@ -1,7 +1,12 @@
 #include "rings/Ringbeholdning.h"
 
 #include "common/Globals.h"
+#include "common/Kodetekst.h"
+#include "common/Listetekst.h"
+#include "common/Loggfil.h"
+#include "common/Oversett.h"
 #include "platform/db/Connection.h"
+#include "platform/msg/Dialogs.h"
 
 #include <QDate>
 
@@ -9,12 +14,7 @@
 
 namespace tj {
 
-db::Recordset rsRingbeholdning;
-QString RingbeholdningSQL;
-QVariantList RingbeholdningParametre;
-
 namespace {
-
 
 // A ring as the lists show it: the series (left out for rings without letters), the leading
 // zeros of the number part and the number.
@@ -48,10 +48,6 @@ int utforForNokler(const QString &sql, const QVariantList &forst, const QList<qi
 
 }  // namespace
 
-QString AlleRingerSQL() { return QStringLiteral("Select * from rings order by noInst, NoNumber"); }
-
-void ApneRingbeholdning() { rsRingbeholdning.Open(cnRingdata, RingbeholdningSQL, RingbeholdningParametre); }
-
 Ringserielinje DelRingserielinje(const QString &linje)
 {
     Ringserielinje d;
@@ -64,6 +60,8 @@ Ringserielinje DelRingserielinje(const QString &linje)
     d.siste = linje.mid(p + 2);
     return d;
 }
+
+qint64 Ringserielinje::antall() const { return Ringtall(siste) - Ringtall(forste) + 1; }
 
 qint64 Ringtall(const QString &ring, bool *ok)
 {
@@ -304,6 +302,223 @@ int OverforRinger(const QString &inst, const QString &serie, const QString &inne
                                  RingerIOmrade(inst, serie, innehaver, a, b));
     t.commit();
     return n;
+}
+
+QString Lisensoppforing(const QString &kode) { return LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'); }
+
+QStringList Lisensoppforinger(const QStringList &koder)
+{
+    QStringList ut;
+    for (const QString &kode : koder)
+        if (!kode.trimmed().isEmpty())
+            ut << Lisensoppforing(kode);
+    return ut;
+}
+
+QStringList ProfilensLisenskoder()
+{
+    QStringList koder;
+    db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer"));
+    for (; !rs.eof(); rs.MoveNext())
+        koder << rs.text(QStringLiteral("lisenskode"));
+    return koder;
+}
+
+bool ProfilHarLisenskode()
+{
+    db::Recordset rs(cnProfil, QStringLiteral("Select * from profiltabell where len(lisenskode) > 0"));
+    return !rs.eof();
+}
+
+int SortertPlass(const QStringList &liste, const QString &tekst)
+{
+    int i = 0;
+    while (i < liste.size() && QString::compare(liste[i], tekst, Qt::CaseInsensitive) <= 0)
+        ++i;
+    return i;
+}
+
+QStringList Ringspesifikasjon(const Ringserielinje &run)
+{
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select * from rings where NoInst = ? and NoNumber >= ? and NoNumber <= ? "
+                                    "order by NoNumber"),
+                     {run.inst, EURINGRingnummer(run.forste), EURINGRingnummer(run.siste)});
+    QList<Beholdningsrad> rader;
+    for (; !rs.eof(); rs.MoveNext())
+        rader.append({rs.text(QStringLiteral("NoInst")), rs.text(QStringLiteral("NoSerie")),
+                      rs.text(QStringLiteral("NoNumber")), rs.text(QStringLiteral("NoLicenseCode"))});
+    return Ringspesifikasjon(run.inst, rader, RingMetall, LisensTekst, T(QStringLiteral("Innehaver")));
+}
+
+QStringList Ringinstitusjoner()
+{
+    if (Ordning == QLatin1String("ZAN"))
+        return {QStringLiteral("ZAN"), QStringLiteral("ZAB"), QStringLiteral("ZAC")};
+    return {Ordning};
+}
+
+QString SjekkRingmerker(const QString &innehaver)
+{
+    return TekstIKlammer(innehaver).trimmed().isEmpty() ? QStringLiteral("Du må velge en ringmerker.") : QString();
+}
+
+bool IBeholdningen(const QString &inst, const QString &forsteRing, const QString &sisteRing)
+{
+    return cnRingdata
+               .Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber >= ? and NoNumber <= ?"),
+                       {inst, EURINGRingnummer(forsteRing), EURINGRingnummer(sisteRing)})
+               .toLongLong() > 0;
+}
+
+QString AlleredeMerket(const QString &inst, const QString &forsteRing, const QString &sisteRing)
+{
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select EUIdentnum from RingingData where EUScheme = ? and EUIdentnum >= ? "
+                                    "and EUIdentnum <= ? and val(EUMetalRi) <= 3"),
+                     {inst, EURINGRingnummer(forsteRing), EURINGRingnummer(sisteRing)});
+    return rs.eof() ? QString() : rs.text(QStringLiteral("EUIdentnum"));
+}
+
+namespace {
+
+QString nySerie(const QString &forsteRing) { return SerieFraRingnummer(forsteRing.trimmed().toUpper()); }
+
+}  // namespace
+
+QString NySerieSporsmal(const QString &forsteRing, const QString &sisteRing, const QString &innehaver)
+{
+    const qint64 a = Ringtall(forsteRing);
+    const qint64 b = Ringtall(sisteRing);
+    return T(QStringLiteral("Lagre ringserie")) + QLatin1Char(' ') + nySerie(forsteRing) + QLatin1Char(' ') +
+           T(QStringLiteral("fra nummer")) + QLatin1Char(' ') + QString::number(a) + QLatin1Char(' ') +
+           T(QStringLiteral("til")) + QLatin1Char(' ') + QString::number(b) + QStringLiteral(", ") +
+           T(QStringLiteral("totalt")) + QLatin1Char(' ') + QString::number(b - a + 1) + QLatin1Char(' ') +
+           T(QStringLiteral("ringer registrert på")) + QLatin1Char(' ') + innehaver + QLatin1Char('?');
+}
+
+QString NySerieLoggtekst(const QString &forsteRing, const QString &sisteRing, int skrevet, const QString &innehaver)
+{
+    return QStringLiteral("Ringserie ") + nySerie(forsteRing) + QStringLiteral(" lagret fra nummer ") +
+           QString::number(Ringtall(forsteRing)) + QStringLiteral(" til ") + QString::number(Ringtall(sisteRing)) +
+           QStringLiteral(", totalt ") + QString::number(skrevet) + QStringLiteral(" ringer registrert på ") + innehaver;
+}
+
+int LagreNySerie(const QString &inst, const QString &forsteRing, const QString &sisteRing, const QString &innehaver)
+{
+    const int skrevet = LagreRingserie(inst, forsteRing, sisteRing, TekstIKlammer(innehaver));
+    // Logged as soon as the rows are committed.
+    SkrivTilLoggfil(NySerieLoggtekst(forsteRing, sisteRing, skrevet, innehaver));
+    return skrevet;
+}
+
+namespace {
+
+Avvisning advarsel(const char *tekst) { return {T(QString::fromUtf8(tekst)), msg::vbExclamation}; }
+
+}  // namespace
+
+Avvisning SjekkStryking(const Ringserielinje &run, const QString &forsteRing, const QString &sisteRing)
+{
+    const QString t1 = forsteRing.trimmed();
+    const QString t2 = sisteRing.trimmed();
+    if (SerieFraRingnummer(t1) != SerieFraRingnummer(run.forste) || SerieFraRingnummer(t2) != SerieFraRingnummer(run.siste))
+        return advarsel("Ikke lovlig å oppgi forskjellige ringserier");
+    bool ok1 = false, ok2 = false;
+    const qint64 a = Ringtall(t1, &ok1);
+    const qint64 b = Ringtall(t2, &ok2);
+    if (!ok1 || a < Ringtall(run.forste))
+        return advarsel("Ikke lovlig å oppgi så lavt ringnummer");
+    if (!ok2 || b > Ringtall(run.siste))
+        return advarsel("Ikke lovlig å oppgi så høyt ringnummer");
+    // A first ring above the last names no ring; refused rather than asked about a count below one.
+    if (b < a)
+        return advarsel("Ulovlige ringnummer oppgitt");
+    return {};
+}
+
+QString StrykeSporsmal(const QString &forsteRing, const QString &sisteRing)
+{
+    const QString t1 = forsteRing.trimmed();
+    const QString t2 = sisteRing.trimmed();
+    return T(QStringLiteral("Fjerne fra ringnummer")) + QLatin1Char(' ') + t1 + QLatin1Char(' ') + T(QStringLiteral("til")) +
+           QLatin1Char(' ') + t2 + QStringLiteral(", ") + T(QStringLiteral("totalt")) + QLatin1Char(' ') +
+           QString::number(Ringtall(t2) - Ringtall(t1) + 1) + QLatin1Char(' ') + T(QStringLiteral("ringer")) +
+           QLatin1Char('?');
+}
+
+QString StrykeLoggtekst(const QString &forsteRing, const QString &sisteRing, int fjernet)
+{
+    return T(QStringLiteral("Ringer")) + QLatin1Char(' ') + forsteRing.trimmed() + QStringLiteral(" - ") +
+           sisteRing.trimmed() + QStringLiteral(", ") + T(QStringLiteral("totalt")) + QLatin1Char(' ') +
+           QString::number(fjernet) + QLatin1Char(' ') + T(QStringLiteral("fjernet fra ringbeholdningen."));
+}
+
+int FjernRinger(const Ringserielinje &run, const QString &forsteRing, const QString &sisteRing,
+                const QString &innehaver)
+{
+    const QString t1 = forsteRing.trimmed();
+    const int fjernet = StrykRinger(run.inst, SerieFraRingnummer(t1), innehaver, Ringtall(t1), Ringtall(sisteRing.trimmed()));
+    SkrivTilLoggfil(StrykeLoggtekst(forsteRing, sisteRing, fjernet));
+    return fjernet;
+}
+
+Avvisning SjekkOverforing(const Overforing &o, bool sentralen)
+{
+    if (SerieFraRingnummer(o.start) != SerieFraRingnummer(o.run.forste))
+        return advarsel("Endret serieangivelse ikke lovlig");
+    const qint64 antall = TallVerdi(o.antall.trimmed());
+    if (!sentralen) {
+        if (Ringtall(o.start) < Ringtall(o.run.forste))
+            return advarsel("Ikke lovlig å angi et lavere nummer enn den første ringen i serien");
+        const qint64 m = Ringtall(o.run.siste) - Ringtall(o.start) + 1;
+        if (antall > m)
+            return {T(QStringLiteral("Ikke mulig å overføre mer enn")) + QLatin1Char(' ') + QString::number(m) +
+                        QLatin1Char(' ') + T(QStringLiteral("ringer fra denne serien")),
+                    msg::vbInformation};
+        if (KodeFraListetekst(o.mottaker) == KodeFraListetekst(o.avsender))
+            return advarsel("Det er vel liten vits å overføre ringene tilbake til avsender.");
+    }
+    // The statement needs an end number and a receiver's code: an empty count or a receiver
+    // typed without "[code]" would move nothing or leave rings without a holder.
+    bool tallOk = false;
+    Ringtall(o.start, &tallOk);
+    if (!tallOk || antall < 1)
+        return advarsel("Oppgi første ring og antall ringer som skal overføres.");
+    if (TekstIKlammer(o.mottaker).trimmed().isEmpty())
+        return advarsel("Mottakeren må velges fra lista eller skrives med lisenskoden i klammer: navn [kode].");
+    return {};
+}
+
+namespace {
+
+QString overforingHale(const Overforing &o)
+{
+    return QLatin1Char(' ') + T(QStringLiteral("ringer fra")) + QLatin1Char(' ') + o.avsender + QLatin1Char(' ') +
+           T(QStringLiteral("til")) + QLatin1Char(' ') + o.mottaker + QLatin1Char(' ') +
+           T(QStringLiteral("som begynner med")) + QLatin1Char(' ') + o.start;
+}
+
+}  // namespace
+
+QString OverforingSporsmal(const Overforing &o)
+{
+    return T(QStringLiteral("Overføre totalt")) + QLatin1Char(' ') + o.antall + overforingHale(o) + QLatin1Char('?');
+}
+
+QString OverforingLoggtekst(const Overforing &o, int flyttet)
+{
+    return T(QStringLiteral("Det er overført totalt")) + QLatin1Char(' ') + QString::number(flyttet) + overforingHale(o);
+}
+
+int Overfor(const Overforing &o)
+{
+    const qint64 a = Ringtall(o.start);
+    const qint64 b = a + TallVerdi(o.antall.trimmed()) - 1;
+    const int flyttet = OverforRinger(o.run.inst, SerieFraRingnummer(o.start), KodeFraListetekst(o.avsender), a, b,
+                                      TekstIKlammer(o.mottaker));
+    SkrivTilLoggfil(OverforingLoggtekst(o, flyttet));
+    return flyttet;
 }
 
 }  // namespace tj

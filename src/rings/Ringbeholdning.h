@@ -1,7 +1,8 @@
 #pragma once
-// The ring stock (table rings) without windows: the overview's query, the parts of a run line,
-// the last-ring proposal and the checks of a new series, the ring list and the ring
-// detail lines, and the jobs that add, strike and transfer rings.
+// The ring stock (table rings) without windows: the parts of a run line, the last-ring proposal
+// and the checks of a new series, the ring list and the ring detail lines, the checks, questions
+// and log lines of the tasks, and the jobs that add, strike and transfer rings.
+// The overview's filters and selection are in rings/Ringoversikt.
 #include "common/Ringnummer.h"
 
 #include <QList>
@@ -12,16 +13,6 @@
 
 namespace tj {
 
-// The overview's record set and its query.
-extern db::Recordset rsRingbeholdning;
-extern QString RingbeholdningSQL;
-// The values bound to RingbeholdningSQL, kept beside it so the overview's query can run again.
-extern QVariantList RingbeholdningParametre;
-// Opens rsRingbeholdning with RingbeholdningSQL and its values.
-void ApneRingbeholdning();
-// "Select * from rings order by noInst, NoNumber": the whole stock.
-QString AlleRingerSQL();
-
 // The three parts of a run line "ZAN JA12345 - JA12399".
 struct Ringserielinje {
     QString inst;
@@ -29,6 +20,8 @@ struct Ringserielinje {
     QString siste;
     int skille = -1;  // 0-based position of the "-" between the two rings; -1 when there is none
     bool gyldig() const { return skille > 0; }
+    // The rings from the first to the last number.
+    qint64 antall() const;
 };
 Ringserielinje DelRingserielinje(const QString &linje);
 
@@ -76,5 +69,64 @@ int LagreRingserie(const QString &inst, const QString &forsteRing, const QString
 int StrykRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b);
 int OverforRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b,
                   const QString &mottaker);
+
+// A refusal ready to show: the translated text and the message box's icon; empty when none.
+struct Avvisning {
+    QString tekst;
+    int ikon = 0;
+    explicit operator bool() const { return !tekst.isEmpty(); }
+};
+
+// The holders' entries "name [code]" of the lists.
+QString Lisensoppforing(const QString &kode);
+// The entries of the codes, blank codes left out, in the codes' order.
+QStringList Lisensoppforinger(const QStringList &koder);
+// The profile's licence codes as stored (blank ones too), in the profile's order.
+QStringList ProfilensLisenskoder();
+// Whether a row of the profile has a licence code: new series need one.
+bool ProfilHarLisenskode();
+// Where a sorted list box puts a new entry: after every entry that is not greater (letter case ignored).
+int SortertPlass(const QStringList &liste, const QString &tekst);
+
+// The details of a run line of the overview, read from the stock (see Ringspesifikasjon).
+QStringList Ringspesifikasjon(const Ringserielinje &run);
+
+// A new series. The institutions it may be received for: the scheme's own, and for ZAN its three.
+QStringList Ringinstitusjoner();
+// `innehaver` is the holder's entry "name [code]"; the rings are as typed.
+// "Du må velge en ringmerker." when the entry carries no code, untranslated; "" otherwise.
+QString SjekkRingmerker(const QString &innehaver);
+// Whether the institution's stock holds a ring from the first to the last.
+bool IBeholdningen(const QString &inst, const QString &forsteRing, const QString &sisteRing);
+// The first of these rings already ringed (RingingData, metal code up to 3), as stored; "" for none.
+QString AlleredeMerket(const QString &inst, const QString &forsteRing, const QString &sisteRing);
+QString NySerieSporsmal(const QString &forsteRing, const QString &sisteRing, const QString &innehaver);
+QString NySerieLoggtekst(const QString &forsteRing, const QString &sisteRing, int skrevet, const QString &innehaver);
+// Saves the series for the entry's holder and logs it; returns the rows written.
+int LagreNySerie(const QString &inst, const QString &forsteRing, const QString &sisteRing, const QString &innehaver);
+
+// A strike of the rings typed (blanks around them ignored) from a run of the overview.
+Avvisning SjekkStryking(const Ringserielinje &run, const QString &forsteRing, const QString &sisteRing);
+QString StrykeSporsmal(const QString &forsteRing, const QString &sisteRing);
+QString StrykeLoggtekst(const QString &forsteRing, const QString &sisteRing, int fjernet);
+// Strikes the rings of the run's institution and series held by `innehaver` ("" for any holder)
+// and logs it; returns the rows deleted.
+int FjernRinger(const Ringserielinje &run, const QString &forsteRing, const QString &sisteRing,
+                const QString &innehaver);
+
+// A transfer of rings from a run of the overview, as the transfer window gathers it.
+struct Overforing {
+    Ringserielinje run;
+    QString start;     // the first ring to move, as typed
+    QString antall;    // the count, as typed
+    QString avsender;  // the overview's holder entry ("" for none): only the sender's rings move
+    QString mottaker;  // the receiver's entry "name [code]"
+};
+// The centre may start below the run and move past its end, and to the sender.
+Avvisning SjekkOverforing(const Overforing &o, bool sentralen);
+QString OverforingSporsmal(const Overforing &o);
+QString OverforingLoggtekst(const Overforing &o, int flyttet);
+// Hands the rings to the receiver and logs it; returns the rows moved.
+int Overfor(const Overforing &o);
 
 }  // namespace tj

@@ -1,6 +1,7 @@
 #pragma once
 // "Stryk  ringer": takes a stretch of the chosen run out of the stock.
-#include <QDialog>
+#include "common/ui/Vindu.h"
+#include "rings/Ringbeholdning.h"
 
 class QLabel;
 class QLineEdit;
@@ -8,10 +9,15 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Fjern_Ringer : public QDialog {
+class frm_Fjern_Ringer : public Skjema {
     Q_OBJECT
 public:
-    frm_Fjern_Ringer();
+    // The run chosen in the overview and the licence code of its holder filter ("" for none):
+    // only that holder's rings are struck.
+    frm_Fjern_Ringer(const Ringserielinje &run, const QString &innehaver, QWidget *parent = nullptr);
+
+    // The rows struck; 0 when nothing was.
+    int Fjernet() const { return m_fjernet; }
 
     QLabel *Label2;  // "Første ring:"
     QLineEdit *Text1;
@@ -25,10 +31,12 @@ public slots:
     void Command2_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
 
 private:
-    int m_skille = -1;  // where the "-" of the run line stood when the dialog loaded
+    Ringserielinje m_run;
+    QString m_innehaver;
+    int m_fjernet = 0;
 };
 
 }  // namespace tj

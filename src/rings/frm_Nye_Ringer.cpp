@@ -1,27 +1,18 @@
 #include "rings/frm_Nye_Ringer.h"
 
 #include "centre/frm_FinnRingmerker.h"
-#include "common/Feilmelding.h"
-#include "common/Globals.h"
 #include "common/Kodetekst.h"
-#include "common/Listetekst.h"
-#include "common/Loggfil.h"
 #include "common/Oversett.h"
-#include "common/Ringnummer.h"
-#include "platform/msg/Dialogs.h"
-#include "platform/ui/Forms.h"
-#include "platform/ui/Fokusfelt.h"
-#include "rings/Frm_Ringbeholdning.h"
-#include "rings/Ringbeholdning.h"
-#include "common/ui/OversettSkjema.h"
 #include "common/ui/Listekontroller.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/Fokusfelt.h"
+#include "platform/ui/Forms.h"
+#include "rings/Ringbeholdning.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -30,19 +21,11 @@ namespace tj {
 
 namespace {
 
-void leggTilSortert(QComboBox *c, const QString &tekst)
-{
-    int i = 0;
-    while (i < c->count() && QString::compare(c->itemText(i), tekst, Qt::CaseInsensitive) <= 0)
-        ++i;
-    c->insertItem(i, tekst);
-}
-
 void melding(const QString &tekst, int ikon = msg::vbInformation) { msg::MsgBox(T(tekst), ikon); }
 
 }  // namespace
 
-frm_Nye_Ringer::frm_Nye_Ringer()
+frm_Nye_Ringer::frm_Nye_Ringer(QWidget *parent) : Skjema(parent)
 {
     setObjectName(QStringLiteral("frm_Nye_Ringer"));
     setWindowTitle(QStringLiteral("Nye ringer i arkivet"));
@@ -60,11 +43,9 @@ frm_Nye_Ringer::frm_Nye_Ringer()
     Combo2 = new QComboBox(this);
     Command1 = new QPushButton(QStringLiteral("&Lagre serie"), this);
     Command2 = new QPushButton(QStringLiteral("&Avslutt"), this);
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Combo1, "Combo1"}, {Text1, "Text1"}, {Text2, "Text2"}, {Command3, "Command3"}, {Command4, "Command4"},
-        {Command5, "Command5"}, {Label1, "Label1"}, {Combo2, "Combo2"}, {Command1, "Command1"}, {Command2, "Command2"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Combo1, "Combo1"}, {Text1, "Text1"}, {Text2, "Text2"}, {Command3, "Command3"}, {Command4, "Command4"},
+            {Command5, "Command5"}, {Label1, "Label1"}, {Combo2, "Combo2"}, {Command1, "Command1"},
+            {Command2, "Command2"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
         b->setAutoDefault(false);
 
@@ -91,37 +72,33 @@ frm_Nye_Ringer::frm_Nye_Ringer()
     l->addLayout(knapper);
     resize(420, 260);
 
-    connect(Command1, &QPushButton::clicked, this, &frm_Nye_Ringer::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Nye_Ringer::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, [this] { BeregnSisteRing(100); });
-    connect(Command4, &QPushButton::clicked, this, [this] { BeregnSisteRing(500); });
-    connect(Command5, &QPushButton::clicked, this, [this] { BeregnSisteRing(1000); });
-    connect(Text2, &QLineEdit::textChanged, this, &frm_Nye_Ringer::Text2_Change);
+    Koble(Command1, &QPushButton::clicked, &frm_Nye_Ringer::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Nye_Ringer::Command2_Click);
+    Koble(Command3, &QPushButton::clicked, [this] { BeregnSisteRing(100); });
+    Koble(Command4, &QPushButton::clicked, [this] { BeregnSisteRing(500); });
+    Koble(Command5, &QPushButton::clicked, [this] { BeregnSisteRing(1000); });
+    Koble(Text2, &QLineEdit::textChanged, &frm_Nye_Ringer::Text2_Change);
     connect(Text2, &Fokusfelt::gotFocus, this, [this](Qt::FocusReason r) {
         // Coming back from a message box or another window is not the user entering the field.
         if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-            Text2_GotFocus();
+            Vakt([this] { Text2_GotFocus(); });
     });
-    connect(Label1, &ui::ClickLabel::clicked, this, &frm_Nye_Ringer::Label1_Click);
-
-    db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer"));
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString kode = rs.text(QStringLiteral("lisenskode"));
-        if (!kode.trimmed().isEmpty())
-            leggTilSortert(Combo2, LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'));
-    }
+    Koble(Label1, &ui::ClickLabel::clicked, &frm_Nye_Ringer::Label1_Click);
     Command1->setEnabled(false);
-    if (Ordning == QLatin1String("ZAN"))
-        Combo1->addItems({QStringLiteral("ZAN"), QStringLiteral("ZAB"), QStringLiteral("ZAC")});
-    else
-        Combo1->addItem(Ordning);
-    Combo1->setCurrentIndex(0);
     setTabOrder(Combo1, Text1);
     setTabOrder(Text1, Text2);
     setTabOrder(Text2, Command3);
+}
+
+void frm_Nye_Ringer::Form_Load()
+{
+    QStringList innehavere;
+    for (const QString &oppforing : Lisensoppforinger(ProfilensLisenskoder()))
+        innehavere.insert(SortertPlass(innehavere, oppforing), oppforing);
+    Combo2->addItems(innehavere);
+    Combo1->addItems(Ringinstitusjoner());
+    Combo1->setCurrentIndex(0);
     Combo2->setCurrentIndex(Combo2->count() > 0 ? 0 : -1);
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
 }
 
 void frm_Nye_Ringer::Label1_Click()
@@ -129,9 +106,9 @@ void frm_Nye_Ringer::Label1_Click()
     const QString kode = VelgRingmerker().trimmed();
     if (kode.isEmpty())
         return;
-    const QString oppforing = LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']');
+    const QString oppforing = Lisensoppforing(kode);
     if (!FinnesIKombo(oppforing, Combo2))
-        leggTilSortert(Combo2, oppforing);
+        Combo2->insertItem(SortertPlass(Oppforinger(Combo2), oppforing), oppforing);
     Combo2->setCurrentIndex(Combo2->findText(oppforing));
 }
 
@@ -171,87 +148,43 @@ void frm_Nye_Ringer::Command1_Click()
                                     "du har angitt riktig institusjon og ringnummer?")),
                    msg::vbYesNo | msg::vbQuestion) == msg::vbNo)
         return;
-    const QString feil = SjekkNySerie(t1, t2);
-    if (!feil.isEmpty()) {
-        melding(feil);
-        return;
-    }
     const QString innehaver = Combo2->currentText();
-    const QString kode = TekstIKlammer(innehaver);
-    if (kode.trimmed().isEmpty()) {
-        melding(QStringLiteral("Du må velge en ringmerker."));
-        return;
+    for (const QString &feil : {SjekkNySerie(t1, t2), SjekkRingmerker(innehaver)}) {
+        if (!feil.isEmpty()) {
+            melding(feil);
+            return;
+        }
     }
-
-    const QString serie = SerieFraRingnummer(t1.trimmed().toUpper());
-    const qint64 a = Ringtall(t1);
-    const qint64 b = Ringtall(t2);
-    const qint64 n = b - a + 1;
-    const QString sporsmal = T(QStringLiteral("Lagre ringserie")) + QLatin1Char(' ') + serie + QLatin1Char(' ') +
-                             T(QStringLiteral("fra nummer")) + QLatin1Char(' ') + QString::number(a) + QLatin1Char(' ') +
-                             T(QStringLiteral("til")) + QLatin1Char(' ') + QString::number(b) + QStringLiteral(", ") +
-                             T(QStringLiteral("totalt")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
-                             T(QStringLiteral("ringer registrert på")) + QLatin1Char(' ') + innehaver +
-                             QLatin1Char('?');
-    if (msg::MsgBox(sporsmal, msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
+    if (msg::MsgBox(NySerieSporsmal(t1, t2, innehaver), msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
         Text1->clear();
         Text2->clear();
         return;
     }
 
-    int steg = 10;
-    try {
+    {
         auto vent = std::make_unique<ui::Hourglass>();
-        const QString fra = EURINGRingnummer(t1);
-        const QString til = EURINGRingnummer(t2);
-        rsRingbeholdning.Open(cnRingdata,
-                              QStringLiteral("Select * from rings where NoInst = ? and NoNumber >= ? and NoNumber <= ?"),
-                              {inst, fra, til});
-        if (!rsRingbeholdning.eof()) {
-            rsRingbeholdning.Open(cnRingdata, AlleRingerSQL());
+        Steg = 10;
+        if (IBeholdningen(inst, t1, t2)) {
             vent.reset();
             melding(QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"), msg::vbExclamation);
             return;
         }
-        steg = 20;
-        db::Recordset merket(cnRingdata,
-                             QStringLiteral("Select EUIdentnum from RingingData where EUScheme = ? and EUIdentnum >= ? "
-                                            "and EUIdentnum <= ? and val(EUMetalRi) <= 3"),
-                             {inst, fra, til});
-        if (!merket.eof()) {
+        Steg = 20;
+        const QString merket = AlleredeMerket(inst, t1, t2);
+        if (!merket.isEmpty()) {
             vent.reset();
-            msg::MsgBox(merket.text(QStringLiteral("EUIdentnum")));
+            msg::MsgBox(merket);
             melding(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp."), msg::vbExclamation);
             return;
         }
-        steg = 30;
-        const int skrevet = LagreRingserie(inst, t1, t2, kode);
-        // Logged as soon as the rows are committed, whatever the refresh below meets.
-        SkrivTilLoggfil(QStringLiteral("Ringserie ") + serie + QStringLiteral(" lagret fra nummer ") + QString::number(a) +
-                        QStringLiteral(" til ") + QString::number(b) + QStringLiteral(", totalt ") +
-                        QString::number(skrevet) + QStringLiteral(" ringer registrert på ") + innehaver);
-        steg = 40;
-        rsRingbeholdning.Open(cnRingdata, AlleRingerSQL());
-        if (!erSentralen() && ui::Forms::isLoaded<Frm_Ringbeholdning>())
-        {
-            auto *liste = ui::Forms::get<Frm_Ringbeholdning>()->List1;
-            liste->clear();
-            liste->addItems(Ringintervaller(rsRingbeholdning));
-        }
-    } catch (const std::exception &e) {
-        VisStandardFeil(e, steg);
-        return;
+        Steg = 30;
+        LagreNySerie(inst, t1, t2, innehaver);
+        m_lagret = true;
     }
     Text1->clear();
     Text2->clear();
 }
 
-void frm_Nye_Ringer::Command2_Click() { ui::Forms::unload<frm_Nye_Ringer>(); }
-
-void frm_Nye_Ringer::closeEvent(QCloseEvent *e)
-{
-    QDialog::closeEvent(e);
-    ui::Forms::unload<frm_Nye_Ringer>();
-}
+void frm_Nye_Ringer::Command2_Click() { close(); }
 
 }  // namespace tj

@@ -1,8 +1,7 @@
 #pragma once
 // "Nye ringer i arkivet": receives a series of consecutive rings into the stock.
+#include "common/ui/Vindu.h"
 #include "platform/ui/ClickLabel.h"
-
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -12,10 +11,13 @@ namespace tj {
 
 class Fokusfelt;
 
-class frm_Nye_Ringer : public QDialog {
+class frm_Nye_Ringer : public Skjema {
     Q_OBJECT
 public:
-    frm_Nye_Ringer();
+    explicit frm_Nye_Ringer(QWidget *parent = nullptr);
+
+    // Whether a series was saved while the window was open.
+    bool Lagret() const { return m_lagret; }
 
     QLabel *Label3;  // "Institusjon:"
     QComboBox *Combo1;
@@ -37,10 +39,11 @@ public slots:
     void Label1_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
 
 private:
     void BeregnSisteRing(int antall);
+    bool m_lagret = false;
 };
 
 }  // namespace tj

@@ -1,8 +1,8 @@
 #pragma once
 // "Overføring av ringer": hands a stretch of the chosen run to another ringer or group.
+#include "common/ui/Vindu.h"
 #include "platform/ui/ClickLabel.h"
-
-#include <QDialog>
+#include "rings/Ringbeholdning.h"
 
 class QComboBox;
 class QLabel;
@@ -11,10 +11,14 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Overforing_Av_ringer : public QDialog {
+class frm_Overforing_Av_ringer : public Skjema {
     Q_OBJECT
 public:
-    frm_Overforing_Av_ringer();
+    // The run chosen in the overview and the entry of its holder filter, the sender ("" for none).
+    frm_Overforing_Av_ringer(const Ringserielinje &run, const QString &avsender, QWidget *parent = nullptr);
+
+    // The rows moved; 0 when nothing was.
+    int Overfort() const { return m_overfort; }
 
     QLabel *Label2, *Label6;  // "Første ring i serien:" and the run's first ring
     QLabel *Label3, *Label7;  // "Siste ring:" and the run's last ring
@@ -34,10 +38,12 @@ public slots:
     void Label5_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
 
 private:
-    QString m_inst;  // the institution of the chosen run
+    Ringserielinje m_run;
+    QString m_avsender;
+    int m_overfort = 0;
 };
 
 }  // namespace tj

@@ -1,11 +1,5 @@
 #include "rings/frm_RingDetaljer.h"
 
-#include "common/Globals.h"
-#include "common/Oversett.h"
-#include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
-
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -14,7 +8,7 @@
 
 namespace tj {
 
-frm_RingDetaljer::frm_RingDetaljer()
+frm_RingDetaljer::frm_RingDetaljer(const QStringList &linjer, QWidget *parent) : Skjema(parent), m_linjer(linjer)
 {
     setObjectName(QStringLiteral("frm_RingDetaljer"));
     setWindowTitle(QStringLiteral("Ringspesifikasjon"));
@@ -22,7 +16,7 @@ frm_RingDetaljer::frm_RingDetaljer()
     List1 = new QListWidget(Frame1);
     (new QVBoxLayout(Frame1))->addWidget(List1);
     Command1 = new QPushButton(QStringLiteral("Avslutt"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Navngi({{List1, "List1"}, {Command1, "Command1"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(Frame1, 1);
     auto *b = new QHBoxLayout;
@@ -30,17 +24,11 @@ frm_RingDetaljer::frm_RingDetaljer()
     b->addWidget(Command1);
     l->addLayout(b);
     resize(640, 300);
-    connect(Command1, &QPushButton::clicked, this, &frm_RingDetaljer::Command1_Click);
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command1, &QPushButton::clicked, &frm_RingDetaljer::Command1_Click);
 }
 
-void frm_RingDetaljer::Command1_Click() { ui::Forms::unload<frm_RingDetaljer>(); }
+void frm_RingDetaljer::Form_Load() { List1->addItems(m_linjer); }
 
-void frm_RingDetaljer::closeEvent(QCloseEvent *e)
-{
-    QDialog::closeEvent(e);
-    ui::Forms::unload<frm_RingDetaljer>();
-}
+void frm_RingDetaljer::Command1_Click() { close(); }
 
 }  // namespace tj

@@ -1,6 +1,8 @@
 #pragma once
-// "Ringspesifikasjon": the stretches of one run of the stock, filled by the stock window.
-#include <QDialog>
+// "Ringspesifikasjon": the stretches of one run of the stock, as the stock window gives them.
+#include "common/ui/Vindu.h"
+
+#include <QStringList>
 
 class QGroupBox;
 class QListWidget;
@@ -8,10 +10,10 @@ class QPushButton;
 
 namespace tj {
 
-class frm_RingDetaljer : public QDialog {
+class frm_RingDetaljer : public Skjema {
     Q_OBJECT
 public:
-    frm_RingDetaljer();
+    explicit frm_RingDetaljer(const QStringList &linjer, QWidget *parent = nullptr);
 
     QGroupBox *Frame1;
     QListWidget *List1;
@@ -21,7 +23,10 @@ public slots:
     void Command1_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
+
+private:
+    QStringList m_linjer;
 };
 
 }  // namespace tj

@@ -1,17 +1,14 @@
 #include "rings/frm_Ringlister.h"
 
 #include "common/Feilmelding.h"
-#include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
+#include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
-#include "platform/ui/Forms.h"
 #include "reports/SkrivListe.h"
-#include "rings/Ringbeholdning.h"
-#include "common/ui/OversettSkjema.h"
+#include "rings/ui/Ventepeker.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QHBoxLayout>
@@ -22,7 +19,8 @@
 
 namespace tj {
 
-frm_Ringlister::frm_Ringlister()
+frm_Ringlister::frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *parent)
+    : Skjema(parent), m_rader(rader)
 {
     setObjectName(QStringLiteral("frm_Ringlister"));
     setWindowTitle(QStringLiteral("Utskrift av ringarkivet"));
@@ -44,11 +42,8 @@ frm_Ringlister::frm_Ringlister()
     Combo2 = new QComboBox(this);
     Combo1->hide();
     Combo2->hide();
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Label1, "Label1"}, {Label2, "Label2"}, {List1, "List1"},   {Command3, "Command3"},
-        {Command2, "Command2"}, {Command1, "Command1"}, {Combo1, "Combo1"}, {Combo2, "Combo2"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Label1, "Label1"}, {Label2, "Label2"}, {List1, "List1"}, {Command3, "Command3"}, {Command2, "Command2"},
+            {Command1, "Command1"}, {Combo1, "Combo1"}, {Combo2, "Combo2"}});
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     QFont fast(QStringLiteral("Courier New"));
@@ -70,27 +65,23 @@ frm_Ringlister::frm_Ringlister()
     l->addLayout(knapper);
     resize(620, 480);
 
-    connect(Command1, &QPushButton::clicked, this, &frm_Ringlister::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Ringlister::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_Ringlister::Command3_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_Ringlister::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Ringlister::Command2_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_Ringlister::Command3_Click);
+}
 
-    if (rsRingbeholdning.RecordCount() > 0) {
-        QList<Beholdningsrad> rader;
-        for (rsRingbeholdning.MoveFirst(); !rsRingbeholdning.eof(); rsRingbeholdning.MoveNext())
-            rader.append({rsRingbeholdning.text(QStringLiteral("NoInst")), rsRingbeholdning.text(QStringLiteral("NoSerie")),
-                          rsRingbeholdning.text(QStringLiteral("NoNumber")),
-                          rsRingbeholdning.text(QStringLiteral("NoLicenseCode"))});
-        QStringList nokler;
-        QList<qint64> antall;
-        List1->addItems(Ringliste(rader, RingMetall, T(QStringLiteral("Totalt antall ringer i utvalget")), &nokler, &antall));
-        for (qsizetype i = 0; i < nokler.size(); ++i) {
-            Combo1->addItem(nokler[i]);
-            Combo2->addItem(QString::number(antall[i]));
-        }
-        Label2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+void frm_Ringlister::Form_Load()
+{
+    if (m_rader.isEmpty())
+        return;
+    QStringList nokler;
+    QList<qint64> antall;
+    List1->addItems(Ringliste(m_rader, RingMetall, T(QStringLiteral("Totalt antall ringer i utvalget")), &nokler, &antall));
+    for (qsizetype i = 0; i < nokler.size(); ++i) {
+        Combo1->addItem(nokler[i]);
+        Combo2->addItem(QString::number(antall[i]));
     }
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Label2->setText(QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
 }
 
 void frm_Ringlister::Command2_Click()
@@ -100,10 +91,7 @@ void frm_Ringlister::Command2_Click()
         int kopier = 1;
         if (!msg::PrinterDialog(kopier))
             return;
-        QStringList linjer;
-        for (int i = 0; i < List1->count(); ++i)
-            linjer << List1->item(i)->text();
-        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer, kopier);
+        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), Oppforinger(List1), kopier);
     } catch (const std::exception &) {
     }
 }
@@ -113,28 +101,14 @@ void frm_Ringlister::Command3_Click()
     const QString fil = msg::SaveFileName(QString(), QString(), QStringLiteral("*.TXT-filer (*.TXT)"));
     if (fil.isEmpty())
         return;
-    int steg = 10;
-    try {
-        Command2->setCursor(Qt::WaitCursor);
-        QStringList linjer;
-        for (int i = 0; i < List1->count(); ++i)
-            linjer << List1->item(i)->text();
-        steg = 20;
-        if (!skrivLinjer(fil, linjer))
-            throw Feil(75, QStringLiteral("Feil ved tilgang til bane/fil: ") + fil);
-        Command2->unsetCursor();
-    } catch (const std::exception &e) {
-        Command2->unsetCursor();
-        VisStandardFeil(e, steg);
-    }
+    Steg = 10;
+    Ventepeker v(Command2);
+    const QStringList linjer = Oppforinger(List1);
+    Steg = 20;
+    if (!skrivLinjer(fil, linjer))
+        throw Feil(75, QStringLiteral("Feil ved tilgang til bane/fil: ") + fil);
 }
 
-void frm_Ringlister::Command1_Click() { ui::Forms::unload<frm_Ringlister>(); }
-
-void frm_Ringlister::closeEvent(QCloseEvent *e)
-{
-    QDialog::closeEvent(e);
-    ui::Forms::unload<frm_Ringlister>();
-}
+void frm_Ringlister::Command1_Click() { close(); }
 
 }  // namespace tj

@@ -1,7 +1,8 @@
 #pragma once
 // "Utskrift av ringarkivet": the stock the overview selects, as runs with counts and metal and the
 // totals per series, printed or written to a text file.
-#include <QDialog>
+#include "common/ui/Vindu.h"
+#include "rings/Ringbeholdning.h"
 
 class QComboBox;
 class QLabel;
@@ -10,10 +11,11 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Ringlister : public QDialog {
+class frm_Ringlister : public Skjema {
     Q_OBJECT
 public:
-    frm_Ringlister();
+    // The rows the overview selects, in its order.
+    explicit frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *parent = nullptr);
 
     QLabel *Label1;  // "Ringoversikt pr. "
     QLabel *Label2;  // the date of the listing
@@ -29,7 +31,10 @@ public slots:
     void Command3_Click();
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
+    void Form_Load() override;
+
+private:
+    QList<Beholdningsrad> m_rader;
 };
 
 }  // namespace tj

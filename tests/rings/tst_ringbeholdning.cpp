@@ -57,8 +57,6 @@ struct Lager {
                                                "values (?, ?, ?, ?, ?)"),
                                 {QStringLiteral("ZAN"), QString::fromUtf8(serie), 1, 999999, QString::fromUtf8(metall)});
     }
-    ~Lager() { rsRingbeholdning.Close(); }
-
     // Stock rows as a received series stores them.
     void leggInn(const QString &inst, const QStringList &ringer, const QString &kode,
                  const QDate &dato = QDate::currentDate())
@@ -101,27 +99,54 @@ int antall(const QString &hvor, const QVariantList &verdier = {})
     return cnRingdata.Scalar(QStringLiteral("Select count(*) from rings") + hvor, verdier).toInt();
 }
 
-Frm_Ringbeholdning *apneOversikt()
+// A window loaded and shown, as its opener shows it but not modal.
+template <typename T> std::unique_ptr<T> apne()
 {
-    auto *w = ui::Forms::get<Frm_Ringbeholdning>();
+    auto w = std::make_unique<T>();
+    QTest::qVerify(w->Last(), "w->Last()", "", __FILE__, __LINE__);
     w->show();
     return w;
 }
 
-void velgRun(Frm_Ringbeholdning *w, const QString &linje)
+std::unique_ptr<Frm_Ringbeholdning> apneOversikt() { return apne<Frm_Ringbeholdning>(); }
+
+// The modal window of a kind that is up (inside iDialog); null when another or none is.
+template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
+
+// Runs `f` and tells whether it opened a modal window, which is then closed.
+bool aapnerVindu(const std::function<void()> &f)
+{
+    bool sett = false;
+    QTimer t;
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            sett = true;
+            m->hide();
+        }
+    });
+    t.start(0);
+    f();
+    return sett;
+}
+
+void velgRun(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &linje)
 {
     const auto treff = w->List1->findItems(linje, Qt::MatchExactly);
     QVERIFY2(treff.size() == 1, qPrintable(linje + QStringLiteral(" in ") + linjer(w->List1).join(QLatin1Char('|'))));
     w->List1->setCurrentItem(treff.first());
 }
 
-void velgInnehaver(Frm_Ringbeholdning *w, const QString &oppforing)
+// Chooses an entry of a filter list as the user does.
+void velg(QComboBox *c, const QString &oppforing)
 {
-    const int i = w->Combo2->findText(oppforing);
-    QVERIFY(i >= 0);
-    w->Combo2->setCurrentIndex(i);
-    w->Combo2_Click();
+    const int i = c->findText(oppforing);
+    QVERIFY2(i >= 0, qPrintable(oppforing));
+    c->setCurrentIndex(i);
+    emit c->activated(i);
 }
+
+void velgInnehaver(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &oppforing) { velg(w->Combo2, oppforing); }
 
 QString pdfTekst(const QString &pdf) { return tj::test::pdfTekst(pdf).simplified(); }
 
@@ -160,27 +185,27 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         QVERIFY(linjer(w->List1).isEmpty());
         QCOMPARE(w->Label3->text(), QStringLiteral("0"));
         QCOMPARE(w->Label4->text(), QStringLiteral("0"));
         QCOMPARE(w->Combo2->count(), 0);
         QCOMPARE(w->Combo3->count(), 0);
         QVERIFY(w->Option[1]->isChecked());
-        w->List1_DblClick();
-        QVERIFY(!ui::Forms::isLoaded<frm_RingDetaljer>());
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QTest::mouseClick(w->Command3, Qt::LeftButton);
+        QVERIFY(!w->Command5->isEnabled());
+        QVERIFY(!aapnerVindu([&] {
+            w->List1_DblClick();
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        }));
         QCOMPARE(d.texts(), QStringList({"Du må velge en ringserie.", "Velg først ringserien som skal overføres."}));
-        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>() && !ui::Forms::isLoaded<frm_Overforing_Av_ringer>());
 
         // No licence code in the profile: no new series.
         cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = null"));
-        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!aapnerVindu([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); }));
         QVERIFY(d.texts().last().startsWith(QStringLiteral("Du må sette opp ringmerkere")));
-        QVERIFY(!ui::Forms::isLoaded<frm_Nye_Ringer>());
         QTest::mouseClick(w->Command6, Qt::LeftButton);
-        QVERIFY(!ui::Forms::isLoaded<Frm_Ringbeholdning>());
+        QVERIFY(!w->isVisible());
     }
 
     void profilesShapeTheWindow()
@@ -188,15 +213,15 @@ private slots:
         Lager l(QStringLiteral("Enkeltmerker"));
         Dialogs d;
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 5), QStringLiteral("1001"));
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         QVERIFY(w->Command3->isHidden());
-        ui::Forms::unload<Frm_Ringbeholdning>();
 
         // The centre of the national edition starts empty and cannot strike.
         AktivProfil = Profil::Sentralen;
         w = apneOversikt();
         QVERIFY(linjer(w->List1).isEmpty());
         QCOMPARE(w->Combo2->count(), 0);
+        QVERIFY(w->Command3->isVisible() && !w->Command3->isEnabled());
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList({"Ikke mulig med denne profilen."}));
         // A date option lists the whole stock under the conditions in force.
@@ -208,10 +233,11 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
                 [&] {
-                    auto *n = ui::Forms::get<frm_Nye_Ringer>();
+                    auto *n = modal<frm_Nye_Ringer>();
+                    QVERIFY(n);
                     QCOMPARE(Oppforinger(n->Combo1), QStringList({"ZAN", "ZAB", "ZAC"}));
                     QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Ola}));
                     QVERIFY(!n->Command1->isEnabled());
@@ -225,11 +251,9 @@ private slots:
                         QVERIFY(n->Text1->text().isEmpty() && n->Text2->text().isEmpty());
                         QVERIFY(!n->Command1->isEnabled());
                     }
-                    // The window refreshed the overview's runs after each save.
-                    QCOMPARE(w->List1->count(), 3);
                     QTest::mouseClick(n->Command2, Qt::LeftButton);
+                    QVERIFY(!n->isVisible());
                 });
-        QVERIFY(!ui::Forms::isLoaded<frm_Nye_Ringer>());
         QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12399", "ZAN JA12401 - JA12410", "ZAN JB0101 - JB0105"}));
         QCOMPARE(w->Label3->text(), QStringLiteral("70"));
         QCOMPARE(w->Label4->text(), QStringLiteral("3"));
@@ -261,8 +285,7 @@ private slots:
         Dialogs d;
         tj::test::leggInnLisenser({{"3003", "Lars Holm"}});
         const QString Lars = QStringLiteral("Lars Holm [3003]");
-        auto *n = ui::Forms::get<frm_Nye_Ringer>();
-        n->show();
+        auto n = apne<frm_Nye_Ringer>();
         n->Combo2->setCurrentIndex(1);
         finnRingmerker(n->Label1, {});
         QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Ola}));
@@ -277,16 +300,18 @@ private slots:
         finnRingmerker(n->Label1, Lars);
         n->Text1->setText(QStringLiteral("JA0001"));
         n->Text2->setText(QStringLiteral("JA0005"));
-        n->Command1_Click();
+        QTest::mouseClick(n->Command1, Qt::LeftButton);
         QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("3003")}), 5);
-        ui::Forms::unload<frm_Nye_Ringer>();
+        QVERIFY(n->Lagret());
+        n.reset();
 
         // The transfer's receiver likewise; the editable list gets no second entry.
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgRun(w, QStringLiteral("ZAN JA0001 - JA0005"));
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] {
-                    auto *t = ui::Forms::get<frm_Overforing_Av_ringer>();
+                    auto *t = modal<frm_Overforing_Av_ringer>();
+                    QVERIFY(t);
                     finnRingmerker(t->Label5, {});
                     QCOMPARE(Oppforinger(t->Combo1), QStringList({Ola, Kari}));
                     QCOMPARE(t->Combo1->currentText(), Ola);
@@ -307,8 +332,7 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto *n = ui::Forms::get<frm_Nye_Ringer>();
-        n->show();
+        auto n = apne<frm_Nye_Ringer>();
         n->activateWindow();
         n->Text1->setFocus();
         QTest::keyClicks(n->Text1, QStringLiteral("ab0123"));
@@ -334,16 +358,17 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        auto n = apne<frm_Nye_Ringer>();
+        const auto lagre = [&] { QTest::mouseClick(n->Command1, Qt::LeftButton); };
         n->Text1->setText(QStringLiteral("JA00001"));
         n->Text2->setText(QStringLiteral("JA10001"));
-        n->Command1_Click();
+        lagre();
         QCOMPARE(d.texts().last(), QStringLiteral("Du kan ikke legge inn flere enn 10 000 ringer i samme operasjon"));
         QCOMPARE(antall({}), 0);
         QCOMPARE(n->Text1->text(), QStringLiteral("JA00001"));  // kept for correction
 
         n->Text2->setText(QStringLiteral("JA10000"));
-        n->Command1_Click();
+        lagre();
         QCOMPARE(antall({}), 10000);
         QCOMPARE(antall(QStringLiteral(" where NoNumber = ?"), {QStringLiteral("JA...10000")}), 1);
         QCOMPARE(l.logg().size(), 1);
@@ -361,9 +386,11 @@ private slots:
         }
         n->Text1->setText(QStringLiteral("JB12001"));
         n->Text2->setText(QStringLiteral("JB12500"));
-        n->Command1_Click();
-        QVERIFY2(d.texts().last().startsWith(QStringLiteral("Det er registrert en feil i programmet.")),
+        lagre();
+        QVERIFY2(d.texts().last().startsWith(
+                     QStringLiteral("Det er registrert en feil i programmet (frm_Nye_Ringer). Det er feilnummer")),
                  qPrintable(d.texts().last()));
+        QVERIFY(d.texts().last().contains(QStringLiteral("linjenummer: 30")));
         QCOMPARE(antall(QStringLiteral(" where NoSerie = ?"), {QStringLiteral("JB")}), 0);
         QCOMPARE(l.logg().size(), 1);
         QCOMPARE(n->Text1->text(), QStringLiteral("JB12001"));
@@ -380,12 +407,12 @@ private slots:
         };
         merking(QStringLiteral("JA20020"), QStringLiteral("0"));
         merking(QStringLiteral("JA30030"), QStringLiteral("4"));  // a control does not count
-        auto *n = ui::Forms::get<frm_Nye_Ringer>();
+        auto n = apne<frm_Nye_Ringer>();
         const auto lagre = [&](const QString &inst, const QString &a, const QString &b) {
             n->Combo1->setCurrentText(inst);
             n->Text1->setText(a);
             n->Text2->setText(b);
-            n->Command1_Click();
+            QTest::mouseClick(n->Command1, Qt::LeftButton);
         };
         lagre(QStringLiteral("ZAN"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
         QCOMPARE(d.texts().last(), QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"));
@@ -412,19 +439,20 @@ private slots:
         Dialogs d;
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
         l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
         iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
                 [&] {
-                    auto *s = ui::Forms::get<frm_Fjern_Ringer>();
+                    auto *s = modal<frm_Fjern_Ringer>();
+                    QVERIFY(s);
                     QCOMPARE(s->windowTitle(), QStringLiteral("Stryk  ringer"));
                     QCOMPARE(s->Text1->text(), QStringLiteral("JA12345"));
                     QCOMPARE(s->Text2->text(), QStringLiteral("JA12399"));
                     s->Text1->setText(QStringLiteral("JA12350"));
                     s->Text2->setText(QStringLiteral("JA12359"));
                     QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    QVERIFY(!s->isVisible());
                 });
-        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>());
         QCOMPARE(d.texts(), QStringList({"Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?"}));
         QCOMPARE(linjer(w->List1),
                  QStringList({"ZAB JA12345 - JA12399", "ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"}));
@@ -440,34 +468,164 @@ private slots:
         Dialogs d;
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
         l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("JA12355")}, QStringLiteral("2002"));  // stands twice
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgInnehaver(w, Ola);
         QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12399"}));
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
-        auto *s = ui::Forms::get<frm_Fjern_Ringer>();
-        const QList<std::tuple<const char *, const char *, const char *>> feil{
-            {"JB12350", "JA12359", "Ikke lovlig å oppgi forskjellige ringserier"},
-            {"JA12350", "12359", "Ikke lovlig å oppgi forskjellige ringserier"},
-            {"JA12344", "JA12359", "Ikke lovlig å oppgi så lavt ringnummer"},
-            {"JA12350", "JA12400", "Ikke lovlig å oppgi så høyt ringnummer"},
-            {"JA12360", "JA12350", "Ulovlige ringnummer oppgitt"}};
-        for (const auto &[a, b, melding] : feil) {
-            s->Text1->setText(QString::fromUtf8(a));
-            s->Text2->setText(QString::fromUtf8(b));
-            s->Command1_Click();
-            QCOMPARE(d.texts().last(), QString::fromUtf8(melding));
-            QCOMPARE(d.shown.last().buttons, int(msg::vbExclamation));
-            QVERIFY(ui::Forms::isLoaded<frm_Fjern_Ringer>());
-        }
-        QCOMPARE(antall({}), 56);
-        // Both ends of the run are allowed; the holder chosen in the overview keeps the other holder's ring.
-        s->Text1->setText(QStringLiteral("JA12345"));
-        s->Text2->setText(QStringLiteral("JA12399"));
-        s->Command1_Click();
-        QVERIFY(!ui::Forms::isLoaded<frm_Fjern_Ringer>());
+        iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *s = modal<frm_Fjern_Ringer>();
+                    QVERIFY(s);
+                    const QList<std::tuple<const char *, const char *, const char *>> feil{
+                        {"JB12350", "JA12359", "Ikke lovlig å oppgi forskjellige ringserier"},
+                        {"JA12350", "12359", "Ikke lovlig å oppgi forskjellige ringserier"},
+                        {"JA12344", "JA12359", "Ikke lovlig å oppgi så lavt ringnummer"},
+                        {"JA12350", "JA12400", "Ikke lovlig å oppgi så høyt ringnummer"},
+                        {"JA12360", "JA12350", "Ulovlige ringnummer oppgitt"}};
+                    for (const auto &[a, b, melding] : feil) {
+                        s->Text1->setText(QString::fromUtf8(a));
+                        s->Text2->setText(QString::fromUtf8(b));
+                        QTest::mouseClick(s->Command1, Qt::LeftButton);
+                        QCOMPARE(d.texts().last(), QString::fromUtf8(melding));
+                        QCOMPARE(d.shown.last().buttons, int(msg::vbExclamation));
+                        QVERIFY(s->isVisible());
+                    }
+                    QCOMPARE(antall({}), 56);
+                    // Both ends of the run are allowed; the holder chosen in the overview keeps the
+                    // other holder's ring.
+                    s->Text1->setText(QStringLiteral("JA12345"));
+                    s->Text2->setText(QStringLiteral("JA12399"));
+                    QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    QVERIFY(!s->isVisible());
+                    QCOMPARE(s->Fjernet(), 55);
+                });
         QCOMPARE(antall({}), 1);
         QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 1);
         QCOMPARE(l.logg(), QStringList({"Ringer JA12345 - JA12399, totalt 55 fjernet fra ringbeholdningen."}));
+        // The holder has no rings left: the filter list no longer has him and his condition is lifted.
+        QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Kari}));
+        QCOMPARE(w->Combo2->currentIndex(), -1);
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12355 - JA12355"}));
+        QCOMPARE(w->Label3->text(), QStringLiteral("1"));
+    }
+
+    // After a task the overview still shows what its filters say: the same holder and series in
+    // the boxes, and the list and counts of what they select.
+    void taskKeepsFilters_data()
+    {
+        QTest::addColumn<QString>("task");
+        QTest::addColumn<QStringList>("runs");
+        QTest::addColumn<int>("rings");
+        QTest::newRow("new series") << "new" << QStringList{"ZAN JA12345 - JA12399"} << 55;
+        QTest::newRow("strike") << "strike" << QStringList{"ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"} << 45;
+        QTest::newRow("transfer") << "transfer" << QStringList{"ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"} << 45;
+    }
+    void taskKeepsFilters()
+    {
+        QFETCH(QString, task);
+        QFETCH(QStringList, runs);
+        QFETCH(int, rings);
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("AB0101"), 10), QStringLiteral("2002"));
+        l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 5), QStringLiteral("1001"));
+        auto w = apneOversikt();
+        velgInnehaver(w, Ola);
+        velg(w->Combo3, QStringLiteral("ZAN JA"));
+        QCOMPARE(w->Label3->text(), QStringLiteral("55"));
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        if (task == QLatin1String("new")) {
+            iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                    [&] {
+                        auto *n = modal<frm_Nye_Ringer>();
+                        QVERIFY(n);
+                        n->Combo2->setCurrentIndex(n->Combo2->findText(Kari));
+                        n->Text1->setText(QStringLiteral("JA12400"));
+                        n->Text2->setText(QStringLiteral("JA12409"));
+                        QTest::mouseClick(n->Command1, Qt::LeftButton);
+                        QTest::mouseClick(n->Command2, Qt::LeftButton);
+                    });
+        } else if (task == QLatin1String("strike")) {
+            iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                    [&] {
+                        auto *s = modal<frm_Fjern_Ringer>();
+                        QVERIFY(s);
+                        s->Text1->setText(QStringLiteral("JA12350"));
+                        s->Text2->setText(QStringLiteral("JA12359"));
+                        QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    });
+        } else {
+            iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                    [&] {
+                        auto *t = modal<frm_Overforing_Av_ringer>();
+                        QVERIFY(t);
+                        t->Text1->setText(QStringLiteral("JA12350"));
+                        t->Text2->setText(QStringLiteral("10"));
+                        t->Combo1->setCurrentIndex(t->Combo1->findText(Kari));
+                        QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    });
+        }
+        QCOMPARE(d.texts().size(), 1);  // the task's question, nothing else
+        QCOMPARE(w->Combo2->currentText(), Ola);
+        QCOMPARE(w->Combo3->currentText(), QStringLiteral("ZAN JA"));
+        QCOMPARE(linjer(w->List1), runs);
+        QCOMPARE(w->Label3->text(), QString::number(rings));
+        QCOMPARE(w->Label4->text(), QString::number(runs.size()));
+        // The ring list follows the same selection.
+        QString total;
+        iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
+                [&] {
+                    auto *r = modal<frm_Ringlister>();
+                    QVERIFY(r);
+                    total = linjer(r->List1).value(r->List1->count() - 1);
+                });
+        QCOMPARE(total, QStringLiteral("Totalt antall ringer i utvalget: ") + QString::number(rings));
+    }
+
+    // A handler that fails shows the standard message with the window's name; the window goes on.
+    void failingHandlerShowsStandardMessage()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA12345"), 5), QStringLiteral("1001"));
+        const QString feil = QStringLiteral("Det er registrert en feil i programmet (%1). Det er feilnummer 3704 - ");
+        const db::Connection apen = cnRingdata;
+        auto w = apneOversikt();
+        cnRingdata = db::Connection();  // the connection gone under the open window
+        w->Option[2]->click();
+        QCOMPARE(d.texts().size(), 1);
+        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("Frm_Ringbeholdning"))), qPrintable(d.texts().last()));
+        QVERIFY(w->isVisible());
+        cnRingdata = apen;
+        w->Option[1]->click();
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12349"}));
+
+        // A failing strike: the message, the window closes, nothing is struck and the overview stays.
+        velgRun(w, QStringLiteral("ZAN JA12345 - JA12349"));
+        iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *s = modal<frm_Fjern_Ringer>();
+                    QVERIFY(s);
+                    cnRingdata = db::Connection();
+                    QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    cnRingdata = apen;
+                    QVERIFY(!s->isVisible());
+                    QCOMPARE(s->Fjernet(), 0);
+                });
+        QCOMPARE(d.texts().size(), 3);
+        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("frm_Fjern_Ringer"))), qPrintable(d.texts().last()));
+        QCOMPARE(antall({}), 5);
+        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12349"}));
+        QVERIFY(w->isVisible());
+
+        // A load that fails: the message, and the window is not shown.
+        cnRingdata = db::Connection();
+        Frm_Ringbeholdning ny;
+        QVERIFY(!ny.Last());
+        cnRingdata = apen;
+        QVERIFY(d.texts().last().startsWith(feil.arg(QStringLiteral("Frm_Ringbeholdning"))));
+        QCOMPARE(ny.Vis(), int(QDialog::Rejected));
     }
 
     void transferPartOfSeries()
@@ -479,12 +637,13 @@ private slots:
         l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 55), ola);
         // Six digits: the last five of JA112350 read as the number 12350.
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA112345"), 16), ola);
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgInnehaver(w, Ola);
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] {
-                    auto *t = ui::Forms::get<frm_Overforing_Av_ringer>();
+                    auto *t = modal<frm_Overforing_Av_ringer>();
+                    QVERIFY(t);
                     QCOMPARE(t->Label6->text(), QStringLiteral("JA12345"));
                     QCOMPARE(t->Label7->text(), QStringLiteral("JA12399"));
                     QCOMPARE(t->Text1->text(), QStringLiteral("JA12345"));
@@ -502,8 +661,9 @@ private slots:
                     QCOMPARE(antall(QStringLiteral(" where NoLicenseCode <> ?"), {ola}), 0);
                     t->Combo1->setCurrentIndex(1);
                     QTest::mouseClick(t->Command3, Qt::LeftButton);
+                    QVERIFY(!t->isVisible());
+                    QCOMPARE(t->Overfort(), 10);
                 });
-        QVERIFY(!ui::Forms::isLoaded<frm_Overforing_Av_ringer>());
         QCOMPARE(d.texts(),
                  QStringList({"Ikke mulig å overføre mer enn 50 ringer fra denne serien",
                               "Det er vel liten vits å overføre ringene tilbake til avsender.",
@@ -521,10 +681,12 @@ private slots:
         QCOMPARE(ringer, ventet);
         QCOMPARE(l.logg(), QStringList({"Det er overført totalt 10 ringer fra " + Ola + " til " + Kari +
                                         " som begynner med JA12350"}));
-        // The sender's condition is still in force: the overview lists Ola's rings.
+        // The sender's condition is still in force and shown: the overview lists Ola's rings.
         QCOMPARE(linjer(w->List1), QStringList({"ZAB JA12345 - JA12399", "ZAN JA112345 - JA112360",
                                                 "ZAN JA12345 - JA12349", "ZAN JA12360 - JA12399"}));
         QCOMPARE(w->Label3->text(), QStringLiteral("116"));
+        QCOMPARE(w->Combo2->currentText(), Ola);
+        QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Kari, Ola}));
         QVERIFY(w->ValgtRingserie().isEmpty());
     }
 
@@ -538,7 +700,7 @@ private slots:
                                                    {365, "AA0013"},  {366, "AA0015"},  {-1, "AA0017"}};
         for (const auto &[dager, ring] : rader)
             l.leggInn(QStringLiteral("ZAN"), {ring}, QStringLiteral("1001"), idag.addDays(-dager));
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         const QList<std::pair<int, int>> ventet{{2, 1}, {3, 3}, {4, 5}, {5, 8}, {6, 1}, {1, 9}};
         for (const auto &[valg, n] : ventet) {
             w->Option[valg]->click();
@@ -552,17 +714,14 @@ private slots:
         l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("AA0019"), QStringLiteral("JAB0001")}, QStringLiteral("2002"));
         w->Option[2]->click();
         QCOMPARE(w->Label3->text(), QStringLiteral("3"));
-        ui::Forms::unload<Frm_Ringbeholdning>();
         w = apneOversikt();
         velgInnehaver(w, Kari);
         w->Option[2]->click();
         QCOMPARE(linjer(w->List1), QStringList({"ZAN AA0019 - AA0019", "ZAN JAB0001 - JAB0001"}));
-        w->Combo3->setCurrentIndex(w->Combo3->findText(QStringLiteral("ZAN JAB")));
-        w->Combo3_Click();
+        velg(w->Combo3, QStringLiteral("ZAN JAB"));
         QCOMPARE(linjer(w->List1), QStringList({"ZAN JAB0001 - JAB0001"}));
         // "Ingen valgte" lifts a condition.
-        w->Combo3->setCurrentIndex(w->Combo3->findText(QStringLiteral("ZAN AA")));
-        w->Combo3_Click();
+        velg(w->Combo3, QStringLiteral("ZAN AA"));
         velgInnehaver(w, QStringLiteral("Ingen valgte"));
         w->Option[1]->click();
         QCOMPARE(w->List1->count(), 10);
@@ -577,20 +736,21 @@ private slots:
         const QStringList innehavere{"1001", "1001", "2002", "2002", "2002", "1001"};
         for (int i = 0; i < ringer.size(); ++i)
             l.leggInn(QStringLiteral("ZAN"), {ringer[i]}, innehavere[i]);
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12350"));
         QStringList vist;
-        iDialog([&] { w->List1_DblClick(); },
+        iDialog([&] { emit w->List1->itemDoubleClicked(w->List1->currentItem()); },
                 [&] {
-                    auto *r = ui::Forms::get<frm_RingDetaljer>();
+                    auto *r = modal<frm_RingDetaljer>();
+                    QVERIFY(r);
                     QCOMPARE(r->windowTitle(), QStringLiteral("Ringspesifikasjon"));
                     vist = linjer(r->List1);
                     QTest::mouseClick(r->Command1, Qt::LeftButton);
+                    QVERIFY(!r->isVisible());
                 });
         QCOMPARE(vist, QStringList({"ZAN JA12345 - JA12346 (Aluminium). Innehaver: Ola Nordmann Totalt: 2 ringer",
                                     "ZAN JA12347 - JA12349 (Aluminium). Innehaver: Kari Ringmerker Totalt: 3 ringer",
                                     "ZAN JA12350 - JA12350 (Aluminium). Innehaver: Ola Nordmann Totalt: 1 ringer"}));
-        QVERIFY(!ui::Forms::isLoaded<frm_RingDetaljer>());
     }
 
     void ringListPrintedAndSaved()
@@ -609,7 +769,7 @@ private slots:
                                  "ZAN AB, totalt 51 ringer",
                                  " ",
                                  "Totalt antall ringer i utvalget: 51"};
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         velgInnehaver(w, Ola);  // the list follows the overview's selection
         print::ThePrinter().SetPdfOutput(pdf);
         d.answer(msg::vbOK).answer(msg::vbOK, txt);  // the printer dialog (one copy), the save dialog
@@ -617,7 +777,8 @@ private slots:
         QString dato;
         iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
                 [&] {
-                    auto *r = ui::Forms::get<frm_Ringlister>();
+                    auto *r = modal<frm_Ringlister>();
+                    QVERIFY(r);
                     vist = linjer(r->List1);
                     dato = r->Label2->text();
                     QCOMPARE(Oppforinger(r->Combo1), QStringList({"ZAN AB"}));
@@ -650,10 +811,11 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto *w = apneOversikt();
+        auto w = apneOversikt();
         iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
                 [&] {
-                    auto *r = ui::Forms::get<frm_Ringlister>();
+                    auto *r = modal<frm_Ringlister>();
+                    QVERIFY(r);
                     QCOMPARE(r->List1->count(), 0);
                     QCOMPARE(r->Label2->text(), QStringLiteral("Dato"));
                     QTest::mouseClick(r->Command3, Qt::LeftButton);  // the save dialog is cancelled

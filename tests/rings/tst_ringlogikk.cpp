@@ -1,7 +1,14 @@
 #include "TestMain.h"
+#include "Fixture.h"
 
+#include "common/Globals.h"
 #include "common/Ringnummer.h"
+#include "platform/msg/Dialogs.h"
 #include "rings/Ringbeholdning.h"
+#include "rings/Ringoversikt.h"
+
+#include <QDate>
+#include <memory>
 
 using namespace tj;
 
@@ -30,11 +37,55 @@ QStringList serie(const QString &forste, const QString &siste) { return RingerIS
 
 QString aluminium(const QString &, const QString &) { return QStringLiteral("Aluminium"); }
 
+const QString Ola = QStringLiteral("Ola Nordmann [1001]");
+const QString Kari = QStringLiteral("Kari Ringmerker [2002]");
+const Ringserielinje Run = DelRingserielinje(QStringLiteral("ZAN JA12345 - JA12399"));
+
+// A stock of three holders, two institutions, a three-letter series and five registration dates,
+// with ringings of three metal codes; the cases only read it.
+struct Lesebeholdning {
+    tj::test::ProgramFolder f;
+    Lesebeholdning()
+    {
+        f.openConnections();
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}, {"3003", "Anne Andersen"}});
+        const QDate idag = QDate::currentDate();
+        leggInn("ZAN", serie("JA12345", "JA12349"), "1001", idag);
+        leggInn("ZAN", serie("JA12350", "JA12352"), "2002", idag.addDays(-10));
+        leggInn("ZAN", serie("AB0001", "AB0003"), "1001", idag.addDays(-40));
+        leggInn("ZAB", serie("JA12345", "JA12346"), "2002", idag.addDays(-400));
+        leggInn("ZAN", {"JAB0001"}, "3003", idag.addDays(-364));
+        leggInn("ZAN", {"JAB0002"}, "", idag.addDays(-364));
+        for (const auto &[ring, metall] : {std::pair{"JA20020", "0"}, {"JA30030", "4"}, {"JA40040", "3"}})
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
+                               {QStringLiteral("ZAN"), EURINGRingnummer(QString::fromUtf8(ring)), QString::fromUtf8(metall)});
+    }
+    static void leggInn(const char *inst, const QStringList &ringer, const char *kode, const QDate &dato)
+    {
+        for (const QString &ring : ringer) {
+            const QString ring10 = EURINGRingnummer(ring);
+            cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) "
+                                              "values (?, ?, ?, ?, ?)"),
+                               {QString::fromUtf8(inst), SerieFraEURINGNummer(ring10), ring10,
+                                dato.toString(Qt::ISODate), QString::fromUtf8(kode)});
+        }
+    }
+};
+
 }  // namespace
 
 class TestRinglogikk : public QObject {
     Q_OBJECT
+    std::unique_ptr<Lesebeholdning> m_lager;
+    void lager()
+    {
+        if (!m_lager)
+            m_lager = std::make_unique<Lesebeholdning>();
+    }
+
 private slots:
+    void cleanupTestCase() { m_lager.reset(); }
+
     // The overview's runs: consecutive numbers of one institution and series.
     void runs_data()
     {
@@ -199,6 +250,197 @@ private slots:
         QCOMPARE(Ringspesifikasjon(QStringLiteral("ZAN"), en, metall, navn, QStringLiteral("Innehaver")),
                  QStringList({"ZAN JA12345 - JA12347 (Stål). Innehaver: Navn A Totalt: 3 ringer",
                               "ZAN JA12348 - JA12350 (Aluminium). Innehaver: Navn A Totalt: 3 ringer"}));
+    }
+
+    // A strike from the run ZAN JA12345 - JA12399.
+    void strikeChecks_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("whole run") << "JA12345" << "JA12399" << "";
+        QTest::newRow("one ring") << "JA12360" << "JA12360" << "";
+        QTest::newRow("blanks around") << " JA12350 " << "JA12359 " << "";
+        QTest::newRow("other series") << "JB12350" << "JA12359" << "Ikke lovlig å oppgi forskjellige ringserier";
+        QTest::newRow("last without series") << "JA12350" << "12359" << "Ikke lovlig å oppgi forskjellige ringserier";
+        QTest::newRow("below the run") << "JA12344" << "JA12359" << "Ikke lovlig å oppgi så lavt ringnummer";
+        QTest::newRow("above the run") << "JA12350" << "JA12400" << "Ikke lovlig å oppgi så høyt ringnummer";
+        QTest::newRow("first above last") << "JA12360" << "JA12350" << "Ulovlige ringnummer oppgitt";
+    }
+    void strikeChecks()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(QString, message);
+        const Avvisning a = SjekkStryking(Run, first, last);
+        QCOMPARE(a.tekst, message);
+        QCOMPARE(a.ikon, message.isEmpty() ? 0 : int(msg::vbExclamation));
+    }
+
+    // A transfer from the run ZAN JA12345 - JA12399; the centre skips the checks against the run
+    // and the sender.
+    void transferChecks_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("sender");
+        QTest::addColumn<QString>("receiver");
+        QTest::addColumn<bool>("centre");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("icon");
+        const int varsel = msg::vbExclamation;
+        QTest::newRow("accepted") << "JA12350" << "10" << Ola << Kari << false << "" << 0;
+        QTest::newRow("to the end") << "JA12350" << "50" << Ola << Kari << false << "" << 0;
+        QTest::newRow("no sender") << "JA12350" << "10" << "" << Kari << false << "" << 0;
+        QTest::newRow("series changed") << "JB12350" << "10" << Ola << Kari << false
+                                        << "Endret serieangivelse ikke lovlig" << varsel;
+        QTest::newRow("below the run") << "JA12340" << "5" << Ola << Kari << false
+                                       << "Ikke lovlig å angi et lavere nummer enn den første ringen i serien" << varsel;
+        QTest::newRow("past the end") << "JA12350" << "51" << Ola << Kari << false
+                                      << "Ikke mulig å overføre mer enn 50 ringer fra denne serien"
+                                      << int(msg::vbInformation);
+        QTest::newRow("back to sender") << "JA12350" << "10" << Ola << Ola << false
+                                        << "Det er vel liten vits å overføre ringene tilbake til avsender." << varsel;
+        QTest::newRow("centre below, past the end, to sender") << "JA12340" << "100" << Ola << Ola << true << "" << 0;
+        QTest::newRow("no count") << "JA12350" << "" << Ola << Kari << false
+                                  << "Oppgi første ring og antall ringer som skal overføres." << varsel;
+        QTest::newRow("count 0, centre") << "JA12350" << "0" << Ola << Kari << true
+                                         << "Oppgi første ring og antall ringer som skal overføres." << varsel;
+        QTest::newRow("receiver without code") << "JA12350" << "10" << Ola << "Kari Ringmerker" << false
+                                               << "Mottakeren må velges fra lista eller skrives med lisenskoden i "
+                                                  "klammer: navn [kode]."
+                                               << varsel;
+    }
+    void transferChecks()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, count);
+        QFETCH(QString, sender);
+        QFETCH(QString, receiver);
+        QFETCH(bool, centre);
+        QFETCH(QString, message);
+        QFETCH(int, icon);
+        const Avvisning a = SjekkOverforing({Run, start, count, sender, receiver}, centre);
+        QCOMPARE(a.tekst, message);
+        QCOMPARE(a.ikon, icon);
+    }
+
+    // The questions and log lines of the tasks.
+    void taskTexts_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("new series, small letters and zeros")
+            << NySerieSporsmal("jb0101", "jb0105", Ola)
+            << "Lagre ringserie JB fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola + "?";
+        QTest::newRow("new series log: the rows written")
+            << NySerieLoggtekst("JA12345", "JA12399", 54, Ola)
+            << "Ringserie JA lagret fra nummer 12345 til 12399, totalt 54 ringer registrert på " + Ola;
+        QTest::newRow("strike, blanks around") << StrykeSporsmal(" JA12350", "JA12359 ")
+                                               << "Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?";
+        QTest::newRow("strike log: the rows struck")
+            << StrykeLoggtekst("JA12350", "JA12359", 9) << "Ringer JA12350 - JA12359, totalt 9 fjernet fra ringbeholdningen.";
+        const Overforing o{Run, "JA12350", "10", "", Kari};
+        QTest::newRow("transfer without sender")
+            << OverforingSporsmal(o) << "Overføre totalt 10 ringer fra  til " + Kari + " som begynner med JA12350?";
+        QTest::newRow("transfer log: the rows moved")
+            << OverforingLoggtekst({Run, "JA12350", "10", Ola, Kari}, 7)
+            << "Det er overført totalt 7 ringer fra " + Ola + " til " + Kari + " som begynner med JA12350";
+    }
+    void taskTexts()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        QCOMPARE(text, expected);
+    }
+
+    // What the overview's filters select: the entries as the boxes show them, a date option.
+    void overviewFilters_data()
+    {
+        QTest::addColumn<QString>("holder");
+        QTest::addColumn<QString>("series");
+        QTest::addColumn<int>("date");
+        QTest::addColumn<QStringList>("runs");
+        const QStringList alle{"ZAB JA12345 - JA12346", "ZAN AB0001 - AB0003", "ZAN JA12345 - JA12352",
+                               "ZAN JAB0001 - JAB0002"};
+        QTest::newRow("none") << "" << "" << 1 << alle;
+        QTest::newRow("Ingen valgte") << "Ingen valgte" << "Ingen valgte" << 1 << alle;
+        QTest::newRow("holder") << Ola << "" << 1
+                                << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12349"};
+        QTest::newRow("holder in two institutions")
+            << Kari << "" << 1 << QStringList{"ZAB JA12345 - JA12346", "ZAN JA12350 - JA12352"};
+        QTest::newRow("series: one institution, not the longer series")
+            << "" << "ZAN JA" << 1 << QStringList{"ZAN JA12345 - JA12352"};
+        QTest::newRow("three-letter series") << "" << "ZAN JAB" << 1 << QStringList{"ZAN JAB0001 - JAB0002"};
+        QTest::newRow("today") << "" << "" << 2 << QStringList{"ZAN JA12345 - JA12349"};
+        QTest::newRow("last week") << "" << "" << 3 << QStringList{"ZAN JA12345 - JA12349"};
+        QTest::newRow("last month") << "" << "" << 4 << QStringList{"ZAN JA12345 - JA12352"};
+        QTest::newRow("last year")
+            << "" << "" << 5 << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12352", "ZAN JAB0001 - JAB0002"};
+        QTest::newRow("more than a year") << "" << "" << 6 << QStringList{"ZAB JA12345 - JA12346"};
+        QTest::newRow("holder, series and date") << Kari << "ZAN JA" << 4 << QStringList{"ZAN JA12350 - JA12352"};
+        QTest::newRow("nothing selected") << Ola << "ZAB JA" << 1 << QStringList{};
+    }
+    void overviewFilters()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, holder);
+        QFETCH(QString, series);
+        QFETCH(int, date);
+        QFETCH(QStringList, runs);
+        lager();
+        Beholdningsfilter f;
+        f.settInnehaver(holder);
+        f.settSerie(series);
+        f.dato = date;
+        const Beholdningsutvalg u = LesBeholdning(f);
+        QCOMPARE(u.runs, runs);
+        // The rows are those of the runs, in the runs' order.
+        QList<Ringrad> rader;
+        for (const Beholdningsrad &r : u.rader)
+            rader.append({r.NoInst, r.NoSerie, r.NoNumber});
+        QCOMPARE(Ringintervaller(rader), runs);
+        for (const Beholdningsrad &r : u.rader)
+            QVERIFY(holder.isEmpty() || holder == QLatin1String("Ingen valgte") || Lisensoppforing(r.NoLicenseCode) == holder);
+    }
+
+    void filterLists()
+    {
+        TJ_REQUIRE_BACKEND();
+        lager();
+        // The holders' box is sorted with its "Ingen valgte" among the names; rings without a holder give no entry.
+        QCOMPARE(Innehaverliste(), QStringList({"Anne Andersen [3003]", "Ingen valgte", Kari, Ola}));
+        QCOMPARE(Serieliste(), QStringList({"Ingen valgte", "ZAB JA", "ZAN AB", "ZAN JA", "ZAN JAB"}));
+    }
+
+    // A new series against the stock and the ringings (metal codes up to 3 are ringings).
+    void newSeriesDuplicates_data()
+    {
+        QTest::addColumn<QString>("inst");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<bool>("inStock");
+        QTest::addColumn<QString>("ringed");
+        QTest::newRow("overlaps the stock") << "ZAN" << "JA12300" << "JA12345" << true << "";
+        QTest::newRow("inside the stock") << "ZAN" << "JA12351" << "JA12351" << true << "";
+        QTest::newRow("just past the stock") << "ZAN" << "JA12353" << "JA12399" << false << "";
+        QTest::newRow("other institution") << "ZAC" << "JA12345" << "JA12399" << false << "";
+        QTest::newRow("ringed, code 0") << "ZAN" << "JA20001" << "JA20050" << false << "JA...20020";
+        QTest::newRow("ringed, code 3") << "ZAN" << "JA40040" << "JA40040" << false << "JA...40040";
+        QTest::newRow("control, code 4") << "ZAN" << "JA30001" << "JA30050" << false << "";
+        QTest::newRow("ringed in another scheme") << "ZAB" << "JA20001" << "JA20050" << false << "";
+    }
+    void newSeriesDuplicates()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, inst);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        QFETCH(bool, inStock);
+        QFETCH(QString, ringed);
+        lager();
+        QCOMPARE(IBeholdningen(inst, first, last), inStock);
+        QCOMPARE(AlleredeMerket(inst, first, last), ringed);
     }
 };
 
