@@ -42,42 +42,52 @@ using namespace tj;
 namespace {
 
 // How the program makes a window and runs its load step: the one place to change when that does.
-template <typename W> std::unique_ptr<QWidget> apne()
+template <typename W, typename... A> std::function<std::unique_ptr<QWidget>()> apne(A... args)
 {
-    auto w = std::make_unique<W>();
-    if constexpr (requires { w->Form_Load(); })
-        w->Form_Load();
-    return w;
+    return [=] {
+        auto w = std::make_unique<W>(args...);
+        if constexpr (requires { w->Last(); })
+            w->Last();
+        else if constexpr (requires { w->Form_Load(); })
+            w->Form_Load();
+        return std::unique_ptr<QWidget>(std::move(w));
+    };
 }
 
-struct Vindu {
+const Ringserielinje &enRun()
+{
+    static const Ringserielinje r = DelRingserielinje(QStringLiteral("ZAN JA12345 - JA12399"));
+    return r;
+}
+
+struct Testvindu {
     const char *navn;
     std::function<std::unique_ptr<QWidget>()> lag;
 };
 
 // Every window the program builds.
-const QList<Vindu> &vinduer()
+const QList<Testvindu> &vinduer()
 {
-    static const QList<Vindu> v{
-        {"Frm_Hmeny", apne<Frm_Hmeny>},
-        {"frmAbout", apne<frmAbout>},
-        {"frm_Adobe", apne<frm_Adobe>},
-        {"frm_Feilmeldinger", apne<frm_Feilmeldinger>},
-        {"frm_Profil", apne<frm_Profil>},
-        {"frm_FinnInstitusjon", apne<frm_FinnInstitusjon>},
-        {"frm_FinnRingmerker", apne<frm_FinnRingmerker>},
-        {"frm_Institusjon", apne<frm_Institusjon>},
-        {"frm_VelgAvsender", apne<frm_VelgAvsender>},
-        {"frm_VelgRingInnehaver", apne<frm_VelgRingInnehaver>},
-        {"frm_Velg_Ringmerker", apne<frm_Velg_Ringmerker>},
-        {"frm_Retning_Avstand", apne<frm_Retning_Avstand>},
-        {"frm_Rapport", apne<frm_Rapport>},
-        {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>},
-        {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>},
-        {"frm_Nye_Ringer", apne<frm_Nye_Ringer>},
-        {"frm_Overforing_Av_ringer", apne<frm_Overforing_Av_ringer>},
-        {"frm_RingDetaljer", apne<frm_RingDetaljer>},
-        {"frm_Ringlister", apne<frm_Ringlister>},
+    static const QList<Testvindu> v{
+        {"Frm_Hmeny", apne<Frm_Hmeny>()},
+        {"frmAbout", apne<frmAbout>()},
+        {"frm_Adobe", apne<frm_Adobe>()},
+        {"frm_Feilmeldinger", apne<frm_Feilmeldinger>()},
+        {"frm_Profil", apne<frm_Profil>()},
+        {"frm_FinnInstitusjon", apne<frm_FinnInstitusjon>()},
+        {"frm_FinnRingmerker", apne<frm_FinnRingmerker>()},
+        {"frm_Institusjon", apne<frm_Institusjon>()},
+        {"frm_VelgAvsender", apne<frm_VelgAvsender>()},
+        {"frm_VelgRingInnehaver", apne<frm_VelgRingInnehaver>()},
+        {"frm_Velg_Ringmerker", apne<frm_Velg_Ringmerker>()},
+        {"frm_Retning_Avstand", apne<frm_Retning_Avstand>()},
+        {"frm_Rapport", apne<frm_Rapport>()},
+        {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
+        {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
+        {"frm_Nye_Ringer", apne<frm_Nye_Ringer>()},
+        {"frm_Overforing_Av_ringer", apne<frm_Overforing_Av_ringer>(enRun(), QString())},
+        {"frm_RingDetaljer", apne<frm_RingDetaljer>(QStringList{QStringLiteral("ZAN JA12345 - JA12399 (A). Innehaver: Ola [1001] Totalt: 55 ringer")})},
+        {"frm_Ringlister", apne<frm_Ringlister>(QList<Beholdningsrad>{})},
     };
     return v;
 }
@@ -250,6 +260,10 @@ QList<Vindustekst> vindustekster(QWidget *w)
 bool utenSpraak(QString tekst)
 {
     tekst.remove(QLatin1Char('&'));
+    // Ring numbers and codes (capitals and digits, "JA12345", "ZAN") are not language.
+    static const QRegularExpression kode(QStringLiteral(R"(^[A-ZÆØÅ]{0,4}[0-9.\- ]*[0-9][0-9.\- ]*$)"));
+    if (kode.match(tekst.trimmed()).hasMatch())
+        return true;
     QStringList verdier = kIkkeSpraak;
     verdier << Versjon << QDir::toNativeSeparators(AppPath);
     if (SqlServerModus != 0)
@@ -365,7 +379,7 @@ private slots:
     void windowsSpeakEnglish()
     {
         QFETCH(int, vindu);
-        const Vindu &v = vinduer()[vindu];
+        const Testvindu &v = vinduer()[vindu];
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs d;
