@@ -192,6 +192,16 @@ void Connection::BeginTrans() const
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
 }
 
+void Connection::BeginWriteTrans() const
+{
+    if (m_backend != Backend::SQLite) {
+        BeginTrans();
+        return;
+    }
+    // Qt's driver knows no immediate transaction; its commit and rollback are plain statements.
+    run(QStringLiteral("BEGIN IMMEDIATE"), {});
+}
+
 void Connection::CommitTrans() const
 {
     if (!database().commit())
@@ -213,7 +223,13 @@ void Connection::Close()
     m_backend = Backend::None;
 }
 
-Transaction::Transaction(const Connection &cn) : m_cn(cn) { m_cn.BeginTrans(); }
+Transaction::Transaction(const Connection &cn, Lock lock) : m_cn(cn)
+{
+    if (lock == Immediate)
+        m_cn.BeginWriteTrans();
+    else
+        m_cn.BeginTrans();
+}
 
 Transaction::~Transaction()
 {
