@@ -108,6 +108,18 @@ void loadRows(const Connection &cn, QString table, const QString &file)
     }
 }
 
+constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The database files carry no password: they and their logs are the owner's alone.
+void begrensDatabasefiler(const QDir &dir)
+{
+    const QStringList filer = dir.entryList({QStringLiteral("*.db"), QStringLiteral("*.db-wal"),
+                                             QStringLiteral("*.db-shm"), QStringLiteral("*.db-journal")},
+                                            QDir::Files | QDir::Hidden);
+    for (const QString &f : filer)
+        QFile::setPermissions(dir.filePath(f), kBareEier);
+}
+
 }  // namespace
 
 void byggDatabase(const Connection &cn, const QString &baseName)
@@ -134,6 +146,7 @@ void lagProgrammappe(const QString &folder)
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
     const bool harData = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
+    begrensDatabasefiler(dir);
     settings::open(folder);
     if (!nyMappe || harData)
         return;
@@ -156,6 +169,7 @@ void lagProgrammappe(const QString &folder)
             cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
             cn.Close();
         }
+        QFile::setPermissions(tmp, kBareEier);
         if (!QFile::rename(tmp, file))
             throw DbError(75, QStringLiteral("Kan ikke lage ") + file);
     }

@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -45,6 +46,7 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
 {
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
+    const bool newFile = !QFile::exists(file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -54,6 +56,9 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
         QSqlDatabase::removeDatabase(name);
         throw DbError(errorNumber(e), errorText(e) + QStringLiteral(" (") + file + QStringLiteral(")"));
     }
+    // The files carry no password: a new one is its owner's alone (SQLite gives its logs the same mode).
+    if (newFile)
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Connection cn;
     cn.m_name = name;
     cn.m_backend = Backend::SQLite;
