@@ -76,6 +76,62 @@ private slots:
         cn.Close();
         ::umask(umask);
     }
+
+    void unfinishedFolderIsCompleted_data()
+    {
+        QTest::addColumn<QStringList>("missing");    // databases not there
+        QTest::addColumn<QStringList>("leftOver");   // temporary files of the stopped build
+        QTest::addColumn<bool>("settingsWritten");
+        QTest::addColumn<bool>("localFiles");        // false: the folder stays one for the server
+        const QStringList fromStasjoner{QStringLiteral("Stasjoner"), QStringLiteral("Languages"), QStringLiteral("Sentraldata")};
+        QStringList fromRingdata = app::Databasenavn();
+        fromRingdata.removeFirst();
+        QTest::newRow("stopped while building Stasjoner")
+            << fromStasjoner << QStringList{QStringLiteral("Stasjoner.db.ny"), QStringLiteral("Stasjoner.db.ny-journal")}
+            << true << true;
+        QTest::newRow("stopped before Ringdata was in place")
+            << fromRingdata << QStringList{QStringLiteral("Ringdata.db.ny"), QStringLiteral("Ringdata.db.ny-wal")} << true
+            << true;
+        QTest::newRow("a database gone from a folder of files") << QStringList{QStringLiteral("Localities")} << QStringList{}
+                                                               << true << true;
+        QTest::newRow("stopped before the settings were written")
+            << fromStasjoner << QStringList{QStringLiteral("Stasjoner.db.ny")} << false << true;
+        QTest::newRow("a folder for the server") << app::Databasenavn() << QStringList{} << true << false;
+    }
+    void unfinishedFolderIsCompleted()
+    {
+        QFETCH(QStringList, missing);
+        QFETCH(QStringList, leftOver);
+        QFETCH(bool, settingsWritten);
+        QFETCH(bool, localFiles);
+        LocalFolder f;
+        for (const QString &name : missing)
+            QVERIFY(QFile::remove(f.file(name + QStringLiteral(".db"))));
+        for (const QString &file : leftOver)
+            write(f.file(file), "half a database");
+        if (!settingsWritten)
+            QVERIFY(QFile::remove(f.file(QStringLiteral("Tjeldbok.ini"))));
+
+        app::lagProgrammappe(f.path);
+        QVERIFY(QFile::exists(f.file(QStringLiteral("Tjeldbok.ini"))));
+        const QStringList files = databaseFiles(f.path);
+        if (!localFiles) {
+            QCOMPARE(files, QStringList{});
+            return;
+        }
+        QStringList expected;
+        for (const QString &name : app::Databasenavn())
+            expected << name + QStringLiteral(".db");
+        expected.sort();
+        QCOMPARE(files, expected);  // and nothing left of the temporary files
+        f.start();
+        app::apneSentraldata();
+        for (const db::Connection *cn : {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages,
+                                         &cnSentraldata})
+            QVERIFY2(cn->Scalar(QStringLiteral("Select count(*) from sqlite_master where type = 'table'")).toInt() > 0,
+                     qPrintable(cn->name()));
+        QVERIFY(cnStasjoner.TableExists(QStringLiteral("Fangstperioder")));
+    }
 };
 
 TJ_TEST(TestOppstart)
