@@ -3,12 +3,18 @@
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
+#include "common/Settings.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace tj;
 
@@ -47,6 +53,28 @@ struct LocalFolder {
         app::apneForbindelser();
     }
 };
+
+bool noneOpen()
+{
+    for (const db::Connection *cn : {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages})
+        if (cn->isOpen())
+            return false;
+    return true;
+}
+
+// A loopback port nothing listens on.
+int closedPort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr *>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr *>(&a), &n);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
 
 }  // namespace
 
@@ -131,6 +159,59 @@ private slots:
             QVERIFY2(cn->Scalar(QStringLiteral("Select count(*) from sqlite_master where type = 'table'")).toInt() > 0,
                      qPrintable(cn->name()));
         QVERIFY(cnStasjoner.TableExists(QStringLiteral("Fangstperioder")));
+    }
+
+    void unusableFileStopsTheStart_data()
+    {
+        QTest::addColumn<QString>("database");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("not a database") << "Stasjoner" << QByteArray("Tjeldbok\0garbage\n").repeated(300);
+        QTest::newRow("emptied file") << "Basisdata" << QByteArray();
+    }
+    void unusableFileStopsTheStart()
+    {
+        QFETCH(QString, database);
+        QFETCH(QByteArray, content);
+        LocalFolder f;
+        const QString file = f.file(database + QStringLiteral(".db"));
+        write(file, content);
+        try {
+            f.start();
+            QFAIL("the start went on");
+        } catch (const app::Tilkoblingsfeil &e) {
+            QVERIFY2(e.beskrivelse().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file + QStringLiteral(" - ")),
+                     qPrintable(e.beskrivelse()));
+            QVERIFY(e.nummer() != 0);
+        }
+        QVERIFY(noneOpen());
+        QFile back(file);  // the file is left for the user to look at
+        QVERIFY(back.open(QIODevice::ReadOnly));
+        QCOMPARE(back.readAll(), content);
+    }
+
+    void unreachableServerStopsTheStart()
+    {
+        // A folder with settings and no Ringdata.db runs on the server.
+        QTemporaryDir dir;
+        settings::open(dir.path());
+        const int port = closedPort();
+        settings::setValue(QLatin1String(settings::ServerVert), QStringLiteral("127.0.0.1"));
+        settings::setValue(QLatin1String(settings::ServerPort), port);
+        settings::sync();
+        AppPath = dir.path();
+        app::settOppstartsverdier();
+        app::velgLagringsmate();
+        QVERIFY(SqlServerModus != 0);
+        try {
+            app::apneForbindelser();
+            QFAIL("the start went on");
+        } catch (const app::Tilkoblingsfeil &e) {
+            const QString expected = QStringLiteral("Får ikke kontakt med databaseserveren 127.0.0.1:%1 (%2) - ")
+                                         .arg(port)
+                                         .arg(settings::serverDatabase(QStringLiteral("Profil")));
+            QVERIFY2(e.beskrivelse().startsWith(expected), qPrintable(e.beskrivelse()));
+        }
+        QVERIFY(noneOpen());
     }
 };
 

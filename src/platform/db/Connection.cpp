@@ -69,7 +69,14 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
             registerJetFunctions(h);
     }
 #endif
-    cn.run(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+    try {
+        // The first statement to read the file: a file that is no database fails here.
+        cn.run(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+    } catch (const DbError &e) {
+        db = QSqlDatabase();
+        cn.Close();
+        throw DbError(e.number(), e.description() + QStringLiteral(" (") + file + QStringLiteral(")"));
+    }
     return cn;
 }
 
