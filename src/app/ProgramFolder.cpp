@@ -220,6 +220,9 @@ db::ServerLogin serverLogin()
         l.port = 5432;
     l.user = settings::text(QLatin1String(settings::ServerBruker));
     l.password = settings::text(QLatin1String(settings::ServerPassord));
+    const int grense = settings::value(QLatin1String(settings::ServerTidsgrense)).toInt();
+    if (grense > 0)
+        l.connectTimeout = grense;
     return l;
 }
 

@@ -11,10 +11,15 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace tj;
 
@@ -75,6 +80,51 @@ int closedPort()
     ::close(fd);
     return ntohs(a.sin_port);
 }
+
+// Takes connections on loopback and never says a word. It hangs up after `hangUpMs`, so a client
+// that waits without a limit fails the test instead of holding it.
+class SilentServer {
+public:
+    explicit SilentServer(int hangUpMs)
+    {
+        m_fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t n = sizeof a;
+        if (::bind(m_fd, reinterpret_cast<sockaddr *>(&a), sizeof a) != 0 || ::listen(m_fd, 16) != 0 ||
+            ::getsockname(m_fd, reinterpret_cast<sockaddr *>(&a), &n) != 0)
+            qFatal("no loopback listener");
+        m_port = ntohs(a.sin_port);
+        m_thread = std::thread([this, hangUpMs] {
+            std::vector<int> taken;
+            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(hangUpMs);
+            while (!m_stop && std::chrono::steady_clock::now() < end) {
+                pollfd p{m_fd, POLLIN, 0};
+                if (::poll(&p, 1, 50) > 0) {
+                    const int c = ::accept(m_fd, nullptr, nullptr);
+                    if (c >= 0)
+                        taken.push_back(c);
+                }
+            }
+            for (int c : taken)
+                ::close(c);
+            ::close(m_fd);
+        });
+    }
+    ~SilentServer()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+    int port() const { return m_port; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
 
 }  // namespace
 
@@ -189,23 +239,38 @@ private slots:
         QCOMPARE(back.readAll(), content);
     }
 
+    void unreachableServerStopsTheStart_data()
+    {
+        QTest::addColumn<bool>("listening");
+        QTest::newRow("refuses") << false;
+        QTest::newRow("takes the connection, never answers") << true;
+    }
     void unreachableServerStopsTheStart()
     {
+        QFETCH(bool, listening);
+        std::unique_ptr<SilentServer> silent;
+        if (listening)
+            silent = std::make_unique<SilentServer>(20000);
+        const int port = listening ? silent->port() : closedPort();
         // A folder with settings and no Ringdata.db runs on the server.
         QTemporaryDir dir;
         settings::open(dir.path());
-        const int port = closedPort();
         settings::setValue(QLatin1String(settings::ServerVert), QStringLiteral("127.0.0.1"));
         settings::setValue(QLatin1String(settings::ServerPort), port);
+        settings::setValue(QLatin1String(settings::ServerTidsgrense), 2);
         settings::sync();
         AppPath = dir.path();
         app::settOppstartsverdier();
         app::velgLagringsmate();
         QVERIFY(SqlServerModus != 0);
+        QElapsedTimer clock;
+        clock.start();
         try {
             app::apneForbindelser();
             QFAIL("the start went on");
         } catch (const app::Tilkoblingsfeil &e) {
+            // The database, then the maintenance database, each within the limit.
+            QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
             const QString expected = QStringLiteral("Får ikke kontakt med databaseserveren 127.0.0.1:%1 (%2) - ")
                                          .arg(port)
                                          .arg(settings::serverDatabase(QStringLiteral("Profil")));

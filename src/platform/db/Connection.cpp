@@ -90,6 +90,11 @@ Connection Connection::openPostgres(const ServerLogin &login, const QString &dat
     db.setUserName(login.user);
     db.setPassword(login.password);
     db.setDatabaseName(database);
+    // Without a limit a server that never answers holds start-up forever; keepalives find a
+    // connection the network has dropped.
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=60;"
+                                        "keepalives_interval=10;keepalives_count=6")
+                             .arg(qMax(2, login.connectTimeout)));
     if (!db.open()) {
         const QSqlError e = db.lastError();
         db = QSqlDatabase();

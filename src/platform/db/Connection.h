@@ -29,6 +29,8 @@ struct ServerLogin {
     int port = 5432;
     QString user;
     QString password;
+    // Seconds to wait for a server that takes the connection but does not answer (at least 2).
+    int connectTimeout = 10;
 };
 
 class Connection {
