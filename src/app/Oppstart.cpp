@@ -2,11 +2,52 @@
 
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
+#include "common/Oversett.h"
 #include "common/Settings.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 namespace tj::app {
+
+namespace {
+
+// A start-up database, or the reason it cannot be used.
+db::Connection apne(const QString &baseName, const QString &connectionName, bool server)
+{
+    const QString file = iProgrammappa(baseName + QStringLiteral(".db"));
+    try {
+        // SQLite would take an empty file for a new database and write to it.
+        if (!server && QFileInfo::exists(file) && QFileInfo(file).size() == 0)
+            throw db::DbError(3343, QStringLiteral("Filen er tom"));
+        db::Connection cn = apneDatabase(baseName, connectionName, server);
+        // Reading the table list reads the file's header and schema: a damaged file fails here
+        // rather than in the first window.
+        if (!server && cn.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt() == 0) {
+            cn.Close();
+            throw db::DbError(3343, QStringLiteral("Filen har ingen tabeller"));
+        }
+        return cn;
+    } catch (const std::exception &e) {
+        QString arsak = Feilbeskrivelse(e);
+        if (!server) {
+            arsak.remove(QStringLiteral(" (") + file + QLatin1Char(')'));
+            throw Tilkoblingsfeil(Feilnummer(e), T(QStringLiteral("Kan ikke åpne databasen")) + QLatin1Char(' ') +
+                                                      QDir::toNativeSeparators(file) + QStringLiteral(" - ") + arsak);
+        }
+        const QString database = settings::serverDatabase(baseName);
+        // 3704: the server could not be reached or refused the login (Connection::openPostgres).
+        const QString hva = Feilnummer(e) == 3704
+                                ? T(QStringLiteral("Får ikke kontakt med databaseserveren")) + QLatin1Char(' ') + servernavn() +
+                                      QStringLiteral(" (") + database + QLatin1Char(')')
+                                : T(QStringLiteral("Kan ikke åpne databasen")) + QLatin1Char(' ') + database +
+                                      QStringLiteral(" (") + servernavn() + QLatin1Char(')');
+        throw Tilkoblingsfeil(Feilnummer(e), hva + QStringLiteral(" - ") + arsak);
+    }
+}
+
+}  // namespace
 
 void settOppstartsverdier()
 {
@@ -27,14 +68,20 @@ void velgLagringsmate()
 void apneForbindelser()
 {
     const bool server = SqlServerModus != 0;
-    cnProfil = apneDatabase(QStringLiteral("Profil"), QStringLiteral("cnProfil"), server);
-    cnRingdata = apneDatabase(QStringLiteral("Ringdata"), QStringLiteral("cnRingdata"), server);
-    cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);
-    cnLocalities = apneDatabase(QStringLiteral("Localities"), QStringLiteral("cnLocalities"), server);
-    cnStasjoner = apneDatabase(QStringLiteral("Stasjoner"), QStringLiteral("cnStasjoner"), server);
-    // Without the language database every text stays Norwegian.
-    if (server || QFile::exists(iProgrammappa(QStringLiteral("Languages.db"))))
-        cnLanguages = apneDatabase(QStringLiteral("Languages"), QStringLiteral("cnLanguages"), server);
+    try {
+        cnProfil = apne(QStringLiteral("Profil"), QStringLiteral("cnProfil"), server);
+        cnRingdata = apne(QStringLiteral("Ringdata"), QStringLiteral("cnRingdata"), server);
+        cnBasisdata = apne(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);
+        cnLocalities = apne(QStringLiteral("Localities"), QStringLiteral("cnLocalities"), server);
+        cnStasjoner = apne(QStringLiteral("Stasjoner"), QStringLiteral("cnStasjoner"), server);
+        // Without the language database every text stays Norwegian.
+        if (server || QFile::exists(iProgrammappa(QStringLiteral("Languages.db"))))
+            cnLanguages = apne(QStringLiteral("Languages"), QStringLiteral("cnLanguages"), server);
+    } catch (...) {
+        // Part of the databases is no start: nothing is left open for the windows to use.
+        lukkForbindelser();
+        throw;
+    }
 }
 
 void apneSentraldata()
@@ -42,7 +89,7 @@ void apneSentraldata()
     if (cnSentraldata.isOpen())
         return;
     const bool server = SqlServerModus != 0;
-    cnSentraldata = apneDatabase(QStringLiteral("Sentraldata"), QStringLiteral("cnSentraldata"), server);
+    cnSentraldata = apne(QStringLiteral("Sentraldata"), QStringLiteral("cnSentraldata"), server);
 }
 
 void lukkForbindelser()

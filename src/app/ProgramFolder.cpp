@@ -123,50 +123,92 @@ void byggDatabase(const Connection &cn, const QString &baseName)
     t.commit();
 }
 
+namespace {
+
+constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// The database files carry no password: they and their logs are the owner's alone.
+void begrensDatabasefiler(const QDir &dir)
+{
+    const QStringList filer = dir.entryList({QStringLiteral("*.db"), QStringLiteral("*.db-wal"),
+                                             QStringLiteral("*.db-shm"), QStringLiteral("*.db-journal")},
+                                            QDir::Files | QDir::Hidden);
+    for (const QString &f : filer)
+        QFile::setPermissions(dir.filePath(f), kBareEier);
+}
+
+// Removes what an interrupted build leaves behind ("<name>.db.ny" and its log files); true when
+// there was any.
+bool fjernHalvferdige(const QDir &dir)
+{
+    const QStringList filer = dir.entryList({QStringLiteral("*.db.ny"), QStringLiteral("*.db.ny-wal"),
+                                             QStringLiteral("*.db.ny-shm"), QStringLiteral("*.db.ny-journal")},
+                                            QDir::Files | QDir::Hidden);
+    for (const QString &f : filer)
+        QFile::remove(dir.filePath(f));
+    return !filer.isEmpty();
+}
+
+void byggDatabasefil(const QDir &dir, const QString &name)
+{
+    const QString file = dir.filePath(name + QStringLiteral(".db"));
+    // Built under a temporary name so an interrupted start leaves no half database.
+    const QString tmp = file + QStringLiteral(".ny");
+    QFile::remove(tmp);
+    {
+        Connection cn = Connection::openSqlite(tmp, QStringLiteral("tj_build_") + name);
+        try {
+            byggDatabase(cn, name);
+        } catch (...) {
+            cn.Close();
+            QFile::remove(tmp);
+            throw;
+        }
+        cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        cn.Close();
+    }
+    QFile::setPermissions(tmp, kBareEier);
+    if (!QFile::rename(tmp, file))
+        throw DbError(75, QStringLiteral("Kan ikke lage ") + file);
+}
+
+}  // namespace
+
 void lagProgrammappe(const QString &folder)
 {
     QDir dir(folder);
-    const bool nyMappe = !dir.exists() || !QFile::exists(dir.filePath(QStringLiteral("Tjeldbok.ini")));
     if (!dir.exists()) {
         if (!QDir().mkpath(folder))
             throw DbError(76, QStringLiteral("Finner ikke banen: ") + folder);
-        // The database files carry no password: the folder is the owner's alone.
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
-    const bool harData = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
-    settings::open(folder);
-    if (!nyMappe || harData)
-        return;
-    for (const QString &name : Databasenavn()) {
-        const QString file = dir.filePath(name + QStringLiteral(".db"));
-        if (QFile::exists(file))
-            continue;
-        // Build under a temporary name so an interrupted first start leaves no half database.
-        const QString tmp = file + QStringLiteral(".ny");
-        QFile::remove(tmp);
-        {
-            Connection cn = Connection::openSqlite(tmp, QStringLiteral("tj_build_") + name);
-            try {
-                byggDatabase(cn, name);
-            } catch (...) {
-                cn.Close();
-                QFile::remove(tmp);
-                throw;
-            }
-            cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
-            cn.Close();
+    const bool harInnstillinger = QFile::exists(dir.filePath(QStringLiteral("Tjeldbok.ini")));
+    const bool harRingdata = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
+    const bool avbrutt = fjernHalvferdige(dir);
+    begrensDatabasefiler(dir);
+    QStringList mangler;
+    for (const QString &name : Databasenavn())
+        if (!QFile::exists(dir.filePath(name + QStringLiteral(".db"))))
+            mangler << name;
+    // The settings file is written last, so a first start that did not finish is started over.
+    // A folder with settings and without Ringdata.db runs on the server and gets no files, unless
+    // an earlier start was stopped while building them.
+    const bool fyll = !harInnstillinger || avbrutt || harRingdata;
+    if (fyll) {
+        for (const QString &name : mangler)
+            byggDatabasefil(dir, name);
+    }
+    if (fyll && (!harInnstillinger || !mangler.isEmpty())) {
+        QDirIterator it(QStringLiteral(":/data/files"), QDir::Files);
+        while (it.hasNext()) {
+            const QString src = it.next();
+            const QString dst = dir.filePath(it.fileName());
+            if (!QFile::exists(dst) && QFile::copy(src, dst))
+                QFile::setPermissions(dst, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                               QFileDevice::ReadOther);
         }
-        if (!QFile::rename(tmp, file))
-            throw DbError(75, QStringLiteral("Kan ikke lage ") + file);
     }
-    QDirIterator it(QStringLiteral(":/data/files"), QDir::Files);
-    while (it.hasNext()) {
-        const QString src = it.next();
-        const QString dst = dir.filePath(it.fileName());
-        if (!QFile::exists(dst) && QFile::copy(src, dst))
-            QFile::setPermissions(dst, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                           QFileDevice::ReadOther);
-    }
+    settings::open(folder);
 }
 
 db::ServerLogin serverLogin()
@@ -178,6 +220,9 @@ db::ServerLogin serverLogin()
         l.port = 5432;
     l.user = settings::text(QLatin1String(settings::ServerBruker));
     l.password = settings::text(QLatin1String(settings::ServerPassord));
+    const int grense = settings::value(QLatin1String(settings::ServerTidsgrense)).toInt();
+    if (grense > 0)
+        l.connectTimeout = grense;
     return l;
 }
 

@@ -15,7 +15,10 @@ const QStringList &Databasenavn();
 QString finnProgrammappe(const QString &dirOption);
 
 // Makes a missing program folder and fills a new one: the databases, the text files and the
-// settings file. An existing folder is left as it is but for a missing settings file.
+// settings file, in that order. In an existing folder: removes the temporary files of an
+// interrupted build, makes the database files owner-only, builds the databases missing from a
+// folder of local files (one with Ringdata.db, or left by an interrupted start) and writes a
+// missing settings file.
 void lagProgrammappe(const QString &folder);
 
 // Creates the tables of one database and loads its rows (on the server also the SQL functions).

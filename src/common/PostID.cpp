@@ -8,9 +8,9 @@ namespace tj {
 namespace {
 
 // Jet skips rows without a reference; the server form reads every row.
-QString referanseSql()
+QString referanseSql(const db::Connection &cn)
 {
-    return SqlServerModus == 0
+    return !cn.isServer()
                ? QStringLiteral("Select SisteReferanse from Referanse where SisteReferanse is not null")
                : QStringLiteral("Select SisteReferanse from Referanse");
 }
@@ -48,20 +48,26 @@ QString NesteReferanse() { return NesteReferanse(QDate::currentDate()); }
 
 QString NesteReferanse(const QDate &idag)
 {
-    db::Recordset rs(cnSentraldata, referanseSql());
+    db::Recordset rs(cnSentraldata, referanseSql(cnSentraldata));
     return neste(rs.eof() ? QString() : rs.text(QStringLiteral("SisteReferanse")), idag);
 }
 
 QString LagreNyReferanse() { return LagreNyReferanse(QDate::currentDate()); }
 
-QString LagreNyReferanse(const QDate &idag)
+QString LagreNyReferanse(const QDate &idag) { return LagreNyReferanse(cnSentraldata, idag); }
+
+QString LagreNyReferanse(const db::Connection &cn, const QDate &idag)
 {
-    db::Transaction t(cnSentraldata);
-    db::Recordset rs(cnSentraldata, referanseSql());
+    // Reading the last reference and storing the next is one step against other clients: the
+    // write lock is taken before the read (readers go on meanwhile).
+    db::Transaction t(cn, db::Transaction::Immediate);
+    if (cn.isServer())
+        cn.Execute(QStringLiteral("LOCK TABLE Referanse IN EXCLUSIVE MODE"));
+    db::Recordset rs(cn, referanseSql(cn));
     const QString ny = neste(rs.eof() ? QString() : rs.text(QStringLiteral("SisteReferanse")), idag);
     if (rs.eof()) {
         // No reference stored yet: the table keeps one row, so take an empty one when there is one.
-        rs.Open(cnSentraldata, QStringLiteral("Select SisteReferanse from Referanse"));
+        rs.Open(cn, QStringLiteral("Select SisteReferanse from Referanse"));
         if (rs.eof())
             rs.AddNew();
     }

@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include "platform/db/Connection.h"
+
 namespace tj {
 
 // "R", the time "YYYYMMDDHHNNSS", "-", the trimmed code, "-" and the counter; then adds 1 to the counter.
@@ -17,5 +19,7 @@ QString NesteReferanse(const QDate &idag);
 // Issues the next case reference: stores it as the last one issued and returns it.
 QString LagreNyReferanse();
 QString LagreNyReferanse(const QDate &idag);
+// The same on one connection to the centre's database (each client has its own).
+QString LagreNyReferanse(const db::Connection &cn, const QDate &idag);
 
 }  // namespace tj

@@ -24,6 +24,8 @@ inline constexpr const char *ServerVert = "Server/Vert";
 inline constexpr const char *ServerPort = "Server/Port";
 inline constexpr const char *ServerBruker = "Server/Bruker";
 inline constexpr const char *ServerPassord = "Server/Passord";
+// Seconds to wait for the server to answer a connection; unset or 0: 10.
+inline constexpr const char *ServerTidsgrense = "Server/Tidsgrense";
 // Server database name of one of the seven databases ("Ringdata", "Basisdata", ...).
 QString serverDatabase(const QString &baseName);
 

@@ -4,8 +4,11 @@
 #include "app/Oppstart.h"
 #include "common/Globals.h"
 #include "common/PostID.h"
+#include "common/Settings.h"
+#include "app/ProgramFolder.h"
 
 #include <QRegularExpression>
+#include <thread>
 
 using namespace tj;
 
@@ -98,6 +101,60 @@ private slots:
         // A new year starts again at 00001.
         QCOMPARE(LagreNyReferanse(QDate(2027, 1, 2)), QStringLiteral("2027-00001"));
         QCOMPARE(NesteReferanse().left(5), QDate::currentDate().toString(QStringLiteral("yyyy-")));
+    }
+
+    void twoClientsNeverShareAReference_data()
+    {
+        QTest::addColumn<QVariantList>("stored");
+        QTest::addColumn<int>("first");
+        QTest::newRow("empty table") << QVariantList{} << 1;
+        QTest::newRow("same year") << QVariantList{QStringLiteral("2026-00041")} << 42;
+    }
+    void twoClientsNeverShareAReference()
+    {
+        // Two clients, each on its own connection to the centre's database, issue at the same time.
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QVariantList, stored);
+        QFETCH(int, first);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        app::apneSentraldata();
+        for (const QVariant &v : stored)
+            cnSentraldata.Execute(QStringLiteral("Insert into Referanse (SisteReferanse) values (?)"), {v});
+        const bool server = cnSentraldata.isServer();
+        const db::ServerLogin login = app::serverLogin();
+        const QString database = server ? settings::serverDatabase(QStringLiteral("Sentraldata"))
+                                        : f.file(QStringLiteral("Sentraldata.db"));
+        constexpr int perClient = 40;
+        struct Client {
+            QStringList issued;
+            QString error;
+        } clients[2];
+        auto run = [&](int n) {
+            Client &c = clients[n];
+            const QString name = QStringLiteral("tj_client_%1").arg(n);
+            try {
+                db::Connection cn = server ? db::Connection::openPostgres(login, database, name)
+                                           : db::Connection::openSqlite(database, name);
+                for (int i = 0; i < perClient; ++i)
+                    c.issued << LagreNyReferanse(cn, QDate(2026, 3, 7));
+                cn.Close();
+            } catch (const std::exception &e) {
+                c.error = QString::fromUtf8(e.what());
+            }
+        };
+        std::thread a(run, 0), b(run, 1);
+        a.join();
+        b.join();
+        QVERIFY2(clients[0].error.isEmpty(), qPrintable(clients[0].error));
+        QVERIFY2(clients[1].error.isEmpty(), qPrintable(clients[1].error));
+        QStringList all = clients[0].issued + clients[1].issued;
+        all.sort();
+        QStringList expected;
+        for (int i = first; i < first + 2 * perClient; ++i)
+            expected << QStringLiteral("2026-%1").arg(i, 5, 10, QLatin1Char('0'));
+        QCOMPARE(all, expected);
+        QCOMPARE(storedReferences(), QStringList{expected.last()});
     }
 };
 

@@ -84,19 +84,103 @@ private slots:
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toInt(), 0);
     }
 
+    void tableWithoutKey_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("all columns") << "Select * from Langu where Norwegian = ? order by English";
+        QTest::newRow("some columns") << "Select English from Langu where Norwegian = ?";
+        // An expression in the list: the set reads no row ids.
+        QTest::newRow("computed column") << "Select Norwegian, English, len(Norwegian) as n from Langu where Norwegian = ?";
+    }
     void tableWithoutKey()
     {
-        // Rows of a table without a key are found by all the values read.
+        // Two rows alike in every column: each change must reach one of them only.
+        QFETCH(QString, sql);
         cnLanguages.Execute(QStringLiteral("Delete from Langu"));
-        for (const char *no : {"Ja", "Nei", "Kanskje"})
+        for (const char *no : {"Ja", "Nei", "Nei", "Kanskje"})
             cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, NULL)"), {QString::fromLatin1(no)});
-        Recordset rs(cnLanguages, QStringLiteral("Select * from Langu where Norwegian = ?"), {QStringLiteral("Nei")});
+        auto count = [](const char *where) {
+            return cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where ") + QLatin1String(where)).toInt();
+        };
+        Recordset rs(cnLanguages, sql, {QStringLiteral("Nei")});
+        QCOMPARE(rs.RecordCount(), 2);
+        QVERIFY(!rs.HasField(QStringLiteral("tj_rowid")));
         rs.setValue(QStringLiteral("English"), QStringLiteral("No"));
         rs.Update();
-        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where English = 'No'")).toInt(), 1);
-        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where English is null")).toInt(), 2);
+        QCOMPARE(count("English = 'No'"), 1);
+        QCOMPARE(count("English is null"), 3);
+        // The same row again (on the server its row id moved with the first update).
+        rs.setValue(QStringLiteral("English"), QStringLiteral("Nope"));
+        rs.Update();
+        QCOMPARE(count("English = 'Nope'"), 1);
+        QCOMPARE(count("English = 'No'"), 0);
+
+        rs.MoveNext();
         rs.Delete();
-        QCOMPARE(cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu")).toInt(), 2);
+        QCOMPARE(count("1 = 1"), 3);
+        QCOMPARE(count("Norwegian = 'Nei'"), 1);
+        QCOMPARE(count("English = 'Nope'"), 1);
+
+        // A row added through the set is changed alone as well.
+        rs.AddNew();
+        if (rs.HasField(QStringLiteral("Norwegian")))
+            rs.setValue(QStringLiteral("Norwegian"), QStringLiteral("Nei"));
+        rs.setValue(QStringLiteral("English"), QStringLiteral("Nope"));
+        rs.Update();
+        rs.setValue(QStringLiteral("English"), QStringLiteral("New"));
+        rs.Update();
+        QCOMPARE(count("English = 'New'"), 1);
+        QCOMPARE(count("English = 'Nope'"), 1);
+        rs.Delete();
+        QCOMPARE(count("English = 'New'"), 0);
+        QCOMPARE(count("English = 'Nope'"), 1);
+    }
+
+    void rowChangedBehindTheSet_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("otherUser");  // what another connection does after the set was read
+        QTest::addColumn<bool>("remove");        // Delete() rather than Update()
+        QTest::addColumn<bool>("serverOnly");
+        QTest::newRow("key, row deleted, update") << "RingingData" << "Delete from RingingData" << false << false;
+        QTest::newRow("key, row deleted, delete") << "RingingData" << "Delete from RingingData" << true << false;
+        QTest::newRow("no key, row deleted, update") << "Langu" << "Delete from Langu" << false << false;
+        QTest::newRow("no key, row deleted, delete") << "Langu" << "Delete from Langu" << true << false;
+        // The server's row id changes with every update, so a change by another user is seen too.
+        QTest::newRow("no key, row changed, update")
+            << "Langu" << "Update Langu set English = 'Yes'" << false << true;
+    }
+    void rowChangedBehindTheSet()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, otherUser);
+        QFETCH(bool, remove);
+        QFETCH(bool, serverOnly);
+        if (serverOnly && !tj::test::onServer())
+            QSKIP("a local file keeps the row id of a changed row");
+        const db::Connection &cn = table == QLatin1String("Langu") ? cnLanguages : cnRingdata;
+        cn.Execute(QStringLiteral("Delete from ") + table);
+        if (table == QLatin1String("Langu"))
+            cn.Execute(QStringLiteral("Insert into Langu (Norwegian) values ('Ja')"));
+        else
+            cn.Execute(QStringLiteral("Insert into RingingData (EUScheme) values ('NOS')"));
+        Recordset rs(cn, QStringLiteral("Select * from ") + table);
+        QCOMPARE(rs.RecordCount(), 1);
+        cn.Execute(otherUser);
+        try {
+            if (remove) {
+                rs.Delete();
+            } else {
+                rs.setValue(table == QLatin1String("Langu") ? QStringLiteral("English") : QStringLiteral("NOPlace"),
+                            QStringLiteral("x"));
+                rs.Update();
+            }
+            QFAIL("the change found no row and said nothing");
+        } catch (const DbError &e) {
+            QCOMPARE(e.number(), 3197);
+            QVERIFY2(e.description().contains(QLatin1String("annen bruker")), qPrintable(e.description()));
+        }
+        QCOMPARE(rs.RecordCount(), 1);
     }
 
     void transactionIsAllOrNothing()

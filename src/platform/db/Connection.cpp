@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -45,6 +46,7 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
 {
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
+    const bool newFile = !QFile::exists(file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
@@ -54,6 +56,9 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
         QSqlDatabase::removeDatabase(name);
         throw DbError(errorNumber(e), errorText(e) + QStringLiteral(" (") + file + QStringLiteral(")"));
     }
+    // The files carry no password: a new one is its owner's alone (SQLite gives its logs the same mode).
+    if (newFile)
+        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     Connection cn;
     cn.m_name = name;
     cn.m_backend = Backend::SQLite;
@@ -64,7 +69,14 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
             registerJetFunctions(h);
     }
 #endif
-    cn.run(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+    try {
+        // The first statement to read the file: a file that is no database fails here.
+        cn.run(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+    } catch (const DbError &e) {
+        db = QSqlDatabase();
+        cn.Close();
+        throw DbError(e.number(), e.description() + QStringLiteral(" (") + file + QStringLiteral(")"));
+    }
     return cn;
 }
 
@@ -78,6 +90,11 @@ Connection Connection::openPostgres(const ServerLogin &login, const QString &dat
     db.setUserName(login.user);
     db.setPassword(login.password);
     db.setDatabaseName(database);
+    // Without a limit a server that never answers holds start-up forever; keepalives find a
+    // connection the network has dropped.
+    db.setConnectOptions(QStringLiteral("connect_timeout=%1;keepalives=1;keepalives_idle=60;"
+                                        "keepalives_interval=10;keepalives_count=6")
+                             .arg(qMax(2, login.connectTimeout)));
     if (!db.open()) {
         const QSqlError e = db.lastError();
         db = QSqlDatabase();
@@ -192,6 +209,16 @@ void Connection::BeginTrans() const
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
 }
 
+void Connection::BeginWriteTrans() const
+{
+    if (m_backend != Backend::SQLite) {
+        BeginTrans();
+        return;
+    }
+    // Qt's driver knows no immediate transaction; its commit and rollback are plain statements.
+    run(QStringLiteral("BEGIN IMMEDIATE"), {});
+}
+
 void Connection::CommitTrans() const
 {
     if (!database().commit())
@@ -213,7 +240,13 @@ void Connection::Close()
     m_backend = Backend::None;
 }
 
-Transaction::Transaction(const Connection &cn) : m_cn(cn) { m_cn.BeginTrans(); }
+Transaction::Transaction(const Connection &cn, Lock lock) : m_cn(cn)
+{
+    if (lock == Immediate)
+        m_cn.BeginWriteTrans();
+    else
+        m_cn.BeginTrans();
+}
 
 Transaction::~Transaction()
 {

@@ -29,6 +29,8 @@ struct ServerLogin {
     int port = 5432;
     QString user;
     QString password;
+    // Seconds to wait for a server that takes the connection but does not answer (at least 2).
+    int connectTimeout = 10;
 };
 
 class Connection {
@@ -56,6 +58,9 @@ public:
     bool ColumnExists(const QString &table, const QString &column) const;
 
     void BeginTrans() const;
+    // Takes the write lock at once (SQLite BEGIN IMMEDIATE), so a read and the write it leads to
+    // cannot interleave with another connection's; the server begins as BeginTrans does.
+    void BeginWriteTrans() const;
     void CommitTrans() const;
     void RollbackTrans() const;
 
@@ -72,7 +77,8 @@ private:
 // Rolls back unless committed: multi-row jobs are all or nothing.
 class Transaction {
 public:
-    explicit Transaction(const Connection &cn);
+    enum Lock { Deferred, Immediate };  // Immediate: BeginWriteTrans
+    explicit Transaction(const Connection &cn, Lock lock = Deferred);
     ~Transaction();
     void commit();
     Transaction(const Transaction &) = delete;

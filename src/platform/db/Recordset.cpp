@@ -11,6 +11,42 @@ Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantLis
     Open(cn, sql, params);
 }
 
+namespace {
+
+const QString kRowId = QStringLiteral("tj_rowid");
+
+// Where the row id column goes in a plain query on one table ("Select <list> from <table> ..."),
+// or -1: a join, a grouped, distinct or combined result, or a list with expressions has no rows of
+// its own to point at.
+qsizetype rowIdInsertPosition(const QString &sql)
+{
+    static const QRegularExpression plain(
+        QStringLiteral(R"(^\s*select\s+(?!distinct\b|top\b)[^()'"]*?(?=\s+from\s+(?!pg_|sqlite_)\w+(?![\w.])))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression combined(
+        QStringLiteral(R"(\b(join|group\s+by|having|union|intersect|except)\b)"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression fromClause(
+        QStringLiteral(R"(^\s+from\s+\w+([^;]*?)(\bwhere\b|\border\b|\blimit\b|$))"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
+            QRegularExpression::UseUnicodePropertiesOption);
+    const auto m = plain.match(sql);
+    if (!m.hasMatch())
+        return -1;
+    const qsizetype end = m.capturedEnd(0);
+    const QString rest = sql.mid(end);
+    if (combined.match(rest).hasMatch())
+        return -1;
+    // A second table in the from clause ("from a, b").
+    const auto f = fromClause.match(rest);
+    if (!f.hasMatch() || f.captured(1).contains(QLatin1Char(',')) || f.captured(1).contains(QLatin1Char('(')))
+        return -1;
+    return end;
+}
+
+}  // namespace
+
 void Recordset::Open(const Connection &cn, const QString &sql, const QVariantList &params)
 {
     Close();
@@ -26,22 +62,33 @@ void Recordset::Open(const Connection &cn, const QString &sql, const QVariantLis
     Requery();
 }
 
+QString Recordset::rowIdColumn() const { return m_cn.isServer() ? QStringLiteral("ctid") : QStringLiteral("rowid"); }
+
 void Recordset::Requery()
 {
-    QSqlQuery q = m_cn.run(m_sql, m_params);
+    const qsizetype at = m_table.isEmpty() ? -1 : rowIdInsertPosition(m_sql);
+    QString sql = m_sql;
+    if (at >= 0)
+        sql.insert(at, QStringLiteral(", ") + rowIdColumn() + QStringLiteral(" AS ") + kRowId);
+    QSqlQuery q = m_cn.run(sql, m_params);
     m_rows.clear();
     m_names.clear();
     m_index.clear();
     const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
+    m_readsRowId =
+        at >= 0 && rec.count() > 0 && rec.fieldName(rec.count() - 1).compare(kRowId, Qt::CaseInsensitive) == 0;
+    const int fields = m_readsRowId ? rec.count() - 1 : rec.count();
+    for (int i = 0; i < fields; ++i) {
         m_names << rec.fieldName(i);
         m_index.insert(rec.fieldName(i).toLower(), i);
     }
     while (q.next()) {
         Row r;
-        r.values.reserve(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
+        r.values.reserve(fields);
+        for (int i = 0; i < fields; ++i)
             r.values << q.value(i);
+        if (m_readsRowId)
+            r.rowId = q.value(fields);
         m_rows << r;
     }
     m_live = m_rows.size();
@@ -196,18 +243,46 @@ QString Recordset::keyField() const
 
 QString Recordset::rowCondition(const Row &row, QVariantList &params) const
 {
-    // A table without a key: the row is the one whose values are all as read.
     const QString key = keyField();
     if (!key.isEmpty() && m_index.contains(key.toLower())) {
         params << row.values.at(m_index.value(key.toLower()));
         return key + QStringLiteral(" = ?");
     }
+    if (!row.rowId.isNull()) {
+        params << row.rowId;
+        return m_cn.isServer() ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
+    }
+    // Neither key nor row id was read: one row whose columns of the table hold the values read.
+    const QSqlRecord columns = m_cn.database().record(m_cn.isServer() ? m_table.toLower() : m_table);
     QStringList parts;
     for (int i = 0; i < m_names.size(); ++i) {
+        if (!columns.contains(m_names[i]))  // a computed column
+            continue;
         parts << m_names[i] + (m_cn.isServer() ? QStringLiteral(" IS NOT DISTINCT FROM ?") : QStringLiteral(" IS ?"));
         params << row.values.at(i);
     }
-    return parts.join(QStringLiteral(" AND "));
+    if (parts.isEmpty())
+        throw DbError(3251, QStringLiteral("Operasjonen støttes ikke for denne typen objekt."));
+    return QStringLiteral("%1 = (SELECT %1 FROM %2 WHERE %3 LIMIT 1)")
+        .arg(rowIdColumn(), m_table, parts.join(QStringLiteral(" AND ")));
+}
+
+void Recordset::changeOneRow(const QString &sql, const QVariantList &params, Row &row)
+{
+    int changed = 0;
+    if (m_cn.isServer() && !row.rowId.isNull()) {
+        // The server gives a row a new ctid on every update: keep it for the next change.
+        QSqlQuery q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
+        while (q.next()) {
+            row.rowId = q.value(0);
+            ++changed;
+        }
+    } else {
+        changed = m_cn.Execute(sql, params);
+    }
+    if (changed == 0)
+        throw DbError(3197, QStringLiteral("Posten er endret eller slettet av en annen bruker siden den ble lest (tabell ") +
+                                m_table + QStringLiteral(")."));
 }
 
 void Recordset::Update()
@@ -235,13 +310,13 @@ void Recordset::Update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, cols.join(QStringLiteral(", ")),
                                                                         marks.join(QStringLiteral(", ")));
         }
+        Row r;
         if (keyIndex >= 0) {
             sql += QStringLiteral(" RETURNING ") + key;
             m_buffer[keyIndex] = m_cn.Scalar(sql, params);
         } else {
-            m_cn.Execute(sql, params);
+            r.rowId = m_cn.Scalar(sql + QStringLiteral(" RETURNING ") + rowIdColumn(), params);
         }
-        Row r;
         r.values = m_buffer;
         m_rows << r;
         ++m_live;
@@ -252,8 +327,8 @@ void Recordset::Update()
             for (const QString &c : cols)
                 sets << c + QStringLiteral(" = ?");
             const QString where = rowCondition(m_rows[m_pos], params);
-            m_cn.Execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
-                         params);
+            changeOneRow(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
+                         params, m_rows[m_pos]);
         }
         m_rows[m_pos].values = m_buffer;
     }
@@ -264,10 +339,11 @@ void Recordset::CancelUpdate() { m_edit = Edit::None; }
 
 void Recordset::Delete()
 {
-    const Row &r = current();
+    current();
+    Row &r = m_rows[m_pos];
     QVariantList params;
     const QString where = rowCondition(r, params);
-    m_cn.Execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), params);
+    changeOneRow(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), params, r);
     m_rows[m_pos].deleted = true;
     --m_live;
     m_edit = Edit::None;

@@ -1,7 +1,10 @@
 #pragma once
 // What the design's code expects of an ADO recordset, over a fully read query result:
 // EOF/BOF, the Move functions, RecordCount, fields by name (letter case ignored), and
-// AddNew/Update/Delete on the key of the table the query reads.
+// AddNew/Update/Delete on the key of the table the query reads. A plain query on one table also
+// reads each row's own id (rowid, or ctid on the server), so a row of a table without a key is
+// changed alone even when other rows hold the same values. Update and Delete that find their row
+// gone (or, on the server, changed since it was read) throw DbError 3197.
 #include "platform/db/Connection.h"
 
 #include <QHash>
@@ -56,6 +59,7 @@ public:
 private:
     struct Row {
         QVector<QVariant> values;
+        QVariant rowId;  // null when the query does not read it
         bool deleted = false;
     };
     int fieldIndex(const QString &field) const;
@@ -64,11 +68,15 @@ private:
     void skipDeletedBackward();
     QString keyField() const;
     QString rowCondition(const Row &row, QVariantList &params) const;
+    QString rowIdColumn() const;
+    // Runs an UPDATE or DELETE meant for one row; throws when it changed none.
+    void changeOneRow(const QString &sql, const QVariantList &params, Row &row);
 
     Connection m_cn;
     QString m_sql;
     QVariantList m_params;
     QString m_table;
+    bool m_readsRowId = false;
     QStringList m_names;
     QHash<QString, int> m_index;
     QVector<Row> m_rows;
