@@ -89,6 +89,8 @@ bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
             d.close();
         }
         steg = 40;
+        // The copy holds ringers' names and addresses as the original does: the owner's alone.
+        QFile::setPermissions(ny, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(ny.toStdU16String()), std::filesystem::path(mal.toStdU16String()), ec);
         if (ec)

@@ -440,6 +440,8 @@ private slots:
         QCOMPARE(lesFil(kopi).first, 100);
         QVERIFY(QFileInfo(kopi).size() < QFileInfo(kilde).size() / 4);
         QVERIFY(!QFile::exists(kopi + QStringLiteral(".ny")));
+        QCOMPARE(QFileInfo(kopi).permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         // The source is not touched, not even its journal mode.
         QCOMPARE(sjekksum(kilde), kildesum);
         QCOMPARE(lesFil(kilde), qMakePair(100, QStringLiteral("delete")));
