@@ -193,6 +193,8 @@ private slots:
         QCOMPARE(w->Combo3->count(), 0);
         QVERIFY(w->Option[1]->isChecked());
         QVERIFY(!w->Command5->isEnabled());
+        d.expect(QStringLiteral("Du må velge en ringserie."))
+            .expect(QStringLiteral("Velg først ringserien som skal overføres."));
         QVERIFY(!aapnerVindu([&] {
             w->List1_DblClick();
             QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -202,6 +204,7 @@ private slots:
 
         // No licence code in the profile: no new series.
         cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = null"));
+        d.answer(msg::vbOK);
         QVERIFY(!aapnerVindu([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); }));
         QVERIFY(d.texts().last().startsWith(QStringLiteral("Du må sette opp ringmerkere")));
         QTest::mouseClick(w->Command6, Qt::LeftButton);
@@ -222,6 +225,7 @@ private slots:
         QVERIFY(linjer(w->List1).isEmpty());
         QCOMPARE(w->Combo2->count(), 0);
         QVERIFY(w->Command3->isVisible() && !w->Command3->isEnabled());
+        d.expect(QStringLiteral("Ikke mulig med denne profilen."));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList({"Ikke mulig med denne profilen."}));
         // A date option lists the whole stock under the conditions in force.
@@ -233,6 +237,15 @@ private slots:
     {
         Lager l;
         Dialogs d;
+        const QStringList sporsmal{
+            "Lagre ringserie JA fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola + "?",
+            "Lagre ringserie JA fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola + "?",
+            // No metal is known for JB: asked first, then confirmed.
+            "Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at du har "
+            "angitt riktig institusjon og ringnummer?",
+            "Lagre ringserie JB fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola + "?"};
+        for (const QString &s : sporsmal)
+            d.expect(s, msg::vbYes);
         auto w = apneOversikt();
         iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
                 [&] {
@@ -261,13 +274,7 @@ private slots:
         QCOMPARE(Oppforinger(w->Combo3), QStringList({"Ingen valgte", "ZAN JA", "ZAN JB"}));
         QCOMPARE(w->Combo2->currentIndex(), -1);
 
-        QCOMPARE(d.texts(),
-                 QStringList({"Lagre ringserie JA fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola + "?",
-                              "Lagre ringserie JA fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola + "?",
-                              // No metal is known for JB: asked first, then confirmed.
-                              "Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at du har "
-                              "angitt riktig institusjon og ringnummer?",
-                              "Lagre ringserie JB fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola + "?"}));
+        QCOMPARE(d.texts(), sporsmal);
         db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoNumber = ?"), {QStringLiteral("JB....0101")});
         QVERIFY(!rs.eof());
         QCOMPARE(rs.text(QStringLiteral("NoSerie")), QStringLiteral("JB"));  // in the case of NoNumber
@@ -300,6 +307,7 @@ private slots:
         finnRingmerker(n->Label1, Lars);
         n->Text1->setText(QStringLiteral("JA0001"));
         n->Text2->setText(QStringLiteral("JA0005"));
+        d.answer(msg::vbYes);
         QTest::mouseClick(n->Command1, Qt::LeftButton);
         QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("3003")}), 5);
         QVERIFY(n->Lagret());
@@ -308,6 +316,9 @@ private slots:
         // The transfer's receiver likewise; the editable list gets no second entry.
         auto w = apneOversikt();
         velgRun(w, QStringLiteral("ZAN JA0001 - JA0005"));
+        const QString overfore =
+            QStringLiteral("Overføre totalt 5 ringer fra  til ") + Kari + QStringLiteral(" som begynner med JA0001?");
+        d.expect(overfore, msg::vbYes);
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] {
                     auto *t = modal<frm_Overforing_Av_ringer>();
@@ -324,8 +335,7 @@ private slots:
                     QTest::mouseClick(t->Command3, Qt::LeftButton);
                 });
         QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 5);
-        QCOMPARE(d.texts().last(),
-                 QStringLiteral("Overføre totalt 5 ringer fra  til ") + Kari + QStringLiteral(" som begynner med JA0001?"));
+        QCOMPARE(d.texts().last(), overfore);
     }
 
     void lastRingProposedOnFocus()
@@ -349,6 +359,7 @@ private slots:
         QCOMPARE(n->Text2->text(), QStringLiteral("AB0125"));
         // Too short a first ring: the message, and the field keeps what it had.
         n->Text1->setText(QStringLiteral("AB1"));
+        d.expect(QStringLiteral("Et ringnummer må bestå av minst fire siffer"));
         n->Text2_GotFocus();
         QCOMPARE(d.texts(), QStringList({"Et ringnummer må bestå av minst fire siffer"}));
         QCOMPARE(n->Text2->text(), QStringLiteral("AB0125"));
@@ -362,12 +373,14 @@ private slots:
         const auto lagre = [&] { QTest::mouseClick(n->Command1, Qt::LeftButton); };
         n->Text1->setText(QStringLiteral("JA00001"));
         n->Text2->setText(QStringLiteral("JA10001"));
+        d.expect(QStringLiteral("Du kan ikke legge inn flere enn 10 000 ringer i samme operasjon"));
         lagre();
         QCOMPARE(d.texts().last(), QStringLiteral("Du kan ikke legge inn flere enn 10 000 ringer i samme operasjon"));
         QCOMPARE(antall({}), 0);
         QCOMPARE(n->Text1->text(), QStringLiteral("JA00001"));  // kept for correction
 
         n->Text2->setText(QStringLiteral("JA10000"));
+        d.answer(msg::vbYes);
         lagre();
         QCOMPARE(antall({}), 10000);
         QCOMPARE(antall(QStringLiteral(" where NoNumber = ?"), {QStringLiteral("JA...10000")}), 1);
@@ -386,6 +399,7 @@ private slots:
         }
         n->Text1->setText(QStringLiteral("JB12001"));
         n->Text2->setText(QStringLiteral("JB12500"));
+        d.answer(msg::vbYes).answer(msg::vbYes).answer(msg::vbOK);  // no metal for JB, the series, the failure
         lagre();
         QVERIFY2(d.texts().last().startsWith(
                      QStringLiteral("Det er registrert en feil i programmet (frm_Nye_Ringer). Det er feilnummer")),
@@ -414,16 +428,22 @@ private slots:
             n->Text2->setText(b);
             QTest::mouseClick(n->Command1, Qt::LeftButton);
         };
+        d.answer(msg::vbYes).expect(QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"));
         lagre(QStringLiteral("ZAN"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
         QCOMPARE(d.texts().last(), QStringLiteral("Identiske ringer funnet i ringbeholdningen - sjekk opp!"));
         QCOMPARE(antall({}), 1);
+        d.answer(msg::vbYes)
+            .expect(QStringLiteral("JA...20020"))
+            .expect(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp."));
         lagre(QStringLiteral("ZAN"), QStringLiteral("JA20001"), QStringLiteral("JA20050"));
         QCOMPARE(d.texts().mid(d.texts().size() - 2),
                  QStringList({"JA...20020", "Identiske ringer allerede registrert som merket! Sjekk opp."}));
         QCOMPARE(antall({}), 1);
+        d.answer(msg::vbYes);
         lagre(QStringLiteral("ZAN"), QStringLiteral("JA30001"), QStringLiteral("JA30050"));
         QCOMPARE(antall({}), 51);
         // The same numbers under another institution are other rings.
+        d.answer(msg::vbYes);
         lagre(QStringLiteral("ZAB"), QStringLiteral("JA12345"), QStringLiteral("JA12399"));
         QCOMPARE(antall(QStringLiteral(" where NoInst = ?"), {QStringLiteral("ZAB")}), 55);
         // Answering No clears both fields and stores nothing.
@@ -441,6 +461,7 @@ private slots:
         l.leggInn(QStringLiteral("ZAB"), serie(QStringLiteral("JA12345"), 55), QStringLiteral("1001"));
         auto w = apneOversikt();
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        d.expect(QStringLiteral("Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?"), msg::vbYes);
         iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
                 [&] {
                     auto *s = modal<frm_Fjern_Ringer>();
@@ -485,6 +506,7 @@ private slots:
                     for (const auto &[a, b, melding] : feil) {
                         s->Text1->setText(QString::fromUtf8(a));
                         s->Text2->setText(QString::fromUtf8(b));
+                        d.expect(QString::fromUtf8(melding));
                         QTest::mouseClick(s->Command1, Qt::LeftButton);
                         QCOMPARE(d.texts().last(), QString::fromUtf8(melding));
                         QCOMPARE(d.shown.last().buttons, int(msg::vbExclamation));
@@ -495,6 +517,7 @@ private slots:
                     // other holder's ring.
                     s->Text1->setText(QStringLiteral("JA12345"));
                     s->Text2->setText(QStringLiteral("JA12399"));
+                    d.answer(msg::vbYes);
                     QTest::mouseClick(s->Command1, Qt::LeftButton);
                     QVERIFY(!s->isVisible());
                     QCOMPARE(s->Fjernet(), 55);
@@ -535,6 +558,7 @@ private slots:
         velg(w->Combo3, QStringLiteral("ZAN JA"));
         QCOMPARE(w->Label3->text(), QStringLiteral("55"));
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        d.answer(msg::vbYes);  // the task's question
         if (task == QLatin1String("new")) {
             iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
                     [&] {
@@ -593,6 +617,7 @@ private slots:
         const db::Connection apen = cnRingdata;
         auto w = apneOversikt();
         cnRingdata = db::Connection();  // the connection gone under the open window
+        d.answer(msg::vbOK);
         w->Option[2]->click();
         QCOMPARE(d.texts().size(), 1);
         QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("Frm_Ringbeholdning"))), qPrintable(d.texts().last()));
@@ -603,6 +628,7 @@ private slots:
 
         // A failing strike: the message, the window closes, nothing is struck and the overview stays.
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12349"));
+        d.answer(msg::vbYes).answer(msg::vbOK);  // the question, the failure
         iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
                 [&] {
                     auto *s = modal<frm_Fjern_Ringer>();
@@ -621,6 +647,7 @@ private slots:
 
         // A load that fails: the message, and the window is not shown.
         cnRingdata = db::Connection();
+        d.answer(msg::vbOK);
         Frm_Ringbeholdning ny;
         QVERIFY(!ny.Last());
         cnRingdata = apen;
@@ -640,6 +667,12 @@ private slots:
         auto w = apneOversikt();
         velgInnehaver(w, Ola);
         velgRun(w, QStringLiteral("ZAN JA12345 - JA12399"));
+        const QStringList meldinger{
+            "Ikke mulig å overføre mer enn 50 ringer fra denne serien",
+            "Det er vel liten vits å overføre ringene tilbake til avsender.",
+            "Mottakeren må velges fra lista eller skrives med lisenskoden i klammer: navn [kode].",
+            "Overføre totalt 10 ringer fra " + Ola + " til " + Kari + " som begynner med JA12350?"};
+        d.expect(meldinger[0]).expect(meldinger[1]).expect(meldinger[2]).expect(meldinger[3], msg::vbYes);
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] {
                     auto *t = modal<frm_Overforing_Av_ringer>();
@@ -664,11 +697,7 @@ private slots:
                     QVERIFY(!t->isVisible());
                     QCOMPARE(t->Overfort(), 10);
                 });
-        QCOMPARE(d.texts(),
-                 QStringList({"Ikke mulig å overføre mer enn 50 ringer fra denne serien",
-                              "Det er vel liten vits å overføre ringene tilbake til avsender.",
-                              "Mottakeren må velges fra lista eller skrives med lisenskoden i klammer: navn [kode].",
-                              "Overføre totalt 10 ringer fra " + Ola + " til " + Kari + " som begynner med JA12350?"}));
+        QCOMPARE(d.texts(), meldinger);
         db::Recordset flyttet(cnRingdata, QStringLiteral("Select NoInst, NoNumber from rings where NoLicenseCode = ? "
                                                          "order by NoNumber"),
                               {QStringLiteral("2002")});
@@ -812,6 +841,7 @@ private slots:
         Lager l;
         Dialogs d;
         auto w = apneOversikt();
+        d.answer(msg::vbCancel);
         iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
                 [&] {
                     auto *r = modal<frm_Ringlister>();
