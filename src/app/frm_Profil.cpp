@@ -1,7 +1,6 @@
 #include "app/frm_Profil.h"
 
 #include "centre/frm_FinnRingmerker.h"
-#include "centre/frm_FinnRingmerker.h"
 #include "common/Feilmelding.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
@@ -114,8 +113,9 @@ void frm_Profil::Command1_Click()
     int steg = 10;
     try {
         // A licence of the profile must be a real one.
-        ui::Forms::get<frm_FinnRingmerker>()->Command3->hide();
-        const QString kode = VelgRingmerker();
+        FinnRingmerkerValg valg;
+        valg.utenLisens = false;
+        const QString kode = VelgRingmerker(valg).value_or(QString());
         if (kode.isEmpty())
             return;
         steg = 20;
