@@ -1,6 +1,9 @@
 #include "app/Frm_Hmeny.h"
 
 #include "app/Oppstart.h"
+#include "app/Profil.h"
+#include "app/Sentralen.h"
+#include "app/Tellere.h"
 #include "app/frmAbout.h"
 #include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
@@ -8,12 +11,10 @@
 #include "common/Loggfil.h"
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
-#include "common/Settings.h"
-#include "places/frm_Retning_Avstand.h"
-#include "rings/Frm_Ringbeholdning.h"
-#include "platform/msg/Dialogs.h"
-#include "platform/ui/Forms.h"
 #include "common/ui/OversettSkjema.h"
+#include "places/frm_Retning_Avstand.h"
+#include "platform/ui/Forms.h"
+#include "rings/Frm_Ringbeholdning.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +28,19 @@
 #include <QVBoxLayout>
 
 namespace tj {
+
+namespace {
+
+// Loads and shows a window modally, also one that does not derive from the window base yet.
+template <class W> int visModalt(W *w)
+{
+    if constexpr (requires { w->Vis(); })
+        return w->Vis();
+    else
+        return w->exec();
+}
+
+}  // namespace
 
 Frm_Hmeny::Frm_Hmeny()
 {
@@ -71,7 +85,7 @@ Frm_Hmeny::Frm_Hmeny()
     Label2 = new ui::ClickLabel(Frame3);
     for (auto *l : {Label3, Label4, Label5, Label6, Label2})
         cl->addWidget(l);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Navngi({{Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}});
 
     auto button = [&](const char *name, const QString &caption) {
         auto *b = new QPushButton(caption, central);
@@ -95,6 +109,7 @@ Frm_Hmeny::Frm_Hmeny()
     Label8->setObjectName(QStringLiteral("Label8"));
     List1 = new QListWidget(central);
     List2 = new QListWidget(central);
+    Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command10, Command4,
@@ -131,17 +146,19 @@ Frm_Hmeny::Frm_Hmeny()
     top->addLayout(side, 1);
 
     for (int i = 1; i <= 6; ++i)
-        connect(Option[i], &QRadioButton::clicked, this, [this, i] { Option_Click(i); });
-    connect(Image1, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Image1_Click);
-    connect(Command8, &QPushButton::clicked, this, &Frm_Hmeny::Command8_Click);
-    connect(Command3, &QPushButton::clicked, this, &Frm_Hmeny::Command3_Click);
-    connect(Label2, &ui::ClickLabel::clicked, this, &Frm_Hmeny::Command3_Click);
-    // The profile window unloads itself, so each opening reads the database afresh.
-    connect(Command5, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Profil>()->exec(); });
-    // The calculator stays loaded between uses, so its last figures show again.
-    connect(Command11, &QPushButton::clicked, this, [] { ui::Forms::get<frm_Retning_Avstand>()->exec(); });
+        Koble(Option[i], &QRadioButton::clicked, [this, i] { Option_Click(i); });
+    Koble(Image1, &ui::ClickLabel::clicked, &Frm_Hmeny::Image1_Click);
+    Koble(Command8, &QPushButton::clicked, &Frm_Hmeny::Command8_Click);
+    Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
+    Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
+    Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
+    Koble(Command11, &QPushButton::clicked, &Frm_Hmeny::Command11_Click);
 
+    // The counters are written by TellOpp in the language of the moment; translating leaves them.
+    const QList<QWidget *> tellere{Label2, Label3, Label4, Label5, Label6};
     for (QWidget *w : findChildren<QWidget *>()) {
+        if (tellere.contains(w))
+            continue;
         if (auto *b = qobject_cast<QAbstractButton *>(w))
             m_norsk.insert(b, b->text());
         else if (auto *g = qobject_cast<QGroupBox *>(w))
@@ -152,7 +169,7 @@ Frm_Hmeny::Frm_Hmeny()
     resize(760, 460);
 }
 
-int Frm_Hmeny::Form_Load()
+void Frm_Hmeny::Form_Load()
 {
     int steg = 10;
     try {
@@ -162,19 +179,12 @@ int Frm_Hmeny::Form_Load()
         steg = 30;
         app::apneForbindelser();
         steg = 40;
-        db::Recordset rs(cnProfil, QStringLiteral("Select * from Profiltabell order by ID_Nummer"));
-        Profil profil = Profiltyper().first();
-        // A profile file from before the stored choices has neither column until the upgrade.
-        if (!rs.eof() && rs.HasField(QStringLiteral("Profiltype")) && rs.HasField(QStringLiteral("Spraak"))) {
-            const Profil lagret = ProfilFraNavn(rs.text(QStringLiteral("Profiltype")).trimmed());
-            if (lagret != Profil::Ingen)
-                profil = lagret;
-            const QString sprak = rs.text(QStringLiteral("Spraak")).trimmed().toUpper();
-            if (sprak == QLatin1String("NOR") || sprak == QLatin1String("ENG"))
-                Spraak = sprak;
-        }
+        const app::Profilvalg lagret = app::LesProfilvalg();
+        const Profil profil = lagret.profil != Profil::Ingen ? lagret.profil : Profiltyper().first();
+        if (!lagret.spraak.isEmpty())
+            Spraak = lagret.spraak;
         Option[Spraak == QLatin1String("ENG") ? 6 : 5]->setChecked(true);
-        oversettVindu();
+        OversettVindu();
         Option[Profiltyper().indexOf(profil) + 1]->setChecked(true);
         Option_Click(Profiltyper().indexOf(profil) + 1);
         steg = 50;
@@ -192,8 +202,8 @@ int Frm_Hmeny::Form_Load()
         VisStandardFeil(e, steg);
         settCaption();
     }
-    m_lastet = true;
-    return steg;
+    m_startsteg = steg;
+    m_startet = true;
 }
 
 void Frm_Hmeny::settCaption()
@@ -208,20 +218,15 @@ void Frm_Hmeny::settCaption()
 
 void Frm_Hmeny::TellOpp()
 {
-    auto tell = [](const QString &where) {
-        return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ") + where).toLongLong();
+    const app::Registreringer r = app::TellRegistreringer(cnRingdata);
+    auto vis = [](QLabel *l, const char *tekst, qlonglong antall) {
+        l->setText(T(QLatin1String(tekst)) + QStringLiteral(": ") + QString::number(antall));
     };
-    const qlonglong merkinger = tell(QStringLiteral("EUMetalRi < '4'"));
-    const qlonglong kontroller = tell(QStringLiteral("EUMetalRi >= '4' and EUCondition > '3'"));
-    const qlonglong gjenfunn = tell(QStringLiteral("EUMetalRi >= '4' and (EUCondition <= '3' or EUCondition is null)"));
-    // Not reported: everything but "R", empty and null included.
-    const qlonglong urapportert = tell(QStringLiteral("NOReported is null or NOReported <> 'R'"));
-    const qlonglong ringer = cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toLongLong();
-    Label3->setText(T(QStringLiteral("Merkinger")) + QStringLiteral(": ") + QString::number(merkinger));
-    Label4->setText(T(QStringLiteral("Kontroller")) + QStringLiteral(": ") + QString::number(kontroller));
-    Label5->setText(T(QStringLiteral("Gjenfunn")) + QStringLiteral(": ") + QString::number(gjenfunn));
-    Label6->setText(T(QStringLiteral("Ikke rapportert")) + QStringLiteral(": ") + QString::number(urapportert));
-    Label2->setText(T(QStringLiteral("Ubrukte ringer")) + QStringLiteral(": ") + QString::number(ringer));
+    vis(Label3, "Merkinger", r.merkinger);
+    vis(Label4, "Kontroller", r.kontroller);
+    vis(Label5, "Gjenfunn", r.gjenfunn);
+    vis(Label6, "Ikke rapportert", r.ikkeRapportert);
+    vis(Label2, "Ubrukte ringer", r.ubrukteRinger);
 }
 
 void Frm_Hmeny::Option_Click(int index)
@@ -231,36 +236,25 @@ void Frm_Hmeny::Option_Click(int index)
         if (sprak == Spraak)
             return;
         Spraak = sprak;
-        lagreIProfiltabell(QStringLiteral("Spraak"), Spraak);
-        oversettVindu();
+        app::LagreSpraak(Spraak);
+        OversettVindu();
         if (cnRingdata.isOpen())
             TellOpp();
         return;
     }
     const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);
-    if (ny == Profil::Ingen || (ny == AktivProfil && m_lastet))
+    if (ny == Profil::Ingen || (ny == AktivProfil && m_startet))
         return;
-    if (ny == Profil::Sentralen) {
-        bool ok = sjekkSentralpassord();
-        if (ok) {
-            try {
-                app::apneSentraldata();
-            } catch (const std::exception &e) {
-                VisStandardFeil(e, 10);
-                ok = false;
-            }
-        }
-        if (!ok) {
-            // A refused choice leaves the previous profile (the first kind at start-up).
-            const Profil forrige = AktivProfil == Profil::Ingen || erSentralen() ? Profiltyper().first() : AktivProfil;
-            Option[Profiltyper().indexOf(forrige) + 1]->setChecked(true);
-            visProfil(forrige);
-            return;
-        }
+    if (ny == Profil::Sentralen && !app::KanVelgeSentralen()) {
+        // A refused choice leaves the previous profile (the first kind at start-up).
+        const Profil forrige = AktivProfil == Profil::Ingen || erSentralen() ? Profiltyper().first() : AktivProfil;
+        Option[Profiltyper().indexOf(forrige) + 1]->setChecked(true);
+        visProfil(forrige);
+        return;
     }
     visProfil(ny);
-    if (m_lastet)
-        lagreIProfiltabell(QStringLiteral("Profiltype"), Profilnavn(ny));
+    if (m_startet)
+        app::LagreProfiltype(ny);
 }
 
 void Frm_Hmeny::visProfil(Profil profil)
@@ -270,48 +264,7 @@ void Frm_Hmeny::visProfil(Profil profil)
     settCaption();
 }
 
-bool Frm_Hmeny::sjekkSentralpassord()
-{
-    const QString tittel = T(QStringLiteral("Sentralens passord"));
-    if (!settings::hasCentrePassword()) {
-        const QString p1 = msg::InputBox(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")),
-                                        tittel, {}, true);
-        if (p1.isEmpty())
-            return false;
-        const QString p2 = msg::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
-        if (p1 != p2) {
-            msg::MsgBox(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), msg::vbExclamation);
-            return false;
-        }
-        settings::setCentrePassword(p1);
-        return true;
-    }
-    bool avbrutt = false;
-    const QString p = msg::InputBox(T(QStringLiteral("Skriv inn sentralens passord:")), tittel, {}, true, &avbrutt);
-    if (avbrutt)
-        return false;
-    if (!settings::checkCentrePassword(p)) {
-        msg::MsgBox(T(QStringLiteral("Feil passord.")), msg::vbExclamation);
-        return false;
-    }
-    return true;
-}
-
-void Frm_Hmeny::lagreIProfiltabell(const QString &column, const QString &value)
-{
-    try {
-        const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
-        if (forste.isNull())
-            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (%1) values (?)").arg(column), {value});
-        else
-            cnProfil.Execute(QStringLiteral("Update Profiltabell Set %1 = ? where ID_Nummer = ?").arg(column),
-                             {value, forste});
-    } catch (const std::exception &e) {
-        VisStandardFeil(e, 10);
-    }
-}
-
-void Frm_Hmeny::oversettVindu()
+void Frm_Hmeny::OversettVindu()
 {
     for (auto it = m_norsk.cbegin(); it != m_norsk.cend(); ++it) {
         if (auto *b = qobject_cast<QAbstractButton *>(it.key()))
@@ -333,7 +286,7 @@ void Frm_Hmeny::Image1_Click()
 {
     if (erSentralen())
         return;  // the centre's task menu comes with the centre's work
-    ui::Forms::get<frmAbout>()->exec();
+    ui::Forms::get<frmAbout>()->Vis();
     ui::Forms::unload<frmAbout>();
     if (cnRingdata.isOpen())
         TellOpp();
@@ -342,17 +295,28 @@ void Frm_Hmeny::Image1_Click()
 void Frm_Hmeny::Command3_Click()
 {
     setCursor(Qt::WaitCursor);
-    ui::Forms::get<Frm_Ringbeholdning>()->exec();
+    visModalt(ui::Forms::get<Frm_Ringbeholdning>());
     ui::Forms::unload<Frm_Ringbeholdning>();
     unsetCursor();
 }
 
+// The profile window unloads itself (and here also after a failed load), so each opening reads
+// the database afresh.
+void Frm_Hmeny::Command5_Click()
+{
+    ui::Forms::get<frm_Profil>()->Vis();
+    ui::Forms::unload<frm_Profil>();
+}
+
 void Frm_Hmeny::Command8_Click() { close(); }
+
+// The calculator stays loaded between uses, so its last figures show again.
+void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }
 
 void Frm_Hmeny::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_lastet && cnRingdata.isOpen()) {
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && m_startet && cnRingdata.isOpen()) {
         // No message here: a box would take and give back the focus, and count again.
         try {
             TellOpp();

@@ -1,10 +1,10 @@
 #pragma once
 // The main window: its loading is the program's start-up; closing it ends the program.
 #include "common/Globals.h"
+#include "common/ui/Vindu.h"
 #include "platform/ui/ClickLabel.h"
 
 #include <QHash>
-#include <QMainWindow>
 #include <QVector>
 
 class QGroupBox;
@@ -14,14 +14,16 @@ class QRadioButton;
 
 namespace tj {
 
-class Frm_Hmeny : public QMainWindow {
+class Frm_Hmeny : public Hovedskjema {
     Q_OBJECT
 public:
     Frm_Hmeny();
 
     // Start-up, in the design's order; a failing step shows the standard message and the
-    // window opens as far as it got. Returns the last step reached (80 when all went well).
-    int Form_Load();
+    // window opens as far as it got (Startsteg tells how far). Run by Last().
+    void Form_Load() override;
+    // The last step start-up reached: 80 when all went well.
+    int Startsteg() const { return m_startsteg; }
     // Recounts the record counters.
     void TellOpp();
     QString Caption() const { return windowTitle(); }
@@ -38,25 +40,26 @@ public:
         *Command17, *Command27, *Command36, *Command8;
     QListWidget *List1, *List2;
 
-public slots:
     void Option_Click(int index);
     void Image1_Click();
     void Command3_Click();
+    void Command5_Click();
     void Command8_Click();
+    void Command11_Click();
 
 protected:
+    // Switches between the Norwegian captions and their translation, back and forth.
+    void OversettVindu() override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
     void settCaption();
     void visProfil(Profil profil);
-    bool sjekkSentralpassord();
-    void lagreIProfiltabell(const QString &column, const QString &value);
-    void oversettVindu();
 
     QHash<QObject *, QString> m_norsk;  // Norwegian captions, to switch languages back and forth
-    bool m_lastet = false;
+    int m_startsteg = 0;
+    bool m_startet = false;
     bool m_avsluttet = false;
 };
 

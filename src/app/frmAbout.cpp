@@ -2,10 +2,7 @@
 
 #include "app/Oppstart.h"
 #include "common/Globals.h"
-#include "common/Oversett.h"
-#include "common/Settings.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QDir>
 #include <QHBoxLayout>
@@ -24,14 +21,14 @@ frmAbout::frmAbout()
     f.setPointSizeF(f.pointSizeF() * 1.8);
     f.setBold(true);
     lblTitle->setFont(f);
-    lblVersion = new QLabel(QStringLiteral("Versjon ") + Versjon, this);
-    lblFolder = new QLabel(QStringLiteral("Programmappe: ") + QDir::toNativeSeparators(AppPath), this);
+    lblVersion = new QLabel(this);
+    lblFolder = new QLabel(this);
     lblFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    lblStorage = new QLabel(SqlServerModus != 0 ? QStringLiteral("Lagring: databaseserver ") + app::servernavn()
-                                                : QStringLiteral("Lagring: databasefiler i programmappa"),
-                            this);
+    lblStorage = new QLabel(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
+    Navngi({{lblTitle, "lblTitle"}, {lblVersion, "lblVersion"}, {lblFolder, "lblFolder"}, {lblStorage, "lblStorage"},
+            {cmdOK, "cmdOK"}});
     auto *l = new QVBoxLayout(this);
     for (QLabel *x : {lblTitle, lblVersion, lblFolder, lblStorage})
         l->addWidget(x);
@@ -39,11 +36,21 @@ frmAbout::frmAbout()
     b->addStretch();
     b->addWidget(cmdOK);
     l->addLayout(b);
-    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(cmdOK, &QPushButton::clicked, &frmAbout::cmdOK_Click);
 }
 
-void frmAbout::cmdOK_Click() { ui::Forms::unload<frmAbout>(); }
+void frmAbout::Form_Load()
+{
+    lblVersion->setText(QStringLiteral("Versjon ") + Versjon);
+    lblFolder->setText(QStringLiteral("Programmappe: ") + QDir::toNativeSeparators(AppPath));
+    lblStorage->setText(SqlServerModus != 0 ? QStringLiteral("Lagring: databaseserver ") + app::servernavn()
+                                            : QStringLiteral("Lagring: databasefiler i programmappa"));
+}
+
+void frmAbout::cmdOK_Click()
+{
+    hide();
+    ui::Forms::unload(this);
+}
 
 }  // namespace tj

@@ -1,13 +1,13 @@
 #pragma once
 // The about box: program, version, data folder and storage mode.
-#include <QDialog>
+#include "common/ui/Vindu.h"
 
 class QLabel;
 class QPushButton;
 
 namespace tj {
 
-class frmAbout : public QDialog {
+class frmAbout : public Skjema {
     Q_OBJECT
 public:
     frmAbout();
@@ -17,8 +17,10 @@ public:
     QLabel *lblStorage;
     QPushButton *cmdOK;
 
-public slots:
     void cmdOK_Click();
+
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace tj

@@ -1,8 +1,6 @@
 #include "app/frm_Adobe.h"
 
-#include "common/Oversett.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -16,6 +14,7 @@ frm_Adobe::frm_Adobe()
     setObjectName(QStringLiteral("frm_Adobe"));
     AcroPDF1 = new pdf::PdfViewer(this);
     Command1 = new QPushButton(QStringLiteral("&Avslutt"), this);
+    Navngi({{AcroPDF1, "AcroPDF1"}, {Command1, "Command1"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(AcroPDF1, 1);
     auto *b = new QHBoxLayout;
@@ -23,15 +22,13 @@ frm_Adobe::frm_Adobe()
     b->addWidget(Command1);
     l->addLayout(b);
     resize(800, 900);
-    connect(Command1, &QPushButton::clicked, this, &frm_Adobe::Command1_Click);
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command1, &QPushButton::clicked, &frm_Adobe::Command1_Click);
 }
 
 void frm_Adobe::Command1_Click()
 {
     hide();
-    ui::Forms::unload<frm_Adobe>();
+    ui::Forms::unload(this);
 }
 
 }  // namespace tj

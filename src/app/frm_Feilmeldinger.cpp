@@ -1,10 +1,9 @@
 #include "app/frm_Feilmeldinger.h"
 
+#include "common/Feilliste.h"
 #include "common/Oversett.h"
-#include "reports/SkrivListe.h"
-#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
+#include "reports/SkrivListe.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -21,6 +20,7 @@ frm_Feilmeldinger::frm_Feilmeldinger()
     List1 = new QListWidget(this);
     Command1 = new QPushButton(QStringLiteral("&Skriv ut"), this);
     Command2 = new QPushButton(QStringLiteral("&Lukk"), this);
+    Navngi({{List1, "List1"}, {Command1, "Command1"}, {Command2, "Command2"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(List1, 1);
     auto *b = new QHBoxLayout;
@@ -29,51 +29,41 @@ frm_Feilmeldinger::frm_Feilmeldinger()
     b->addWidget(Command2);
     l->addLayout(b);
     resize(560, 320);
-    connect(Command1, &QPushButton::clicked, this, &frm_Feilmeldinger::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Feilmeldinger::Command2_Click);
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
-}
-
-QStringList &frm_Feilmeldinger::Linjer()
-{
-    static QStringList lines;
-    return lines;
+    Koble(Command1, &QPushButton::clicked, &frm_Feilmeldinger::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Feilmeldinger::Command2_Click);
 }
 
 bool frm_Feilmeldinger::VisHvisFeil()
 {
-    if (Linjer().isEmpty())
+    if (feilliste::Linjer().isEmpty())
         return false;
-    ui::Forms::get<frm_Feilmeldinger>()->exec();
+    ui::Forms::get<frm_Feilmeldinger>()->Vis();
     return true;
 }
 
-void frm_Feilmeldinger::showEvent(QShowEvent *e)
-{
-    List1->clear();
-    List1->addItems(Linjer());
-    QDialog::showEvent(e);
-}
+void frm_Feilmeldinger::Form_Load() { List1->addItems(feilliste::Linjer()); }
 
 void frm_Feilmeldinger::Command1_Click()
 {
     // The list printer reports printer failures itself.
-    SkrivListeTilSkriver(T(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), Linjer());
+    SkrivListeTilSkriver(T(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")),
+                         feilliste::Linjer());
 }
 
 void frm_Feilmeldinger::Command2_Click()
 {
     // The lines go with the window: the next showing starts empty.
-    Tom();
-    ui::Forms::unload<frm_Feilmeldinger>();
+    feilliste::Tom();
+    hide();
+    ui::Forms::unload(this);
 }
+
+void frm_Feilmeldinger::reject() { Command2_Click(); }
 
 void frm_Feilmeldinger::closeEvent(QCloseEvent *e)
 {
-    Tom();
-    QDialog::closeEvent(e);
-    ui::Forms::unload<frm_Feilmeldinger>();
+    feilliste::Tom();
+    Skjema::closeEvent(e);
 }
 
 }  // namespace tj

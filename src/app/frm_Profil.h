@@ -1,14 +1,14 @@
 #pragma once
 // "Profilskjema": the installation's licence codes (one per Profiltabell row) and the folder of
-// the species documentation. Every change is stored at once.
-#include <QDialog>
+// the species documentation. Every change is stored at once (app/Profil).
+#include "common/ui/Vindu.h"
 
 class QListWidget;
 class QPushButton;
 
 namespace tj {
 
-class frm_Profil : public QDialog {
+class frm_Profil : public Skjema {
     Q_OBJECT
 public:
     frm_Profil();
@@ -20,18 +20,15 @@ public:
     QPushButton *Command3;  // "&Biometri"
     QPushButton *Command4;  // "&Lukk"
 
-public slots:
     void Command1_Click();
     void Command2_Click();
     void Command7_Click();
     void Command4_Click();
-
-public:
     // The close box unloads like "&Lukk".
     void reject() override;
 
-private:
-    void FyllLisenser();
+protected:
+    void Form_Load() override;
 };
 
 }  // namespace tj

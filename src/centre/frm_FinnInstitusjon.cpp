@@ -1,17 +1,17 @@
 #include "centre/frm_FinnInstitusjon.h"
 
+#include "centre/Finn.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
-#include "platform/db/Recordset.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,13 +34,14 @@ frm_FinnInstitusjon::frm_FinnInstitusjon()
     (new QVBoxLayout(Frame3))->addWidget(Text1);
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command2 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Text3 = new QLineEdit(this);
-    Text3->hide();
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Frame1, "Frame1"}, {List1, "List1"},       {Frame2, "Frame2"},       {List2, "List2"}, {Frame3, "Frame3"},
-        {Text1, "Text1"},   {Command1, "Command1"}, {Command2, "Command2"}, {Text3, "Text3"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Frame1, "Frame1"},
+            {List1, "List1"},
+            {Frame2, "Frame2"},
+            {List2, "List2"},
+            {Frame3, "Frame3"},
+            {Text1, "Text1"},
+            {Command1, "Command1"},
+            {Command2, "Command2"}});
     for (QPushButton *b : {Command1, Command2})
         b->setAutoDefault(false);
 
@@ -57,62 +58,31 @@ frm_FinnInstitusjon::frm_FinnInstitusjon()
     l->addLayout(knapper);
     resize(640, 400);
 
-    // A country or a line chosen by mouse or arrow key counts; the focus alone selects nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    // A country chosen by mouse or arrow key counts; the focus alone selects nothing.
+    Koble(List1, &QListWidget::itemSelectionChanged, [this] {
         if (!List1->selectedItems().isEmpty())
             List1_Click();
     });
-    connect(List2, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!List2->selectedItems().isEmpty())
-            List2_Click();
-    });
-    connect(List2, &QListWidget::itemDoubleClicked, this, &frm_FinnInstitusjon::List2_DblClick);
-    connect(Text1, &QLineEdit::textChanged, this, &frm_FinnInstitusjon::Text1_Change);
-    connect(Command1, &QPushButton::clicked, this, &frm_FinnInstitusjon::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_FinnInstitusjon::Command2_Click);
-
-    db::Recordset rs(cnBasisdata, QStringLiteral("Select distinct schemeco from scheme order by schemeco"));
-    for (; !rs.eof(); rs.MoveNext())
-        List1->addItem(rs.text(QStringLiteral("schemeco")));
-
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(List2, &QListWidget::itemDoubleClicked, &frm_FinnInstitusjon::List2_DblClick);
+    Koble(Text1, &QLineEdit::textChanged, &frm_FinnInstitusjon::Text1_Change);
+    Koble(Command1, &QPushButton::clicked, &frm_FinnInstitusjon::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_FinnInstitusjon::Command2_Click);
 }
 
-void frm_FinnInstitusjon::FyllInstitusjoner(const QString &sql, const QVariantList &verdier)
+void frm_FinnInstitusjon::Form_Load() { List1->addItems(Ordningsland()); }
+
+void frm_FinnInstitusjon::VisInstitusjoner(const QStringList &linjer)
 {
-    db::Recordset rs(cnBasisdata, sql, verdier);
     const QSignalBlocker b(List2);
     List2->clear();
-    if (rs.eof()) {
+    if (linjer.isEmpty())
         QApplication::beep();
-        return;
-    }
-    for (; !rs.eof(); rs.MoveNext())
-        List2->addItem(rs.text(QStringLiteral("SchemeID")) + QStringLiteral(" - ") + rs.text(QStringLiteral("schemena")) +
-                       QStringLiteral(" - ") + rs.text(QStringLiteral("schemeco")));
+    List2->addItems(linjer);
 }
 
-void frm_FinnInstitusjon::List1_Click()
-{
-    FyllInstitusjoner(QStringLiteral("Select * from scheme where schemeco = ?"), {List1->selectedItems().first()->text()});
-}
+void frm_FinnInstitusjon::List1_Click() { VisInstitusjoner(InstitusjonerILand(List1->selectedItems().first()->text())); }
 
-void frm_FinnInstitusjon::Text1_Change()
-{
-    // Without regard to case on both backends, as the embedded files compared.
-    const QString del = QLatin1Char('%') + Text1->text() + QLatin1Char('%');
-    FyllInstitusjoner(QStringLiteral("Select * from scheme where ucase(SchemeID) like ucase(?) or "
-                                     "ucase(schemena) like ucase(?) or ucase(schemeco) like ucase(?)"),
-                      {del, del, del});
-}
-
-void frm_FinnInstitusjon::List2_Click()
-{
-    const QString linje = List2->selectedItems().first()->text();
-    if (!linje.isEmpty())
-        Text3->setText(linje);
-}
+void frm_FinnInstitusjon::Text1_Change() { VisInstitusjoner(FinnInstitusjoner(Text1->text())); }
 
 void frm_FinnInstitusjon::List2_DblClick() { Command1_Click(); }
 
@@ -123,27 +93,27 @@ void frm_FinnInstitusjon::Command1_Click()
         msg::MsgBox(T(QStringLiteral("Ingen institusjon valgt.")), msg::vbInformation);
         return;
     }
-    Avbrutt = 0;
-    Text3->setText(valgt.first()->text());
+    const QString linje = valgt.first()->text();
+    m_valgt = linje.isEmpty() ? std::nullopt : std::optional<QString>(linje);
     hide();
 }
 
 void frm_FinnInstitusjon::Command2_Click()
 {
-    Avbrutt = -1;
-    Text3->clear();
+    m_valgt.reset();
     hide();
 }
 
 void frm_FinnInstitusjon::reject() { Command2_Click(); }
 
-QString VelgInstitusjon()
+std::optional<QString> VelgInstitusjon()
 {
-    auto *f = ui::Forms::get<frm_FinnInstitusjon>();
-    f->exec();
-    const QString linje = f->Text3->text();
+    QPointer<frm_FinnInstitusjon> f = ui::Forms::get<frm_FinnInstitusjon>();
+    f->Vis();
+    const std::optional<QString> linje = f ? f->Valgt() : std::nullopt;
     ui::Forms::unload<frm_FinnInstitusjon>();
-    return !linje.isEmpty() && Avbrutt != -1 ? linje : QString();
+    Avbrutt = linje ? 0 : -1;
+    return linje;
 }
 
 }  // namespace tj

@@ -1,7 +1,9 @@
 #pragma once
 // "Institusjoner": finds a ringing scheme by country or by part of its code, name or country.
-// Read through VelgInstitusjon, which takes the line from the hidden Text3.
-#include <QDialog>
+// Asked through VelgInstitusjon, which gives the chosen line.
+#include "common/ui/Vindu.h"
+
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -10,7 +12,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_FinnInstitusjon : public QDialog {
+class frm_FinnInstitusjon : public Skjema {
     Q_OBJECT
 public:
     frm_FinnInstitusjon();
@@ -23,25 +25,29 @@ public:
     QLineEdit *Text1;
     QPushButton *Command1;  // "&OK"
     QPushButton *Command2;  // "&Avbryt"
-    QLineEdit *Text3;       // hidden: the chosen institution line
 
-public slots:
+    // The chosen institution line once the finder has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void List1_Click();
-    void List2_Click();
     void List2_DblClick();
     void Text1_Change();
     void Command1_Click();
     void Command2_Click();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
 
+protected:
+    void Form_Load() override;
+
 private:
-    void FyllInstitusjoner(const QString &sql, const QVariantList &verdier);
+    void VisInstitusjoner(const QStringList &linjer);
+
+    std::optional<QString> m_valgt;
 };
 
-// The institution line chosen in the institution finder ("ID - name - country"); "" when cancelled.
-QString VelgInstitusjon();
+// The institution line chosen in the institution finder ("ID - name - country"); nothing when
+// cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+std::optional<QString> VelgInstitusjon();
 
 }  // namespace tj

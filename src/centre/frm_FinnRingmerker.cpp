@@ -1,34 +1,22 @@
 #include "centre/frm_FinnRingmerker.h"
 
+#include "centre/Finn.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
-#include "platform/db/Recordset.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace tj {
-
-namespace {
-
-// Letter by letter, as the database's ucase does (so "ß" stays and æ, ø, å become capitals).
-QString storeBokstaver(QString tekst)
-{
-    for (QChar &c : tekst)
-        c = c.toUpper();
-    return tekst;
-}
-
-}  // namespace
 
 frm_FinnRingmerker::frm_FinnRingmerker()
 {
@@ -48,13 +36,14 @@ frm_FinnRingmerker::frm_FinnRingmerker()
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command2 = new QPushButton(QStringLiteral("&Avbryt"), this);
     Command3 = new QPushButton(QStringLiteral("Uten lisens"), this);
-    Text3 = new QLineEdit(this);
-    Text3->hide();
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Frame1, "Frame1"}, {Text1, "Text1"},       {Text2, "Text2"},       {Frame2, "Frame2"}, {List1, "List1"},
-        {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"}, {Text3, "Text3"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Frame1, "Frame1"},
+            {Text1, "Text1"},
+            {Text2, "Text2"},
+            {Frame2, "Frame2"},
+            {List1, "List1"},
+            {Command1, "Command1"},
+            {Command2, "Command2"},
+            {Command3, "Command3"}});
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
 
@@ -69,41 +58,37 @@ frm_FinnRingmerker::frm_FinnRingmerker()
     l->addLayout(knapper);
     resize(420, 360);
 
-    connect(Text1, &QLineEdit::textChanged, this, &frm_FinnRingmerker::Text1_Change);
-    connect(Text2, &QLineEdit::textChanged, this, &frm_FinnRingmerker::Text2_Change);
+    Koble(Text1, &QLineEdit::textChanged, &frm_FinnRingmerker::Text1_Change);
+    Koble(Text2, &QLineEdit::textChanged, &frm_FinnRingmerker::Text2_Change);
     // A choice by mouse or arrow key closes at once; the focus alone selects nothing.
-    connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    Koble(List1, &QListWidget::itemSelectionChanged, [this] {
         if (!List1->selectedItems().isEmpty())
             List1_Click();
     });
-    connect(Command1, &QPushButton::clicked, this, &frm_FinnRingmerker::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_FinnRingmerker::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_FinnRingmerker::Command3_Click);
-
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command1, &QPushButton::clicked, &frm_FinnRingmerker::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_FinnRingmerker::Command2_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_FinnRingmerker::Command3_Click);
 }
 
-void frm_FinnRingmerker::Text1_Change() { Sok(QStringLiteral("LicenseText"), Text1->text()); }
-
-void frm_FinnRingmerker::Text2_Change() { Sok(QStringLiteral("LicenseCode"), Text2->text()); }
-
-void frm_FinnRingmerker::Sok(const QString &kolonne, const QString &tekst)
+void frm_FinnRingmerker::Bruk(const FinnRingmerkerValg &valg)
 {
-    // The column name is one of the two above, never typed text; the text goes in as a value.
-    db::Recordset rs(cnBasisdata,
-                     QStringLiteral("Select * from license where ucase(%1) like ? order by ucase(LicenseText), LicenseCode")
-                         .arg(kolonne),
-                     {storeBokstaver(tekst) + QLatin1Char('%')});
+    Command3->setVisible(valg.utenLisens);
+    if (!valg.tittel.isEmpty())
+        setWindowTitle(valg.tittel);
+}
+
+void frm_FinnRingmerker::Text1_Change() { Sok(Lisensfelt::Navn, Text1->text()); }
+
+void frm_FinnRingmerker::Text2_Change() { Sok(Lisensfelt::Kode, Text2->text()); }
+
+void frm_FinnRingmerker::Sok(Lisensfelt felt, const QString &tekst)
+{
+    const QStringList linjer = FinnLisenser(felt, tekst);
     const QSignalBlocker b(List1);
     List1->clear();
-    if (rs.eof()) {
+    if (linjer.isEmpty())
         QApplication::beep();
-        return;
-    }
-    for (; !rs.eof(); rs.MoveNext())
-        List1->addItem(rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") +
-                       rs.text(QStringLiteral("LicenseCode")) + QLatin1Char(']'));
+    List1->addItems(linjer);
 }
 
 void frm_FinnRingmerker::List1_Click() { Command1_Click(); }
@@ -115,34 +100,37 @@ void frm_FinnRingmerker::Command1_Click()
         msg::MsgBox(T(QStringLiteral("Ingen ringmerker/gruppe valgt.")), msg::vbInformation);
         return;
     }
-    Avbrutt = 0;
-    Text3->setText(KodeFraListetekst(valgt.first()->text()));
-    hide();
+    Lukk(KodeFraListetekst(valgt.first()->text()));
 }
 
-void frm_FinnRingmerker::Command2_Click()
-{
-    Avbrutt = -1;
-    Text3->clear();
-    hide();
-}
+void frm_FinnRingmerker::Command2_Click() { Lukk(std::nullopt); }
 
-void frm_FinnRingmerker::Command3_Click()
-{
-    Avbrutt = 0;
-    Text3->setText(QStringLiteral("1080"));
-    hide();
-}
+void frm_FinnRingmerker::Command3_Click() { Lukk(QStringLiteral("1080")); }
 
 void frm_FinnRingmerker::reject() { Command2_Click(); }
 
-QString VelgRingmerker()
+void frm_FinnRingmerker::Lukk(std::optional<QString> kode)
 {
-    auto *f = ui::Forms::get<frm_FinnRingmerker>();
-    f->exec();
-    const QString kode = f->Text3->text();
-    ui::Forms::unload<frm_FinnRingmerker>();
-    return !kode.isEmpty() && Avbrutt != -1 ? kode : QString();
+    // A line whose key is empty chooses nothing.
+    m_valgt = kode && !kode->isEmpty() ? kode : std::nullopt;
+    hide();
 }
+
+std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg)
+{
+    QPointer<frm_FinnRingmerker> f = ui::Forms::get<frm_FinnRingmerker>();
+    std::optional<QString> kode;
+    if (f->Last()) {
+        f->Bruk(valg);
+        f->exec();
+        if (f)
+            kode = f->Valgt();
+    }
+    ui::Forms::unload<frm_FinnRingmerker>();
+    Avbrutt = kode ? 0 : -1;
+    return kode;
+}
+
+QString VelgRingmerker() { return VelgRingmerker(FinnRingmerkerValg{}).value_or(QString()); }
 
 }  // namespace tj

@@ -1,7 +1,10 @@
 #pragma once
-// "Finn gruppe og ringmerker": finds a licence by the start of its name or code. Read through
-// VelgRingmerker, which takes the code from the hidden Text3.
-#include <QDialog>
+// "Finn gruppe og ringmerker": finds a licence by the start of its name or code. Asked through
+// VelgRingmerker, which gives the chosen code.
+#include "centre/Finn.h"
+#include "common/ui/Vindu.h"
+
+#include <optional>
 
 class QGroupBox;
 class QLineEdit;
@@ -10,7 +13,13 @@ class QPushButton;
 
 namespace tj {
 
-class frm_FinnRingmerker : public QDialog {
+// How a caller wants the finder.
+struct FinnRingmerkerValg {
+    bool utenLisens = true;  // offer "Uten lisens" (code 1080)
+    QString tittel;          // a caption of the caller's own; "" keeps the finder's
+};
+
+class frm_FinnRingmerker : public Skjema {
     Q_OBJECT
 public:
     frm_FinnRingmerker();
@@ -23,26 +32,32 @@ public:
     QPushButton *Command1;  // "&OK"
     QPushButton *Command2;  // "&Avbryt"
     QPushButton *Command3;  // "Uten lisens"
-    QLineEdit *Text3;       // hidden: the chosen licence code
 
-public slots:
+    // Sets the finder up as the caller asks; after loading, so a caption of the caller's stays.
+    void Bruk(const FinnRingmerkerValg &valg);
+    // The chosen licence code once the finder has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void Text1_Change();
     void Text2_Change();
     void List1_Click();
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
 
 private:
-    void Sok(const QString &kolonne, const QString &tekst);
+    void Sok(Lisensfelt felt, const QString &tekst);
+    void Lukk(std::optional<QString> kode);
+
+    std::optional<QString> m_valgt;
 };
 
-// The licence code chosen in the ringer finder ("1080" for "Uten lisens"); "" when cancelled.
-// A caller may change the finder (its caption, the "Uten lisens" button) before the call.
+// The licence code chosen in the ringer finder ("1080" for "Uten lisens"); nothing when
+// cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg);
+// The same with the finder as it is; "" when cancelled.
 QString VelgRingmerker();
 
 }  // namespace tj

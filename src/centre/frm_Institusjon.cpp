@@ -1,12 +1,11 @@
 #include "centre/frm_Institusjon.h"
 
 #include "common/Globals.h"
-#include "common/Oversett.h"
-#include "common/ui/OversettSkjema.h"
+#include "platform/ui/Forms.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,13 +23,8 @@ frm_Institusjon::frm_Institusjon()
     for (QPushButton *b : {Command1, Command2, Command3})
         koder->addWidget(b);
     Command4 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Text1 = new QLineEdit(this);
-    Text1->hide();
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Frame1, "Frame1"},     {Command1, "Command1"}, {Command2, "Command2"},
-        {Command3, "Command3"}, {Command4, "Command4"}, {Text1, "Text1"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Frame1, "Frame1"}, {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
+            {Command4, "Command4"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4})
         b->setAutoDefault(false);
     auto *knapper = new QHBoxLayout;
@@ -40,13 +34,10 @@ frm_Institusjon::frm_Institusjon()
     l->addWidget(Frame1);
     l->addLayout(knapper);
 
-    connect(Command1, &QPushButton::clicked, this, &frm_Institusjon::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Institusjon::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_Institusjon::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &frm_Institusjon::Command4_Click);
-
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command1, &QPushButton::clicked, &frm_Institusjon::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Institusjon::Command2_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_Institusjon::Command3_Click);
+    Koble(Command4, &QPushButton::clicked, &frm_Institusjon::Command4_Click);
 }
 
 // The codes themselves, not the captions: a translation must not change what is returned.
@@ -56,17 +47,26 @@ void frm_Institusjon::Command3_Click() { Velg(QStringLiteral("ZAC")); }
 
 void frm_Institusjon::Velg(const QString &kode)
 {
-    Text1->setText(kode);
-    Avbrutt = 0;
+    m_valgt = kode;
     hide();
 }
 
 void frm_Institusjon::Command4_Click()
 {
-    Avbrutt = -1;
+    m_valgt.reset();
     hide();
 }
 
 void frm_Institusjon::reject() { Command4_Click(); }
+
+std::optional<QString> VelgNasjonalInstitusjon()
+{
+    QPointer<frm_Institusjon> f = ui::Forms::get<frm_Institusjon>();
+    f->Vis();
+    const std::optional<QString> kode = f ? f->Valgt() : std::nullopt;
+    ui::Forms::unload<frm_Institusjon>();
+    Avbrutt = kode ? 0 : -1;
+    return kode;
+}
 
 }  // namespace tj

@@ -1,14 +1,15 @@
 #pragma once
-// "Institusjon": one of the three national scheme codes, left in the hidden Text1.
-#include <QDialog>
+// "Institusjon": one of the three national scheme codes. Asked through VelgNasjonalInstitusjon.
+#include "common/ui/Vindu.h"
+
+#include <optional>
 
 class QGroupBox;
-class QLineEdit;
 class QPushButton;
 
 namespace tj {
 
-class frm_Institusjon : public QDialog {
+class frm_Institusjon : public Skjema {
     Q_OBJECT
 public:
     frm_Institusjon();
@@ -18,20 +19,24 @@ public:
     QPushButton *Command2;  // ZAB
     QPushButton *Command3;  // ZAC
     QPushButton *Command4;  // "&Avbryt"
-    QLineEdit *Text1;       // hidden: the chosen code
 
-public slots:
+    // The chosen code once the window has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
     void Command4_Click();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
 
 private:
     void Velg(const QString &kode);
+
+    std::optional<QString> m_valgt;
 };
+
+// "ZAN", "ZAB" or "ZAC"; nothing when cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+std::optional<QString> VelgNasjonalInstitusjon();
 
 }  // namespace tj

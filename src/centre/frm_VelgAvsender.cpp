@@ -1,18 +1,16 @@
 #include "centre/frm_VelgAvsender.h"
 
+#include "centre/Finn.h"
 #include "centre/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
-#include "common/Kodetekst.h"
-#include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -26,12 +24,7 @@ frm_VelgAvsender::frm_VelgAvsender()
     Command2 = new QPushButton(QStringLiteral("&OK"), this);
     Command1 = new QPushButton(QStringLiteral("&Avbryt"), this);
     Command3 = new QPushButton(QStringLiteral("A&nnen merker"), this);
-    Text1 = new QLineEdit(this);
-    Text1->hide();
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}, {Command3, "Command3"}, {Text1, "Text1"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}, {Command3, "Command3"}});
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     auto *knapper = new QHBoxLayout;
@@ -44,14 +37,13 @@ frm_VelgAvsender::frm_VelgAvsender()
     l->addLayout(knapper);
     resize(380, 300);
 
-    connect(Command2, &QPushButton::clicked, this, &frm_VelgAvsender::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frm_VelgAvsender::Command1_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_VelgAvsender::Command3_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frm_VelgAvsender::List1_DblClick);
-
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command2, &QPushButton::clicked, &frm_VelgAvsender::Command2_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_VelgAvsender::Command1_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_VelgAvsender::Command3_Click);
+    Koble(List1, &QListWidget::itemDoubleClicked, &frm_VelgAvsender::List1_DblClick);
 }
+
+void frm_VelgAvsender::Form_Load() { List1->addItems(Avsenderlinjer()); }
 
 void frm_VelgAvsender::Command2_Click()
 {
@@ -60,62 +52,60 @@ void frm_VelgAvsender::Command2_Click()
         msg::MsgBox(T(QStringLiteral("Du må velge en avsender")), msg::vbInformation);
         return;
     }
-    Text1->setText(KodeFraListetekst(valgt.first()->text()));
-    Avbrutt = 0;
-    hide();
+    Lukk(KodeFraListetekst(valgt.first()->text()));
 }
 
 void frm_VelgAvsender::List1_DblClick() { Command2_Click(); }
 
-void frm_VelgAvsender::Command1_Click()
-{
-    Text1->clear();
-    Avbrutt = -1;
-    hide();
-}
+void frm_VelgAvsender::Command1_Click() { Lukk(QString()); }
 
 void frm_VelgAvsender::Command3_Click()
 {
-    const QString kode = VelgRingmerker();
-    Text1->setText(kode);
-    if (!kode.isEmpty())
-        hide();
+    // A cancelled finder leaves this window open, with no sender.
+    if (const std::optional<QString> kode = VelgRingmerker(FinnRingmerkerValg{}))
+        Lukk(*kode);
 }
 
 void frm_VelgAvsender::reject() { Command1_Click(); }
 
+void frm_VelgAvsender::Lukk(const QString &kode)
+{
+    const QString k = kode.trimmed();
+    m_valgt = k.isEmpty() ? std::nullopt : std::optional<QString>(k);
+    hide();
+}
+
 namespace {
 
-// The chosen sender's code, trimmed; "" when none was chosen.
-QString VelgAvsenderkode()
+// The chosen sender's code; sets Avbrutt.
+std::optional<QString> velgAvsender()
 {
-    auto *f = ui::Forms::get<frm_VelgAvsender>();
-    db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer"));
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString kode = rs.text(QStringLiteral("lisenskode"));
-        if (!kode.trimmed().isEmpty())
-            f->List1->addItem(LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'));
-    }
-    f->exec();
-    const QString kode = f->Text1->text().trimmed();
+    QPointer<frm_VelgAvsender> f = ui::Forms::get<frm_VelgAvsender>();
+    f->Vis();
+    const std::optional<QString> kode = f ? f->Valgt() : std::nullopt;
     ui::Forms::unload<frm_VelgAvsender>();
+    Avbrutt = kode ? 0 : -1;
     return kode;
 }
 
-QString Filnavn(const QDateTime &tidspunkt, const QString &kode)
+QString filnavn(const QDateTime &tidspunkt, const QString &kode)
 {
-    return kode.isEmpty() ? QString() : tidspunkt.toString(QStringLiteral("yyyyMMddHHmmss")) + QLatin1Char('_') + kode;
+    return tidspunkt.toString(QStringLiteral("yyyyMMddHHmmss")) + QLatin1Char('_') + kode;
 }
 
 }  // namespace
 
-// The time stamp is the moment the name is made, after the user has chosen.
-QString VelgAvsenderFilnavn()
+std::optional<QString> VelgAvsenderFilnavn(const QDateTime &tidspunkt)
 {
-    const QString kode = VelgAvsenderkode();
-    return Filnavn(QDateTime::currentDateTime(), kode);
+    const std::optional<QString> kode = velgAvsender();
+    return kode ? std::optional<QString>(filnavn(tidspunkt, *kode)) : std::nullopt;
 }
 
-QString VelgAvsenderFilnavn(const QDateTime &tidspunkt) { return Filnavn(tidspunkt, VelgAvsenderkode()); }
+// The time stamp is the moment the name is made, after the user has chosen.
+std::optional<QString> VelgAvsenderFilnavn()
+{
+    const std::optional<QString> kode = velgAvsender();
+    return kode ? std::optional<QString>(filnavn(QDateTime::currentDateTime(), *kode)) : std::nullopt;
+}
 
 }  // namespace tj

@@ -1,16 +1,17 @@
 #pragma once
-// "Velg avsender": the sender of a TBE file, from the list its opener fills or any licence by
-// the ringer finder. The code is left in the hidden Text1.
-#include <QDateTime>
-#include <QDialog>
+// "Velg avsender": the sender of a TBE file, among the profile's licences or any licence by the
+// ringer finder. Asked through VelgAvsenderFilnavn.
+#include "common/ui/Vindu.h"
 
-class QLineEdit;
+#include <QDateTime>
+#include <optional>
+
 class QListWidget;
 class QPushButton;
 
 namespace tj {
 
-class frm_VelgAvsender : public QDialog {
+class frm_VelgAvsender : public Skjema {
     Q_OBJECT
 public:
     frm_VelgAvsender();
@@ -19,23 +20,31 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
     QPushButton *Command3;  // "A&nnen merker"
-    QLineEdit *Text1;       // hidden: the chosen licence code
 
-public slots:
+    // The chosen sender's licence code, trimmed, once the window has closed; nothing when none.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void Command2_Click();
     void Command1_Click();
     void Command3_Click();
     void List1_DblClick();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void Lukk(const QString &kode);
+
+    std::optional<QString> m_valgt;
 };
 
 // Lets the user choose the sender among the profile's licences (or any licence) and returns the
-// time stamp "yyyymmddhhnnss", "_" and the sender's code; "" when no sender was chosen.
-QString VelgAvsenderFilnavn();
+// time stamp "yyyymmddhhnnss", "_" and the sender's code; nothing when no sender was chosen.
+// Sets Avbrutt (0 chosen, -1 not).
+std::optional<QString> VelgAvsenderFilnavn();
 // The same with the time stamp taken from `tidspunkt`.
-QString VelgAvsenderFilnavn(const QDateTime &tidspunkt);
+std::optional<QString> VelgAvsenderFilnavn(const QDateTime &tidspunkt);
 
 }  // namespace tj

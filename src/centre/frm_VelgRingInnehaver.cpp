@@ -3,11 +3,12 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
-#include "common/ui/OversettSkjema.h"
+#include "platform/ui/Forms.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,10 +23,7 @@ frm_VelgRingInnehaver::frm_VelgRingInnehaver()
     (new QVBoxLayout(Frame1))->addWidget(List1);
     Command2 = new QPushButton(QStringLiteral("&OK"), this);
     Command1 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}});
     for (QPushButton *b : {Command1, Command2})
         b->setAutoDefault(false);
     auto *knapper = new QHBoxLayout;
@@ -37,29 +35,44 @@ frm_VelgRingInnehaver::frm_VelgRingInnehaver()
     l->addLayout(knapper);
     resize(360, 300);
 
-    connect(Command2, &QPushButton::clicked, this, &frm_VelgRingInnehaver::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frm_VelgRingInnehaver::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_VelgRingInnehaver::Command2_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_VelgRingInnehaver::Command1_Click);
+}
 
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+void frm_VelgRingInnehaver::SettOppforinger(const QStringList &oppforinger)
+{
+    List1->clear();
+    List1->addItems(oppforinger);
 }
 
 void frm_VelgRingInnehaver::Command2_Click()
 {
-    if (List1->selectedItems().isEmpty()) {
+    const QList<QListWidgetItem *> valgt = List1->selectedItems();
+    if (valgt.isEmpty()) {
         msg::MsgBox(T(QStringLiteral("Du må velge en lisens!")), msg::vbInformation);
         return;
     }
-    Avbrutt = 0;
+    m_valgt = valgt.first()->text();
     hide();
 }
 
 void frm_VelgRingInnehaver::Command1_Click()
 {
-    Avbrutt = -1;
+    m_valgt.reset();
     hide();
 }
 
 void frm_VelgRingInnehaver::reject() { Command1_Click(); }
+
+std::optional<QString> VelgRingInnehaver(const QStringList &oppforinger)
+{
+    QPointer<frm_VelgRingInnehaver> f = ui::Forms::get<frm_VelgRingInnehaver>();
+    f->SettOppforinger(oppforinger);
+    f->Vis();
+    const std::optional<QString> valgt = f ? f->Valgt() : std::nullopt;
+    ui::Forms::unload<frm_VelgRingInnehaver>();
+    Avbrutt = valgt ? 0 : -1;
+    return valgt;
+}
 
 }  // namespace tj

@@ -1,7 +1,9 @@
 #pragma once
-// "Velg lisens": the holder whose ring stock is exported. The opener fills List1 and reads the
-// selected entry afterwards.
-#include <QDialog>
+// "Velg lisens": the holder whose ring stock is exported, among the entries its opener passes.
+// Asked through VelgRingInnehaver.
+#include "common/ui/Vindu.h"
+
+#include <optional>
 
 class QGroupBox;
 class QListWidget;
@@ -9,7 +11,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_VelgRingInnehaver : public QDialog {
+class frm_VelgRingInnehaver : public Skjema {
     Q_OBJECT
 public:
     frm_VelgRingInnehaver();
@@ -19,13 +21,21 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 
-public slots:
+    // The entries to choose among ("name [licence code]"), before the window is shown.
+    void SettOppforinger(const QStringList &oppforinger);
+    // The chosen entry once the window has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void Command2_Click();
     void Command1_Click();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
+
+private:
+    std::optional<QString> m_valgt;
 };
+
+// The entry chosen among `oppforinger`; nothing when cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+std::optional<QString> VelgRingInnehaver(const QStringList &oppforinger);
 
 }  // namespace tj

@@ -1,16 +1,15 @@
 #include "centre/frm_Velg_Ringmerker.h"
 
+#include "centre/Finn.h"
 #include "common/Globals.h"
-#include "common/Kodetekst.h"
 #include "common/Oversett.h"
-#include "platform/db/Recordset.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,10 +23,7 @@ frm_Velg_Ringmerker::frm_Velg_Ringmerker()
     List1 = new QListWidget(this);
     Command2 = new QPushButton(QStringLiteral("&OK"), this);
     Command1 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    const std::initializer_list<std::pair<QWidget *, const char *>> navn{
-        {Label1, "Label1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}};
-    for (const auto &[w, n] : navn)
-        w->setObjectName(QLatin1String(n));
+    Navngi({{Label1, "Label1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}});
     for (QPushButton *b : {Command1, Command2})
         b->setAutoDefault(false);
     auto *knapper = new QHBoxLayout;
@@ -40,19 +36,12 @@ frm_Velg_Ringmerker::frm_Velg_Ringmerker()
     l->addLayout(knapper);
     resize(360, 300);
 
-    connect(Command2, &QPushButton::clicked, this, &frm_Velg_Ringmerker::Command2_Click);
-    connect(Command1, &QPushButton::clicked, this, &frm_Velg_Ringmerker::Command1_Click);
-    connect(List1, &QListWidget::itemDoubleClicked, this, &frm_Velg_Ringmerker::List1_DblClick);
-
-    db::Recordset rs(cnProfil,
-                     QStringLiteral("Select lisenskode from Profiltabell where len(lisenskode) > 0 order by ID_Nummer"));
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString kode = rs.text(QStringLiteral("lisenskode"));
-        List1->addItem(LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'));
-    }
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Command2, &QPushButton::clicked, &frm_Velg_Ringmerker::Command2_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_Velg_Ringmerker::Command1_Click);
+    Koble(List1, &QListWidget::itemDoubleClicked, &frm_Velg_Ringmerker::List1_DblClick);
 }
+
+void frm_Velg_Ringmerker::Form_Load() { List1->addItems(ProfilensRingmerkere()); }
 
 void frm_Velg_Ringmerker::Command2_Click()
 {
@@ -61,30 +50,33 @@ void frm_Velg_Ringmerker::Command2_Click()
         msg::MsgBox(T(QStringLiteral("Du må velge en merker")), msg::vbInformation);
         return;
     }
-    ValgtVerdi = valgt.first()->text();
-    Lukk();
+    Lukk(valgt.first()->text());
 }
 
 void frm_Velg_Ringmerker::List1_DblClick()
 {
-    if (QListWidgetItem *i = List1->currentItem()) {
-        ValgtVerdi = i->text();
-        Lukk();
-    }
+    if (QListWidgetItem *i = List1->currentItem())
+        Lukk(i->text());
 }
 
-void frm_Velg_Ringmerker::Command1_Click()
-{
-    ValgtVerdi.clear();
-    Lukk();
-}
+void frm_Velg_Ringmerker::Command1_Click() { Lukk(std::nullopt); }
 
 void frm_Velg_Ringmerker::reject() { Command1_Click(); }
 
-void frm_Velg_Ringmerker::Lukk()
+void frm_Velg_Ringmerker::Lukk(std::optional<QString> linje)
 {
+    m_valgt = std::move(linje);
     hide();
+}
+
+std::optional<QString> VelgProfilensRingmerker()
+{
+    QPointer<frm_Velg_Ringmerker> f = ui::Forms::get<frm_Velg_Ringmerker>();
+    f->Vis();
+    const std::optional<QString> linje = f ? f->Valgt() : std::nullopt;
     ui::Forms::unload<frm_Velg_Ringmerker>();
+    ValgtVerdi = linje.value_or(QString());
+    return linje;
 }
 
 }  // namespace tj

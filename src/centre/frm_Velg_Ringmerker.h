@@ -1,7 +1,8 @@
 #pragma once
-// "Velg ringmerker": one of this installation's ringers. The chosen line goes to ValgtVerdi
-// ("" when cancelled); the window unloads itself.
-#include <QDialog>
+// "Velg ringmerker": one of this installation's ringers. Asked through VelgProfilensRingmerker.
+#include "common/ui/Vindu.h"
+
+#include <optional>
 
 class QLabel;
 class QListWidget;
@@ -9,7 +10,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Velg_Ringmerker : public QDialog {
+class frm_Velg_Ringmerker : public Skjema {
     Q_OBJECT
 public:
     frm_Velg_Ringmerker();
@@ -19,17 +20,26 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 
-public slots:
+    // The chosen line once the window has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
     void Command2_Click();
     void Command1_Click();
     void List1_DblClick();
-
-public:
     // The close box and Esc cancel like "&Avbryt".
     void reject() override;
 
+protected:
+    void Form_Load() override;
+
 private:
-    void Lukk();
+    void Lukk(std::optional<QString> linje);
+
+    std::optional<QString> m_valgt;
 };
+
+// The chosen ringer's line ("name [licence code]"); nothing when cancelled. Leaves the line in
+// ValgtVerdi ("" when cancelled).
+std::optional<QString> VelgProfilensRingmerker();
 
 }  // namespace tj

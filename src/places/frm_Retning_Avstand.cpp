@@ -1,10 +1,8 @@
 #include "places/frm_Retning_Avstand.h"
 
-#include "common/Globals.h"
 #include "common/Oversett.h"
 #include "places/Geodesi.h"
 #include "platform/msg/Dialogs.h"
-#include "common/ui/OversettSkjema.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -71,13 +69,11 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     Label1->setFont(f);
 
     Frame1 = new QGroupBox(QStringLiteral("Koordinater punkt 1 (f.eks. 7812N)"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
     Label6 = label(Frame1, "Label6", QStringLiteral("Breddegrad:"));
     Text1 = boks(Frame1, "Text1", 6, kBreddeTips);
     Label7 = label(Frame1, "Label7", QStringLiteral("Lengdegrad:"));
     Text2 = boks(Frame1, "Text2", 7, kLengdeTips);
     Frame2 = new QGroupBox(QStringLiteral("Koordinater punkt 2 (f.eks. 7812N)"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
     Label8 = label(Frame2, "Label8", QStringLiteral("Breddegrad:"));
     Text3 = boks(Frame2, "Text3", 6, kBreddeTips);
     Label9 = label(Frame2, "Label9", QStringLiteral("Lengdegrad:"));
@@ -104,10 +100,10 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     Label11 = label(this, "Label11", QStringLiteral("grader"));
 
     Command1 = new QPushButton(QStringLiteral("&Gjør beregning"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
     Command1->setEnabled(false);
     Command2 = new QPushButton(QStringLiteral("&Avslutt"), this);
-    Command2->setObjectName(QStringLiteral("Command2"));
+
+    Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Command1, "Command1"}, {Command2, "Command2"}});
 
     auto *punkter = new QHBoxLayout;
     punkter->addWidget(Frame1);
@@ -144,12 +140,9 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     setTabOrder(Text4, Command1);
     setTabOrder(Command1, Command2);
 
-    connect(Text1, &QLineEdit::textChanged, this, &frm_Retning_Avstand::Text1_Change);
-    connect(Command1, &QPushButton::clicked, this, &frm_Retning_Avstand::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Retning_Avstand::Command2_Click);
-
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+    Koble(Text1, &QLineEdit::textChanged, &frm_Retning_Avstand::Text1_Change);
+    Koble(Command1, &QPushButton::clicked, &frm_Retning_Avstand::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Retning_Avstand::Command2_Click);
 }
 
 QString frm_Retning_Avstand::AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2, double &longitude2)
@@ -224,12 +217,13 @@ void frm_Retning_Avstand::Command1_Click()
         return;
     }
 
+    // Both worked out before either is shown: a position the formulas refuse shows no half result.
     double a = lat1, b = lon1, c = lat2, d = lon2;
     const QString orto = AvstaRet_Ortho(a, b, c, d);
-    Label12->setText(orto.mid(0, 5).trimmed());
-    Label13->setText(orto.mid(5, 3).trimmed());
     a = lat1, b = lon1, c = lat2, d = lon2;
     const QString loxo = AvstaRet_Loxo(a, b, c, d);
+    Label12->setText(orto.mid(0, 5).trimmed());
+    Label13->setText(orto.mid(5, 3).trimmed());
     Label14->setText(loxo.mid(0, 5).trimmed());
     Label15->setText(loxo.mid(5, 3).trimmed());
 }

@@ -1,7 +1,7 @@
 #pragma once
 // "Avstand og vinkel mellom to punkter": great-circle and rhumb-line distance and direction
 // between two typed positions. Its distance procedures serve other windows without showing it.
-#include <QDialog>
+#include "common/ui/Vindu.h"
 
 class QGroupBox;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Retning_Avstand : public QDialog {
+class frm_Retning_Avstand : public Skjema {
     Q_OBJECT
 public:
     frm_Retning_Avstand();
@@ -44,7 +44,6 @@ public:
     QPushButton *Command1;
     QPushButton *Command2;
 
-public slots:
     void Text1_Change();
     void Command1_Click();
     void Command2_Click();

@@ -1,21 +1,14 @@
 #include "reports/frm_Rapport.h"
 
-#include "reports/SkrivListe.h"
-
 #include "common/DatoTid.h"
-#include "common/Globals.h"
 #include "common/Oversett.h"
-#include "common/Tekstfil.h"
-#include "platform/print/Printer.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/OversettSkjema.h"
+#include "reports/Rapportfil.h"
+#include "reports/SkrivListe.h"
 
-#include <QDate>
-#include <QFileInfo>
 #include <QApplication>
-#include <QCloseEvent>
-#include <QDateTime>
+#include <QDate>
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -81,6 +74,16 @@ frm_Rapport::frm_Rapport()
     Command7->hide();
     Text1->hide();
     Command5->hide();
+    Navngi({{Label1, "Label1"},
+            {List1, "List1"},
+            {Command4, "Command4"},
+            {Command6, "Command6"},
+            {Command7, "Command7"},
+            {Text1, "Text1"},
+            {Command5, "Command5"},
+            {Command3, "Command3"},
+            {Command2, "Command2"},
+            {Command1, "Command1"}});
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(Label1);
@@ -100,17 +103,21 @@ frm_Rapport::frm_Rapport()
     // 15150 x 9750 twips.
     resize(1010, 650);
 
-    connect(Command1, &QPushButton::clicked, this, &frm_Rapport::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &frm_Rapport::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &frm_Rapport::Command3_Click);
-    connect(Command4, &QPushButton::clicked, this, &frm_Rapport::Command4_Click);
-    connect(Command5, &QPushButton::clicked, this, &frm_Rapport::Command5_Click);
-    connect(Command6, &QPushButton::clicked, this, &frm_Rapport::Command6_Click);
-    connect(Command7, &QPushButton::clicked, this, &frm_Rapport::Command7_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_Rapport::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Rapport::Command2_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_Rapport::Command3_Click);
+    Koble(Command4, &QPushButton::clicked, &frm_Rapport::Command4_Click);
+    Koble(Command5, &QPushButton::clicked, &frm_Rapport::Command5_Click);
+    Koble(Command6, &QPushButton::clicked, &frm_Rapport::Command6_Click);
+    Koble(Command7, &QPushButton::clicked, &frm_Rapport::Command7_Click);
     Text1->installEventFilter(this);
+}
 
-    if (Spraak != QLatin1String("NOR"))
-        OversettSkjema(this, Spraak);
+void frm_Rapport::Fyll(const QString &overskrift, const QStringList &linjer)
+{
+    Label1->setText(overskrift);
+    List1->clear();
+    List1->addItems(linjer);
 }
 
 double frm_Rapport::ListFontSize() const { return List1->font().pointSizeF(); }
@@ -148,21 +155,6 @@ void frm_Rapport::VisSomLoggvisning(const QDate &dato)
     Label1->setText(QStringLiteral("Utskrift av loggfila fra ") + dato.toString(kDatoform));
 }
 
-QStringList frm_Rapport::Tabellinjer(const QStringList &linjer)
-{
-    QStringList ut;
-    for (const QString &linje : linjer) {
-        if (linje.startsWith(QLatin1Char('-')))
-            continue;
-        QString rad;
-        for (const QString &bit : linje.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            rad += bit + QLatin1Char('\t');
-        rad.replace(QLatin1Char('-'), QLatin1Char('0'));
-        ut << rad;
-    }
-    return ut;
-}
-
 void frm_Rapport::showEvent(QShowEvent *e)
 {
     // Centred on the window that opens it.
@@ -173,19 +165,11 @@ void frm_Rapport::showEvent(QShowEvent *e)
 
 void frm_Rapport::Command1_Click()
 {
-    if (ui::Forms::isLoaded<frm_Rapport>() && ui::Forms::get<frm_Rapport>() == this)
-        ui::Forms::unload<frm_Rapport>();
-    else
-        hide();
+    hide();
+    ui::Forms::unload(this);
 }
 
 void frm_Rapport::reject() { Command1_Click(); }
-
-void frm_Rapport::closeEvent(QCloseEvent *e)
-{
-    e->accept();
-    Command1_Click();
-}
 
 void frm_Rapport::Command2_Click()
 {
@@ -207,7 +191,7 @@ void frm_Rapport::Command3_Click()
         if (fil.isEmpty())
             return;
         // A file that cannot be written ends the save without a word, as a cancelled dialog does.
-        if (!skrivLinjer(fil, Tabellinjer(Linjer())))
+        if (!SkrivTabellfil(fil, Linjer()))
             return;
         msg::MsgBox(QStringLiteral("Tabellen er skrevet til fila ") + fil + QLatin1Char('.'), msg::vbInformation);
     } catch (const std::exception &) {
@@ -260,13 +244,13 @@ bool frm_Rapport::eventFilter(QObject *o, QEvent *e)
         if (e->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(e)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
-                Text1_KeyPress(13);
+                Vakt([this] { Text1_KeyPress(13); });
         } else if (e->type() == QEvent::FocusOut) {
             // Focus that leaves with the window (a message box, another program) is no lost focus
             // of the box itself.
             const Qt::FocusReason grunn = static_cast<QFocusEvent *>(e)->reason();
             if (grunn != Qt::ActiveWindowFocusReason && grunn != Qt::PopupFocusReason)
-                Text1_LostFocus();
+                Vakt([this] { Text1_LostFocus(); });
         }
     }
     return QDialog::eventFilter(o, e);
@@ -281,45 +265,39 @@ void frm_Rapport::visLoggForDato()
         return;
     }
     ui::Hourglass timeglass;
-    List1->clear();
-    const QString dato = datoIBoks(tekst).toString(kDatoform);
-    QStringList linjer;
+    const QDate dag = datoIBoks(tekst);
+    QStringList logg;
     // A log that has gone missing while the window was open lists nothing.
-    if (lesLinjer(iProgrammappa(QStringLiteral("loggfil.txt")), linjer)) {
-        for (const QString &linje : linjer)
-            if (linje.left(10) == dato)
-                List1->addItem(linje);
-    }
-    Label1->setText(QStringLiteral("Utskrift av loggfila fra ") + dato);
+    LesLoggfil(logg);
+    Fyll(QStringLiteral("Utskrift av loggfila fra ") + dag.toString(kDatoform), LogglinjerForDag(logg, dag));
 }
 
 namespace {
 
 void visLogg(bool dagForDag)
 {
-    const QString fil = iProgrammappa(QStringLiteral("loggfil.txt"));
-    if (!QFileInfo(fil).isFile()) {
+    QStringList logg;
+    switch (LesLoggfil(logg)) {
+    case Loggfil::Mangler:
         msg::MsgBox(T(QStringLiteral("Ingen loggfil funnet!")));
         return;
-    }
-    QStringList linjer;
-    if (!lesLinjer(fil, linjer)) {
+    case Loggfil::Uleselig:
         msg::MsgBox(T(QStringLiteral("Det er sannsynligvis for mange linjer! Kan ikke vise loggen.")));
         return;
+    case Loggfil::Lest:
+        break;
     }
     const QDate idag = QDate::currentDate();
-    const QString dato = idag.toString(QStringLiteral("dd.MM.yyyy"));
     auto *w = ui::Forms::get<frm_Rapport>();
-    w->setWindowTitle(QStringLiteral("Loggfil"));
-    w->Label1->setText(QStringLiteral("Utskrift av loggfil fra ") + dato);
-    w->setListFontSize(10);
-    for (const QString &linje : linjer)
-        if (linje.left(10) == dato)
-            w->List1->addItem(linje);
-    w->VelgSisteLinje();
-    if (dagForDag)
-        w->VisSomLoggvisning(idag);
-    w->exec();
+    if (w->Last()) {
+        w->setWindowTitle(QStringLiteral("Loggfil"));
+        w->Fyll(QStringLiteral("Utskrift av loggfil fra ") + idag.toString(kDatoform), LogglinjerForDag(logg, idag));
+        w->setListFontSize(10);
+        w->VelgSisteLinje();
+        if (dagForDag)
+            w->VisSomLoggvisning(idag);
+        w->Vis();
+    }
     ui::Forms::unload<frm_Rapport>();
 }
 

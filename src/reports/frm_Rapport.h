@@ -1,10 +1,11 @@
 #pragma once
-// "Sammendrag merkedata": the common window of the text reports. The opener sets the heading
-// Label1, fills List1 with ready-made lines (fixed-pitch font) and shows it modally; the user can
-// change the font size, save the lines as a TAB-separated text file and print them. Opened by
-// the log viewer it is also a day-by-day view of the activity log.
+// "Sammendrag merkedata": the common window of the text reports. The opener hands it the heading
+// and the ready-made lines (Fyll; fixed-pitch font) and shows it modally; the user can change
+// the font size, save the lines as a TAB-separated text file and print them. Opened by the log
+// viewer it is also a day-by-day view of the activity log.
+#include "common/ui/Vindu.h"
+
 #include <QDate>
-#include <QDialog>
 #include <QString>
 #include <QStringList>
 
@@ -15,7 +16,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Rapport : public QDialog {
+class frm_Rapport : public Skjema {
     Q_OBJECT
 public:
     frm_Rapport();
@@ -31,6 +32,8 @@ public:
     QPushButton *Command2;  // "S&kriv til printer"
     QPushButton *Command1;  // "&Avslutt"
 
+    // The heading and the lines of the report, in place of what the window held.
+    void Fyll(const QString &overskrift, const QStringList &linjer);
     // The point size of the list font (callers choose 8, 10 or 12).
     double ListFontSize() const;
     void setListFontSize(double punkter);
@@ -41,12 +44,6 @@ public:
     // Turns the window into the log view of one day: the date box and its day buttons shown.
     void VisSomLoggvisning(const QDate &dato);
 
-    // The lines of a report as the text file writes them: rules (lines that begin with "-")
-    // left out, the pieces between blanks each followed by a TAB, every "-" written as "0".
-    static QStringList Tabellinjer(const QStringList &linjer);
-
-
-public slots:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
@@ -60,7 +57,6 @@ public slots:
     void reject() override;
 
 protected:
-    void closeEvent(QCloseEvent *e) override;
     void showEvent(QShowEvent *e) override;
     bool eventFilter(QObject *o, QEvent *e) override;
 

@@ -50,7 +50,7 @@ QString readLog(const ProgramFolder &f)
 std::unique_ptr<Frm_Hmeny> start()
 {
     auto w = std::make_unique<Frm_Hmeny>();
-    w->Form_Load();
+    w->Last();
     w->show();
     return w;
 }
@@ -90,7 +90,8 @@ private slots:
         {
             Dialogs dialogs;
             Frm_Hmeny w;
-            QCOMPARE(w.Form_Load(), 80);
+            QVERIFY(w.Last());
+            QCOMPARE(w.Startsteg(), 80);
             QVERIFY2(dialogs.shown.isEmpty(), qPrintable(dialogs.texts().join('\n')));
             QCOMPARE(SqlServerModus, int16_t(0));
             QCOMPARE(AktivProfil, Profil::Enkeltmerker);
@@ -224,6 +225,32 @@ private slots:
         QCOMPARE(w->Label6->text(), QStringLiteral("Ikke rapportert: 4"));
     }
 
+    // A handler that fails shows the standard message and the window goes on: here the count
+    // after a change of language, with a table of Ringdata gone.
+    void failingHandlerGoesOn()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        clickOption(w->Option[6]);
+        QVERIFY(dialogs.shown.isEmpty());
+        cnRingdata.Execute(QStringLiteral("Drop table rings"));
+        clickOption(w->Option[5]);
+        QCOMPARE(dialogs.shown.size(), 1);
+        const QString melding = dialogs.shown.first().text;
+        QVERIFY2(melding.startsWith(QStringLiteral("Det er registrert en feil i programmet (Frm_Hmeny). Det er feilnummer ")),
+                 qPrintable(melding));
+        QVERIFY(melding.endsWith(QStringLiteral(" Bruk denne meldingen hvis du rapporterer feilen.")));
+        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
+        // What the handler did before the count stands, and the next choice works.
+        QCOMPARE(Spraak, QStringLiteral("NOR"));
+        QCOMPARE(w->Command3->text(), QStringLiteral("&Ringbeholdning"));
+        clickOption(w->Option[2]);
+        QCOMPARE(AktivProfil, Profil::Gruppeleder);
+        QVERIFY(w->isVisible());
+        QCOMPARE(dialogs.shown.size(), 1);
+    }
+
     void serverDatabaseMadeOnFirstUse()
     {
         if (!tj::test::onServer())
@@ -254,7 +281,9 @@ private slots:
         QVERIFY(QFile::remove(f.file(QStringLiteral("Stasjoner.db"))));
         Dialogs dialogs;
         Frm_Hmeny w;
-        QCOMPARE(w.Form_Load(), 30);
+        // The window still loads: it opens as far as start-up got.
+        QVERIFY(w.Last());
+        QCOMPARE(w.Startsteg(), 30);
         QCOMPARE(dialogs.shown.size(), 1);
         const QString msg = dialogs.shown.first().text;
         QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));

@@ -130,6 +130,7 @@ private slots:
         QCOMPARE(profilrader(), QStringList({"null||Enkeltmerker", "|Vekt [VE]|"}));
 
         auto *p = ui::Forms::get<frm_Profil>();
+        QVERIFY(p->Last());
         p->show();
         QCOMPARE(p->windowTitle(), QStringLiteral("Profilskjema"));
         QVERIFY(Oppforinger(p->List1).isEmpty());
@@ -180,6 +181,7 @@ private slots:
         QVERIFY(!ui::Forms::isLoaded<frm_Profil>());
         cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {QStringLiteral("2002")});
         p = ui::Forms::get<frm_Profil>();
+        QVERIFY(p->Last());
         p->show();
         QCOMPARE(Oppforinger(p->List1), QStringList({Ola, Oyvind}));
 
@@ -244,6 +246,7 @@ private slots:
                                 {QStringLiteral("01840"), QStringLiteral("Bilde"), link});
 
         auto *p = ui::Forms::get<frm_Profil>();
+        QVERIFY(p->Last());
         p->show();
 
         // Cancelling the folder choice changes nothing.

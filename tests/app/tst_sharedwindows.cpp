@@ -3,6 +3,7 @@
 
 #include "app/frm_Adobe.h"
 #include "app/frm_Feilmeldinger.h"
+#include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
@@ -22,12 +23,12 @@ private slots:
     {
         tj::test::ProgramFolder f;
         tj::test::Dialogs dialogs;
-        frm_Feilmeldinger::Tom();
+        feilliste::Tom();
         QVERIFY(!frm_Feilmeldinger::VisHvisFeil());
         QVERIFY(!ui::Forms::isLoaded<frm_Feilmeldinger>());  // nothing to show, no window made
 
-        frm_Feilmeldinger::LeggTil(QStringLiteral("Feil i dato"));
-        frm_Feilmeldinger::LeggTil(QStringLiteral("Feil i tidsangivelse (timeangivelse)"));
+        feilliste::LeggTil(QStringLiteral("Feil i dato"));
+        feilliste::LeggTil(QStringLiteral("Feil i tidsangivelse (timeangivelse)"));
         const QString pdf = f.file(QStringLiteral("feil.pdf"));
         print::ThePrinter().SetPdfOutput(pdf);
         QStringList shown;
@@ -43,7 +44,7 @@ private slots:
         print::ThePrinter().SetPdfOutput({});
         QCOMPARE(shown, QStringList({QStringLiteral("Feil i dato"), QStringLiteral("Feil i tidsangivelse (timeangivelse)")}));
         // Closing empties the list: the next validator starts afresh.
-        QVERIFY(frm_Feilmeldinger::Linjer().isEmpty());
+        QVERIFY(feilliste::Linjer().isEmpty());
         const QString text = tj::test::pdfTekst(pdf);
         QVERIFY2(text.contains(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Side 1")));

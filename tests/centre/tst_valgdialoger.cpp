@@ -1,9 +1,6 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
-#include "centre/frm_VelgAvsender.h"
-#include "centre/frm_FinnInstitusjon.h"
-#include "centre/frm_FinnRingmerker.h"
 #include "centre/frm_FinnInstitusjon.h"
 #include "centre/frm_FinnRingmerker.h"
 #include "centre/frm_Institusjon.h"
@@ -83,6 +80,9 @@ void klikk(QListWidget *l, const QString &tekst, bool dobbelt = false)
     }
 }
 
+// A picker's answer as text; "<ingen>" when it gave none.
+QString svaret(const std::optional<QString> &svar) { return svar.value_or(QStringLiteral("<ingen>")); }
+
 void skriv(QLineEdit *t, const QString &tekst)
 {
     t->clear();
@@ -142,29 +142,35 @@ private slots:
     void licenceFinderEnds_data()
     {
         QTest::addColumn<QString>("hvordan");
+        QTest::addColumn<bool>("medValg");  // the caller's own caption, and the optional answer
         QTest::addColumn<QString>("ventet");
         QTest::addColumn<int>("avbrutt");
-        QTest::newRow("click") << QStringLiteral("klikk") << QStringLiteral("1500") << 0;
-        QTest::newRow("arrow key") << QStringLiteral("tast") << QStringLiteral("1002") << 0;
-        QTest::newRow("Uten lisens") << QStringLiteral("uten") << QStringLiteral("1080") << 0;
-        QTest::newRow("Avbryt") << QStringLiteral("avbryt") << QString() << -1;
-        QTest::newRow("close box") << QStringLiteral("lukk") << QString() << -1;
+        QTest::newRow("click") << QStringLiteral("klikk") << true << QStringLiteral("1500") << 0;
+        QTest::newRow("arrow key") << QStringLiteral("tast") << true << QStringLiteral("1002") << 0;
+        QTest::newRow("Uten lisens") << QStringLiteral("uten") << true << QStringLiteral("1080") << 0;
+        QTest::newRow("Avbryt") << QStringLiteral("avbryt") << true << QStringLiteral("<ingen>") << -1;
+        QTest::newRow("close box") << QStringLiteral("lukk") << true << QStringLiteral("<ingen>") << -1;
+        // The plain call gives the code as text, "" when cancelled.
+        QTest::newRow("click, plain call") << QStringLiteral("klikk") << false << QStringLiteral("1500") << 0;
+        QTest::newRow("Avbryt, plain call") << QStringLiteral("avbryt") << false << QString() << -1;
     }
     void licenceFinderEnds()
     {
         QFETCH(QString, hvordan);
+        QFETCH(bool, medValg);
         QFETCH(QString, ventet);
         QFETCH(int, avbrutt);
         Oppsett o;
         Dialogs d;
         Avbrutt = 99;
-        // A caller may change the finder before it asks.
-        ui::Forms::get<frm_FinnRingmerker>()->setWindowTitle(QStringLiteral("1001"));
+        FinnRingmerkerValg valg;
+        valg.tittel = QStringLiteral("1001");
         QString svar;
-        iDialog([&] { svar = VelgRingmerker(); },
+        iDialog([&] { svar = medValg ? svaret(VelgRingmerker(valg)) : VelgRingmerker(); },
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnRingmerker>();
-                    QCOMPARE(f->windowTitle(), QStringLiteral("1001"));
+                    QCOMPARE(f->windowTitle(), medValg ? QStringLiteral("1001") : QStringLiteral("Finn gruppe og ringmerker"));
+                    QVERIFY(!f->Command3->isHidden());
                     skriv(f->Text1, QString());
                     // OK without a choice: the message, and the finder stays.
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
@@ -195,12 +201,56 @@ private slots:
         QCOMPARE(d.shown.size(), 1);
     }
 
+    // A search that fails shows the standard message; the finder stays and answers as before.
+    void failingSearchGoesOn()
+    {
+        Oppsett o;
+        Dialogs d;
+        std::optional<QString> svar = QStringLiteral("uendret");
+        iDialog([&] { svar = VelgRingmerker(FinnRingmerkerValg{}); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                    cnBasisdata.Close();
+                    QTest::keyClicks(f->Text1, QStringLiteral("o"));
+                    QCOMPARE(d.shown.size(), 1);
+                    const QString melding = d.shown.first().text;
+                    QVERIFY2(melding.startsWith(QStringLiteral(
+                                 "Det er registrert en feil i programmet (frm_FinnRingmerker). Det er feilnummer ")),
+                             qPrintable(melding));
+                    QVERIFY(melding.endsWith(QStringLiteral(" Bruk denne meldingen hvis du rapporterer feilen.")));
+                    QCOMPARE(d.shown.first().buttons, int(msg::vbOKOnly));
+                    QVERIFY(f->isVisible());
+                    QTest::mouseClick(f->Command3, Qt::LeftButton);
+                });
+        QCOMPARE(svaret(svar), QStringLiteral("1080"));
+        QCOMPARE(int(Avbrutt), 0);
+
+        // A finder that cannot load says so once and is not shown.
+        d.shown.clear();
+        bool vist = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget *m = QApplication::activeModalWidget()) {
+                vist = true;
+                m->hide();
+            }
+        });
+        QCOMPARE(svaret(VelgInstitusjon()), QStringLiteral("<ingen>"));
+        QCoreApplication::processEvents();
+        QVERIFY(!vist);
+        QCOMPARE(int(Avbrutt), -1);
+        QCOMPARE(d.shown.size(), 1);
+        QVERIFY2(d.shown.first().text.startsWith(QStringLiteral("Det er registrert en feil i programmet (frm_FinnInstitusjon).")),
+                 qPrintable(d.shown.first().text));
+        QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
+    }
+
     void installationRinger()
     {
         Oppsett o;
         Dialogs d;
         ValgtVerdi = QStringLiteral("tidligere valg");
-        iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+        std::optional<QString> svar;
+        iDialog([&] { svar = VelgProfilensRingmerker(); },
                 [&] {
                     auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
                     QCOMPARE(v->windowTitle(), QStringLiteral("Velg ringmerker"));
@@ -214,22 +264,24 @@ private slots:
                     QVERIFY(v->isVisible());  // one click only selects
                     QTest::mouseClick(v->Command2, Qt::LeftButton);
                 });
+        QCOMPARE(svaret(svar), Oyvind);
         QCOMPARE(ValgtVerdi, Oyvind);
         QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
 
-        iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+        iDialog([&] { svar = VelgProfilensRingmerker(); },
                 [&] {
                     auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
                     klikk(v->List1, Ola, true);
                     QVERIFY(!v->isVisible());
                 });
+        QCOMPARE(svaret(svar), Ola);
         QCOMPARE(ValgtVerdi, Ola);
         QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
 
         // Cancelling empties what an earlier pick left, by the button and by the close box.
         for (bool lukkeboks : {false, true}) {
             ValgtVerdi = Ola;
-            iDialog([&] { ui::Forms::get<frm_Velg_Ringmerker>()->exec(); },
+            iDialog([&] { svar = VelgProfilensRingmerker(); },
                     [&] {
                         auto *v = ui::Forms::get<frm_Velg_Ringmerker>();
                         v->List1->setCurrentRow(0);
@@ -239,6 +291,7 @@ private slots:
                             QTest::mouseClick(v->Command1, Qt::LeftButton);
                         QVERIFY(!v->isVisible());
                     });
+            QCOMPARE(svaret(svar), QStringLiteral("<ingen>"));
             QCOMPARE(ValgtVerdi, QString());
             QVERIFY(!ui::Forms::isLoaded<frm_Velg_Ringmerker>());
         }
@@ -250,7 +303,7 @@ private slots:
         Dialogs d;
         const QDateTime tid(QDate(2024, 3, 5), QTime(9, 8, 7));
         QString navn;
-        iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+        iDialog([&] { navn = svaret(VelgAvsenderFilnavn(tid)); },
                 [&] {
                     auto *a = ui::Forms::get<frm_VelgAvsender>();
                     QCOMPARE(a->windowTitle(), QStringLiteral("Velg avsender"));
@@ -265,7 +318,7 @@ private slots:
         QCOMPARE(int(Avbrutt), 0);
         QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
 
-        iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+        iDialog([&] { navn = svaret(VelgAvsenderFilnavn(tid)); },
                 [&] {
                     auto *a = ui::Forms::get<frm_VelgAvsender>();
                     klikk(a->List1, Ola, true);
@@ -275,7 +328,7 @@ private slots:
 
         for (bool lukkeboks : {false, true}) {
             Avbrutt = 0;
-            iDialog([&] { navn = VelgAvsenderFilnavn(tid); },
+            iDialog([&] { navn = svaret(VelgAvsenderFilnavn(tid)); },
                     [&] {
                         auto *a = ui::Forms::get<frm_VelgAvsender>();
                         a->List1->setCurrentRow(0);
@@ -284,7 +337,7 @@ private slots:
                         else
                             QTest::mouseClick(a->Command1, Qt::LeftButton);
                     });
-            QCOMPARE(navn, QString());
+            QCOMPARE(navn, QStringLiteral("<ingen>"));
             QCOMPARE(int(Avbrutt), -1);
             QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
         }
@@ -295,14 +348,14 @@ private slots:
         Oppsett o;
         Dialogs d;
         QString navn;
-        iDialog([&] { navn = VelgAvsenderFilnavn(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0))); },
+        iDialog([&] { navn = svaret(VelgAvsenderFilnavn(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0)))); },
                 [&] {
                     auto *a = ui::Forms::get<frm_VelgAvsender>();
                     // The finder cancelled: the sender window stays, with no sender.
                     iDialog([&] { QTest::mouseClick(a->Command3, Qt::LeftButton); },
                             [&] { QTest::mouseClick(ui::Forms::get<frm_FinnRingmerker>()->Command2, Qt::LeftButton); });
                     QVERIFY(a->isVisible());
-                    QCOMPARE(a->Text1->text(), QString());
+                    QVERIFY(!a->Valgt());
                     QTest::mouseClick(a->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en avsender"}));
                     QVERIFY(a->isVisible());
@@ -343,6 +396,7 @@ private slots:
         Oppsett o;
         Dialogs d;
         auto *f = ui::Forms::get<frm_FinnInstitusjon>();
+        QVERIFY(f->Last());
         f->show();
         QCOMPARE(Oppforinger(f->List1),
                  QStringList({"Côte d'Ivoire", "Finland", "Germany", "Italy", "Norway", "Sweden"}));
@@ -360,7 +414,7 @@ private slots:
         Oppsett o;
         Dialogs d;
         QString svar;
-        iDialog([&] { svar = VelgInstitusjon(); },
+        iDialog([&] { svar = svaret(VelgInstitusjon()); },
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnInstitusjon>();
                     QCOMPARE(f->windowTitle(), QStringLiteral("Institusjoner"));
@@ -369,7 +423,7 @@ private slots:
                     QVERIFY(f->isVisible());
                     klikk(f->List1, QStringLiteral("Norway"));
                     klikk(f->List2, QStringLiteral("NOS - Stavanger - Norway"));
-                    QCOMPARE(f->Text3->text(), QStringLiteral("NOS - Stavanger - Norway"));
+                    QCOMPARE(f->List2->currentItem()->text(), QStringLiteral("NOS - Stavanger - Norway"));
                     QVERIFY(f->isVisible());
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
                 });
@@ -379,7 +433,7 @@ private slots:
 
         Avbrutt = 99;
 
-        iDialog([&] { svar = VelgInstitusjon(); },
+        iDialog([&] { svar = svaret(VelgInstitusjon()); },
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnInstitusjon>();
                     skriv(f->Text1, QStringLiteral("bolo"));
@@ -391,7 +445,7 @@ private slots:
 
         // Cancelled after a line was clicked: nothing comes back.
         for (bool lukkeboks : {false, true}) {
-            iDialog([&] { svar = VelgInstitusjon(); },
+            iDialog([&] { svar = svaret(VelgInstitusjon()); },
                     [&] {
                         auto *f = ui::Forms::get<frm_FinnInstitusjon>();
                         klikk(f->List1, QStringLiteral("Italy"));
@@ -401,7 +455,7 @@ private slots:
                         else
                             QTest::mouseClick(f->Command2, Qt::LeftButton);
                     });
-            QCOMPARE(svar, QString());
+            QCOMPARE(svar, QStringLiteral("<ingen>"));
             QCOMPARE(int(Avbrutt), -1);
             QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
         }
@@ -410,28 +464,27 @@ private slots:
     void nationalSchemeCode()
     {
         Oppsett o;
-        auto *i = ui::Forms::get<frm_Institusjon>();
-        QCOMPARE(i->windowTitle(), QStringLiteral("Institusjon"));
-        const QList<std::pair<QPushButton *, QString>> knapper{
-            {i->Command1, QStringLiteral("ZAN")}, {i->Command2, QStringLiteral("ZAB")}, {i->Command3, QStringLiteral("ZAC")}};
+        QCOMPARE(ui::Forms::get<frm_Institusjon>()->windowTitle(), QStringLiteral("Institusjon"));
+        ui::Forms::unload<frm_Institusjon>();
+        // The codes themselves, whatever the captions; cancelling gives none.
+        const QList<std::pair<QPushButton *frm_Institusjon::*, QString>> knapper{
+            {&frm_Institusjon::Command1, QStringLiteral("ZAN")}, {&frm_Institusjon::Command2, QStringLiteral("ZAB")},
+            {&frm_Institusjon::Command3, QStringLiteral("ZAC")}, {&frm_Institusjon::Command4, QStringLiteral("<ingen>")},
+            {nullptr, QStringLiteral("<ingen>")}};
         for (const auto &[knapp, kode] : knapper) {
-            Avbrutt = -1;
-            iDialog([&] { i->exec(); }, [&] { QTest::mouseClick(knapp, Qt::LeftButton); });
-            QCOMPARE(i->Text1->text(), kode);
-            QCOMPARE(int(Avbrutt), 0);
-        }
-        // Cancelling leaves the code box as it was; the opener goes by Avbrutt.
-        for (bool lukkeboks : {false, true}) {
-            Avbrutt = 0;
-            iDialog([&] { i->exec(); },
+            Avbrutt = kode == QLatin1String("<ingen>") ? 0 : -1;
+            QString svar;
+            iDialog([&] { svar = svaret(VelgNasjonalInstitusjon()); },
                     [&] {
-                        if (lukkeboks)
-                            i->close();
+                        auto *i = ui::Forms::get<frm_Institusjon>();
+                        if (knapp)
+                            QTest::mouseClick(i->*knapp, Qt::LeftButton);
                         else
-                            QTest::mouseClick(i->Command4, Qt::LeftButton);
+                            i->close();
                     });
-            QCOMPARE(int(Avbrutt), -1);
-            QCOMPARE(i->Text1->text(), QStringLiteral("ZAC"));
+            QCOMPARE(svar, kode);
+            QCOMPARE(int(Avbrutt), kode == QLatin1String("<ingen>") ? -1 : 0);
+            QVERIFY(!ui::Forms::isLoaded<frm_Institusjon>());
         }
     }
 
@@ -439,11 +492,13 @@ private slots:
     {
         Oppsett o;
         Dialogs d;
-        auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
-        QCOMPARE(h->windowTitle(), QStringLiteral("Velg lisens"));
-        h->List1->addItems({QStringLiteral("Alle registrerte [%]"), Ola});
-        iDialog([&] { h->exec(); },
+        const QStringList oppforinger{QStringLiteral("Alle registrerte [%]"), Ola};
+        std::optional<QString> svar;
+        iDialog([&] { svar = VelgRingInnehaver(oppforinger); },
                 [&] {
+                    auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
+                    QCOMPARE(h->windowTitle(), QStringLiteral("Velg lisens"));
+                    QCOMPARE(Oppforinger(h->List1), oppforinger);
                     QTest::mouseClick(h->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en lisens!"}));
                     QVERIFY(h->isVisible());
@@ -451,16 +506,20 @@ private slots:
                     QTest::mouseClick(h->Command2, Qt::LeftButton);
                 });
         QCOMPARE(int(Avbrutt), 0);
-        QCOMPARE(KodeFraListetekst(h->List1->currentItem()->text()), QStringLiteral("%"));
+        QCOMPARE(KodeFraListetekst(svaret(svar)), QStringLiteral("%"));
+        QVERIFY(!ui::Forms::isLoaded<frm_VelgRingInnehaver>());
         for (bool lukkeboks : {false, true}) {
             Avbrutt = 0;
-            iDialog([&] { h->exec(); },
+            iDialog([&] { svar = VelgRingInnehaver(oppforinger); },
                     [&] {
+                        auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
+                        h->List1->setCurrentRow(0);
                         if (lukkeboks)
                             h->close();
                         else
                             QTest::mouseClick(h->Command1, Qt::LeftButton);
                     });
+            QCOMPARE(svaret(svar), QStringLiteral("<ingen>"));
             QCOMPARE(int(Avbrutt), -1);
         }
     }

@@ -141,6 +141,30 @@ private slots:
         QCOMPARE(resultater(w), QStringList({"", "", "", ""}));
     }
 
+    // A position the formulas cannot take is refused with one message; the window goes on.
+    void refusedPositionGoesOn_data()
+    {
+        QTest::addColumn<QStringList>("skrevet");
+        QTest::newRow("beyond the north pole") << QStringList{"9500N", "1045E", "6023N", "0520E"};
+        QTest::newRow("beyond the south pole") << QStringList{"5955N", "1045E", "9130S", "0520E"};
+    }
+    void refusedPositionGoesOn()
+    {
+        QFETCH(QStringList, skrevet);
+        tj::test::Dialogs d;
+        frm_Retning_Avstand w;
+        w.show();
+        skriv(w, skrevet);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(d.shown.size(), 1);
+        QCOMPARE(resultater(w), QStringList({"", "", "", ""}));
+        QVERIFY(w.isVisible());
+        skriv(w, {"5955N", "1045E", "6023N", "0520E"});
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        QCOMPARE(resultater(w), QStringList({"304", "282", "304", "280"}));
+        QCOMPARE(d.shown.size(), 1);
+    }
+
     // "Avslutt" only hides the window: it opens again with its boxes and results.
     void avsluttKeepsTheWindow()
     {

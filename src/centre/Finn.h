@@ -1,0 +1,30 @@
+#pragma once
+// The searches of the finders and pickers: licences (Basisdata, license), ringing schemes
+// (Basisdata, scheme) and the licences of this installation's profile (Profil, Profiltabell).
+// Each returns list lines ready to show; a failing query is thrown to the caller.
+#include <QString>
+#include <QStringList>
+
+namespace tj {
+
+// "LicenseText [code]": the holder's name from the licence register ("" when it has none).
+QString Lisenslinje(const QString &kode);
+
+enum class Lisensfelt { Navn, Kode };
+// Licence lines "LicenseText [LicenseCode]" whose name, or code, begins with the text (letter
+// case ignored, letter by letter as the database's ucase), ordered by name in capitals, then code.
+QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse);
+
+// The countries of the schemes, each once, in order.
+QStringList Ordningsland();
+// Scheme lines "SchemeID - schemena - schemeco", sorted: those of a country, and those whose
+// code, name or country holds the text anywhere (letter case ignored).
+QStringList InstitusjonerILand(const QString &land);
+QStringList FinnInstitusjoner(const QString &del);
+
+// The profile's licences as lines, in row order: the senders of a file (codes of blanks left
+// out), and the installation's ringers (every code of one character or more).
+QStringList Avsenderlinjer();
+QStringList ProfilensRingmerkere();
+
+}  // namespace tj

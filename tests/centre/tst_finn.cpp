@@ -1,0 +1,97 @@
+#include "TestMain.h"
+#include "Fixture.h"
+
+#include "centre/Finn.h"
+#include "common/Globals.h"
+
+#include <QScopeGuard>
+#include <memory>
+
+using namespace tj;
+
+// The searches behind the finders, on the licences and schemes of one folder.
+class TestFinn : public QObject {
+    Q_OBJECT
+    std::unique_ptr<tj::test::ProgramFolder> m_f;
+
+private slots:
+    void initTestCase()
+    {
+        if (!tj::test::backendAvailable())
+            return;
+        m_f = std::make_unique<tj::test::ProgramFolder>();
+        m_f->openConnections();
+        Spraak = QStringLiteral("NOR");
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1002", "ola nordmann"}, {"0999", "Ola Nordmann"},
+                                   {"2001", "Straße Weiß"}, {"2002", "Øyvind Ås"}, {"10RG", "Lista ringmerkergruppe"}});
+        cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
+        const QList<std::tuple<const char *, const char *, const char *>> ordninger{
+            {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"}, {"SFH", "Helsinki", "Finland"},
+            {"SVS", "Stockholm", "Sweden"}, {"ITA", "roma", "Italy"},  {"IAB", "Bologna", "Italy"}};
+        for (const auto &[id, navn, land] : ordninger)
+            cnBasisdata.Execute(QStringLiteral("Insert into scheme (SchemeID, schemena, schemeco) values (?, ?, ?)"),
+                                {QString::fromUtf8(id), QString::fromUtf8(navn), QString::fromUtf8(land)});
+        // Codes of the profile in row order, among empty, null and blank ones.
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("2002")});
+        for (const QVariant &kode : {QVariant(QStringLiteral("")), QVariant(QMetaType::fromType<QString>()),
+                                     QVariant(QStringLiteral("  ")), QVariant(QStringLiteral("1001 ")),
+                                     QVariant(QStringLiteral("7777"))})
+            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
+    }
+    void cleanupTestCase() { m_f.reset(); }
+    void init() { TJ_REQUIRE_BACKEND(); }
+
+    void licences_data()
+    {
+        QTest::addColumn<bool>("paKode");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("ventet");
+        // Names alike but for letter case come together, then by code.
+        QTest::newRow("same name in any case, by code")
+            << false << QStringLiteral("ola")
+            << QStringList{"Ola Nordmann [0999]", "Ola Nordmann [1001]", "ola nordmann [1002]"};
+        QTest::newRow("ß stays itself") << false << QStringLiteral("straß") << QStringList{"Straße Weiß [2001]"};
+        QTest::newRow("Norwegian letters in small") << false << QStringLiteral("øyvind å")
+                                                    << QStringList{"Øyvind Ås [2002]"};
+        QTest::newRow("code from its start only") << true << QStringLiteral("99") << QStringList{};
+    }
+    void licences()
+    {
+        QFETCH(bool, paKode);
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, ventet);
+        QCOMPARE(FinnLisenser(paKode ? Lisensfelt::Kode : Lisensfelt::Navn, tekst), ventet);
+    }
+
+    void schemes()
+    {
+        QCOMPARE(Ordningsland(), QStringList({"Finland", "Italy", "Norway", "Sweden"}));
+        QCOMPARE(InstitusjonerILand(QStringLiteral("Italy")), QStringList({"IAB - Bologna - Italy", "ITA - roma - Italy"}));
+        QCOMPARE(InstitusjonerILand(QStringLiteral("italy")), QStringList());
+        // Anywhere in code, name or country, in any case; sorted however the rows come.
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("ol")), QStringList({"IAB - Bologna - Italy", "SVS - Stockholm - Sweden"}));
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("ROMA")), QStringList({"ITA - roma - Italy"}));
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("zz")), QStringList());
+    }
+
+    // The sender list leaves out a code of blanks; the ringer list shows it (its length counts).
+    void profileLicences()
+    {
+        QCOMPARE(Avsenderlinjer(), QStringList({"Øyvind Ås [2002]", " [1001 ]", " [7777]"}));
+        QCOMPARE(ProfilensRingmerkere(), QStringList({"Øyvind Ås [2002]", " [  ]", " [1001 ]", " [7777]"}));
+    }
+
+    void failingQueryIsThrown()
+    {
+        const auto gjenapne = qScopeGuard([this] {
+            m_f->closeConnections();
+            m_f->openConnections();
+        });
+        cnBasisdata.Close();
+        QVERIFY_THROWS_EXCEPTION(db::DbError, FinnLisenser(Lisensfelt::Navn, QStringLiteral("o")));
+        QVERIFY_THROWS_EXCEPTION(db::DbError, Ordningsland());
+    }
+};
+
+TJ_TEST(TestFinn)
+#include "tst_finn.moc"
