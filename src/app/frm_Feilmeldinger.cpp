@@ -3,7 +3,7 @@
 #include "common/Feilliste.h"
 #include "common/Oversett.h"
 #include "platform/ui/Forms.h"
-#include "reports/SkrivListe.h"
+#include "common/SkrivListe.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "app/frm_Profil.h"
 
 #include "app/Profil.h"
-#include "centre/Finn.h"
-#include "centre/frm_FinnRingmerker.h"
+#include "common/Finn.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Filer.h"
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"

@@ -5,7 +5,7 @@
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/Rapportfil.h"
-#include "reports/SkrivListe.h"
+#include "common/SkrivListe.h"
 
 #include <QApplication>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "rings/frm_Nye_Ringer.h"
 
-#include "centre/frm_FinnRingmerker.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "common/ui/Listekontroller.h"
@@ -103,7 +103,8 @@ void frm_Nye_Ringer::Form_Load()
 
 void frm_Nye_Ringer::Label1_Click()
 {
-    const QString kode = VelgRingmerker().trimmed();
+    const std::optional<QString> valgt = VelgRingmerker(FinnRingmerkerValg{});
+    const QString kode = valgt.value_or(QString()).trimmed();
     if (kode.isEmpty())
         return;
     const QString oppforing = Lisensoppforing(kode);

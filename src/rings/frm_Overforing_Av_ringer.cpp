@@ -1,6 +1,6 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 
-#include "centre/frm_FinnRingmerker.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
@@ -94,7 +94,8 @@ void frm_Overforing_Av_ringer::Form_Load()
 void frm_Overforing_Av_ringer::Label5_Click()
 {
     // Trimmed, so that a code stored with trailing blanks gives the same entry as the profile's.
-    const QString kode = VelgRingmerker().trimmed();
+    const std::optional<QString> valgt = VelgRingmerker(FinnRingmerkerValg{});
+    const QString kode = valgt.value_or(QString()).trimmed();
     if (kode.isEmpty())
         return;
     const QString oppforing = Lisensoppforing(kode);

@@ -6,7 +6,7 @@
 #include "common/Tekstfil.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
-#include "reports/SkrivListe.h"
+#include "common/SkrivListe.h"
 #include "rings/ui/Ventepeker.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "app/frm_Profil.h"
-#include "centre/frm_FinnRingmerker.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"

@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
-#include "centre/frm_FinnRingmerker.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Ringnummer.h"

@@ -1,4 +1,4 @@
-#include "centre/Finn.h"
+#include "common/Finn.h"
 
 #include "common/Globals.h"
 #include "common/Kodetekst.h"

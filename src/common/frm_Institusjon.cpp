@@ -1,4 +1,4 @@
-#include "centre/frm_Institusjon.h"
+#include "common/frm_Institusjon.h"
 
 #include "common/Globals.h"
 #include "platform/ui/Forms.h"

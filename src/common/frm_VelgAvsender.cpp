@@ -1,7 +1,7 @@
-#include "centre/frm_VelgAvsender.h"
+#include "common/frm_VelgAvsender.h"
 
-#include "centre/Finn.h"
-#include "centre/frm_FinnRingmerker.h"
+#include "common/Finn.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"

@@ -1,4 +1,4 @@
-#include "centre/frm_VelgRingInnehaver.h"
+#include "common/frm_VelgRingInnehaver.h"
 
 #include "common/Globals.h"
 #include "common/Oversett.h"

@@ -1,12 +1,12 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
-#include "centre/frm_FinnInstitusjon.h"
-#include "centre/frm_FinnRingmerker.h"
-#include "centre/frm_Institusjon.h"
-#include "centre/frm_VelgAvsender.h"
-#include "centre/frm_VelgRingInnehaver.h"
-#include "centre/frm_Velg_Ringmerker.h"
+#include "common/frm_FinnInstitusjon.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/frm_Institusjon.h"
+#include "common/frm_VelgAvsender.h"
+#include "common/frm_VelgRingInnehaver.h"
+#include "common/frm_Velg_Ringmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "platform/ui/Forms.h"
@@ -150,9 +150,9 @@ private slots:
         QTest::newRow("Uten lisens") << QStringLiteral("uten") << true << QStringLiteral("1080") << 0;
         QTest::newRow("Avbryt") << QStringLiteral("avbryt") << true << QStringLiteral("<ingen>") << -1;
         QTest::newRow("close box") << QStringLiteral("lukk") << true << QStringLiteral("<ingen>") << -1;
-        // The plain call gives the code as text, "" when cancelled.
-        QTest::newRow("click, plain call") << QStringLiteral("klikk") << false << QStringLiteral("1500") << 0;
-        QTest::newRow("Avbryt, plain call") << QStringLiteral("avbryt") << false << QString() << -1;
+        // The finder as it is, without a caption of the caller's.
+        QTest::newRow("click, default options") << QStringLiteral("klikk") << false << QStringLiteral("1500") << 0;
+        QTest::newRow("Avbryt, default options") << QStringLiteral("avbryt") << false << QStringLiteral("<ingen>") << -1;
     }
     void licenceFinderEnds()
     {
@@ -166,7 +166,7 @@ private slots:
         FinnRingmerkerValg valg;
         valg.tittel = QStringLiteral("1001");
         QString svar;
-        iDialog([&] { svar = medValg ? svaret(VelgRingmerker(valg)) : VelgRingmerker(); },
+        iDialog([&] { svar = svaret(VelgRingmerker(medValg ? valg : FinnRingmerkerValg{})); },
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnRingmerker>();
                     QCOMPARE(f->windowTitle(), medValg ? QStringLiteral("1001") : QStringLiteral("Finn gruppe og ringmerker"));

@@ -1,7 +1,7 @@
 #pragma once
 // "Finn gruppe og ringmerker": finds a licence by the start of its name or code. Asked through
 // VelgRingmerker, which gives the chosen code.
-#include "centre/Finn.h"
+#include "common/Finn.h"
 #include "common/ui/Vindu.h"
 
 #include <optional>
@@ -57,7 +57,5 @@ private:
 // The licence code chosen in the ringer finder ("1080" for "Uten lisens"); nothing when
 // cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
 std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg);
-// The same with the finder as it is; "" when cancelled.
-QString VelgRingmerker();
 
 }  // namespace tj

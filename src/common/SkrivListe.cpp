@@ -1,4 +1,4 @@
-#include "reports/SkrivListe.h"
+#include "common/SkrivListe.h"
 
 #include "common/Oversett.h"
 #include "platform/print/Printer.h"

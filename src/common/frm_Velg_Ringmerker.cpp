@@ -1,6 +1,6 @@
-#include "centre/frm_Velg_Ringmerker.h"
+#include "common/frm_Velg_Ringmerker.h"
 
-#include "centre/Finn.h"
+#include "common/Finn.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"

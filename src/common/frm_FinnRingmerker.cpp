@@ -1,6 +1,6 @@
-#include "centre/frm_FinnRingmerker.h"
+#include "common/frm_FinnRingmerker.h"
 
-#include "centre/Finn.h"
+#include "common/Finn.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
@@ -130,7 +130,5 @@ std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg)
     Avbrutt = kode ? 0 : -1;
     return kode;
 }
-
-QString VelgRingmerker() { return VelgRingmerker(FinnRingmerkerValg{}).value_or(QString()); }
 
 }  // namespace tj

@@ -2,7 +2,7 @@
 #include "Fixture.h"
 
 #include "platform/print/Printer.h"
-#include "reports/SkrivListe.h"
+#include "common/SkrivListe.h"
 
 #include <QDateTime>
 #include <QListWidget>

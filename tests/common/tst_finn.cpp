@@ -1,7 +1,7 @@
 #include "TestMain.h"
 #include "Fixture.h"
 
-#include "centre/Finn.h"
+#include "common/Finn.h"
 #include "common/Globals.h"
 
 #include <QScopeGuard>
