@@ -43,7 +43,8 @@ int main(int argc, char **argv)
     tj::AppPath = folder;
 
     tj::Frm_Hmeny hmeny;
-    hmeny.Form_Load();
+    if (!hmeny.Last() || hmeny.TilkoblingFeilet())
+        return 1;
     hmeny.show();
     return app.exec();
 }

@@ -11,8 +11,10 @@
 #include "common/Loggfil.h"
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
+#include "common/QtOversettelse.h"
 #include "common/ui/OversettSkjema.h"
 #include "places/frm_Retning_Avstand.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
 
@@ -177,7 +179,16 @@ void Frm_Hmeny::Form_Load()
         steg = 20;
         app::velgLagringsmate();
         steg = 30;
-        app::apneForbindelser();
+        try {
+            app::apneForbindelser();
+        } catch (const app::Tilkoblingsfeil &e) {
+            // Without its databases the program can do nothing: say which failed, and the
+            // program ends (main) instead of opening on closed connections.
+            msg::MsgBox(e.beskrivelse(), msg::vbCritical);
+            m_tilkoblingFeilet = true;
+            m_startsteg = steg;
+            return;
+        }
         steg = 40;
         const app::Profilvalg lagret = app::LesProfilvalg();
         const Profil profil = lagret.profil != Profil::Ingen ? lagret.profil : Profiltyper().first();
@@ -266,6 +277,7 @@ void Frm_Hmeny::visProfil(Profil profil)
 
 void Frm_Hmeny::OversettVindu()
 {
+    SettQtSpraak(Spraak);
     for (auto it = m_norsk.cbegin(); it != m_norsk.cend(); ++it) {
         if (auto *b = qobject_cast<QAbstractButton *>(it.key()))
             b->setText(it.value());

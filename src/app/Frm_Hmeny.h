@@ -24,6 +24,8 @@ public:
     void Form_Load() override;
     // The last step start-up reached: 80 when all went well.
     int Startsteg() const { return m_startsteg; }
+    // The databases could not be opened (the message is shown): the program is to end.
+    bool TilkoblingFeilet() const { return m_tilkoblingFeilet; }
     // Recounts the record counters.
     void TellOpp();
     QString Caption() const { return windowTitle(); }
@@ -60,6 +62,7 @@ private:
     QHash<QObject *, QString> m_norsk;  // Norwegian captions, to switch languages back and forth
     int m_startsteg = 0;
     bool m_startet = false;
+    bool m_tilkoblingFeilet = false;
     bool m_avsluttet = false;
 };
 

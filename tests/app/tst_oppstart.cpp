@@ -1,5 +1,7 @@
 #include "TestMain.h"
+#include "Fixture.h"
 
+#include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
@@ -237,6 +239,25 @@ private slots:
         QFile back(file);  // the file is left for the user to look at
         QVERIFY(back.open(QIODevice::ReadOnly));
         QCOMPARE(back.readAll(), content);
+    }
+
+    // The main window says which file failed and the program is to end, not open on closed
+    // connections.
+    void mainWindowStopsOnAnUnusableFile()
+    {
+        LocalFolder f;
+        const QString file = f.file(QStringLiteral("Stasjoner.db"));
+        write(file, QByteArray("Tjeldbok\0garbage\n").repeated(300));
+        AppPath = f.path;
+        tj::test::Dialogs d;
+        d.answer(msg::vbOK);
+        Frm_Hmeny w;
+        w.Last();
+        QVERIFY(w.TilkoblingFeilet());
+        QCOMPARE(d.shown.size(), 1);
+        QVERIFY2(d.texts().first().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file), qPrintable(d.texts().first()));
+        QCOMPARE(d.shown.first().buttons, int(msg::vbCritical));
+        QVERIFY(noneOpen());
     }
 
     void unreachableServerStopsTheStart_data()
