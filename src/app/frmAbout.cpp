@@ -2,6 +2,7 @@
 
 #include "app/Oppstart.h"
 #include "common/Globals.h"
+#include "common/Oversett.h"
 #include "platform/ui/Forms.h"
 
 #include <QDir>
@@ -41,9 +42,9 @@ frmAbout::frmAbout()
 
 void frmAbout::Form_Load()
 {
-    lblVersion->setText(QStringLiteral("Versjon ") + Versjon);
-    lblFolder->setText(QStringLiteral("Programmappe: ") + QDir::toNativeSeparators(AppPath));
-    lblStorage->setText(SqlServerModus != 0 ? QStringLiteral("Lagring: databaseserver ") + app::servernavn()
+    lblVersion->setText(T(QStringLiteral("Versjon")) + QLatin1Char(' ') + Versjon);
+    lblFolder->setText(T(QStringLiteral("Programmappe:")) + QLatin1Char(' ') + QDir::toNativeSeparators(AppPath));
+    lblStorage->setText(SqlServerModus != 0 ? T(QStringLiteral("Lagring: databaseserver")) + QLatin1Char(' ') + app::servernavn()
                                             : QStringLiteral("Lagring: databasefiler i programmappa"));
 }
 

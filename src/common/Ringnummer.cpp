@@ -236,7 +236,7 @@ QString NesteRingnummer(const QString &ringtekst)
     } else {
         rsRingserie.Close();
     }
-    msg::MsgBox(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var") +
+    msg::MsgBox(T(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var")) +
                    QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
                msg::vbInformation);
     Avbrutt = -1;

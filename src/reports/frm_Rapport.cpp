@@ -152,7 +152,7 @@ void frm_Rapport::VisSomLoggvisning(const QDate &dato)
     Text1->show();
     Command5->show();
     Command7->show();
-    Label1->setText(QStringLiteral("Utskrift av loggfila fra ") + dato.toString(kDatoform));
+    Label1->setText(T(QStringLiteral("Utskrift av loggfila fra")) + QLatin1Char(' ') + dato.toString(kDatoform));
 }
 
 void frm_Rapport::showEvent(QShowEvent *e)
@@ -193,7 +193,7 @@ void frm_Rapport::Command3_Click()
         // A file that cannot be written ends the save without a word, as a cancelled dialog does.
         if (!SkrivTabellfil(fil, Linjer()))
             return;
-        msg::MsgBox(QStringLiteral("Tabellen er skrevet til fila ") + fil + QLatin1Char('.'), msg::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Tabellen er skrevet til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'), msg::vbInformation);
     } catch (const std::exception &) {
     }
 }
@@ -269,7 +269,7 @@ void frm_Rapport::visLoggForDato()
     QStringList logg;
     // A log that has gone missing while the window was open lists nothing.
     LesLoggfil(logg);
-    Fyll(QStringLiteral("Utskrift av loggfila fra ") + dag.toString(kDatoform), LogglinjerForDag(logg, dag));
+    Fyll(T(QStringLiteral("Utskrift av loggfila fra")) + QLatin1Char(' ') + dag.toString(kDatoform), LogglinjerForDag(logg, dag));
 }
 
 namespace {
@@ -291,7 +291,7 @@ void visLogg(bool dagForDag)
     auto *w = ui::Forms::get<frm_Rapport>();
     if (w->Last()) {
         w->setWindowTitle(QStringLiteral("Loggfil"));
-        w->Fyll(QStringLiteral("Utskrift av loggfil fra ") + idag.toString(kDatoform), LogglinjerForDag(logg, idag));
+        w->Fyll(T(QStringLiteral("Utskrift av loggfil fra")) + QLatin1Char(' ') + idag.toString(kDatoform), LogglinjerForDag(logg, idag));
         w->setListFontSize(10);
         w->VelgSisteLinje();
         if (dagForDag)

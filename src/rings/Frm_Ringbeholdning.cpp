@@ -236,7 +236,7 @@ void Frm_Ringbeholdning::Command4_Click()
 void Frm_Ringbeholdning::Command1_Click()
 {
     if (erSentralen() && erNasjonalUtgave()) {
-        msg::MsgBox(QStringLiteral("Ikke mulig med denne profilen."), msg::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Ikke mulig med denne profilen.")), msg::vbInformation);
         return;
     }
     if (ValgtRingserie().isEmpty()) {

@@ -104,10 +104,7 @@ const QStringList kIkkeSpraak{
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.
-const QHash<QString, QStringList> kSattSammen{
-    {QStringLiteral("frmAbout"),
-     {QStringLiteral("Versjon "), QStringLiteral("Programmappe: "), QStringLiteral("Lagring: databaseserver ")}},
-};
+const QHash<QString, QStringList> kSattSammen{};
 
 // The key the look-up compares: without "&" and apostrophes, trimmed.
 QString nokkel(QString tekst)

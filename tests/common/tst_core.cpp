@@ -115,6 +115,10 @@ private slots:
         QCOMPARE(StandardFeiltekst({}, 7, QStringLiteral("d"), 20),
                  QStringLiteral("An error has occurred in the program. The error number is 7 - d - line number: 20 "
                                 "Please quote this message if you report the error."));
+        // A named procedure stands inside the sentence; the sentence is translated all the same.
+        QCOMPARE(StandardFeiltekst(QStringLiteral("frm_Profil"), 7, QStringLiteral("d"), 20),
+                 QStringLiteral("An error has occurred in the program (frm_Profil). The error number is 7 - d - line "
+                                "number: 20 Please quote this message if you report the error."));
     }
 
     void textFiles()
