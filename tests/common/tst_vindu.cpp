@@ -19,7 +19,8 @@ namespace {
 // A window whose first button throws at step 20 and whose second counts its clicks.
 class Proveskjema : public Skjema {
 public:
-    explicit Proveskjema(bool lastFeiler = false) : m_lastFeiler(lastFeiler)
+    static inline bool feilerVedLast = false;  // for the shared instance, made without arguments
+    explicit Proveskjema(bool lastFeiler = feilerVedLast) : m_lastFeiler(lastFeiler)
     {
         Command1 = new QPushButton(QStringLiteral("&Kast"), this);
         Command2 = new QPushButton(QStringLiteral("&Tell"), this);
@@ -99,6 +100,21 @@ private slots:
         QVERIFY(!w.isVisible());
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.texts().first().contains(QStringLiteral("tabellen mangler")));
+    }
+
+    // A shared window whose load failed is not kept: the next use makes and loads it afresh.
+    void failedSharedWindowIsMadeAfresh()
+    {
+        test::Dialogs d;
+        d.answer(msg::vbOK);
+        Proveskjema::feilerVedLast = true;
+        QCOMPARE(ui::Forms::get<Proveskjema>()->Vis(), int(QDialog::Rejected));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Proveskjema::feilerVedLast = false;
+        QVERIFY(!ui::Forms::isLoaded<Proveskjema>());
+        QVERIFY(ui::Forms::get<Proveskjema>()->Last());
+        ui::Forms::unload<Proveskjema>();
+        QCOMPARE(d.shown.size(), 1);
     }
 
     void lastGuardCatchesAnyEvent()

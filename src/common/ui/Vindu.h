@@ -32,6 +32,8 @@ public:
         m_lastOk = Vakt([this] { Form_Load(); });
         if (m_lastOk)
             OversettVindu();
+        else
+            ui::Forms::unload(this);  // a shared window that failed is made afresh next time
         return m_lastOk;
     }
 
