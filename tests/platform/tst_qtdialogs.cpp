@@ -1,10 +1,15 @@
 #include "TestMain.h"
 
 #include "platform/msg/Dialogs.h"
+#include "platform/print/Printer.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -65,6 +70,30 @@ private slots:
         });
         const QString valgt = msg::SaveFileName(QStringLiteral("Lagre"), {}, QStringLiteral("Tekstfiler (*.txt)"));
         QCOMPARE(valgt, QDir(m_dir.path()).filePath(QStringLiteral("ringliste.txt")));
+    }
+
+    // Without a printer on the machine the dialog offers a PDF file in the program folder, and
+    // that file takes the next job only.
+    void printDialogOffersAPdfFile()
+    {
+        if (!QPrinterInfo::availablePrinterNames().isEmpty())
+            QSKIP("this machine has a printer");
+        QString fil;
+        naarOppe<QPrintDialog>([&](QPrintDialog *d) {
+            QCOMPARE(d->printer()->outputFormat(), QPrinter::PdfFormat);
+            fil = d->printer()->outputFileName();
+            QMetaObject::invokeMethod(d, "accept");
+        });
+        int kopier = 0;
+        QVERIFY(msg::PrinterDialog(kopier));
+        QCOMPARE(kopier, 1);
+        QCOMPARE(QFileInfo(fil).absolutePath(), QDir(m_dir.path()).absolutePath());
+        print::Printer &p = print::ThePrinter();
+        QCOMPARE(p.DeviceName(), QStringLiteral("PDF"));
+        p.Print(QStringLiteral("Ringliste"));
+        QVERIFY(p.EndDoc());
+        QVERIFY(QFileInfo(fil).size() > 0);
+        QVERIFY(p.DeviceName() != QStringLiteral("PDF"));
     }
 
 private:
