@@ -9,6 +9,8 @@ ORDER = ["platform", "common", "places", "marks", "rings", "entry", "station", "
          "reports", "toolbox", "centre", "devjobs", "app"]
 WINDOW = re.compile(r"(^|/)(ui|pdf)/|(^|/)[Ff][Rr][Mm][^/]*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
+# The core's include paths hold no widget headers; this catches the spelling that names the module.
+WIDGET_MODULE = re.compile(r'^\s*#\s*include\s+<(QtWidgets|QtPrintSupport|QtPdfWidgets)/')
 
 
 def main(src):
@@ -28,6 +30,8 @@ def main(src):
             core = not WINDOW.search(rel)
             with open(path, encoding="utf-8") as f:
                 for n, line in enumerate(f, 1):
+                    if core and WIDGET_MODULE.match(line):
+                        faults.append(f"{rel}:{n}: core code includes a widget module")
                     m = INCLUDE.match(line)
                     if not m or m.group(1) not in ORDER:
                         continue
