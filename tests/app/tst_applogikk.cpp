@@ -146,6 +146,7 @@ private slots:
         // A failure is told, not thrown: the choice holds for the session.
         const auto nyMappe = qScopeGuard([this] { m_f.reset(); });
         cnProfil.Close();
+        d.answer(msg::vbOK);
         app::LagreProfiltype(Profil::Gruppeleder);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY2(d.shown.first().text.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
@@ -237,6 +238,8 @@ private slots:
         Dialogs d;
         for (const QString &s : svar)
             s == QLatin1String("<avbryt>") ? d.answer(msg::vbCancel) : d.input(s);
+        for (const QString &m : meldinger)
+            d.expect(m);
         QCOMPARE(app::SjekkSentralpassord(), godtatt);
         QCOMPARE(d.shown.size(), svar.size() + meldinger.size());
         for (qsizetype i = 0; i < svar.size(); ++i) {

@@ -235,6 +235,7 @@ private slots:
         clickOption(w->Option[6]);
         QVERIFY(dialogs.shown.isEmpty());
         cnRingdata.Execute(QStringLiteral("Drop table rings"));
+        dialogs.answer(msg::vbOK);  // the database's own words differ by backend
         clickOption(w->Option[5]);
         QCOMPARE(dialogs.shown.size(), 1);
         const QString melding = dialogs.shown.first().text;
@@ -273,23 +274,49 @@ private slots:
         admin.Close();
     }
 
+    // A step after the databases are open that fails shows the standard message with its step,
+    // and the window opens as far as start-up got: here the profile table gone.
     void failingStepOpensTheWindowAsFarAsItGot()
+    {
+        if (tj::test::onServer())
+            QSKIP("the embedded files only: a server database without tables is made anew");
+        ProgramFolder f;
+        f.openConnections();
+        cnProfil.Execute(QStringLiteral("Drop table Profiltabell"));
+        f.closeConnections();
+        Dialogs dialogs;
+        dialogs.answer(msg::vbOK);  // the database's own words differ by backend
+        Frm_Hmeny w;
+        QVERIFY(w.Last());
+        QCOMPARE(w.Startsteg(), 40);
+        QVERIFY(!w.TilkoblingFeilet());
+        QCOMPARE(dialogs.shown.size(), 1);
+        const QString msg = dialogs.shown.first().text;
+        QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));
+        QVERIFY(msg.endsWith(QStringLiteral(" - linjenummer: 40 Bruk denne meldingen hvis du rapporterer feilen.")));
+        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
+        QVERIFY(w.Caption().startsWith(QStringLiteral("Tjeldbok")));
+        QVERIFY(!QFile::exists(f.file(QStringLiteral("loggfil.txt"))));
+    }
+
+    // A database missing from the folder is named, and the program is to end, not open on
+    // closed connections.
+    void missingDatabaseEndsTheStart()
     {
         if (tj::test::onServer())
             QSKIP("the embedded files only");
         ProgramFolder f;
         QVERIFY(QFile::remove(f.file(QStringLiteral("Stasjoner.db"))));
+        const QString fil = QDir::toNativeSeparators(f.file(QStringLiteral("Stasjoner.db")));
         Dialogs dialogs;
+        dialogs.expect(QStringLiteral("Kan ikke åpne databasen ") + fil + QStringLiteral(" - Finner ikke filen ") + fil);
         Frm_Hmeny w;
-        // The window still loads: it opens as far as start-up got.
-        QVERIFY(w.Last());
+        w.Last();
+        QVERIFY(w.TilkoblingFeilet());
         QCOMPARE(w.Startsteg(), 30);
         QCOMPARE(dialogs.shown.size(), 1);
-        const QString msg = dialogs.shown.first().text;
-        QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));
-        QVERIFY(msg.endsWith(QStringLiteral(" - linjenummer: 30 Bruk denne meldingen hvis du rapporterer feilen.")));
-        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
-        QVERIFY(w.Caption().startsWith(QStringLiteral("Tjeldbok")));
+        QCOMPARE(dialogs.shown.first().buttons, int(msg::vbCritical));
+        QVERIFY(!cnProfil.isOpen() && !cnRingdata.isOpen() && !cnLocalities.isOpen());
         QVERIFY(!QFile::exists(f.file(QStringLiteral("loggfil.txt"))));
     }
 

@@ -157,20 +157,24 @@ private slots:
 
         // Removing needs a choice and a Yes.
         p->List1->clearSelection();
+        d.expect(QStringLiteral("Du må velge en lisens."));
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList({"Du må velge en lisens."}));
         QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
         velg(p, Kjell);
-        d.answer(msg::vbNo);
+        const QString fjerneKjell = QStringLiteral("Vil du fjerne kjell lund [1500] fra profilen?");
+        d.expect(fjerneKjell, msg::vbNo);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
-        QCOMPARE(d.texts().last(), QStringLiteral("Vil du fjerne kjell lund [1500] fra profilen?"));
+        QCOMPARE(d.texts().last(), fjerneKjell);
         QCOMPARE(d.shown.last().buttons, int(msg::vbYesNo | msg::vbQuestion));
         QCOMPARE(Oppforinger(p->List1), QStringList({Ola, Oyvind, Kjell}));
         QCOMPARE(profilrader().size(), 3);
 
         // A row left empty is deleted; one that keeps a biometric variable stays.
+        d.expect(fjerneKjell, msg::vbYes);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         velg(p, Oyvind);
+        d.expect(QStringLiteral("Vil du fjerne Øyvind Ås [2002] fra profilen?"), msg::vbYes);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(d.texts().last(), QStringLiteral("Vil du fjerne Øyvind Ås [2002] fra profilen?"));
         QCOMPARE(Oppforinger(p->List1), QStringList({Ola}));
@@ -187,6 +191,7 @@ private slots:
 
         // The first row stays without a licence, and is the first to take one again.
         velg(p, Ola);
+        d.expect(QStringLiteral("Vil du fjerne Ola Nordmann [1001] fra profilen?"), msg::vbYes);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(profilrader(), QStringList({"null||Enkeltmerker", "null|Vekt [VE]|", "2002||"}));
         sokLisens(p, QStringLiteral("3001"), QStringLiteral("Anne Berg [3001]"));
@@ -194,6 +199,7 @@ private slots:
         QCOMPARE(profilrader(), QStringList({"3001||Enkeltmerker", "null|Vekt [VE]|", "2002||"}));
         // The rows of the list are the rows removed: the one added last goes from its own row.
         velg(p, QStringLiteral("Anne Berg [3001]"));
+        d.expect(QStringLiteral("Vil du fjerne Anne Berg [3001] fra profilen?"), msg::vbYes);
         QTest::mouseClick(p->Command2, Qt::LeftButton);
         QCOMPARE(profilrader(), QStringList({"null||Enkeltmerker", "null|Vekt [VE]|", "2002||"}));
 
@@ -250,6 +256,7 @@ private slots:
         p->show();
 
         // Cancelling the folder choice changes nothing.
+        d.expect(QStringLiteral("Ny dokumentasjonsmappe"), msg::vbCancel);
         QTest::mouseClick(p->Command7, Qt::LeftButton);
         QCOMPARE(d.shown.size(), 1);
         QCOMPARE(d.shown.first().kind, msg::DialogKind::Folder);
@@ -257,7 +264,11 @@ private slots:
         QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select count(*) from Profil")).toInt(), stasjoner ? 2 : 0);
 
         d.shown.clear();
+        const QString ikkeKopiert = QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:\n") +
+                                    annen + QStringLiteral("/c.jpg (fila finnes allerede i den nye mappa)");
         d.answer(msg::vbOK, ny).answer(kopier ? msg::vbYes : msg::vbNo);
+        if (kopier)
+            d.expect(ikkeKopiert);
         QTest::mouseClick(p->Command7, Qt::LeftButton);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(d.shown.at(1).text,
@@ -293,8 +304,7 @@ private slots:
         QCOMPARE(innhold(ny + QStringLiteral("/c.jpg")), QByteArray("C ny"));
         QCOMPARE(QDir(ny).entryList(QDir::Files), QStringList({"b.jpg", "c.jpg", "d.jpg", "ære.jpg"}));
         QCOMPARE(d.shown.size(), 3);
-        QCOMPARE(d.shown.last().text, QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:\n") +
-                                          annen + QStringLiteral("/c.jpg (fila finnes allerede i den nye mappa)"));
+        QCOMPARE(d.shown.last().text, ikkeKopiert);
         QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
     }
 };

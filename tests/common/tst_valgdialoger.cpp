@@ -173,6 +173,7 @@ private slots:
                     QVERIFY(!f->Command3->isHidden());
                     skriv(f->Text1, QString());
                     // OK without a choice: the message, and the finder stays.
+                    d.expect(QStringLiteral("Ingen ringmerker/gruppe valgt."));
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Ingen ringmerker/gruppe valgt."}));
                     QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
@@ -211,6 +212,7 @@ private slots:
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnRingmerker>();
                     cnBasisdata.Close();
+                    d.answer(msg::vbOK);  // the database's own words differ by backend
                     QTest::keyClicks(f->Text1, QStringLiteral("o"));
                     QCOMPARE(d.shown.size(), 1);
                     const QString melding = d.shown.first().text;
@@ -234,6 +236,7 @@ private slots:
                 m->hide();
             }
         });
+        d.answer(msg::vbOK);
         QCOMPARE(svaret(VelgInstitusjon()), QStringLiteral("<ingen>"));
         QCoreApplication::processEvents();
         QVERIFY(!vist);
@@ -256,6 +259,7 @@ private slots:
                     QCOMPARE(v->windowTitle(), QStringLiteral("Velg ringmerker"));
                     // Profile order; a code the licence table lacks has no name.
                     QCOMPARE(Oppforinger(v->List1), QStringList({Ola, " [9999]", Oyvind}));
+                    d.expect(QStringLiteral("Du må velge en merker"));
                     QTest::mouseClick(v->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en merker"}));
                     QCOMPARE(d.shown.last().buttons, int(msg::vbInformation));
@@ -308,6 +312,7 @@ private slots:
                     auto *a = ui::Forms::get<frm_VelgAvsender>();
                     QCOMPARE(a->windowTitle(), QStringLiteral("Velg avsender"));
                     QCOMPARE(Oppforinger(a->List1), QStringList({Ola, " [9999]", Oyvind}));
+                    d.expect(QStringLiteral("Du må velge en avsender"));
                     QTest::mouseClick(a->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en avsender"}));
                     QVERIFY(a->isVisible());
@@ -356,6 +361,7 @@ private slots:
                             [&] { QTest::mouseClick(ui::Forms::get<frm_FinnRingmerker>()->Command2, Qt::LeftButton); });
                     QVERIFY(a->isVisible());
                     QVERIFY(!a->Valgt());
+                    d.expect(QStringLiteral("Du må velge en avsender"));
                     QTest::mouseClick(a->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en avsender"}));
                     QVERIFY(a->isVisible());
@@ -418,6 +424,7 @@ private slots:
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnInstitusjon>();
                     QCOMPARE(f->windowTitle(), QStringLiteral("Institusjoner"));
+                    d.expect(QStringLiteral("Ingen institusjon valgt."));
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Ingen institusjon valgt."}));
                     QVERIFY(f->isVisible());
@@ -499,6 +506,7 @@ private slots:
                     auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
                     QCOMPARE(h->windowTitle(), QStringLiteral("Velg lisens"));
                     QCOMPARE(Oppforinger(h->List1), oppforinger);
+                    d.expect(QStringLiteral("Du må velge en lisens!"));
                     QTest::mouseClick(h->Command2, Qt::LeftButton);
                     QCOMPARE(d.texts(), QStringList({"Du må velge en lisens!"}));
                     QVERIFY(h->isVisible());

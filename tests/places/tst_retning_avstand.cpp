@@ -133,6 +133,7 @@ private slots:
         QFETCH(QStringList, skrevet);
         QFETCH(QString, melding);
         tj::test::Dialogs d;
+        d.expect(melding);
         frm_Retning_Avstand w;
         skriv(w, skrevet);
         QTest::mouseClick(w.Command1, Qt::LeftButton);
@@ -152,6 +153,7 @@ private slots:
     {
         QFETCH(QStringList, skrevet);
         tj::test::Dialogs d;
+        d.expect(kUtenforKloden);
         frm_Retning_Avstand w;
         w.show();
         skriv(w, skrevet);

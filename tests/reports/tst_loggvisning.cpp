@@ -81,6 +81,7 @@ private slots:
     {
         QFETCH(bool, dagForDag);
         tj::test::Dialogs dialogs;
+        dialogs.expect(QStringLiteral("Ingen loggfil funnet!"));
         dagForDag ? VisLoggfil() : VisDagensLoggfil();
         QCOMPARE(dialogs.texts(), QStringList({QStringLiteral("Ingen loggfil funnet!")}));
         QVERIFY(!ui::Forms::isLoaded<frm_Rapport>());
@@ -121,6 +122,8 @@ private slots:
     {
         skrivLogg(m_logg);
         tj::test::Dialogs dialogs;
+        for (int i = 0; i < 3; ++i)
+            dialogs.expect(QStringLiteral("Ulovlig dato"));
         struct Bilde {
             QString boks, overskrift;
             QStringList linjer;

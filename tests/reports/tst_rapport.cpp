@@ -128,7 +128,8 @@ private slots:
         tj::test::Dialogs dialogs;
         const QString navn = this->fil(QStringLiteral("rapport.TXT"));
         QFile::remove(navn);
-        dialogs.answer(msg::vbOK, navn);
+        dialogs.answer(msg::vbOK, navn)
+            .expect(QStringLiteral("Tabellen er skrevet til fila ") + navn + QLatin1Char('.'));
         auto *w = fyll(linjer);
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(lesFil(navn), fil);
@@ -148,7 +149,9 @@ private slots:
     {
         QFETCH(QString, svar);
         tj::test::Dialogs dialogs;
-        if (!svar.isEmpty())
+        if (svar.isEmpty())
+            dialogs.answer(msg::vbCancel);
+        else
             dialogs.answer(msg::vbOK, fil(svar));
         auto *w = fyll(nummererte(3));
         QTest::mouseClick(w->Command3, Qt::LeftButton);
@@ -217,13 +220,15 @@ private slots:
         // A printer that takes no page: one message for the whole printout, however many copies.
         dialogs.shown.clear();
         print::ThePrinter().SetPdfOutput(fil(QStringLiteral("Mangler/rapport.pdf")));
-        dialogs.answer(msg::vbOK, QStringLiteral("3"));
+        dialogs.answer(msg::vbOK, QStringLiteral("3"))
+            .expect(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(dialogs.shown.size(), 2);
         QCOMPARE(dialogs.shown.last().text, QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
         QCOMPARE(dialogs.shown.last().buttons, int(msg::vbInformation));
         // The printer is fit for the next job.
         print::ThePrinter().SetPdfOutput(pdf);
+        dialogs.answer(msg::vbOK);  // one copy
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QCOMPARE(pdfSider(pdf).size(), 1);
     }
