@@ -26,9 +26,9 @@ int main(int argc, char **argv)
     parser.setApplicationDescription(QStringLiteral("Tjeldbok - ringmerkingsdata"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption dirOption(QStringLiteral("dir"),
-                                       QStringLiteral("Program folder (default $TJELDBOK_DIR or ~/.local/share/Tjeldbok)."),
-                                       QStringLiteral("PATH"));
+    const QCommandLineOption dirOption(
+        QStringLiteral("dir"), QStringLiteral("Program folder (default $TJELDBOK_DIR or ~/.local/share/Tjeldbok)."),
+        QStringLiteral("PATH"));
     parser.addOption(dirOption);
     parser.process(app);
 

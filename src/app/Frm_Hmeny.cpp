@@ -114,15 +114,15 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command10, Command4,
-                                                       Command12, Command14, Command17, Command27, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command10, Command4, Command12, Command14,
+                                                       Command17, Command27, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
         w->setVisible(false);
 
     auto *tasks = new QGridLayout;
-    const QList<QPushButton *> order{Command1, Command9, Command3, Command10, Command11, Command4,
+    const QList<QPushButton *> order{Command1,  Command9,  Command3,  Command10, Command11, Command4,
                                      Command12, Command14, Command17, Command27, Command5};
     for (int i = 0; i < order.size(); ++i)
         tasks->addWidget(order[i], i / 2, i % 2);

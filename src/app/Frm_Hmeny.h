@@ -30,11 +30,11 @@ public:
     void TellOpp();
     QString Caption() const { return windowTitle(); }
 
-    QGroupBox *Frame1;  // profile
+    QGroupBox *Frame1;               // profile
     QVector<QRadioButton *> Option;  // 1-4 profiles, 5 Norwegian, 6 English (index as numbered)
-    QGroupBox *Frame2;  // language
-    QGroupBox *Frame3;  // counters
-    ui::ClickLabel *Label2;  // "Ubrukte ringer"
+    QGroupBox *Frame2;               // language
+    QGroupBox *Frame3;               // counters
+    ui::ClickLabel *Label2;          // "Ubrukte ringer"
     ui::ClickLabel *Label3, *Label4, *Label5, *Label6;
     ui::ClickLabel *Label8;  // F2 quick menu
     ui::ClickLabel *Image1;  // logo

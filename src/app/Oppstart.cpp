@@ -24,7 +24,8 @@ db::Connection apne(const QString &baseName, const QString &connectionName, bool
         db::Connection cn = apneDatabase(baseName, connectionName, server);
         // Reading the table list reads the file's header and schema: a damaged file fails here
         // rather than in the first window.
-        if (!server && cn.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt() == 0) {
+        if (!server &&
+            cn.Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table'")).toInt() == 0) {
             cn.Close();
             throw db::DbError(3343, QStringLiteral("Filen har ingen tabeller"));
         }
@@ -34,13 +35,13 @@ db::Connection apne(const QString &baseName, const QString &connectionName, bool
         if (!server) {
             arsak.remove(QStringLiteral(" (") + file + QLatin1Char(')'));
             throw Tilkoblingsfeil(Feilnummer(e), T(QStringLiteral("Kan ikke åpne databasen")) + QLatin1Char(' ') +
-                                                      QDir::toNativeSeparators(file) + QStringLiteral(" - ") + arsak);
+                                                     QDir::toNativeSeparators(file) + QStringLiteral(" - ") + arsak);
         }
         const QString database = settings::serverDatabase(baseName);
         // 3704: the server could not be reached or refused the login (Connection::openPostgres).
         const QString hva = Feilnummer(e) == 3704
-                                ? T(QStringLiteral("Får ikke kontakt med databaseserveren")) + QLatin1Char(' ') + servernavn() +
-                                      QStringLiteral(" (") + database + QLatin1Char(')')
+                                ? T(QStringLiteral("Får ikke kontakt med databaseserveren")) + QLatin1Char(' ') +
+                                      servernavn() + QStringLiteral(" (") + database + QLatin1Char(')')
                                 : T(QStringLiteral("Kan ikke åpne databasen")) + QLatin1Char(' ') + database +
                                       QStringLiteral(" (") + servernavn() + QLatin1Char(')');
         throw Tilkoblingsfeil(Feilnummer(e), hva + QStringLiteral(" - ") + arsak);
@@ -57,13 +58,10 @@ void settOppstartsverdier()
         Ordning = QStringLiteral("ZAN");
     // The foreign editions use English defaults.
     Spraak = (Ordning == QLatin1String("ZUK") || Ordning == QLatin1String("ZEK")) ? QStringLiteral("ENG")
-                                                                                 : QStringLiteral("NOR");
+                                                                                  : QStringLiteral("NOR");
 }
 
-void velgLagringsmate()
-{
-    SqlServerModus = QFile::exists(iProgrammappa(QStringLiteral("Ringdata.db"))) ? 0 : -1;
-}
+void velgLagringsmate() { SqlServerModus = QFile::exists(iProgrammappa(QStringLiteral("Ringdata.db"))) ? 0 : -1; }
 
 void apneForbindelser()
 {
@@ -94,8 +92,8 @@ void apneSentraldata()
 
 void lukkForbindelser()
 {
-    for (db::Connection *cn : {&cnSentraldata, &cnLanguages, &cnStasjoner, &cnLocalities, &cnBasisdata, &cnRingdata,
-                               &cnProfil})
+    for (db::Connection *cn :
+         {&cnSentraldata, &cnLanguages, &cnStasjoner, &cnLocalities, &cnBasisdata, &cnRingdata, &cnProfil})
         cn->Close();
 }
 

@@ -29,10 +29,7 @@ void lagreIProfiltabell(const QString &kolonne, const QString &verdi)
 }
 
 // Links written on Windows carry backslashes; both kinds separate folders here.
-bool harMappeskille(const QString &sti)
-{
-    return sti.contains(QLatin1Char('/')) || sti.contains(QLatin1Char('\\'));
-}
+bool harMappeskille(const QString &sti) { return sti.contains(QLatin1Char('/')) || sti.contains(QLatin1Char('\\')); }
 
 QString medSkille(QString mappe)
 {
@@ -106,7 +103,8 @@ void FjernLisens(const QVariant &id)
     db::Transaction t(cnProfil);
     cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = Null where ID_Nummer = ?"), {id});
     const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
-    db::Recordset rs(cnProfil, QStringLiteral("Select ID_Nummer, Biometri from Profiltabell where ID_Nummer = ?"), {id});
+    db::Recordset rs(cnProfil, QStringLiteral("Select ID_Nummer, Biometri from Profiltabell where ID_Nummer = ?"),
+                     {id});
     if (!rs.eof() && rs.value(QStringLiteral("ID_Nummer")).toLongLong() != forste.toLongLong() &&
         rs.text(QStringLiteral("Biometri")).trimmed().isEmpty())
         cnProfil.Execute(QStringLiteral("Delete from Profiltabell where ID_Nummer = ?"), {id});

@@ -20,9 +20,9 @@ using db::DbError;
 
 const QStringList &Databasenavn()
 {
-    static const QStringList names{QStringLiteral("Profil"),    QStringLiteral("Ringdata"),
-                                   QStringLiteral("Basisdata"), QStringLiteral("Localities"),
-                                   QStringLiteral("Stasjoner"), QStringLiteral("Languages"),
+    static const QStringList names{QStringLiteral("Profil"),     QStringLiteral("Ringdata"),
+                                   QStringLiteral("Basisdata"),  QStringLiteral("Localities"),
+                                   QStringLiteral("Stasjoner"),  QStringLiteral("Languages"),
                                    QStringLiteral("Sentraldata")};
     return names;
 }
@@ -98,12 +98,12 @@ void loadRows(const Connection &cn, QString table, const QString &file)
         cn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN tj_load_order").arg(table));
         // Rows that bring their own key leave the counter behind: move it past them.
         for (const QString &c : columns) {
-            const QVariant seq = cn.Scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"),
-                                           {table.toLower(), c.toLower()});
+            const QVariant seq =
+                cn.Scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"), {table.toLower(), c.toLower()});
             if (!seq.isNull() && !seq.toString().isEmpty())
-                cn.Scalar(QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)")
-                              .arg(c, table),
-                          {seq});
+                cn.Scalar(
+                    QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)").arg(c, table),
+                    {seq});
         }
     }
 }
@@ -244,7 +244,8 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
         // missing is asked of the server, not read from its (translated) message.
         Connection admin;
         try {
-            admin = Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
+            admin =
+                Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
         } catch (const DbError &) {
             throw feil;
         }
@@ -259,7 +260,8 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
         cn = Connection::openPostgres(login, database, connectionName);
     }
     const bool tom = cn.Scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
-                                             "WHERE table_schema = current_schema()")).toInt() == 0;
+                                              "WHERE table_schema = current_schema()"))
+                         .toInt() == 0;
     if (tom)
         byggDatabase(cn, baseName);
     return cn;

@@ -12,11 +12,13 @@ bool SjekkSentralpassord()
 {
     const QString tittel = T(QStringLiteral("Sentralens passord"));
     if (!settings::hasCentrePassword()) {
-        const QString p1 = msg::InputBox(
-            T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")), tittel, {}, true);
+        const QString p1 =
+            msg::InputBox(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")),
+                          tittel, {}, true);
         if (p1.isEmpty())
             return false;
-        const QString p2 = msg::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
+        const QString p2 =
+            msg::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
         if (p1 != p2) {
             msg::MsgBox(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), msg::vbExclamation);
             return false;

@@ -28,7 +28,10 @@ frmAbout::frmAbout()
     lblStorage = new QLabel(this);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setDefault(true);
-    Navngi({{lblTitle, "lblTitle"}, {lblVersion, "lblVersion"}, {lblFolder, "lblFolder"}, {lblStorage, "lblStorage"},
+    Navngi({{lblTitle, "lblTitle"},
+            {lblVersion, "lblVersion"},
+            {lblFolder, "lblFolder"},
+            {lblStorage, "lblStorage"},
             {cmdOK, "cmdOK"}});
     auto *l = new QVBoxLayout(this);
     for (QLabel *x : {lblTitle, lblVersion, lblFolder, lblStorage})
@@ -44,8 +47,9 @@ void frmAbout::Form_Load()
 {
     lblVersion->setText(T(QStringLiteral("Versjon")) + QLatin1Char(' ') + Versjon);
     lblFolder->setText(T(QStringLiteral("Programmappe:")) + QLatin1Char(' ') + QDir::toNativeSeparators(AppPath));
-    lblStorage->setText(SqlServerModus != 0 ? T(QStringLiteral("Lagring: databaseserver")) + QLatin1Char(' ') + app::servernavn()
-                                            : QStringLiteral("Lagring: databasefiler i programmappa"));
+    lblStorage->setText(SqlServerModus != 0
+                            ? T(QStringLiteral("Lagring: databaseserver")) + QLatin1Char(' ') + app::servernavn()
+                            : QStringLiteral("Lagring: databasefiler i programmappa"));
 }
 
 void frmAbout::cmdOK_Click()

@@ -2,8 +2,8 @@
 
 #include "common/Feilliste.h"
 #include "common/Oversett.h"
-#include "platform/ui/Forms.h"
 #include "common/SkrivListe.h"
+#include "platform/ui/Forms.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

@@ -1,10 +1,10 @@
 #include "app/frm_Profil.h"
 
 #include "app/Profil.h"
-#include "common/Finn.h"
-#include "common/frm_FinnRingmerker.h"
 #include "common/Filer.h"
+#include "common/Finn.h"
 #include "common/Oversett.h"
+#include "common/frm_FinnRingmerker.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 

@@ -1,7 +1,7 @@
 #include "common/DatoTid.h"
 
-#include "common/Tegn.h"
 #include "common/Oversett.h"
+#include "common/Tegn.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QLocale>
@@ -10,7 +10,6 @@
 namespace tj {
 
 namespace {
-
 
 bool alleSiffer(const QString &s)
 {
@@ -23,10 +22,7 @@ bool alleSiffer(const QString &s)
 }
 
 // Two digits read as a number; -1 when the text is not two digits.
-int toSiffer(const QString &s)
-{
-    return s.size() == 2 && alleSiffer(s) ? s.toInt() : -1;
-}
+int toSiffer(const QString &s) { return s.size() == 2 && alleSiffer(s) ? s.toInt() : -1; }
 
 QString tall(float v)
 {

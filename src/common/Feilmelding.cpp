@@ -9,11 +9,10 @@ namespace tj {
 QString StandardFeiltekst(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg)
 {
     // The procedure's name stands inside the sentence: the two halves are translated apart.
-    const QString start =
-        prosedyre.isEmpty()
-            ? T(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer"))
-            : T(QStringLiteral("Det er registrert en feil i programmet")) + QStringLiteral(" (") + prosedyre +
-                  QStringLiteral("). ") + T(QStringLiteral("Det er feilnummer"));
+    const QString start = prosedyre.isEmpty()
+                              ? T(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer"))
+                              : T(QStringLiteral("Det er registrert en feil i programmet")) + QStringLiteral(" (") +
+                                    prosedyre + QStringLiteral("). ") + T(QStringLiteral("Det er feilnummer"));
     return start + QLatin1Char(' ') + QString::number(nummer) + QStringLiteral(" - ") + beskrivelse +
            QStringLiteral(" - ") + T(QStringLiteral("linjenummer")) + QStringLiteral(": ") + QString::number(steg) +
            QLatin1Char(' ') + T(QStringLiteral("Bruk denne meldingen hvis du rapporterer feilen."));

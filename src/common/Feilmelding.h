@@ -10,7 +10,9 @@ namespace tj {
 class Feil : public std::runtime_error {
 public:
     Feil(int nummer, const QString &beskrivelse)
-        : std::runtime_error(beskrivelse.toStdString()), m_nummer(nummer), m_beskrivelse(beskrivelse) {}
+            : std::runtime_error(beskrivelse.toStdString()), m_nummer(nummer), m_beskrivelse(beskrivelse)
+    {
+    }
     int nummer() const { return m_nummer; }
     QString beskrivelse() const { return m_beskrivelse; }
 

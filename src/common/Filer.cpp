@@ -37,10 +37,7 @@ double maal(const QString &tekst)
 
 }  // namespace
 
-bool FilFinnes(const QString &path)
-{
-    return !path.isEmpty() && QFileInfo(path).isFile();
-}
+bool FilFinnes(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 QString LesFørsteLinje(const QString &path)
 {
@@ -85,7 +82,8 @@ float HentNettareal(int stasjonslokalitet, const QString &fangstplass)
                      {stasjonslokalitet, fangstplass.trimmed()});
     if (rs.eof())
         return 0;
-    return static_cast<float>(maal(rs.text(QStringLiteral("Lengde_Nett"))) * maal(rs.text(QStringLiteral("Høyde_Nett"))));
+    return static_cast<float>(maal(rs.text(QStringLiteral("Lengde_Nett"))) *
+                              maal(rs.text(QStringLiteral("Høyde_Nett"))));
 }
 
 }  // namespace tj

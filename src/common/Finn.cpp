@@ -35,22 +35,23 @@ QString Lisenslinje(const QString &kode) { return LisensTekst(kode) + QStringLit
 QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse)
 {
     const QString kolonne = felt == Lisensfelt::Navn ? QStringLiteral("LicenseText") : QStringLiteral("LicenseCode");
-    db::Recordset rs(cnBasisdata,
-                     QStringLiteral("Select * from license where ucase(%1) like ? order by ucase(LicenseText), LicenseCode")
-                         .arg(kolonne),
-                     {storeBokstaver(begynnelse) + QLatin1Char('%')});
+    db::Recordset rs(
+        cnBasisdata,
+        QStringLiteral("Select * from license where ucase(%1) like ? order by ucase(LicenseText), LicenseCode")
+            .arg(kolonne),
+        {storeBokstaver(begynnelse) + QLatin1Char('%')});
     QStringList linjer;
     for (; !rs.eof(); rs.MoveNext())
-        linjer << rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") + rs.text(QStringLiteral("LicenseCode")) +
-                      QLatin1Char(']');
+        linjer << rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") +
+                      rs.text(QStringLiteral("LicenseCode")) + QLatin1Char(']');
     return linjer;
 }
 
 QStringList Ordningsland()
 {
     QStringList land;
-    for (db::Recordset rs(cnBasisdata, QStringLiteral("Select distinct schemeco from scheme order by schemeco")); !rs.eof();
-         rs.MoveNext())
+    for (db::Recordset rs(cnBasisdata, QStringLiteral("Select distinct schemeco from scheme order by schemeco"));
+         !rs.eof(); rs.MoveNext())
         land << rs.text(QStringLiteral("schemeco"));
     return land;
 }
@@ -72,8 +73,8 @@ QStringList FinnInstitusjoner(const QString &del)
 QStringList Avsenderlinjer()
 {
     QStringList linjer;
-    for (db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer")); !rs.eof();
-         rs.MoveNext()) {
+    for (db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer"));
+         !rs.eof(); rs.MoveNext()) {
         const QString kode = rs.text(QStringLiteral("lisenskode"));
         if (!kode.trimmed().isEmpty())
             linjer << Lisenslinje(kode);

@@ -44,7 +44,8 @@ Profil ProfilFraNavn(const QString &navn)
 
 void NullstillGlobaler()
 {
-    for (db::Connection *cn : {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnSentraldata, &cnLanguages})
+    for (db::Connection *cn :
+         {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnSentraldata, &cnLanguages})
         cn->Close();
     AppPath.clear();
     AktivProfil = Profil::Ingen;

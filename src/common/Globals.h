@@ -20,10 +20,10 @@ QString Profilnavn(Profil p);
 // The kind of a stored name (exact); Ingen for any other text.
 Profil ProfilFraNavn(const QString &navn);
 
-extern QString AppPath;       // the program folder
+extern QString AppPath;  // the program folder
 extern Profil AktivProfil;
-extern QString Ordning;       // the installation's EURING scheme code
-extern QString Spraak;        // "NOR" or "ENG"
+extern QString Ordning;         // the installation's EURING scheme code
+extern QString Spraak;          // "NOR" or "ENG"
 extern int16_t SqlServerModus;  // 0 embedded files, -1 database server
 extern QString Versjon;
 
@@ -33,7 +33,7 @@ inline bool erEnkeltmerker() { return AktivProfil == Profil::Enkeltmerker; }
 inline bool erNasjonalUtgave() { return Ordning != QLatin1String("ZUK") && Ordning != QLatin1String("ZEK"); }
 
 // Carriers that the design's procedures set for a later reader.
-extern int16_t Avbrutt;       // -1 cancelled, 0 accepted
+extern int16_t Avbrutt;  // -1 cancelled, 0 accepted
 extern QString ValgtVerdi;
 extern db::Recordset rsMerkedata, rsRingserie;
 

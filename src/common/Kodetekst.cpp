@@ -43,9 +43,9 @@ const Kodetabell kodetabeller[] = {
 QVariant kodeRad(const char *tabell, const char *kodekol, const char *tekstkol, const char *sprakkol,
                  const QString &kode, const QString &sprak, bool &funnet)
 {
-    const QString sql = QStringLiteral("Select %1 from %2 where %3 = ? and %4 = ?")
-                            .arg(QLatin1String(tekstkol), QLatin1String(tabell), QLatin1String(kodekol),
-                                 QLatin1String(sprakkol));
+    const QString sql =
+        QStringLiteral("Select %1 from %2 where %3 = ? and %4 = ?")
+            .arg(QLatin1String(tekstkol), QLatin1String(tabell), QLatin1String(kodekol), QLatin1String(sprakkol));
     db::Recordset rs(cnBasisdata, sql, {kode, sprak});
     funnet = !rs.eof();
     return funnet ? rs.value(QLatin1String(tekstkol)) : QVariant();
@@ -122,10 +122,7 @@ QString AlderTekst(const QString &kode, const QString &sprak)
     return funnet ? db::Tekst(v) : QStringLiteral("Feil kode");
 }
 
-QString ArtsnavnFraEUNr(const QString &artsnummer, const QString &sprak)
-{
-    return artsnavn("EUNr", artsnummer, sprak);
-}
+QString ArtsnavnFraEUNr(const QString &artsnummer, const QString &sprak) { return artsnavn("EUNr", artsnummer, sprak); }
 
 QString ArtsnavnFraEUONr(const QString &gammeltNummer, const QString &sprak)
 {

@@ -7,8 +7,7 @@ namespace tj {
 
 // The text of a code of a RingingData field in a language ("NOR", "ENG"); an empty language
 // means Spraak, which `brukt` then receives. "" when the field has no code table or no row matches.
-QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak,
-                        QString *brukt = nullptr);
+QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak, QString *brukt = nullptr);
 
 // Sextxt / AgeText of the code in the language; "Feil kode" without a row. A failing query is
 // thrown to the caller.

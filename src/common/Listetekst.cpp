@@ -1,6 +1,5 @@
 #include "common/Listetekst.h"
 
-
 namespace tj {
 
 QString KlammeInnhold(const QString &tekst)

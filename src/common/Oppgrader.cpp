@@ -107,9 +107,10 @@ void OppgraderDatabaser()
         steg = 90;
         // The version this folder was last opened with; written only when it changes, so an
         // ordinary start leaves the profile and the log alone.
-        db::Recordset rs(cnProfil, QStringLiteral("Select ID_Nummer, SisteVersjon from Profiltabell order by ID_Nummer"));
-        if (!rs.eof() && (rs.value(QStringLiteral("SisteVersjon")).isNull() ||
-                          rs.text(QStringLiteral("SisteVersjon")) != Versjon)) {
+        db::Recordset rs(cnProfil,
+                         QStringLiteral("Select ID_Nummer, SisteVersjon from Profiltabell order by ID_Nummer"));
+        if (!rs.eof() &&
+            (rs.value(QStringLiteral("SisteVersjon")).isNull() || rs.text(QStringLiteral("SisteVersjon")) != Versjon)) {
             cnProfil.Execute(QStringLiteral("Update Profiltabell set SisteVersjon = ? where ID_Nummer = ?"),
                              {Versjon, rs.value(QStringLiteral("ID_Nummer"))});
             SkrivTilLoggfil(QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (%1)").arg(Versjon));

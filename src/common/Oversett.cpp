@@ -2,7 +2,6 @@
 
 #include "common/Globals.h"
 
-
 namespace tj {
 
 namespace {
@@ -91,7 +90,8 @@ QString OversettTilNorsk(const QString &tekst, const QString &sprak, QString *ut
     if (!cnLanguages.isOpen())
         return uten;
     try {
-        const QVariant no = cnLanguages.Scalar(QStringLiteral("Select Norwegian from Langu where replace(English, '&', '') = ?"), {key});
+        const QVariant no = cnLanguages.Scalar(
+            QStringLiteral("Select Norwegian from Langu where replace(English, '&', '') = ?"), {key});
         return no.isNull() ? uten : no.toString();
     } catch (const db::DbError &) {
         return uten;

@@ -10,9 +10,8 @@ namespace {
 // Jet skips rows without a reference; the server form reads every row.
 QString referanseSql(const db::Connection &cn)
 {
-    return !cn.isServer()
-               ? QStringLiteral("Select SisteReferanse from Referanse where SisteReferanse is not null")
-               : QStringLiteral("Select SisteReferanse from Referanse");
+    return !cn.isServer() ? QStringLiteral("Select SisteReferanse from Referanse where SisteReferanse is not null")
+                          : QStringLiteral("Select SisteReferanse from Referanse");
 }
 
 QString neste(const QString &siste, const QDate &idag)

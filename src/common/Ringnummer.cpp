@@ -4,14 +4,11 @@
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
 
-
 #include <limits>
 
 namespace tj {
 
-
 namespace {
-
 
 // Index of the last character that is neither a digit nor "-"; -1 when there is none.
 qsizetype sisteSerietegn(const QString &ring)
@@ -237,17 +234,18 @@ QString NesteRingnummer(const QString &ringtekst)
         rsRingserie.Close();
     }
     msg::MsgBox(T(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var")) +
-                   QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
-               msg::vbInformation);
+                    QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
+                msg::vbInformation);
     Avbrutt = -1;
     return T(QStringLiteral("'Nymerking"));
 }
 
 db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10)
 {
-    return db::Recordset(cnRingdata,
-                         QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and EUMetalri < '4'"),
-                         {ordning, ring10});
+    return db::Recordset(
+        cnRingdata,
+        QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and EUMetalri < '4'"),
+        {ordning, ring10});
 }
 
 }  // namespace tj

@@ -10,7 +10,6 @@
 #include <QString>
 #include <QStringList>
 
-
 namespace tj {
 
 // The 10-character form: series, filler dots, number part. A ring without letters, or ending

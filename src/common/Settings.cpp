@@ -63,10 +63,7 @@ const Default kDefaults[] = {
     {Land, "Norge"},
 };
 
-void restrictToOwner()
-{
-    QFile::setPermissions(g_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-}
+void restrictToOwner() { QFile::setPermissions(g_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
 
 QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
 {
@@ -157,10 +154,10 @@ void setCentrePassword(const QString &password)
     QByteArray salt(16, Qt::Uninitialized);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32 *>(salt.data()), salt.size() / 4);
     const QByteArray hash = pbkdf2(password.toUtf8(), salt, kIterations);
-    setValue(QLatin1String(SentralPassordHash), QStringLiteral("pbkdf2-sha256$%1$%2$%3")
-                                                    .arg(kIterations)
-                                                    .arg(QString::fromLatin1(salt.toBase64()),
-                                                         QString::fromLatin1(hash.toBase64())));
+    setValue(QLatin1String(SentralPassordHash),
+             QStringLiteral("pbkdf2-sha256$%1$%2$%3")
+                 .arg(kIterations)
+                 .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64())));
     sync();
 }
 

@@ -1,8 +1,8 @@
 #include "common/SkrivListe.h"
 
 #include "common/Oversett.h"
-#include "platform/print/Printer.h"
 #include "platform/msg/Dialogs.h"
+#include "platform/print/Printer.h"
 
 #include <stdexcept>
 
@@ -20,7 +20,15 @@ constexpr double LinjeTopp = 960, Linjeavstand = 240;
 double linjebredde(int i)
 {
     switch (i) {
-    case 7: case 10: case 43: case 46: case 47: case 48: case 49: case 50: case 53: return 10572;
+    case 7:
+    case 10:
+    case 43:
+    case 46:
+    case 47:
+    case 48:
+    case 49:
+    case 50:
+    case 53: return 10572;
     default: return 10692;
     }
 }
@@ -88,7 +96,10 @@ void skrivSide(print::Printer &p, const QString &tittel, int side, int tidligere
 
 }  // namespace
 
-QString Sidetekst(int side) { return QStringLiteral("Side ") + (side >= 0 ? QStringLiteral(" ") : QString()) + QString::number(side); }
+QString Sidetekst(int side)
+{
+    return QStringLiteral("Side ") + (side >= 0 ? QStringLiteral(" ") : QString()) + QString::number(side);
+}
 
 QString Utskriftsstempel(const QDateTime &tid)
 {

@@ -84,7 +84,7 @@ bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
             q.addBindValue(ny);
             if (!q.exec())
                 throw db::DbError(3146, q.lastError().databaseText().isEmpty() ? q.lastError().text()
-                                                                              : q.lastError().databaseText());
+                                                                               : q.lastError().databaseText());
             q.finish();
             d.close();
         }
@@ -92,9 +92,11 @@ bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
         // The copy holds ringers' names and addresses as the original does: the owner's alone.
         QFile::setPermissions(ny, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
         std::error_code ec;
-        std::filesystem::rename(std::filesystem::path(ny.toStdU16String()), std::filesystem::path(mal.toStdU16String()), ec);
+        std::filesystem::rename(std::filesystem::path(ny.toStdU16String()), std::filesystem::path(mal.toStdU16String()),
+                                ec);
         if (ec)
-            throw Feil(75, QString::fromLocal8Bit(ec.message().c_str()) + QStringLiteral(" (") + mal + QStringLiteral(")"));
+            throw Feil(75,
+                       QString::fromLocal8Bit(ec.message().c_str()) + QStringLiteral(" (") + mal + QStringLiteral(")"));
         ok = true;
     } catch (const std::exception &e) {
         QFile::remove(ny);

@@ -80,7 +80,10 @@ void frm_FinnInstitusjon::VisInstitusjoner(const QStringList &linjer)
     List2->addItems(linjer);
 }
 
-void frm_FinnInstitusjon::List1_Click() { VisInstitusjoner(InstitusjonerILand(List1->selectedItems().first()->text())); }
+void frm_FinnInstitusjon::List1_Click()
+{
+    VisInstitusjoner(InstitusjonerILand(List1->selectedItems().first()->text()));
+}
 
 void frm_FinnInstitusjon::Text1_Change() { VisInstitusjoner(FinnInstitusjoner(Text1->text())); }
 

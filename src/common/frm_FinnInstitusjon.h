@@ -17,11 +17,11 @@ class frm_FinnInstitusjon : public Skjema {
 public:
     frm_FinnInstitusjon();
 
-    QGroupBox *Frame1;  // "Land"
+    QGroupBox *Frame1;   // "Land"
     QListWidget *List1;  // countries
-    QGroupBox *Frame2;  // "Institusjon"
+    QGroupBox *Frame2;   // "Institusjon"
     QListWidget *List2;  // institution lines, sorted
-    QGroupBox *Frame3;  // "Oppgi del av initialene, institusjonen eller landet"
+    QGroupBox *Frame3;   // "Oppgi del av initialene, institusjonen eller landet"
     QLineEdit *Text1;
     QPushButton *Command1;  // "&OK"
     QPushButton *Command2;  // "&Avbryt"

@@ -23,7 +23,10 @@ frm_Institusjon::frm_Institusjon()
     for (QPushButton *b : {Command1, Command2, Command3})
         koder->addWidget(b);
     Command4 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Navngi({{Frame1, "Frame1"}, {Command1, "Command1"}, {Command2, "Command2"}, {Command3, "Command3"},
+    Navngi({{Frame1, "Frame1"},
+            {Command1, "Command1"},
+            {Command2, "Command2"},
+            {Command3, "Command3"},
             {Command4, "Command4"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4})
         b->setAutoDefault(false);

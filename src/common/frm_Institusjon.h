@@ -14,7 +14,7 @@ class frm_Institusjon : public Skjema {
 public:
     frm_Institusjon();
 
-    QGroupBox *Frame1;  // "Angi institusjon"
+    QGroupBox *Frame1;      // "Angi institusjon"
     QPushButton *Command1;  // ZAN
     QPushButton *Command2;  // ZAB
     QPushButton *Command3;  // ZAC

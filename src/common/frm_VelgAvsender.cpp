@@ -1,10 +1,10 @@
 #include "common/frm_VelgAvsender.h"
 
 #include "common/Finn.h"
-#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/frm_FinnRingmerker.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 

@@ -88,7 +88,7 @@ bool bareSiffer(const QString &t)
 
 // What the four distance and direction operations share.
 struct Start {
-    bool like = false;  // identical positions
+    bool like = false;          // identical positions
     double dLat = 0, dLon = 0;  // dLon folded into -180..180
     double lat1 = 0, lat2 = 0, dLatR = 0, dLonR = 0;
 };
@@ -137,8 +137,8 @@ QString avstandOgRetning(double avstand, int16_t vinkel)
     if (!(avstand >= 0 && avstand < 99999.5))
         return kIngenAvstand;
     const qlonglong km = static_cast<qlonglong>(rundHalvTilPar(avstand));
-    return QString::number(km).rightJustified(5, QLatin1Char(' '))
-        + QString::number(vinkel).rightJustified(3, QLatin1Char(' '));
+    return QString::number(km).rightJustified(5, QLatin1Char(' ')) +
+           QString::number(vinkel).rightJustified(3, QLatin1Char(' '));
 }
 
 // ---- Ellipsoid and transverse Mercator ----
@@ -170,15 +170,16 @@ Ellipsoide ellipsoide(const QString &datum)
 double meridianbue(const Ellipsoide &el, double phi)
 {
     const double e2 = el.e2, e4 = e2 * e2, e6 = e4 * e2, e8 = e6 * e2, e10 = e8 * e2;
-    const double A = 1 + 3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8 + 43659.0 / 65536 * e10;
+    const double A =
+        1 + 3.0 / 4 * e2 + 45.0 / 64 * e4 + 175.0 / 256 * e6 + 11025.0 / 16384 * e8 + 43659.0 / 65536 * e10;
     const double B = 3.0 / 4 * e2 + 15.0 / 16 * e4 + 525.0 / 512 * e6 + 2205.0 / 2048 * e8 + 72765.0 / 65536 * e10;
     const double C = 15.0 / 64 * e4 + 105.0 / 256 * e6 + 2205.0 / 4096 * e8 + 10395.0 / 16384 * e10;
     const double D = 35.0 / 512 * e6 + 315.0 / 2048 * e8 + 31185.0 / 131072 * e10;
     const double E = 315.0 / 16384 * e8 + 3465.0 / 65536 * e10;
     const double F = 693.0 / 131072 * e10;
-    return el.a * (1 - e2)
-        * (A * phi - B / 2 * std::sin(2 * phi) + C / 4 * std::sin(4 * phi) - D / 6 * std::sin(6 * phi)
-           + E / 8 * std::sin(8 * phi) - F / 10 * std::sin(10 * phi));
+    return el.a * (1 - e2) *
+           (A * phi - B / 2 * std::sin(2 * phi) + C / 4 * std::sin(4 * phi) - D / 6 * std::sin(6 * phi) +
+            E / 8 * std::sin(8 * phi) - F / 10 * std::sin(10 * phi));
 }
 
 const QString kBreddebånd = QStringLiteral("CDEFGHJKLMNPQRSTUVWXX");
@@ -360,8 +361,8 @@ QString SentralMeridianForLengde(double lengde)
     return SentralMeridian(sone);
 }
 
-void ProjiserUTM(double breddegrad, double lengdegrad, int sentralmeridian, const QString &datum,
-                 double &nordverdi, double &østverdi)
+void ProjiserUTM(double breddegrad, double lengdegrad, int sentralmeridian, const QString &datum, double &nordverdi,
+                 double &østverdi)
 {
     const Ellipsoide el = ellipsoide(datum);
     const double phi = breddegrad / kRho;
@@ -377,12 +378,12 @@ void ProjiserUTM(double breddegrad, double lengdegrad, int sentralmeridian, cons
     const double T1 = kK0 * S;
     const double T2 = nu * sn * cs * s1 * s1 * kK0 * 1e8 / 2;
     const double T4 = std::pow(s1, 4) * nu * sn * c3 * (5 - t2 + 9 * ep2 * c2 + 4 * ep4 * c4) * kK0 * 1e16 / 24;
-    const double T6 = std::pow(p, 6) * std::pow(s1, 6) * nu * sn * c5
-        * (61 - 58 * t2 + t4 + 270 * ep2 * c2 - 330 * ep2 * sn * sn) * kK0 * 1e24 / 720;
+    const double T6 = std::pow(p, 6) * std::pow(s1, 6) * nu * sn * c5 *
+                      (61 - 58 * t2 + t4 + 270 * ep2 * c2 - 330 * ep2 * sn * sn) * kK0 * 1e24 / 720;
     const double U1 = nu * cs * s1 * kK0 * 1e4;
     const double U3 = std::pow(s1, 3) * nu * c3 * (1 - t2 + ep2 * c2) * kK0 * 1e12 / 6;
-    const double U5 = std::pow(p, 5) * std::pow(s1, 5) * nu * c5
-        * (5 - 18 * t2 + t4 + 14 * ep2 * c2 - 58 * ep2 * sn * sn) * kK0 * 1e20 / 120;
+    const double U5 = std::pow(p, 5) * std::pow(s1, 5) * nu * c5 *
+                      (5 - 18 * t2 + t4 + 14 * ep2 * c2 - 58 * ep2 * sn * sn) * kK0 * 1e20 / 120;
 
     nordverdi = T1 + T2 * p * p + T4 * std::pow(p, 4) + T6;
     if (breddegrad < 0)
@@ -420,14 +421,14 @@ QStringList UTMTilLatLong(int16_t sentralmeridian, double nordverdi, double øst
     const double k0 = kK0, s1 = kS1;
 
     const double V2 = t * (1 + ep2 * c2) * 1e12 / (2 * std::pow(nu, 2) * s1 * std::pow(k0, 2));
-    const double V4 = t * (5 + 3 * t2 + 6 * ep2 * c2 - 6 * ep2 * s2 - 3 * ep4 * c4 - 9 * ep4 * c2 * s2) * 1e24
-        / (24 * std::pow(nu, 4) * s1 * std::pow(k0, 4));
-    const double V6 = t * (61 + 90 * t2 + 45 * t4 + 107 * ep2 * c2 - 162 * ep2 * s2 - 45 * ep2 * t2 * s2) * 1e36
-        / (720 * std::pow(nu, 6) * s1 * std::pow(k0, 6));
+    const double V4 = t * (5 + 3 * t2 + 6 * ep2 * c2 - 6 * ep2 * s2 - 3 * ep4 * c4 - 9 * ep4 * c2 * s2) * 1e24 /
+                      (24 * std::pow(nu, 4) * s1 * std::pow(k0, 4));
+    const double V6 = t * (61 + 90 * t2 + 45 * t4 + 107 * ep2 * c2 - 162 * ep2 * s2 - 45 * ep2 * t2 * s2) * 1e36 /
+                      (720 * std::pow(nu, 6) * s1 * std::pow(k0, 6));
     const double W1 = sec * 1e6 / (nu * s1 * k0);
     const double W3 = sec * (1 + 2 * t2 + ep2 * c2) * 1e18 / (6 * std::pow(nu, 3) * s1 * std::pow(k0, 3));
-    const double W5 = sec * (5 + 28 * t2 + 24 * t4 + 6 * ep2 * c2 + 8 * ep2 * s2) * 1e30
-        / (120 * std::pow(nu, 5) * s1 * std::pow(k0, 5));
+    const double W5 = sec * (5 + 28 * t2 + 24 * t4 + 6 * ep2 * c2 + 8 * ep2 * s2) * 1e30 /
+                      (120 * std::pow(nu, 5) * s1 * std::pow(k0, 5));
     const double W7 = t * (17 + 77 * t2 + 105 * t4 + 45 * t6) * 1e42 / (315 * std::pow(nu, 7) * s1 * std::pow(k0, 7));
 
     const double q2 = q * q;
@@ -488,10 +489,10 @@ QString LatLongTilUTMRute(double breddegrad, double lengdegrad, const QString &)
 
     const qint64 østIRute = static_cast<qint64>(øst) - 100000LL * kolonne;
     const qint64 nordIRute = static_cast<qint64>(nord) - 100000LL * hundreKmNord;
-    return QStringLiteral("%1").arg(sone, 2, 10, QLatin1Char('0')) + kBreddebånd.at(bånd - 1)
-        + kolonnebokstaver(sone).at(kolonne - 1) + kRadbokstaver.at(rad - 1)
-        + QStringLiteral("%1").arg(østIRute, 5, 10, QLatin1Char('0'))
-        + QStringLiteral("%1").arg(nordIRute, 5, 10, QLatin1Char('0'));
+    return QStringLiteral("%1").arg(sone, 2, 10, QLatin1Char('0')) + kBreddebånd.at(bånd - 1) +
+           kolonnebokstaver(sone).at(kolonne - 1) + kRadbokstaver.at(rad - 1) +
+           QStringLiteral("%1").arg(østIRute, 5, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(nordIRute, 5, 10, QLatin1Char('0'));
 }
 
 QStringList UTMRuteTilMeter(const QString &rute, const QString &)
@@ -505,7 +506,8 @@ QStringList UTMRuteTilMeter(const QString &rute, const QString &)
         return {};
     if (sifre.size() < 10) {
         const int halv = sifre.size() / 2;
-        sifre = sifre.left(halv).leftJustified(5, QLatin1Char('0')) + sifre.mid(halv).leftJustified(5, QLatin1Char('0'));
+        sifre =
+            sifre.left(halv).leftJustified(5, QLatin1Char('0')) + sifre.mid(halv).leftJustified(5, QLatin1Char('0'));
         g = g.left(5) + sifre;
     }
     g = g.toUpper();
@@ -626,8 +628,8 @@ QString DesimalTilGMS(const QString &desimal)
         const double g = std::trunc(std::fabs(tallFraStart(t))) + 1;
         grader = (negativ ? QStringLiteral("-") : QString()) + QString::number(g, 'f', 0);
     }
-    return grader + QStringLiteral("%1").arg(minutter, 2, 10, QLatin1Char('0'))
-        + QStringLiteral("%1").arg(static_cast<int>(rundHalvTilPar(s)), 2, 10, QLatin1Char('0'));
+    return grader + QStringLiteral("%1").arg(minutter, 2, 10, QLatin1Char('0')) +
+           QStringLiteral("%1").arg(static_cast<int>(rundHalvTilPar(s)), 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace tj

@@ -61,8 +61,8 @@ QStringList LatLongTilUTM(double breddegrad, double lengdegrad, const QString &d
 QStringList UTMTilLatLong(int16_t sentralmeridian, double nordverdi, double østverdi, const QString &datum);
 
 // Forward projection about a given central meridian; false northing added south of the equator.
-void ProjiserUTM(double breddegrad, double lengdegrad, int sentralmeridian, const QString &datum,
-                 double &nordverdi, double &østverdi);
+void ProjiserUTM(double breddegrad, double lengdegrad, int sentralmeridian, const QString &datum, double &nordverdi,
+                 double &østverdi);
 
 // ---- UTM grid references (always WGS84) ----------------------------------------------------
 

@@ -1,7 +1,7 @@
 #include "places/Stedkode.h"
 
-#include "common/Tegn.h"
 #include "common/Globals.h"
+#include "common/Tegn.h"
 #include "places/Geodesi.h"
 #include "platform/db/Recordset.h"
 
@@ -11,7 +11,6 @@
 namespace tj {
 
 namespace {
-
 
 bool erKommunenummer(const QString &kode) { return !kode.isEmpty() && siffer(kode.at(0)); }
 
@@ -84,7 +83,8 @@ Treff land(const QString &kode)
     const QVariantList par{k.left(2) + QStringLiteral("--"), k.left(2) + QStringLiteral("00")};
     Treff t = forsteRad(QStringLiteral("Select Place, CodePlace from place where CodePlace = ? or CodePlace = ?"), par);
     if (!t.funnet)
-        t = forsteRad(QStringLiteral("Select Place, CodePlace from place where OldCodePlace = ? or OldCodePlace = ?"), par);
+        t = forsteRad(QStringLiteral("Select Place, CodePlace from place where OldCodePlace = ? or OldCodePlace = ?"),
+                      par);
     return t;
 }
 
@@ -138,8 +138,10 @@ QList<QPair<QString, QString>> kommunerMedPosisjon(const QString &breddegrad, co
     const double bredde = tallverdi(fullBredde(breddegrad).left(4));
     const double lengde = tallverdi(fullLengde(lengdegrad).left(5));
     QList<QPair<QString, QString>> funnet;
-    db::Recordset rs(cnBasisdata,
-                     QStringLiteral("Select CodePlace, ExtendedPlace from place where isnumeric(\"left\"(ExtendedPlace, 1)) = true"));
+    db::Recordset rs(
+        cnBasisdata,
+        QStringLiteral(
+            "Select CodePlace, ExtendedPlace from place where isnumeric(\"left\"(ExtendedPlace, 1)) = true"));
     for (; !rs.eof(); rs.MoveNext()) {
         const QString kode = rs.text(QStringLiteral("CodePlace"));
         if (kode.endsWith(QLatin1String("00")) || !iBoksen(rs.text(QStringLiteral("ExtendedPlace")), bredde, lengde))
@@ -231,7 +233,8 @@ QString FormaterKoordinater(const QString &koordinater, bool grov)
     const QString &k = koordinater;
     const QString nord = k.left(1) == QLatin1String("+") ? QStringLiteral("N") : QStringLiteral("S");
     const QString ost = k.mid(7, 1) == QLatin1String("+") ? QStringLiteral("E") : QStringLiteral("W");
-    auto halvdel = [grov](const QString &grader, const QString &minutter, const QString &sekunder, const QString &bokstav) {
+    auto halvdel = [grov](const QString &grader, const QString &minutter, const QString &sekunder,
+                          const QString &bokstav) {
         if (grov)
             return grader + QStringLiteral("°") + minutter.left(1) + QStringLiteral("-'--'") + bokstav;
         return grader + QStringLiteral("°") + minutter + QLatin1Char('\'') + sekunder + QStringLiteral("''") + bokstav;
@@ -275,7 +278,8 @@ QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &len
         if (radie.isNull())
             continue;
         const QString kode = utenBlankeEtter(rs.text(QStringLiteral("ProvKod")));
-        if (kode.endsWith(QLatin1String("--")) || kode.startsWith(QLatin1Char('+')) || kode.startsWith(QLatin1Char('-')))
+        if (kode.endsWith(QLatin1String("--")) || kode.startsWith(QLatin1Char('+')) ||
+            kode.startsWith(QLatin1Char('-')))
             continue;
         const QString m = rs.text(QStringLiteral("Mittpunkt"));
         const double senterBredde =

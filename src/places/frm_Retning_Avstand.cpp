@@ -19,11 +19,12 @@ namespace {
 const QString kBreddeTips = QStringLiteral(
     "Breddegrader angis med fire siffer (grader og minutter). Bak må du angi N (nord for ekvator) eller S "
     "(sør for ekvator) ");
-const QString kLengdeTips = QStringLiteral(
-    "Lengdegrader angis med fire eller fem siffer (grader og minutter). Bak må du angi V (vest for "
-    "0-Meridianen) eller Ø (øst for 0-meridianen) ");
+const QString kLengdeTips =
+    QStringLiteral("Lengdegrader angis med fire eller fem siffer (grader og minutter). Bak må du angi V (vest for "
+                   "0-Meridianen) eller Ø (øst for 0-meridianen) ");
 
-QLabel *label(QWidget *parent, const char *name, const QString &text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+QLabel *label(QWidget *parent, const char *name, const QString &text,
+              Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto *l = new QLabel(text, parent);
     l->setObjectName(QLatin1String(name));
@@ -78,8 +79,8 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     Text3 = boks(Frame2, "Text3", 6, kBreddeTips);
     Label9 = label(Frame2, "Label9", QStringLiteral("Lengdegrad:"));
     Text4 = boks(Frame2, "Text4", 7, kLengdeTips);
-    for (auto [frame, lb, tb, ll, tl] : {std::tuple{Frame1, Label6, Text1, Label7, Text2},
-                                         std::tuple{Frame2, Label8, Text3, Label9, Text4}}) {
+    for (auto [frame, lb, tb, ll, tl] :
+         {std::tuple{Frame1, Label6, Text1, Label7, Text2}, std::tuple{Frame2, Label8, Text3, Label9, Text4}}) {
         auto *g = new QGridLayout(frame);
         g->addWidget(lb, 0, 0);
         g->addWidget(tb, 0, 1);
@@ -145,7 +146,8 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     Koble(Command2, &QPushButton::clicked, &frm_Retning_Avstand::Command2_Click);
 }
 
-QString frm_Retning_Avstand::AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2, double &longitude2)
+QString frm_Retning_Avstand::AvstaRet_Ortho(double &latitude1, double &longitude1, double &latitude2,
+                                            double &longitude2)
 {
     return tj::AvstaRet_Ortho(latitude1, longitude1, latitude2, longitude2);
 }
@@ -168,8 +170,8 @@ void frm_Retning_Avstand::Command1_Click()
     const QList<QLineEdit *> bokser{Text1, Text2, Text3, Text4};
 
     // Digits and one letter; a box that holds anything else before the letter fails the count too.
-    bool tegnOk = Text1->text().size() == 5 && Text3->text().size() == 5 && Text2->text().size() >= 5
-        && Text4->text().size() >= 5;
+    bool tegnOk = Text1->text().size() == 5 && Text3->text().size() == 5 && Text2->text().size() >= 5 &&
+                  Text4->text().size() >= 5;
     for (QLineEdit *b : bokser)
         tegnOk = tegnOk && bareSiffer(b->text().chopped(1));
     if (!tegnOk) {

@@ -2,10 +2,10 @@
 
 #include "common/DatoTid.h"
 #include "common/Oversett.h"
+#include "common/SkrivListe.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/Rapportfil.h"
-#include "common/SkrivListe.h"
 
 #include <QApplication>
 #include <QDate>
@@ -193,7 +193,8 @@ void frm_Rapport::Command3_Click()
         // A file that cannot be written ends the save without a word, as a cancelled dialog does.
         if (!SkrivTabellfil(fil, Linjer()))
             return;
-        msg::MsgBox(T(QStringLiteral("Tabellen er skrevet til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'), msg::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Tabellen er skrevet til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'),
+                    msg::vbInformation);
     } catch (const std::exception &) {
     }
 }
@@ -269,7 +270,8 @@ void frm_Rapport::visLoggForDato()
     QStringList logg;
     // A log that has gone missing while the window was open lists nothing.
     LesLoggfil(logg);
-    Fyll(T(QStringLiteral("Utskrift av loggfila fra")) + QLatin1Char(' ') + dag.toString(kDatoform), LogglinjerForDag(logg, dag));
+    Fyll(T(QStringLiteral("Utskrift av loggfila fra")) + QLatin1Char(' ') + dag.toString(kDatoform),
+         LogglinjerForDag(logg, dag));
 }
 
 namespace {
@@ -278,20 +280,18 @@ void visLogg(bool dagForDag)
 {
     QStringList logg;
     switch (LesLoggfil(logg)) {
-    case Loggfil::Mangler:
-        msg::MsgBox(T(QStringLiteral("Ingen loggfil funnet!")));
-        return;
+    case Loggfil::Mangler: msg::MsgBox(T(QStringLiteral("Ingen loggfil funnet!"))); return;
     case Loggfil::Uleselig:
         msg::MsgBox(T(QStringLiteral("Det er sannsynligvis for mange linjer! Kan ikke vise loggen.")));
         return;
-    case Loggfil::Lest:
-        break;
+    case Loggfil::Lest: break;
     }
     const QDate idag = QDate::currentDate();
     auto *w = ui::Forms::get<frm_Rapport>();
     if (w->Last()) {
         w->setWindowTitle(QStringLiteral("Loggfil"));
-        w->Fyll(T(QStringLiteral("Utskrift av loggfil fra")) + QLatin1Char(' ') + idag.toString(kDatoform), LogglinjerForDag(logg, idag));
+        w->Fyll(T(QStringLiteral("Utskrift av loggfil fra")) + QLatin1Char(' ') + idag.toString(kDatoform),
+                LogglinjerForDag(logg, idag));
         w->setListFontSize(10);
         w->VelgSisteLinje();
         if (dagForDag)

@@ -21,8 +21,8 @@ class frm_Rapport : public Skjema {
 public:
     frm_Rapport();
 
-    QLabel *Label1;        // the heading
-    QListWidget *List1;    // the report lines
+    QLabel *Label1;         // the heading
+    QListWidget *List1;     // the report lines
     QPushButton *Command4;  // "Mindre skrift"
     QPushButton *Command6;  // "Større skrift"
     QPushButton *Command7;  // "-": the day before (log view)

@@ -56,9 +56,12 @@ Frm_Ringbeholdning::Frm_Ringbeholdning(QWidget *parent) : Skjema(parent)
     (new QVBoxLayout(Frame4))->addWidget(Combo3);
     Frame5 = new QGroupBox(QStringLiteral("Registrert dato"), Frame2);
     auto *l5 = new QVBoxLayout(Frame5);
-    const QStringList datoer{QStringLiteral("Ikke valgt"), QStringLiteral("I dag"),
-                             QStringLiteral("I løpet av siste uke"), QStringLiteral("I løpet av siste måned"),
-                             QStringLiteral("I løpet av det siste året"), QStringLiteral("Mer enn ett år")};
+    const QStringList datoer{QStringLiteral("Ikke valgt"),
+                             QStringLiteral("I dag"),
+                             QStringLiteral("I løpet av siste uke"),
+                             QStringLiteral("I løpet av siste måned"),
+                             QStringLiteral("I løpet av det siste året"),
+                             QStringLiteral("Mer enn ett år")};
     Option.resize(7);
     for (int i = 1; i <= 6; ++i) {
         Option[i] = new QRadioButton(datoer[i - 1], Frame5);
@@ -95,9 +98,17 @@ Frm_Ringbeholdning::Frm_Ringbeholdning(QWidget *parent) : Skjema(parent)
     top->addWidget(Frame6, 1);
     resize(860, 480);
 
-    Navngi({{List1, "List1"}, {Label3, "Label3"}, {Label4, "Label4"}, {Combo2, "Combo2"}, {Combo3, "Combo3"},
-            {Command2, "Command2"}, {Command4, "Command4"}, {Command1, "Command1"}, {Command3, "Command3"},
-            {Command5, "Command5"}, {Command6, "Command6"}});
+    Navngi({{List1, "List1"},
+            {Label3, "Label3"},
+            {Label4, "Label4"},
+            {Combo2, "Combo2"},
+            {Combo3, "Combo3"},
+            {Command2, "Command2"},
+            {Command4, "Command4"},
+            {Command1, "Command1"},
+            {Command3, "Command3"},
+            {Command5, "Command5"},
+            {Command6, "Command6"}});
 
     Koble(Combo2, &QComboBox::activated, &Frm_Ringbeholdning::Combo2_Click);
     Koble(Combo3, &QComboBox::activated, &Frm_Ringbeholdning::Combo3_Click);
@@ -212,8 +223,8 @@ void Frm_Ringbeholdning::Command2_Click()
         Ventepeker v(this);
         if (!ProfilHarLisenskode()) {
             msg::MsgBox(T(QStringLiteral("Du må sette opp ringmerkere (deg selv?) og merkingsgrupper (din gruppe?) før "
-                                        "du kan legge inn nye ringer. Gå til 'Brukerprofil' i hovedmenyen.")),
-                       msg::vbInformation);
+                                         "du kan legge inn nye ringer. Gå til 'Brukerprofil' i hovedmenyen.")),
+                        msg::vbInformation);
             return;
         }
         frm_Nye_Ringer d(this);

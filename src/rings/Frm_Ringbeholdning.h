@@ -33,9 +33,9 @@ public:
     QComboBox *Combo2;
     QGroupBox *Frame4;  // "Ringserier"
     QComboBox *Combo3;
-    QGroupBox *Frame5;  // "Registrert dato"
+    QGroupBox *Frame5;               // "Registrert dato"
     QVector<QRadioButton *> Option;  // 1-6, index as numbered
-    QGroupBox *Frame6;  // "Velg oppgave"
+    QGroupBox *Frame6;               // "Velg oppgave"
     QPushButton *Command2, *Command4, *Command1, *Command3, *Command5, *Command6;
 
 public slots:

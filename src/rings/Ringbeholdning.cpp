@@ -228,10 +228,10 @@ QStringList Ringspesifikasjon(const QString &inst, const QList<Beholdningsrad> &
         const Beholdningsrad &b = rader[strekk[s].siste];
         const qint64 n = TallVerdi(TallFraRingnummer(b.NoNumber)) - TallVerdi(TallFraRingnummer(a.NoNumber)) + 1;
         const QString ord = s + 1 < strekk.size() ? innehaver : QStringLiteral("Innehaver");
-        linjer << inst + QLatin1Char(' ') + FjernPunktum(a.NoNumber) + QStringLiteral(" - ") + FjernPunktum(b.NoNumber) +
-                      QStringLiteral(" (") + strekk[s].metall + QStringLiteral("). ") + ord + QStringLiteral(": ") +
-                      holderNavn(a.NoLicenseCode) + QStringLiteral(" Totalt: ") + QString::number(n) +
-                      QStringLiteral(" ringer");
+        linjer << inst + QLatin1Char(' ') + FjernPunktum(a.NoNumber) + QStringLiteral(" - ") +
+                      FjernPunktum(b.NoNumber) + QStringLiteral(" (") + strekk[s].metall + QStringLiteral("). ") + ord +
+                      QStringLiteral(": ") + holderNavn(a.NoLicenseCode) + QStringLiteral(" Totalt: ") +
+                      QString::number(n) + QStringLiteral(" ringer");
     }
     return linjer;
 }
@@ -304,7 +304,10 @@ int OverforRinger(const QString &inst, const QString &serie, const QString &inne
     return n;
 }
 
-QString Lisensoppforing(const QString &kode) { return LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'); }
+QString Lisensoppforing(const QString &kode)
+{
+    return LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']');
+}
 
 QStringList Lisensoppforinger(const QStringList &koder)
 {
@@ -366,8 +369,9 @@ QString SjekkRingmerker(const QString &innehaver)
 bool IBeholdningen(const QString &inst, const QString &forsteRing, const QString &sisteRing)
 {
     return cnRingdata
-               .Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber >= ? and NoNumber <= ?"),
-                       {inst, EURINGRingnummer(forsteRing), EURINGRingnummer(sisteRing)})
+               .Scalar(
+                   QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber >= ? and NoNumber <= ?"),
+                   {inst, EURINGRingnummer(forsteRing), EURINGRingnummer(sisteRing)})
                .toLongLong() > 0;
 }
 
@@ -401,7 +405,8 @@ QString NySerieLoggtekst(const QString &forsteRing, const QString &sisteRing, in
 {
     return QStringLiteral("Ringserie ") + nySerie(forsteRing) + QStringLiteral(" lagret fra nummer ") +
            QString::number(Ringtall(forsteRing)) + QStringLiteral(" til ") + QString::number(Ringtall(sisteRing)) +
-           QStringLiteral(", totalt ") + QString::number(skrevet) + QStringLiteral(" ringer registrert på ") + innehaver;
+           QStringLiteral(", totalt ") + QString::number(skrevet) + QStringLiteral(" ringer registrert på ") +
+           innehaver;
 }
 
 int LagreNySerie(const QString &inst, const QString &forsteRing, const QString &sisteRing, const QString &innehaver)
@@ -422,7 +427,8 @@ Avvisning SjekkStryking(const Ringserielinje &run, const QString &forsteRing, co
 {
     const QString t1 = forsteRing.trimmed();
     const QString t2 = sisteRing.trimmed();
-    if (SerieFraRingnummer(t1) != SerieFraRingnummer(run.forste) || SerieFraRingnummer(t2) != SerieFraRingnummer(run.siste))
+    if (SerieFraRingnummer(t1) != SerieFraRingnummer(run.forste) ||
+        SerieFraRingnummer(t2) != SerieFraRingnummer(run.siste))
         return advarsel("Ikke lovlig å oppgi forskjellige ringserier");
     bool ok1 = false, ok2 = false;
     const qint64 a = Ringtall(t1, &ok1);
@@ -441,10 +447,10 @@ QString StrykeSporsmal(const QString &forsteRing, const QString &sisteRing)
 {
     const QString t1 = forsteRing.trimmed();
     const QString t2 = sisteRing.trimmed();
-    return T(QStringLiteral("Fjerne fra ringnummer")) + QLatin1Char(' ') + t1 + QLatin1Char(' ') + T(QStringLiteral("til")) +
-           QLatin1Char(' ') + t2 + QStringLiteral(", ") + T(QStringLiteral("totalt")) + QLatin1Char(' ') +
-           QString::number(Ringtall(t2) - Ringtall(t1) + 1) + QLatin1Char(' ') + T(QStringLiteral("ringer")) +
-           QLatin1Char('?');
+    return T(QStringLiteral("Fjerne fra ringnummer")) + QLatin1Char(' ') + t1 + QLatin1Char(' ') +
+           T(QStringLiteral("til")) + QLatin1Char(' ') + t2 + QStringLiteral(", ") + T(QStringLiteral("totalt")) +
+           QLatin1Char(' ') + QString::number(Ringtall(t2) - Ringtall(t1) + 1) + QLatin1Char(' ') +
+           T(QStringLiteral("ringer")) + QLatin1Char('?');
 }
 
 QString StrykeLoggtekst(const QString &forsteRing, const QString &sisteRing, int fjernet)
@@ -458,7 +464,8 @@ int FjernRinger(const Ringserielinje &run, const QString &forsteRing, const QStr
                 const QString &innehaver)
 {
     const QString t1 = forsteRing.trimmed();
-    const int fjernet = StrykRinger(run.inst, SerieFraRingnummer(t1), innehaver, Ringtall(t1), Ringtall(sisteRing.trimmed()));
+    const int fjernet =
+        StrykRinger(run.inst, SerieFraRingnummer(t1), innehaver, Ringtall(t1), Ringtall(sisteRing.trimmed()));
     SkrivTilLoggfil(StrykeLoggtekst(forsteRing, sisteRing, fjernet));
     return fjernet;
 }
@@ -508,7 +515,8 @@ QString OverforingSporsmal(const Overforing &o)
 
 QString OverforingLoggtekst(const Overforing &o, int flyttet)
 {
-    return T(QStringLiteral("Det er overført totalt")) + QLatin1Char(' ') + QString::number(flyttet) + overforingHale(o);
+    return T(QStringLiteral("Det er overført totalt")) + QLatin1Char(' ') + QString::number(flyttet) +
+           overforingHale(o);
 }
 
 int Overfor(const Overforing &o)

@@ -57,7 +57,8 @@ Beholdningsutvalg LesBeholdning(const Beholdningsfilter &f, const QDate &idag)
     QList<Ringrad> runrader;
     QSqlQuery q = cnRingdata.run(sql, verdier);
     while (q.next()) {
-        const Beholdningsrad r{db::Tekst(q.value(0)), db::Tekst(q.value(1)), db::Tekst(q.value(2)), db::Tekst(q.value(3))};
+        const Beholdningsrad r{db::Tekst(q.value(0)), db::Tekst(q.value(1)), db::Tekst(q.value(2)),
+                               db::Tekst(q.value(3))};
         u.rader.append(r);
         runrader.append({r.NoInst, r.NoSerie, r.NoNumber});
     }
@@ -82,8 +83,9 @@ QStringList Innehaverliste()
 QStringList Serieliste()
 {
     QStringList liste{T(QStringLiteral("Ingen valgte"))};
-    db::Recordset serier(cnRingdata,
-                         QStringLiteral("Select NoInst, NoSerie from rings group by NoInst, NoSerie order by NoInst, NoSerie"));
+    db::Recordset serier(
+        cnRingdata,
+        QStringLiteral("Select NoInst, NoSerie from rings group by NoInst, NoSerie order by NoInst, NoSerie"));
     for (; !serier.eof(); serier.MoveNext())
         liste << serier.text(QStringLiteral("NoInst")) + QLatin1Char(' ') + serier.text(QStringLiteral("NoSerie"));
     return liste;

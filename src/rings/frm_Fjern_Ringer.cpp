@@ -12,7 +12,7 @@
 namespace tj {
 
 frm_Fjern_Ringer::frm_Fjern_Ringer(const Ringserielinje &run, const QString &innehaver, QWidget *parent)
-    : Skjema(parent), m_run(run), m_innehaver(innehaver)
+        : Skjema(parent), m_run(run), m_innehaver(innehaver)
 {
     setObjectName(QStringLiteral("frm_Fjern_Ringer"));
     setWindowTitle(QStringLiteral("Stryk  ringer"));

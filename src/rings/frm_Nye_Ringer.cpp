@@ -1,8 +1,8 @@
 #include "rings/frm_Nye_Ringer.h"
 
-#include "common/frm_FinnRingmerker.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Fokusfelt.h"
@@ -43,8 +43,15 @@ frm_Nye_Ringer::frm_Nye_Ringer(QWidget *parent) : Skjema(parent)
     Combo2 = new QComboBox(this);
     Command1 = new QPushButton(QStringLiteral("&Lagre serie"), this);
     Command2 = new QPushButton(QStringLiteral("&Avslutt"), this);
-    Navngi({{Combo1, "Combo1"}, {Text1, "Text1"}, {Text2, "Text2"}, {Command3, "Command3"}, {Command4, "Command4"},
-            {Command5, "Command5"}, {Label1, "Label1"}, {Combo2, "Combo2"}, {Command1, "Command1"},
+    Navngi({{Combo1, "Combo1"},
+            {Text1, "Text1"},
+            {Text2, "Text2"},
+            {Command3, "Command3"},
+            {Command4, "Command4"},
+            {Command5, "Command5"},
+            {Label1, "Label1"},
+            {Combo2, "Combo2"},
+            {Command1, "Command1"},
             {Command2, "Command2"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5})
         b->setAutoDefault(false);
@@ -145,9 +152,10 @@ void frm_Nye_Ringer::Command1_Click()
     const QString t2 = Text2->text();
 
     if (RingMetall(inst, t1) == QLatin1String("Ukjent") &&
-        msg::MsgBox(T(QStringLiteral("Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at "
-                                    "du har angitt riktig institusjon og ringnummer?")),
-                   msg::vbYesNo | msg::vbQuestion) == msg::vbNo)
+        msg::MsgBox(
+            T(QStringLiteral("Det er ikke registrert noen metalltype for de angitte ringene. Er du sikker på at "
+                             "du har angitt riktig institusjon og ringnummer?")),
+            msg::vbYesNo | msg::vbQuestion) == msg::vbNo)
         return;
     const QString innehaver = Combo2->currentText();
     for (const QString &feil : {SjekkNySerie(t1, t2), SjekkRingmerker(innehaver)}) {

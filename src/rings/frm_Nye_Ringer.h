@@ -26,7 +26,7 @@ public:
     QLabel *Label2;  // "Siste ring:"
     Fokusfelt *Text2;
     QPushButton *Command3, *Command4, *Command5;  // "100", "500", "1000"
-    ui::ClickLabel *Label1;  // "Ringmerker:"
+    ui::ClickLabel *Label1;                       // "Ringmerker:"
     QComboBox *Combo2;
     QPushButton *Command1;  // "&Lagre serie"
     QPushButton *Command2;  // "&Avslutt"

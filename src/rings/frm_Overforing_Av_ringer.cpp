@@ -1,7 +1,7 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 
-#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -17,7 +17,7 @@
 namespace tj {
 
 frm_Overforing_Av_ringer::frm_Overforing_Av_ringer(const Ringserielinje &run, const QString &avsender, QWidget *parent)
-    : Skjema(parent), m_run(run), m_avsender(avsender)
+        : Skjema(parent), m_run(run), m_avsender(avsender)
 {
     setObjectName(QStringLiteral("frm_Overforing_Av_ringer"));
     setWindowTitle(QStringLiteral("Overføring av ringer"));
@@ -41,9 +41,18 @@ frm_Overforing_Av_ringer::frm_Overforing_Av_ringer(const Ringserielinje &run, co
     Combo1->setInsertPolicy(QComboBox::NoInsert);
     Command3 = new QPushButton(QStringLiteral("&Overfør"), this);
     Command2 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Navngi({{Label6, "Label6"}, {Label7, "Label7"}, {Text1, "Text1"}, {Text2, "Text2"}, {Command1, "Command1"},
-            {Command4, "Command4"}, {Command5, "Command5"}, {Command6, "Command6"}, {Label5, "Label5"},
-            {Combo1, "Combo1"}, {Command3, "Command3"}, {Command2, "Command2"}});
+    Navngi({{Label6, "Label6"},
+            {Label7, "Label7"},
+            {Text1, "Text1"},
+            {Text2, "Text2"},
+            {Command1, "Command1"},
+            {Command4, "Command4"},
+            {Command5, "Command5"},
+            {Command6, "Command6"},
+            {Label5, "Label5"},
+            {Combo1, "Combo1"},
+            {Command3, "Command3"},
+            {Command2, "Command2"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4, Command5, Command6})
         b->setAutoDefault(false);
 

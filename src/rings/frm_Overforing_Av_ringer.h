@@ -24,13 +24,13 @@ public:
     QLabel *Label3, *Label7;  // "Siste ring:" and the run's last ring
     QLabel *Label1;           // "Overføring fra ring:"
     QLineEdit *Text1;
-    QLabel *Label4;           // "Antall ringer:"
+    QLabel *Label4;  // "Antall ringer:"
     QLineEdit *Text2;
     QPushButton *Command1, *Command4, *Command5, *Command6;  // "50", "100", "500", "1000"
-    ui::ClickLabel *Label5;   // "Til ringmerker:"
+    ui::ClickLabel *Label5;                                  // "Til ringmerker:"
     QComboBox *Combo1;
-    QPushButton *Command3;    // "&Overfør"
-    QPushButton *Command2;    // "&Avbryt"
+    QPushButton *Command3;  // "&Overfør"
+    QPushButton *Command2;  // "&Avbryt"
 
 public slots:
     void Command3_Click();

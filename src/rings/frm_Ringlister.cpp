@@ -3,10 +3,10 @@
 #include "common/Feilmelding.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
+#include "common/SkrivListe.h"
 #include "common/Tekstfil.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
-#include "common/SkrivListe.h"
 #include "rings/ui/Ventepeker.h"
 
 #include <QComboBox>
@@ -19,8 +19,7 @@
 
 namespace tj {
 
-frm_Ringlister::frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *parent)
-    : Skjema(parent), m_rader(rader)
+frm_Ringlister::frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *parent) : Skjema(parent), m_rader(rader)
 {
     setObjectName(QStringLiteral("frm_Ringlister"));
     setWindowTitle(QStringLiteral("Utskrift av ringarkivet"));
@@ -42,8 +41,14 @@ frm_Ringlister::frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *pare
     Combo2 = new QComboBox(this);
     Combo1->hide();
     Combo2->hide();
-    Navngi({{Label1, "Label1"}, {Label2, "Label2"}, {List1, "List1"}, {Command3, "Command3"}, {Command2, "Command2"},
-            {Command1, "Command1"}, {Combo1, "Combo1"}, {Combo2, "Combo2"}});
+    Navngi({{Label1, "Label1"},
+            {Label2, "Label2"},
+            {List1, "List1"},
+            {Command3, "Command3"},
+            {Command2, "Command2"},
+            {Command1, "Command1"},
+            {Combo1, "Combo1"},
+            {Combo2, "Combo2"}});
     for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     QFont fast(QStringLiteral("Courier New"));
@@ -76,7 +81,8 @@ void frm_Ringlister::Form_Load()
         return;
     QStringList nokler;
     QList<qint64> antall;
-    List1->addItems(Ringliste(m_rader, RingMetall, T(QStringLiteral("Totalt antall ringer i utvalget")), &nokler, &antall));
+    List1->addItems(
+        Ringliste(m_rader, RingMetall, T(QStringLiteral("Totalt antall ringer i utvalget")), &nokler, &antall));
     for (qsizetype i = 0; i < nokler.size(); ++i) {
         Combo1->addItem(nokler[i]);
         Combo2->addItem(QString::number(antall[i]));

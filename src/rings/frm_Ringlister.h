@@ -20,9 +20,9 @@ public:
     QLabel *Label1;  // "Ringoversikt pr. "
     QLabel *Label2;  // the date of the listing
     QListWidget *List1;
-    QPushButton *Command3;  // "Skriv til &fil"
-    QPushButton *Command2;  // "&Skriv til printer"
-    QPushButton *Command1;  // "&Avslutt"
+    QPushButton *Command3;       // "Skriv til &fil"
+    QPushButton *Command2;       // "&Skriv til printer"
+    QPushButton *Command1;       // "&Avslutt"
     QComboBox *Combo1, *Combo2;  // hidden: the series keys and their counts
 
 public slots:

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/Profil.h"
 #include "app/Sentralen.h"
@@ -17,7 +17,10 @@ using tj::test::Dialogs;
 namespace {
 
 // "~" stands for a null value in the tables below.
-QVariant verdi(const QString &t) { return t == QLatin1String("~") ? QVariant(QMetaType::fromType<QString>()) : QVariant(t); }
+QVariant verdi(const QString &t)
+{
+    return t == QLatin1String("~") ? QVariant(QMetaType::fromType<QString>()) : QVariant(t);
+}
 
 // The profile rows as "licence|biometric variable" in row order ("~" for a null licence).
 QStringList profilrader()
@@ -25,7 +28,8 @@ QStringList profilrader()
     QStringList rader;
     for (db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode, Biometri from Profiltabell order by ID_Nummer"));
          !rs.eof(); rs.MoveNext())
-        rader << (rs.value(QStringLiteral("lisenskode")).isNull() ? QStringLiteral("~") : rs.text(QStringLiteral("lisenskode"))) +
+        rader << (rs.value(QStringLiteral("lisenskode")).isNull() ? QStringLiteral("~")
+                                                                  : rs.text(QStringLiteral("lisenskode"))) +
                      QLatin1Char('|') + rs.text(QStringLiteral("Biometri"));
     return rader;
 }
@@ -87,9 +91,10 @@ private slots:
         int n = 0;
         for (const QString &p : poster) {
             const QStringList f = p.split(QLatin1Char(','));
-            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
-                                              "values ('NOS', ?, ?, ?, ?)"),
-                               {QStringLiteral("......%1").arg(++n, 4, 10, QLatin1Char('0')), f[0], verdi(f[1]), verdi(f[2])});
+            cnRingdata.Execute(
+                QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
+                               "values ('NOS', ?, ?, ?, ?)"),
+                {QStringLiteral("......%1").arg(++n, 4, 10, QLatin1Char('0')), f[0], verdi(f[1]), verdi(f[2])});
         }
         for (int i = 0; i < ringer; ++i)
             cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('NOS', 'JA', ?)"),
@@ -112,10 +117,14 @@ private slots:
         QTest::addColumn<QString>("spraak");
         QTest::addColumn<int>("profil");
         QTest::addColumn<QString>("lest");
-        QTest::newRow("as stored") << "Fuglestasjon" << "ENG" << int(Profil::Fuglestasjon) << "ENG";
-        QTest::newRow("blanks and small letters") << " Gruppeleder " << "eng " << int(Profil::Gruppeleder) << "ENG";
-        QTest::newRow("unknown") << "gruppeleder" << "DAN" << int(Profil::Ingen) << "";
-        QTest::newRow("nothing stored") << "~" << "~" << int(Profil::Ingen) << "";
+        QTest::newRow("as stored") << "Fuglestasjon"
+                                   << "ENG" << int(Profil::Fuglestasjon) << "ENG";
+        QTest::newRow("blanks and small letters") << " Gruppeleder "
+                                                  << "eng " << int(Profil::Gruppeleder) << "ENG";
+        QTest::newRow("unknown") << "gruppeleder"
+                                 << "DAN" << int(Profil::Ingen) << "";
+        QTest::newRow("nothing stored") << "~"
+                                        << "~" << int(Profil::Ingen) << "";
     }
     void storedChoices()
     {
@@ -123,7 +132,8 @@ private slots:
         QFETCH(QString, spraak);
         QFETCH(int, profil);
         QFETCH(QString, lest);
-        cnProfil.Execute(QStringLiteral("Update Profiltabell set Profiltype = ?, Spraak = ?"), {verdi(profiltype), verdi(spraak)});
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set Profiltype = ?, Spraak = ?"),
+                         {verdi(profiltype), verdi(spraak)});
         const app::Profilvalg v = app::LesProfilvalg();
         QCOMPARE(int(v.profil), profil);
         QCOMPARE(v.spraak, lest);
@@ -135,8 +145,9 @@ private slots:
         leggInnProfilrader({"1001|", "2002|"});
         app::LagreProfiltype(Profil::Sentralen);
         app::LagreSpraak(QStringLiteral("ENG"));
-        QCOMPARE(cnProfil.Scalar(QStringLiteral("Select count(*) from Profiltabell where Profiltype = 'Sentralen' and "
-                                                "Spraak = 'ENG' and lisenskode = '1001'"))
+        QCOMPARE(cnProfil
+                     .Scalar(QStringLiteral("Select count(*) from Profiltabell where Profiltype = 'Sentralen' and "
+                                            "Spraak = 'ENG' and lisenskode = '1001'"))
                      .toInt(),
                  1);
         // An empty table gets a row.
@@ -149,7 +160,8 @@ private slots:
         d.answer(msg::vbOK);
         app::LagreProfiltype(Profil::Gruppeleder);
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY2(d.shown.first().text.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
+        QVERIFY2(d.shown.first().text.startsWith(
+                     QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
                  qPrintable(d.shown.first().text));
         QVERIFY(d.shown.first().text.contains(QStringLiteral(" - linjenummer: 10 ")));
     }
@@ -167,10 +179,10 @@ private slots:
             << QStringList{"1001|", "2002|VE", "1500|"};
         QTest::newRow("a row added when none is free")
             << QStringList{"1001|"} << QStringList{"+2002"} << QStringList{"ny"} << QStringList{"1001|", "2002|"};
-        QTest::newRow("a licence once only") << QStringList{"1001|", "~|"} << QStringList{"+1001"} << QStringList{"nei"}
-                                             << QStringList{"1001|", "~|"};
-        QTest::newRow("an emptied row goes") << QStringList{"1001|", "2002|"} << QStringList{"-2"} << QStringList{}
-                                             << QStringList{"1001|"};
+        QTest::newRow("a licence once only")
+            << QStringList{"1001|", "~|"} << QStringList{"+1001"} << QStringList{"nei"} << QStringList{"1001|", "~|"};
+        QTest::newRow("an emptied row goes")
+            << QStringList{"1001|", "2002|"} << QStringList{"-2"} << QStringList{} << QStringList{"1001|"};
         QTest::newRow("a row with a biometric variable stays")
             << QStringList{"1001|", "2002|VE"} << QStringList{"-2"} << QStringList{} << QStringList{"1001|", "~|VE"};
         QTest::newRow("the first row stays") << QStringList{"1001|", "2002|"} << QStringList{"-1", "+3001"}
@@ -223,7 +235,8 @@ private slots:
                                         << QStringList{"Passordene er ikke like. Passordet er ikke lagret."} << false;
         QTest::newRow("new, cancelled") << false << QStringList{"<avbryt>"} << false << QStringList{} << false;
         QTest::newRow("right") << true << QStringList{"Tjeld"} << true << QStringList{} << true;
-        QTest::newRow("letter case counts") << true << QStringList{"tjeld"} << false << QStringList{"Feil passord."} << true;
+        QTest::newRow("letter case counts")
+            << true << QStringList{"tjeld"} << false << QStringList{"Feil passord."} << true;
         QTest::newRow("cancelled") << true << QStringList{"<avbryt>"} << false << QStringList{} << true;
     }
     void centrePassword()

@@ -1,16 +1,16 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/Frm_Hmeny.h"
-#include "app/frmAbout.h"
-#include "app/frm_Profil.h"
-#include "places/frm_Retning_Avstand.h"
-#include "rings/Frm_Ringbeholdning.h"
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
+#include "app/frmAbout.h"
+#include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "places/frm_Retning_Avstand.h"
 #include "platform/ui/Forms.h"
+#include "rings/Frm_Ringbeholdning.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,8 +18,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSignalSpy>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTimer>
 #include <memory>
 #include <sys/stat.h>
@@ -107,7 +107,8 @@ private slots:
         QVERIFY(lines[lines.size() - 2].endsWith(QStringLiteral(": Programmet startet.")));
         QVERIFY(lines.last().endsWith(QStringLiteral(": Programmet avsluttet.")));
         for (const QString &line : lines)
-            QVERIFY(QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}-\d\d:\d\d:\d\d: )")).match(line).hasMatch());
+            QVERIFY(
+                QRegularExpression(QStringLiteral(R"(^\d\d\.\d\d\.\d{4}-\d\d:\d\d:\d\d: )")).match(line).hasMatch());
     }
 
     void storageModeAndCaption()
@@ -178,7 +179,8 @@ private slots:
         dialogs.shown.clear();
         dialogs.input(QStringLiteral("feil")).answer(msg::vbOK);
         restart(w);
-        QCOMPARE(dialogs.texts(), QStringList({QStringLiteral("Skriv inn sentralens passord:"), QStringLiteral("Feil passord.")}));
+        QCOMPARE(dialogs.texts(),
+                 QStringList({QStringLiteral("Skriv inn sentralens passord:"), QStringLiteral("Feil passord.")}));
         QCOMPARE(AktivProfil, Profil::Enkeltmerker);
         QVERIFY(w->Option[1]->isChecked());
         QVERIFY(!w->Caption().contains(QStringLiteral("Sentralen")));
@@ -203,13 +205,19 @@ private slots:
         // Start-up counts on the embedded files; on the server the first activation does.
         if (!tj::test::onServer())
             QCOMPARE(w->Label2->text(), QStringLiteral("Ubrukte ringer: 0"));
-        const QString insert = QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
-                                              "values ('NOS', ?, ?, ?, ?)");
-        cnRingdata.Execute(insert, {QStringLiteral("......1001"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("R")});
-        cnRingdata.Execute(insert, {QStringLiteral("......1002"), QStringLiteral("1"), QStringLiteral("8"), QVariant(QMetaType::fromType<QString>())});
-        cnRingdata.Execute(insert, {QStringLiteral("......1001"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("X")});
-        cnRingdata.Execute(insert, {QStringLiteral("......1002"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("")});
-        cnRingdata.Execute(insert, {QStringLiteral("......1003"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("E")});
+        const QString insert =
+            QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUCondition, NOReported) "
+                           "values ('NOS', ?, ?, ?, ?)");
+        cnRingdata.Execute(
+            insert, {QStringLiteral("......1001"), QStringLiteral("2"), QStringLiteral("8"), QStringLiteral("R")});
+        cnRingdata.Execute(insert, {QStringLiteral("......1002"), QStringLiteral("1"), QStringLiteral("8"),
+                                    QVariant(QMetaType::fromType<QString>())});
+        cnRingdata.Execute(
+            insert, {QStringLiteral("......1001"), QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("X")});
+        cnRingdata.Execute(
+            insert, {QStringLiteral("......1002"), QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("")});
+        cnRingdata.Execute(
+            insert, {QStringLiteral("......1003"), QStringLiteral("4"), QStringLiteral("2"), QStringLiteral("E")});
         for (int i = 0; i < 3; ++i)
             cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('NOS', 'JA', ?)"),
                                {QStringLiteral("JA...1234%1").arg(i)});
@@ -239,7 +247,8 @@ private slots:
         clickOption(w->Option[5]);
         QCOMPARE(dialogs.shown.size(), 1);
         const QString melding = dialogs.shown.first().text;
-        QVERIFY2(melding.startsWith(QStringLiteral("Det er registrert en feil i programmet (Frm_Hmeny). Det er feilnummer ")),
+        QVERIFY2(melding.startsWith(
+                     QStringLiteral("Det er registrert en feil i programmet (Frm_Hmeny). Det er feilnummer ")),
                  qPrintable(melding));
         QVERIFY(melding.endsWith(QStringLiteral(" Bruk denne meldingen hvis du rapporterer feilen.")));
         QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
@@ -269,7 +278,8 @@ private slots:
         }
         app::lukkForbindelser();
         db::ServerLogin l = app::serverLogin();
-        db::Connection admin = db::Connection::openPostgres(l, QStringLiteral("postgres"), QStringLiteral("tj_test_drop"));
+        db::Connection admin =
+            db::Connection::openPostgres(l, QStringLiteral("postgres"), QStringLiteral("tj_test_drop"));
         admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(name));
         admin.Close();
     }
@@ -292,7 +302,8 @@ private slots:
         QVERIFY(!w.TilkoblingFeilet());
         QCOMPARE(dialogs.shown.size(), 1);
         const QString msg = dialogs.shown.first().text;
-        QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(msg));
+        QVERIFY2(msg.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
+                 qPrintable(msg));
         QVERIFY(msg.endsWith(QStringLiteral(" - linjenummer: 40 Bruk denne meldingen hvis du rapporterer feilen.")));
         QCOMPARE(dialogs.shown.first().buttons, int(msg::vbOKOnly));
         QVERIFY(w.Caption().startsWith(QStringLiteral("Tjeldbok")));
@@ -309,7 +320,8 @@ private slots:
         QVERIFY(QFile::remove(f.file(QStringLiteral("Stasjoner.db"))));
         const QString fil = QDir::toNativeSeparators(f.file(QStringLiteral("Stasjoner.db")));
         Dialogs dialogs;
-        dialogs.expect(QStringLiteral("Kan ikke åpne databasen ") + fil + QStringLiteral(" - Finner ikke filen ") + fil);
+        dialogs.expect(QStringLiteral("Kan ikke åpne databasen ") + fil + QStringLiteral(" - Finner ikke filen ") +
+                       fil);
         Frm_Hmeny w;
         w.Last();
         QVERIFY(w.TilkoblingFeilet());

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
@@ -142,14 +142,15 @@ private slots:
             QCOMPARE(mode(f.file(name + QStringLiteral(".db"))), 0600);
 
         // A folder from before, its files readable by others, one database open with its logs.
-        db::Connection cn = db::Connection::openSqlite(f.file(QStringLiteral("Ringdata.db")), QStringLiteral("tj_other"));
+        db::Connection cn =
+            db::Connection::openSqlite(f.file(QStringLiteral("Ringdata.db")), QStringLiteral("tj_other"));
         cn.Execute(QStringLiteral("Insert into rings (NoInst) values ('NOS')"));
         const QStringList files = databaseFiles(f.path);
         QVERIFY2(files.contains(QStringLiteral("Ringdata.db-wal")) && files.contains(QStringLiteral("Ringdata.db-shm")),
                  qPrintable(files.join(QLatin1Char(' '))));
         for (const QString &file : files)
-            QFile::setPermissions(f.file(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                                    QFileDevice::ReadOther);
+            QFile::setPermissions(f.file(file), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther);
         app::lagProgrammappe(f.path);
         for (const QString &file : files)
             QVERIFY2(mode(f.file(file)) == 0600, qPrintable(file));
@@ -159,21 +160,23 @@ private slots:
 
     void unfinishedFolderIsCompleted_data()
     {
-        QTest::addColumn<QStringList>("missing");    // databases not there
-        QTest::addColumn<QStringList>("leftOver");   // temporary files of the stopped build
+        QTest::addColumn<QStringList>("missing");   // databases not there
+        QTest::addColumn<QStringList>("leftOver");  // temporary files of the stopped build
         QTest::addColumn<bool>("settingsWritten");
-        QTest::addColumn<bool>("localFiles");        // false: the folder stays one for the server
-        const QStringList fromStasjoner{QStringLiteral("Stasjoner"), QStringLiteral("Languages"), QStringLiteral("Sentraldata")};
+        QTest::addColumn<bool>("localFiles");  // false: the folder stays one for the server
+        const QStringList fromStasjoner{QStringLiteral("Stasjoner"), QStringLiteral("Languages"),
+                                        QStringLiteral("Sentraldata")};
         QStringList fromRingdata = app::Databasenavn();
         fromRingdata.removeFirst();
         QTest::newRow("stopped while building Stasjoner")
-            << fromStasjoner << QStringList{QStringLiteral("Stasjoner.db.ny"), QStringLiteral("Stasjoner.db.ny-journal")}
-            << true << true;
-        QTest::newRow("stopped before Ringdata was in place")
-            << fromRingdata << QStringList{QStringLiteral("Ringdata.db.ny"), QStringLiteral("Ringdata.db.ny-wal")} << true
+            << fromStasjoner
+            << QStringList{QStringLiteral("Stasjoner.db.ny"), QStringLiteral("Stasjoner.db.ny-journal")} << true
             << true;
-        QTest::newRow("a database gone from a folder of files") << QStringList{QStringLiteral("Localities")} << QStringList{}
-                                                               << true << true;
+        QTest::newRow("stopped before Ringdata was in place")
+            << fromRingdata << QStringList{QStringLiteral("Ringdata.db.ny"), QStringLiteral("Ringdata.db.ny-wal")}
+            << true << true;
+        QTest::newRow("a database gone from a folder of files")
+            << QStringList{QStringLiteral("Localities")} << QStringList{} << true << true;
         QTest::newRow("stopped before the settings were written")
             << fromStasjoner << QStringList{QStringLiteral("Stasjoner.db.ny")} << false << true;
         QTest::newRow("a folder for the server") << app::Databasenavn() << QStringList{} << true << false;
@@ -206,8 +209,8 @@ private slots:
         QCOMPARE(files, expected);  // and nothing left of the temporary files
         f.start();
         app::apneSentraldata();
-        for (const db::Connection *cn : {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages,
-                                         &cnSentraldata})
+        for (const db::Connection *cn :
+             {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages, &cnSentraldata})
             QVERIFY2(cn->Scalar(QStringLiteral("Select count(*) from sqlite_master where type = 'table'")).toInt() > 0,
                      qPrintable(cn->name()));
         QVERIFY(cnStasjoner.TableExists(QStringLiteral("Fangstperioder")));
@@ -231,8 +234,9 @@ private slots:
             f.start();
             QFAIL("the start went on");
         } catch (const app::Tilkoblingsfeil &e) {
-            QVERIFY2(e.beskrivelse().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file + QStringLiteral(" - ")),
-                     qPrintable(e.beskrivelse()));
+            QVERIFY2(
+                e.beskrivelse().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file + QStringLiteral(" - ")),
+                qPrintable(e.beskrivelse()));
             QVERIFY(e.nummer() != 0);
         }
         QVERIFY(noneOpen());
@@ -255,7 +259,8 @@ private slots:
         w.Last();
         QVERIFY(w.TilkoblingFeilet());
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY2(d.texts().first().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file), qPrintable(d.texts().first()));
+        QVERIFY2(d.texts().first().startsWith(QStringLiteral("Kan ikke åpne databasen ") + file),
+                 qPrintable(d.texts().first()));
         QCOMPARE(d.shown.first().buttons, int(msg::vbCritical));
         QVERIFY(noneOpen());
     }

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
@@ -7,13 +7,13 @@
 #include "app/frm_Adobe.h"
 #include "app/frm_Feilmeldinger.h"
 #include "app/frm_Profil.h"
+#include "common/Globals.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
-#include "common/Globals.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
 #include "reports/frm_Rapport.h"
@@ -86,7 +86,8 @@ const QList<Testvindu> &vinduer()
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
         {"frm_Nye_Ringer", apne<frm_Nye_Ringer>()},
         {"frm_Overforing_Av_ringer", apne<frm_Overforing_Av_ringer>(enRun(), QString())},
-        {"frm_RingDetaljer", apne<frm_RingDetaljer>(QStringList{QStringLiteral("ZAN JA12345 - JA12399 (A). Innehaver: Ola [1001] Totalt: 55 ringer")})},
+        {"frm_RingDetaljer", apne<frm_RingDetaljer>(QStringList{QStringLiteral(
+                                 "ZAN JA12345 - JA12399 (A). Innehaver: Ola [1001] Totalt: 55 ringer")})},
         {"frm_Ringlister", apne<frm_Ringlister>(QList<Beholdningsrad>{})},
     };
     return v;
@@ -146,7 +147,9 @@ QStringList literaler(const QString &kode, qsizetype i)
             for (++i; i < kode.size() && kode.at(i) != QLatin1Char('"'); ++i) {
                 if (kode.at(i) == QLatin1Char('\\') && i + 1 < kode.size()) {
                     const QChar e = kode.at(++i);
-                    s += e == QLatin1Char('n') ? QChar(QLatin1Char('\n')) : e == QLatin1Char('t') ? QChar(QLatin1Char('\t')) : e;
+                    s += e == QLatin1Char('n')   ? QChar(QLatin1Char('\n'))
+                         : e == QLatin1Char('t') ? QChar(QLatin1Char('\t'))
+                                                 : e;
                 } else {
                     s += kode.at(i);
                 }
@@ -345,15 +348,24 @@ private slots:
     {
         QTest::addColumn<QString>("forste");
         QTest::addColumn<QString>("siste");
-        QTest::newRow("short") << "AB1" << "AB12345";
-        QTest::newRow("full stop") << "AB1.234" << "AB1.240";
-        QTest::newRow("comma") << "AB1,234" << "AB1,240";
-        QTest::newRow("sign") << "AB-1234" << "AB-1240";
-        QTest::newRow("blank") << "AB 1234" << "AB 1240";
-        QTest::newRow("long") << "AB123456789" << "AB123456790";
-        QTest::newRow("no number") << "ABCD" << "ABCE";
-        QTest::newRow("other series") << "AB1234" << "AC1240";
-        QTest::newRow("too many") << "AB100000" << "AB200000";
+        QTest::newRow("short") << "AB1"
+                               << "AB12345";
+        QTest::newRow("full stop") << "AB1.234"
+                                   << "AB1.240";
+        QTest::newRow("comma") << "AB1,234"
+                               << "AB1,240";
+        QTest::newRow("sign") << "AB-1234"
+                              << "AB-1240";
+        QTest::newRow("blank") << "AB 1234"
+                               << "AB 1240";
+        QTest::newRow("long") << "AB123456789"
+                              << "AB123456790";
+        QTest::newRow("no number") << "ABCD"
+                                   << "ABCE";
+        QTest::newRow("other series") << "AB1234"
+                                      << "AC1240";
+        QTest::newRow("too many") << "AB100000"
+                                  << "AB200000";
     }
     // The new-series window shows these through T(), from a function rather than a literal.
     void validationMessagesHaveEnglishRows()

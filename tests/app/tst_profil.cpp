@@ -1,14 +1,14 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/frm_Profil.h"
-#include "common/frm_FinnRingmerker.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/ui/Listekontroller.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
-#include "common/ui/Listekontroller.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,8 +36,8 @@ struct Oppsett {
     {
         f.openConnections();
         Spraak = QStringLiteral("NOR");
-        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"},
-                                   {"3001", "Anne Berg"}});
+        tj::test::leggInnLisenser(
+            {{"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"}, {"3001", "Anne Berg"}});
     }
 };
 
@@ -47,7 +47,8 @@ QStringList profilrader()
     QStringList rader;
     for (db::Recordset rs(cnProfil, QStringLiteral("Select * from Profiltabell order by ID_Nummer")); !rs.eof();
          rs.MoveNext()) {
-        QString kode = rs.value(QStringLiteral("lisenskode")).isNull() ? QStringLiteral("null") : rs.text(QStringLiteral("lisenskode"));
+        QString kode = rs.value(QStringLiteral("lisenskode")).isNull() ? QStringLiteral("null")
+                                                                       : rs.text(QStringLiteral("lisenskode"));
         rader << kode + QLatin1Char('|') + rs.text(QStringLiteral("Biometri")) + QLatin1Char('|') +
                      rs.text(QStringLiteral("Profiltype"));
     }
@@ -239,13 +240,13 @@ private slots:
                     {QString::fromUtf8(lokalitet), -1, QStringLiteral("/gammel/mappe/")});
         }
         const QStringList fra{
-            gammel + QStringLiteral("/ære.jpg"),           // elsewhere and existing
-            gammel + QStringLiteral("/mangler.jpg"),       // missing
-            QStringLiteral("bilde.jpg"),                   // no folder
-            gammel + QStringLiteral("/ære.jpg"),           // the same file again
+            gammel + QStringLiteral("/ære.jpg"),             // elsewhere and existing
+            gammel + QStringLiteral("/mangler.jpg"),         // missing
+            QStringLiteral("bilde.jpg"),                     // no folder
+            gammel + QStringLiteral("/ære.jpg"),             // the same file again
             o.f.path() + QStringLiteral("\\gammel\\b.jpg"),  // written on Windows
-            annen + QStringLiteral("/c.jpg"),              // a file of that name is there already
-            ny + QStringLiteral("/d.jpg"),                 // in the new folder already
+            annen + QStringLiteral("/c.jpg"),                // a file of that name is there already
+            ny + QStringLiteral("/d.jpg"),                   // in the new folder already
         };
         for (const QString &link : fra)
             cnStasjoner.Execute(QStringLiteral("Insert into linker (art, Beskrivelse, Link) values (?, ?, ?)"),
@@ -264,8 +265,9 @@ private slots:
         QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select count(*) from Profil")).toInt(), stasjoner ? 2 : 0);
 
         d.shown.clear();
-        const QString ikkeKopiert = QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:\n") +
-                                    annen + QStringLiteral("/c.jpg (fila finnes allerede i den nye mappa)");
+        const QString ikkeKopiert =
+            QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:\n") + annen +
+            QStringLiteral("/c.jpg (fila finnes allerede i den nye mappa)");
         d.answer(msg::vbOK, ny).answer(kopier ? msg::vbYes : msg::vbNo);
         if (kopier)
             d.expect(ikkeKopiert);
@@ -278,7 +280,8 @@ private slots:
         // Stored with its separator in the first station row only.
         QCOMPARE(HentDokumentasjonsMappe(), ny + QStringLiteral("/"));
         QStringList mapper;
-        for (db::Recordset rs(cnStasjoner, QStringLiteral("Select * from Profil order by ID")); !rs.eof(); rs.MoveNext())
+        for (db::Recordset rs(cnStasjoner, QStringLiteral("Select * from Profil order by ID")); !rs.eof();
+             rs.MoveNext())
             mapper << rs.text(QStringLiteral("Lokalitet")) + QLatin1Char('|') + rs.text(QStringLiteral("Aktiv")) +
                           QLatin1Char('|') + rs.text(QStringLiteral("DokumentasjonsMappe"));
         if (stasjoner)

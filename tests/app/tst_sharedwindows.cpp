@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/frm_Adobe.h"
 #include "app/frm_Feilmeldinger.h"
@@ -14,7 +14,6 @@
 #include <QTimer>
 
 using namespace tj;
-
 
 class TestSharedWindows : public QObject {
     Q_OBJECT
@@ -42,11 +41,13 @@ private slots:
         });
         QVERIFY(frm_Feilmeldinger::VisHvisFeil());
         print::ThePrinter().SetPdfOutput({});
-        QCOMPARE(shown, QStringList({QStringLiteral("Feil i dato"), QStringLiteral("Feil i tidsangivelse (timeangivelse)")}));
+        QCOMPARE(shown,
+                 QStringList({QStringLiteral("Feil i dato"), QStringLiteral("Feil i tidsangivelse (timeangivelse)")}));
         // Closing empties the list: the next validator starts afresh.
         QVERIFY(feilliste::Linjer().isEmpty());
         const QString text = tj::test::pdfTekst(pdf);
-        QVERIFY2(text.contains(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Side 1")));
         QVERIFY(text.contains(QStringLiteral("Feil i tidsangivelse (timeangivelse)")));
         QVERIFY(dialogs.shown.isEmpty());

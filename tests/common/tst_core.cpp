@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -56,14 +56,30 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("nor keeps") << "Ringbeholdning" << "NOR" << "Ringbeholdning";
-        QTest::newRow("eng row") << "Ubrukte ringer" << "ENG" << "Unused rings";
-        QTest::newRow("eng trimmed") << "  Ubrukte ringer " << "ENG" << "Unused rings";
-        QTest::newRow("eng, no access key in a message") << "Lukk" << "ENG" << "Close";
-        QTest::newRow("eng no row") << "Finnes ikke" << "ENG" << "Finnes ikke";
-        QTest::newRow("eng empty cell") << "Tom rad" << "ENG" << "Tom rad";
-        QTest::newRow("other language") << "Ubrukte ringer" << "GER" << "#Ubrukte ringer";
-        QTest::newRow("other, no row") << "Finnes ikke" << "GER" << "Finnes ikke";
+        QTest::newRow("nor keeps") << "Ringbeholdning"
+                                   << "NOR"
+                                   << "Ringbeholdning";
+        QTest::newRow("eng row") << "Ubrukte ringer"
+                                 << "ENG"
+                                 << "Unused rings";
+        QTest::newRow("eng trimmed") << "  Ubrukte ringer "
+                                     << "ENG"
+                                     << "Unused rings";
+        QTest::newRow("eng, no access key in a message") << "Lukk"
+                                                         << "ENG"
+                                                         << "Close";
+        QTest::newRow("eng no row") << "Finnes ikke"
+                                    << "ENG"
+                                    << "Finnes ikke";
+        QTest::newRow("eng empty cell") << "Tom rad"
+                                        << "ENG"
+                                        << "Tom rad";
+        QTest::newRow("other language") << "Ubrukte ringer"
+                                        << "GER"
+                                        << "#Ubrukte ringer";
+        QTest::newRow("other, no row") << "Finnes ikke"
+                                       << "GER"
+                                       << "Finnes ikke";
     }
     void translate()
     {

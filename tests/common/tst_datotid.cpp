@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/DatoTid.h"
 #include "common/Globals.h"
@@ -19,31 +19,56 @@ private slots:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("rewritten");
         // Today is 07.03.2026 in every row.
-        QTest::newRow("ordinary") << "07.03.2020" << "." << true << "07.03.2020";
-        QTest::newRow("separators rewritten") << "07/03-2020" << "." << true << "07.03.2020";
-        QTest::newRow("system separator /") << "07.03.2020" << "/" << true << "07/03/2020";
-        QTest::newRow("today") << "07.03.2026" << "." << true << "07.03.2026";
-        QTest::newRow("tomorrow") << "08.03.2026" << "." << false << "08.03.2026";
-        QTest::newRow("next year") << "01.01.2027" << "." << false << "01.01.2027";
-        QTest::newRow("29.02 leap year 2024") << "29.02.2024" << "." << true << "29.02.2024";
-        QTest::newRow("29.02 year 2000") << "29.02.2000" << "." << true << "29.02.2000";
-        QTest::newRow("29.02 year 1900") << "29.02.1900" << "." << false << "29.02.1900";
-        QTest::newRow("29.02 common year") << "29.02.2023" << "." << false << "29.02.2023";
-        QTest::newRow("30.02") << "30.02.2024" << "." << false << "30.02.2024";
-        QTest::newRow("31 in a 30-day month") << "31.04.2020" << "." << false << "31.04.2020";
-        QTest::newRow("31 in a 31-day month") << "31.05.2020" << "." << true << "31.05.2020";
-        QTest::newRow("day 00") << "00.05.2020" << "." << false << "00.05.2020";
-        QTest::newRow("month 00") << "01.00.2020" << "." << false << "01.00.2020";
-        QTest::newRow("month 13") << "01.13.2020" << "." << false << "01.13.2020";
-        QTest::newRow("year 0000") << "01.01.0000" << "." << false << "01.01.0000";
-        QTest::newRow("empty") << "" << "." << false << "..";
-        QTest::newRow("too short") << "7.3.2020" << "." << false << "7...2.20";
-        QTest::newRow("too long, tail would be lost") << "07.03.20201" << "." << false << "07.03.2020";
-        QTest::newRow("letter in the day") << "O7.03.2020" << "." << false << "O7.03.2020";
-        QTest::newRow("letter in the month") << "07.O3.2020" << "." << false << "07.O3.2020";
-        QTest::newRow("letter in the year") << "07.03.2O20" << "." << false << "07.03.2O20";
-        QTest::newRow("æøå") << "æø.03.20å0" << "." << false << "æø.03.20å0";
-        QTest::newRow("blank for a digit") << " 7.03.2020" << "." << false << " 7.03.2020";
+        QTest::newRow("ordinary") << "07.03.2020"
+                                  << "." << true << "07.03.2020";
+        QTest::newRow("separators rewritten") << "07/03-2020"
+                                              << "." << true << "07.03.2020";
+        QTest::newRow("system separator /") << "07.03.2020"
+                                            << "/" << true << "07/03/2020";
+        QTest::newRow("today") << "07.03.2026"
+                               << "." << true << "07.03.2026";
+        QTest::newRow("tomorrow") << "08.03.2026"
+                                  << "." << false << "08.03.2026";
+        QTest::newRow("next year") << "01.01.2027"
+                                   << "." << false << "01.01.2027";
+        QTest::newRow("29.02 leap year 2024") << "29.02.2024"
+                                              << "." << true << "29.02.2024";
+        QTest::newRow("29.02 year 2000") << "29.02.2000"
+                                         << "." << true << "29.02.2000";
+        QTest::newRow("29.02 year 1900") << "29.02.1900"
+                                         << "." << false << "29.02.1900";
+        QTest::newRow("29.02 common year") << "29.02.2023"
+                                           << "." << false << "29.02.2023";
+        QTest::newRow("30.02") << "30.02.2024"
+                               << "." << false << "30.02.2024";
+        QTest::newRow("31 in a 30-day month") << "31.04.2020"
+                                              << "." << false << "31.04.2020";
+        QTest::newRow("31 in a 31-day month") << "31.05.2020"
+                                              << "." << true << "31.05.2020";
+        QTest::newRow("day 00") << "00.05.2020"
+                                << "." << false << "00.05.2020";
+        QTest::newRow("month 00") << "01.00.2020"
+                                  << "." << false << "01.00.2020";
+        QTest::newRow("month 13") << "01.13.2020"
+                                  << "." << false << "01.13.2020";
+        QTest::newRow("year 0000") << "01.01.0000"
+                                   << "." << false << "01.01.0000";
+        QTest::newRow("empty") << ""
+                               << "." << false << "..";
+        QTest::newRow("too short") << "7.3.2020"
+                                   << "." << false << "7...2.20";
+        QTest::newRow("too long, tail would be lost") << "07.03.20201"
+                                                      << "." << false << "07.03.2020";
+        QTest::newRow("letter in the day") << "O7.03.2020"
+                                           << "." << false << "O7.03.2020";
+        QTest::newRow("letter in the month") << "07.O3.2020"
+                                             << "." << false << "07.O3.2020";
+        QTest::newRow("letter in the year") << "07.03.2O20"
+                                            << "." << false << "07.03.2O20";
+        QTest::newRow("æøå") << "æø.03.20å0"
+                             << "." << false << "æø.03.20å0";
+        QTest::newRow("blank for a digit") << " 7.03.2020"
+                                           << "." << false << " 7.03.2020";
     }
     void validDate()
     {
@@ -165,8 +190,8 @@ private slots:
         QTest::newRow("days, hours, minutes") << 3011.0f << "2 døgn, 2 time(r) og 11 minutt(er)";
         QTest::newRow("fraction") << 90.5f << "0 døgn, 1 time(r) og 30.5 minutt(er)";
         QTest::newRow("negative") << -10.0f << "0 døgn, 0 time(r) og -10 minutt(er)";
-        QTest::newRow("more days than a long long holds") << std::ldexp(1440.0f, 70)
-                                                          << "1.180592e+21 døgn, 0 time(r) og 0 minutt(er)";
+        QTest::newRow("more days than a long long holds")
+            << std::ldexp(1440.0f, 70) << "1.180592e+21 døgn, 0 time(r) og 0 minutt(er)";
     }
     void minutes()
     {

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Feilmelding.h"
 #include "common/Filer.h"
@@ -126,8 +126,9 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         for (const QVariant &v : folders)
-            cnStasjoner.Execute(QStringLiteral("Insert into Profil (Lokalitet, Aktiv, DokumentasjonsMappe) values (?, ?, ?)"),
-                                {QStringLiteral("Stasjon"), 0, v});
+            cnStasjoner.Execute(
+                QStringLiteral("Insert into Profil (Lokalitet, Aktiv, DokumentasjonsMappe) values (?, ?, ?)"),
+                {QStringLiteral("Stasjon"), 0, v});
         QCOMPARE(HentDokumentasjonsMappe(), expected == QLatin1String("<program folder>") ? f.path() : expected);
     }
 

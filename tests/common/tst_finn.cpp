@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Finn.h"
 #include "common/Globals.h"
@@ -22,8 +22,12 @@ private slots:
         m_f = std::make_unique<tj::test::ProgramFolder>();
         m_f->openConnections();
         Spraak = QStringLiteral("NOR");
-        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1002", "ola nordmann"}, {"0999", "Ola Nordmann"},
-                                   {"2001", "Straße Weiß"}, {"2002", "Øyvind Ås"}, {"10RG", "Lista ringmerkergruppe"}});
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"},
+                                   {"1002", "ola nordmann"},
+                                   {"0999", "Ola Nordmann"},
+                                   {"2001", "Straße Weiß"},
+                                   {"2002", "Øyvind Ås"},
+                                   {"10RG", "Lista ringmerkergruppe"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
             {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"}, {"SFH", "Helsinki", "Finland"},
@@ -33,9 +37,9 @@ private slots:
                                 {QString::fromUtf8(id), QString::fromUtf8(navn), QString::fromUtf8(land)});
         // Codes of the profile in row order, among empty, null and blank ones.
         cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("2002")});
-        for (const QVariant &kode : {QVariant(QStringLiteral("")), QVariant(QMetaType::fromType<QString>()),
-                                     QVariant(QStringLiteral("  ")), QVariant(QStringLiteral("1001 ")),
-                                     QVariant(QStringLiteral("7777"))})
+        for (const QVariant &kode :
+             {QVariant(QStringLiteral("")), QVariant(QMetaType::fromType<QString>()), QVariant(QStringLiteral("  ")),
+              QVariant(QStringLiteral("1001 ")), QVariant(QStringLiteral("7777"))})
             cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
     }
     void cleanupTestCase() { m_f.reset(); }
@@ -51,8 +55,8 @@ private slots:
             << false << QStringLiteral("ola")
             << QStringList{"Ola Nordmann [0999]", "Ola Nordmann [1001]", "ola nordmann [1002]"};
         QTest::newRow("ß stays itself") << false << QStringLiteral("straß") << QStringList{"Straße Weiß [2001]"};
-        QTest::newRow("Norwegian letters in small") << false << QStringLiteral("øyvind å")
-                                                    << QStringList{"Øyvind Ås [2002]"};
+        QTest::newRow("Norwegian letters in small")
+            << false << QStringLiteral("øyvind å") << QStringList{"Øyvind Ås [2002]"};
         QTest::newRow("code from its start only") << true << QStringLiteral("99") << QStringList{};
     }
     void licences()
@@ -66,10 +70,12 @@ private slots:
     void schemes()
     {
         QCOMPARE(Ordningsland(), QStringList({"Finland", "Italy", "Norway", "Sweden"}));
-        QCOMPARE(InstitusjonerILand(QStringLiteral("Italy")), QStringList({"IAB - Bologna - Italy", "ITA - roma - Italy"}));
+        QCOMPARE(InstitusjonerILand(QStringLiteral("Italy")),
+                 QStringList({"IAB - Bologna - Italy", "ITA - roma - Italy"}));
         QCOMPARE(InstitusjonerILand(QStringLiteral("italy")), QStringList());
         // Anywhere in code, name or country, in any case; sorted however the rows come.
-        QCOMPARE(FinnInstitusjoner(QStringLiteral("ol")), QStringList({"IAB - Bologna - Italy", "SVS - Stockholm - Sweden"}));
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("ol")),
+                 QStringList({"IAB - Bologna - Italy", "SVS - Stockholm - Sweden"}));
         QCOMPARE(FinnInstitusjoner(QStringLiteral("ROMA")), QStringList({"ITA - roma - Italy"}));
         QCOMPARE(FinnInstitusjoner(QStringLiteral("zz")), QStringList());
     }

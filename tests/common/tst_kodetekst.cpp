@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -34,14 +34,30 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("second word") << "Red-throated loon" << "ENG" << "Red-throated Loon";
-        QTest::newRow("first word kept") << "eurasian OYSTERCATCHER" << "ENG" << "eurasian Oystercatcher";
-        QTest::newRow("hyphen inside a later word") << "Northern house-martin" << "ENG" << "Northern House-martin";
-        QTest::newRow("double blank kept") << "common  ringed plover" << "ENG" << "common  Ringed Plover";
-        QTest::newRow("norwegian letters") << "x ÆRFUGL øst" << "ENG" << "x Ærfugl Øst";
-        QTest::newRow("one word") << "loon" << "ENG" << "loon";
-        QTest::newRow("empty") << "" << "ENG" << "";
-        QTest::newRow("norwegian interface") << "Red-throated loon" << "NOR" << "Red-throated loon";
+        QTest::newRow("second word") << "Red-throated loon"
+                                     << "ENG"
+                                     << "Red-throated Loon";
+        QTest::newRow("first word kept") << "eurasian OYSTERCATCHER"
+                                         << "ENG"
+                                         << "eurasian Oystercatcher";
+        QTest::newRow("hyphen inside a later word") << "Northern house-martin"
+                                                    << "ENG"
+                                                    << "Northern House-martin";
+        QTest::newRow("double blank kept") << "common  ringed plover"
+                                           << "ENG"
+                                           << "common  Ringed Plover";
+        QTest::newRow("norwegian letters") << "x ÆRFUGL øst"
+                                           << "ENG"
+                                           << "x Ærfugl Øst";
+        QTest::newRow("one word") << "loon"
+                                  << "ENG"
+                                  << "loon";
+        QTest::newRow("empty") << ""
+                               << "ENG"
+                               << "";
+        QTest::newRow("norwegian interface") << "Red-throated loon"
+                                             << "NOR"
+                                             << "Red-throated loon";
     }
     void capitals()
     {
@@ -83,16 +99,36 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("biometrics");
         QTest::addColumn<QString>("value");
-        QTest::newRow("first") << "Vekt [VE]" << "VE:31.5!VL:120!" << "31.5";
-        QTest::newRow("second") << "Vingelengde [VL]" << "VE:31.5!VL:120!" << "120";
-        QTest::newRow("comma") << "Tarsus [TA]" << "VE:3!TA:22,5!" << "22,5";
-        QTest::newRow("code alone as label") << "[VI]" << "VI:88!" << "88";
-        QTest::newRow("first occurrence") << "Vekt [VE]" << "VE:1!VE:2!" << "1";
-        QTest::newRow("not measured") << "Nebb [NL]" << "VE:31.5!" << "";
-        QTest::newRow("empty value") << "Vekt [VE]" << "VE:!VL:1!" << "";
-        QTest::newRow("no closing !") << "Vekt [VE]" << "VL:120!VE:31.5" << "31.5";
-        QTest::newRow("no measurements") << "Vekt [VE]" << "" << "";
-        QTest::newRow("label without code") << "Vekt" << "VE:31!" << "";
+        QTest::newRow("first") << "Vekt [VE]"
+                               << "VE:31.5!VL:120!"
+                               << "31.5";
+        QTest::newRow("second") << "Vingelengde [VL]"
+                                << "VE:31.5!VL:120!"
+                                << "120";
+        QTest::newRow("comma") << "Tarsus [TA]"
+                               << "VE:3!TA:22,5!"
+                               << "22,5";
+        QTest::newRow("code alone as label") << "[VI]"
+                                             << "VI:88!"
+                                             << "88";
+        QTest::newRow("first occurrence") << "Vekt [VE]"
+                                          << "VE:1!VE:2!"
+                                          << "1";
+        QTest::newRow("not measured") << "Nebb [NL]"
+                                      << "VE:31.5!"
+                                      << "";
+        QTest::newRow("empty value") << "Vekt [VE]"
+                                     << "VE:!VL:1!"
+                                     << "";
+        QTest::newRow("no closing !") << "Vekt [VE]"
+                                      << "VL:120!VE:31.5"
+                                      << "31.5";
+        QTest::newRow("no measurements") << "Vekt [VE]"
+                                         << ""
+                                         << "";
+        QTest::newRow("label without code") << "Vekt"
+                                            << "VE:31!"
+                                            << "";
     }
     void biometricValue()
     {
@@ -110,38 +146,122 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("text");
-        QTest::newRow("EUIdentMet") << "A0" << "EUIdentMet" << "NOR" << "Metallring";
-        QTest::newRow("EUMetalRi") << "0" << "EUMetalRi" << "NOR" << "Metallring finnes ikke";
-        QTest::newRow("EUOtherMi") << "ZZ" << "EUOtherMi" << "ENG" << "No other marks present or not known to be present.";
-        QTest::newRow("EUManipulated") << "H" << "EUManipulated" << "NOR" << "Håndoppfostret";
-        QTest::newRow("EUMoved") << "0" << "EUMoved" << "NOR" << "Ikke flyttet";
-        QTest::newRow("EUCatchingMet") << "-" << "EUCatchingMet" << "NOR"
+        QTest::newRow("EUIdentMet") << "A0"
+                                    << "EUIdentMet"
+                                    << "NOR"
+                                    << "Metallring";
+        QTest::newRow("EUMetalRi") << "0"
+                                   << "EUMetalRi"
+                                   << "NOR"
+                                   << "Metallring finnes ikke";
+        QTest::newRow("EUOtherMi") << "ZZ"
+                                   << "EUOtherMi"
+                                   << "ENG"
+                                   << "No other marks present or not known to be present.";
+        QTest::newRow("EUManipulated") << "H"
+                                       << "EUManipulated"
+                                       << "NOR"
+                                       << "Håndoppfostret";
+        QTest::newRow("EUMoved") << "0"
+                                 << "EUMoved"
+                                 << "NOR"
+                                 << "Ikke flyttet";
+        QTest::newRow("EUCatchingMet") << "-"
+                                       << "EUCatchingMet"
+                                       << "NOR"
                                        << "Ikke aktuelt, ingen fangst (f.eks. funnet, funnet død eller skutt)";
-        QTest::newRow("EUCatchingLur") << "-" << "EUCatchingLur" << "NOR"
+        QTest::newRow("EUCatchingLur") << "-"
+                                       << "EUCatchingLur"
+                                       << "NOR"
                                        << "Ikke aktuelt, ingen lokking (f.eks. funnet eller skutt)";
-        QTest::newRow("EUSexP") << "M" << "EUSexP" << "NOR" << "Hann";
-        QTest::newRow("EUSexP english") << "M" << "EUSexP" << "ENG" << "Male.";
-        QTest::newRow("EUAgeP") << "1" << "EUAgeP" << "NOR" << "Pull (reirunge)";
-        QTest::newRow("EUStatus") << "U" << "EUStatus" << "NOR" << "Ukjent";
-        QTest::newRow("EUBroodSize") << "--" << "EUBroodSize" << "NOR" << "Ikke reirunge";
-        QTest::newRow("EUPullusAge") << "--" << "EUPullusAge" << "ENG" << "Bird is not a pullus.";
-        QTest::newRow("EUAccPullusAge") << "-" << "EUAccPullusAge" << "NOR" << "Ikke reirunge";
-        QTest::newRow("EUAccDate") << "0" << "EUAccDate" << "NOR" << "Nøyaktig dato";
-        QTest::newRow("EUAccCoordinates") << "0" << "EUAccCoordinates" << "NOR"
+        QTest::newRow("EUSexP") << "M"
+                                << "EUSexP"
+                                << "NOR"
+                                << "Hann";
+        QTest::newRow("EUSexP english") << "M"
+                                        << "EUSexP"
+                                        << "ENG"
+                                        << "Male.";
+        QTest::newRow("EUAgeP") << "1"
+                                << "EUAgeP"
+                                << "NOR"
+                                << "Pull (reirunge)";
+        QTest::newRow("EUStatus") << "U"
+                                  << "EUStatus"
+                                  << "NOR"
+                                  << "Ukjent";
+        QTest::newRow("EUBroodSize") << "--"
+                                     << "EUBroodSize"
+                                     << "NOR"
+                                     << "Ikke reirunge";
+        QTest::newRow("EUPullusAge") << "--"
+                                     << "EUPullusAge"
+                                     << "ENG"
+                                     << "Bird is not a pullus.";
+        QTest::newRow("EUAccPullusAge") << "-"
+                                        << "EUAccPullusAge"
+                                        << "NOR"
+                                        << "Ikke reirunge";
+        QTest::newRow("EUAccDate") << "0"
+                                   << "EUAccDate"
+                                   << "NOR"
+                                   << "Nøyaktig dato";
+        QTest::newRow("EUAccCoordinates") << "0"
+                                          << "EUAccCoordinates"
+                                          << "NOR"
                                           << "Nøyaktig etter koordinatene (radius 1 km)";
-        QTest::newRow("EUCondition") << "0" << "EUCondition" << "NOR" << "Helt ukjent tilstand";
-        QTest::newRow("EUCircumstances") << "00" << "EUCircumstances" << "NOR" << "Funnet";
-        QTest::newRow("EUCircumstancesPres") << "0" << "EUCircumstancesPres" << "NOR" << "Ingen tvil om omstendighetene";
-        QTest::newRow("EUVerification no") << "0" << "EUVerification" << "NOR" << "Nei";
-        QTest::newRow("EUVerification yes") << "1" << "EUVerification" << "NOR" << "Ja";
-        QTest::newRow("EUVerification other") << "2" << "EUVerification" << "NOR" << "";
-        QTest::newRow("EUScheme has no table") << "ZAN" << "EUScheme" << "NOR" << "";
-        QTest::newRow("field name case counts") << "M" << "EUSexp" << "NOR" << "";
-        QTest::newRow("column spelling is not the field") << "ZZ" << "EUOtherMI" << "NOR" << "";
-        QTest::newRow("unknown code") << "X" << "EUSexP" << "NOR" << "";
-        QTest::newRow("code letter case") << "m" << "EUSexP" << "NOR" << "";
-        QTest::newRow("unknown language") << "M" << "EUSexP" << "GER" << "";
-        QTest::newRow("quote in code") << "M'" << "EUSexP" << "NOR" << "";
+        QTest::newRow("EUCondition") << "0"
+                                     << "EUCondition"
+                                     << "NOR"
+                                     << "Helt ukjent tilstand";
+        QTest::newRow("EUCircumstances") << "00"
+                                         << "EUCircumstances"
+                                         << "NOR"
+                                         << "Funnet";
+        QTest::newRow("EUCircumstancesPres") << "0"
+                                             << "EUCircumstancesPres"
+                                             << "NOR"
+                                             << "Ingen tvil om omstendighetene";
+        QTest::newRow("EUVerification no") << "0"
+                                           << "EUVerification"
+                                           << "NOR"
+                                           << "Nei";
+        QTest::newRow("EUVerification yes") << "1"
+                                            << "EUVerification"
+                                            << "NOR"
+                                            << "Ja";
+        QTest::newRow("EUVerification other") << "2"
+                                              << "EUVerification"
+                                              << "NOR"
+                                              << "";
+        QTest::newRow("EUScheme has no table") << "ZAN"
+                                               << "EUScheme"
+                                               << "NOR"
+                                               << "";
+        QTest::newRow("field name case counts") << "M"
+                                                << "EUSexp"
+                                                << "NOR"
+                                                << "";
+        QTest::newRow("column spelling is not the field") << "ZZ"
+                                                          << "EUOtherMI"
+                                                          << "NOR"
+                                                          << "";
+        QTest::newRow("unknown code") << "X"
+                                      << "EUSexP"
+                                      << "NOR"
+                                      << "";
+        QTest::newRow("code letter case") << "m"
+                                          << "EUSexP"
+                                          << "NOR"
+                                          << "";
+        QTest::newRow("unknown language") << "M"
+                                          << "EUSexP"
+                                          << "GER"
+                                          << "";
+        QTest::newRow("quote in code") << "M'"
+                                       << "EUSexP"
+                                       << "NOR"
+                                       << "";
     }
     void codeText()
     {
@@ -160,7 +280,8 @@ private slots:
         openFolder();
         Spraak = QStringLiteral("ENG");
         QString brukt;
-        QCOMPARE(EURINGKodeTekst(QStringLiteral("M"), QStringLiteral("EUSexP"), QString(), &brukt), QStringLiteral("Male."));
+        QCOMPARE(EURINGKodeTekst(QStringLiteral("M"), QStringLiteral("EUSexP"), QString(), &brukt),
+                 QStringLiteral("Male."));
         QCOMPARE(brukt, QStringLiteral("ENG"));
         Spraak = QStringLiteral("NOR");
         QCOMPARE(EURINGKodeTekst(QStringLiteral("M"), QStringLiteral("EUSexP"), QString()), QStringLiteral("Hann"));
@@ -192,24 +313,78 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("interface");
         QTest::addColumn<QString>("name");
-        QTest::newRow("norwegian") << "00020" << "NOR" << "NOR" << "Smålom";
-        QTest::newRow("english") << "00020" << "ENG" << "ENG" << "Red-throated Loon";
-        QTest::newRow("latin") << "00020" << "LAT" << "NOR" << "Gavia stellata";
-        QTest::newRow("no norwegian name") << "05920" << "NOR" << "NOR" << "";
-        QTest::newRow("no german name") << "00020" << "GER" << "NOR" << "";
-        QTest::newRow("unknown language") << "00020" << "XXX" << "NOR" << "";
-        QTest::newRow("empty language") << "00020" << "" << "NOR" << "";
-        QTest::newRow("unknown number") << "99998" << "NOR" << "NOR" << "";
-        QTest::newRow("number without zeros") << "20" << "NOR" << "NOR" << "";
-        QTest::newRow("english, capitalised") << "99990" << "ENG" << "ENG" << "common Test Bird";
-        QTest::newRow("english, norwegian interface") << "99990" << "ENG" << "NOR" << "common test bird";
-        QTest::newRow("german") << "99990" << "GER" << "NOR" << "Testvogel";
-        QTest::newRow("danish") << "99990" << "DAN" << "NOR" << "Testfugl";
-        QTest::newRow("swedish") << "99990" << "SWE" << "NOR" << "Testfågel";
-        QTest::newRow("finnish") << "99990" << "FIN" << "NOR" << "Testilintu";
-        QTest::newRow("by old number") << "o1234" << "NOR" << "NOR" << "Testfugl";
-        QTest::newRow("old number, english") << "o1234" << "ENG" << "ENG" << "common Test Bird";
-        QTest::newRow("unknown old number") << "o9999" << "NOR" << "NOR" << "";
+        QTest::newRow("norwegian") << "00020"
+                                   << "NOR"
+                                   << "NOR"
+                                   << "Smålom";
+        QTest::newRow("english") << "00020"
+                                 << "ENG"
+                                 << "ENG"
+                                 << "Red-throated Loon";
+        QTest::newRow("latin") << "00020"
+                               << "LAT"
+                               << "NOR"
+                               << "Gavia stellata";
+        QTest::newRow("no norwegian name") << "05920"
+                                           << "NOR"
+                                           << "NOR"
+                                           << "";
+        QTest::newRow("no german name") << "00020"
+                                        << "GER"
+                                        << "NOR"
+                                        << "";
+        QTest::newRow("unknown language") << "00020"
+                                          << "XXX"
+                                          << "NOR"
+                                          << "";
+        QTest::newRow("empty language") << "00020"
+                                        << ""
+                                        << "NOR"
+                                        << "";
+        QTest::newRow("unknown number") << "99998"
+                                        << "NOR"
+                                        << "NOR"
+                                        << "";
+        QTest::newRow("number without zeros") << "20"
+                                              << "NOR"
+                                              << "NOR"
+                                              << "";
+        QTest::newRow("english, capitalised") << "99990"
+                                              << "ENG"
+                                              << "ENG"
+                                              << "common Test Bird";
+        QTest::newRow("english, norwegian interface") << "99990"
+                                                      << "ENG"
+                                                      << "NOR"
+                                                      << "common test bird";
+        QTest::newRow("german") << "99990"
+                                << "GER"
+                                << "NOR"
+                                << "Testvogel";
+        QTest::newRow("danish") << "99990"
+                                << "DAN"
+                                << "NOR"
+                                << "Testfugl";
+        QTest::newRow("swedish") << "99990"
+                                 << "SWE"
+                                 << "NOR"
+                                 << "Testfågel";
+        QTest::newRow("finnish") << "99990"
+                                 << "FIN"
+                                 << "NOR"
+                                 << "Testilintu";
+        QTest::newRow("by old number") << "o1234"
+                                       << "NOR"
+                                       << "NOR"
+                                       << "Testfugl";
+        QTest::newRow("old number, english") << "o1234"
+                                             << "ENG"
+                                             << "ENG"
+                                             << "common Test Bird";
+        QTest::newRow("unknown old number") << "o9999"
+                                            << "NOR"
+                                            << "NOR"
+                                            << "";
     }
     void speciesName()
     {
@@ -218,11 +393,12 @@ private slots:
         QFETCH(QString, interface);
         QFETCH(QString, name);
         if (openFolder())
-            cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, EUONr, Spcnor, SpcEng, spcLat, anTys, AnDan, AnSve, AnFin) "
-                                           "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                            {QStringLiteral("99990"), QStringLiteral("1234"), QStringLiteral("Testfugl"),
-                             QStringLiteral("common test bird"), QStringLiteral("Avis testis"), QStringLiteral("Testvogel"),
-                             QStringLiteral("Testfugl"), QStringLiteral("Testfågel"), QStringLiteral("Testilintu")});
+            cnBasisdata.Execute(
+                QStringLiteral("Insert into species (EUNr, EUONr, Spcnor, SpcEng, spcLat, anTys, AnDan, AnSve, AnFin) "
+                               "values (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {QStringLiteral("99990"), QStringLiteral("1234"), QStringLiteral("Testfugl"),
+                 QStringLiteral("common test bird"), QStringLiteral("Avis testis"), QStringLiteral("Testvogel"),
+                 QStringLiteral("Testfugl"), QStringLiteral("Testfågel"), QStringLiteral("Testilintu")});
         Spraak = interface;
         if (number.startsWith(QLatin1Char('o')))
             QCOMPARE(ArtsnavnFraEUONr(number.mid(1), language), name);
@@ -239,7 +415,7 @@ private slots:
         cnBasisdata.Execute(sql, {QStringLiteral("0001"), QVariant(QMetaType(QMetaType::QString))});
         cnBasisdata.Execute(sql, {QStringLiteral("O'B"), QStringLiteral("Åse Ærlig")});
         QCOMPARE(LisensTekst(QStringLiteral("1234")), QStringLiteral("Ola Nordmann"));  // the first row
-        QCOMPARE(LisensTekst(QStringLiteral("1234 ")), QString());  // the given code is not trimmed
+        QCOMPARE(LisensTekst(QStringLiteral("1234 ")), QString());                      // the given code is not trimmed
         QCOMPARE(LisensTekst(QStringLiteral(" 1234")), QString());
         QCOMPARE(LisensTekst(QStringLiteral("0001")), QString());
         QCOMPARE(LisensTekst(QStringLiteral("O'B")), QStringLiteral("Åse Ærlig"));
@@ -255,22 +431,54 @@ private slots:
         QTest::addColumn<QString>("institution");
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QString>("metal");
-        QTest::newRow("steel") << "ZAN" << "JA12345" << "Stål";
-        QTest::newRow("lower bound") << "ZAN" << "JA10000" << "Stål";
-        QTest::newRow("upper bound") << "ZAN" << "JA19999" << "Stål";
-        QTest::newRow("other metal code") << "ZAN" << "JA25000" << "Aluminium";
-        QTest::newRow("outside the ranges") << "ZAN" << "JA30000" << "Ukjent";
-        QTest::newRow("other series") << "ZAN" << "JB12345" << "Ukjent";
-        QTest::newRow("digit series") << "ZAN" << "1234567" << "Stål";
-        QTest::newRow("typed with blanks") << "ZAN" << " JA12345 " << "Stål";
-        QTest::newRow("no number") << "ZAN" << "JA" << "Ukjent";
-        QTest::newRow("quote in ring") << "ZAN" << "J'12345" << "Ukjent";
-        QTest::newRow("ZAC always aluminium") << "ZAC" << "JA12345" << "Aluminium";
-        QTest::newRow("ZAB second letter A") << "ZAB" << "XA123" << "Stål";
-        QTest::newRow("ZAB other") << "ZAB" << "XB123" << "Aluminium";
-        QTest::newRow("ZAB short ring") << "ZAB" << "X" << "Aluminium";
-        QTest::newRow("other institution") << "ZUK" << "JA12345" << "";
-        QTest::newRow("letter case of institution") << "zan" << "JA12345" << "";
+        QTest::newRow("steel") << "ZAN"
+                               << "JA12345"
+                               << "Stål";
+        QTest::newRow("lower bound") << "ZAN"
+                                     << "JA10000"
+                                     << "Stål";
+        QTest::newRow("upper bound") << "ZAN"
+                                     << "JA19999"
+                                     << "Stål";
+        QTest::newRow("other metal code") << "ZAN"
+                                          << "JA25000"
+                                          << "Aluminium";
+        QTest::newRow("outside the ranges") << "ZAN"
+                                            << "JA30000"
+                                            << "Ukjent";
+        QTest::newRow("other series") << "ZAN"
+                                      << "JB12345"
+                                      << "Ukjent";
+        QTest::newRow("digit series") << "ZAN"
+                                      << "1234567"
+                                      << "Stål";
+        QTest::newRow("typed with blanks") << "ZAN"
+                                           << " JA12345 "
+                                           << "Stål";
+        QTest::newRow("no number") << "ZAN"
+                                   << "JA"
+                                   << "Ukjent";
+        QTest::newRow("quote in ring") << "ZAN"
+                                       << "J'12345"
+                                       << "Ukjent";
+        QTest::newRow("ZAC always aluminium") << "ZAC"
+                                              << "JA12345"
+                                              << "Aluminium";
+        QTest::newRow("ZAB second letter A") << "ZAB"
+                                             << "XA123"
+                                             << "Stål";
+        QTest::newRow("ZAB other") << "ZAB"
+                                   << "XB123"
+                                   << "Aluminium";
+        QTest::newRow("ZAB short ring") << "ZAB"
+                                        << "X"
+                                        << "Aluminium";
+        QTest::newRow("other institution") << "ZUK"
+                                           << "JA12345"
+                                           << "";
+        QTest::newRow("letter case of institution") << "zan"
+                                                    << "JA12345"
+                                                    << "";
     }
     void ringMetal()
     {
@@ -278,10 +486,12 @@ private slots:
         QFETCH(QString, ring);
         QFETCH(QString, metal);
         if (openFolder()) {
-            const QString sql = QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) values (?, ?, ?, ?, ?)");
+            const QString sql = QStringLiteral(
+                "Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) values (?, ?, ?, ?, ?)");
             cnBasisdata.Execute(sql, {QStringLiteral("ZAN"), QStringLiteral("JA"), 10000, 19999, QStringLiteral("S")});
             cnBasisdata.Execute(sql, {QStringLiteral("ZAN"), QStringLiteral("JA"), 20000, 29999, QStringLiteral("A")});
-            cnBasisdata.Execute(sql, {QStringLiteral("ZAN"), QStringLiteral("1"), 1000000, 1999999, QStringLiteral("S")});
+            cnBasisdata.Execute(sql,
+                                {QStringLiteral("ZAN"), QStringLiteral("1"), 1000000, 1999999, QStringLiteral("S")});
         }
         QCOMPARE(RingMetall(institution, ring), metal);
     }

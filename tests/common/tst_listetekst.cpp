@@ -13,7 +13,7 @@ class TestListetekst : public QObject {
 
     static QStringList koder()
     {
-        return {"M = Hann", "F = Hunn", "Gråmåke (Larus argentatus) [05920]", "U = Ukjent", "m = liten",
+        return {"M = Hann",       "F = Hunn",     "Gråmåke (Larus argentatus) [05920]", "U = Ukjent", "m = liten",
                 "M = Hann igjen", "Kari Ås [Ø12]"};
     }
 
@@ -22,25 +22,44 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("code");
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one character") << "M" << "";
-        QTest::newRow("two characters") << "[]" << "";
-        QTest::newRow("three with brackets") << "[1]" << "1";
-        QTest::newRow("label") << "Vekt [VE]" << "VE";
-        QTest::newRow("species") << "Gråmåke (Larus argentatus) [05920]" << "05920";
-        QTest::newRow("record key") << "[59]" << "59";
-        QTest::newRow("last brackets") << "Ola [1234] [5678]" << "5678";
-        QTest::newRow("no closing bracket") << "Ola [1234" << "";
-        QTest::newRow("closing before opening") << "Ola ]x[" << "";
-        QTest::newRow("brackets win over =") << "10 = Tekst [x]" << "x";
-        QTest::newRow("norwegian letters") << "Kari Ås [Ø12]" << "Ø12";
-        QTest::newRow("code = text") << "M = Hann" << "M";
-        QTest::newRow("longer code") << "20 = Ringmerket" << "20";
-        QTest::newRow("first =") << "a = b = c" << "a";
-        QTest::newRow("= without blank drops a character") << "AB=x" << "A";
-        QTest::newRow("= without blank, one-letter code") << "M=Hann" << "";
-        QTest::newRow("= first") << "=ab" << "";
-        QTest::newRow("caption without key") << "Hent 'art" << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one character") << "M"
+                                       << "";
+        QTest::newRow("two characters") << "[]"
+                                        << "";
+        QTest::newRow("three with brackets") << "[1]"
+                                             << "1";
+        QTest::newRow("label") << "Vekt [VE]"
+                               << "VE";
+        QTest::newRow("species") << "Gråmåke (Larus argentatus) [05920]"
+                                 << "05920";
+        QTest::newRow("record key") << "[59]"
+                                    << "59";
+        QTest::newRow("last brackets") << "Ola [1234] [5678]"
+                                       << "5678";
+        QTest::newRow("no closing bracket") << "Ola [1234"
+                                            << "";
+        QTest::newRow("closing before opening") << "Ola ]x["
+                                                << "";
+        QTest::newRow("brackets win over =") << "10 = Tekst [x]"
+                                             << "x";
+        QTest::newRow("norwegian letters") << "Kari Ås [Ø12]"
+                                           << "Ø12";
+        QTest::newRow("code = text") << "M = Hann"
+                                     << "M";
+        QTest::newRow("longer code") << "20 = Ringmerket"
+                                     << "20";
+        QTest::newRow("first =") << "a = b = c"
+                                 << "a";
+        QTest::newRow("= without blank drops a character") << "AB=x"
+                                                           << "A";
+        QTest::newRow("= without blank, one-letter code") << "M=Hann"
+                                                          << "";
+        QTest::newRow("= first") << "=ab"
+                                 << "";
+        QTest::newRow("caption without key") << "Hent 'art"
+                                             << "";
     }
     void codeOfEntry()
     {
@@ -53,14 +72,22 @@ private slots:
     {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("entry");
-        QTest::newRow("code = text") << "M" << "M = Hann";
-        QTest::newRow("letter case counts") << "m" << "m = liten";
-        QTest::newRow("text [code]") << "05920" << "Gråmåke (Larus argentatus) [05920]";
-        QTest::newRow("norwegian letters") << "Ø12" << "Kari Ås [Ø12]";
-        QTest::newRow("no entry") << "X" << "";
-        QTest::newRow("part of a code") << "0592" << "";
-        QTest::newRow("a text is no code") << "Hann" << "";
-        QTest::newRow("empty code") << "" << "";
+        QTest::newRow("code = text") << "M"
+                                     << "M = Hann";
+        QTest::newRow("letter case counts") << "m"
+                                            << "m = liten";
+        QTest::newRow("text [code]") << "05920"
+                                     << "Gråmåke (Larus argentatus) [05920]";
+        QTest::newRow("norwegian letters") << "Ø12"
+                                           << "Kari Ås [Ø12]";
+        QTest::newRow("no entry") << "X"
+                                  << "";
+        QTest::newRow("part of a code") << "0592"
+                                        << "";
+        QTest::newRow("a text is no code") << "Hann"
+                                           << "";
+        QTest::newRow("empty code") << ""
+                                    << "";
     }
     void entryForCode()
     {
@@ -131,14 +158,22 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("content");
-        QTest::newRow("two characters") << "[]" << "";
-        QTest::newRow("one inside") << "[a]" << "a";
-        QTest::newRow("parameter value") << "Art = [05920]" << "05920";
-        QTest::newRow("comment with two blanks") << "Kommentar =  [fri tekst]" << "fri tekst";
-        QTest::newRow("last pair") << "[x] og [y]" << "y";
-        QTest::newRow("no brackets") << "Ingen valgte" << "";
-        QTest::newRow("closing before opening") << "a]b[c" << "";
-        QTest::newRow("norwegian letters") << "Ringmerker [Ærlig Å]" << "Ærlig Å";
+        QTest::newRow("two characters") << "[]"
+                                        << "";
+        QTest::newRow("one inside") << "[a]"
+                                    << "a";
+        QTest::newRow("parameter value") << "Art = [05920]"
+                                         << "05920";
+        QTest::newRow("comment with two blanks") << "Kommentar =  [fri tekst]"
+                                                 << "fri tekst";
+        QTest::newRow("last pair") << "[x] og [y]"
+                                   << "y";
+        QTest::newRow("no brackets") << "Ingen valgte"
+                                     << "";
+        QTest::newRow("closing before opening") << "a]b[c"
+                                                << "";
+        QTest::newRow("norwegian letters") << "Ringmerker [Ærlig Å]"
+                                           << "Ærlig Å";
     }
     void bracketContent()
     {
@@ -152,11 +187,16 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("before");
-        QTest::newRow("species entry") << "Gråmåke (Larus argentatus) [05920]" << "Gråmåke ";
-        QTest::newRow("first parenthesis") << "a (b) (c)" << "a ";
-        QTest::newRow("none") << "Uten parentes" << "Uten parentes";
-        QTest::newRow("at the start") << "(x)" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("species entry") << "Gråmåke (Larus argentatus) [05920]"
+                                       << "Gråmåke ";
+        QTest::newRow("first parenthesis") << "a (b) (c)"
+                                           << "a ";
+        QTest::newRow("none") << "Uten parentes"
+                              << "Uten parentes";
+        QTest::newRow("at the start") << "(x)"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void textBeforeParenthesis()
     {

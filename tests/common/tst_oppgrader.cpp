@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Oppgrader.h"
@@ -30,8 +30,9 @@ QStringList loggtekster()
     const QString idag = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     QStringList tekster;
     for (const QString &l : linjer)
-        tekster << (l.startsWith(idag + QLatin1Char('-')) && l.mid(19, 2) == QLatin1String(": ") ? l.mid(21)
-                                                                                                 : QStringLiteral("<bad stamp> ") + l);
+        tekster << (l.startsWith(idag + QLatin1Char('-')) && l.mid(19, 2) == QLatin1String(": ")
+                        ? l.mid(21)
+                        : QStringLiteral("<bad stamp> ") + l);
     return tekster;
 }
 
@@ -85,12 +86,14 @@ void fjernKolonne(const db::Connection &cn, const QString &tabell, const QString
             continue;
         navn << q.value(0).toString();
         definisjon << navn.last() + QLatin1Char(' ') +
-                          (q.value(2).toInt() ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT") : q.value(1).toString());
+                          (q.value(2).toInt() ? QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT")
+                                              : q.value(1).toString());
     }
     q.finish();
     QVERIFY(!navn.isEmpty());
     cn.Execute(QStringLiteral("CREATE TABLE tst_ny (%1)").arg(definisjon.join(QStringLiteral(", "))));
-    cn.Execute(QStringLiteral("INSERT INTO tst_ny (%1) SELECT %1 FROM %2").arg(navn.join(QStringLiteral(", ")), tabell));
+    cn.Execute(
+        QStringLiteral("INSERT INTO tst_ny (%1) SELECT %1 FROM %2").arg(navn.join(QStringLiteral(", ")), tabell));
     cn.Execute(QStringLiteral("DROP TABLE ") + tabell);
     cn.Execute(QStringLiteral("ALTER TABLE tst_ny RENAME TO ") + tabell);
 }
@@ -158,7 +161,8 @@ private slots:
     void upgradeOlderFiles()
     {
         if (tj::test::onServer())
-            QSKIP("The schema upgrade runs on the program folder's own files only; the server databases are made complete");
+            QSKIP("The schema upgrade runs on the program folder's own files only; the server databases are made "
+                  "complete");
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
@@ -173,8 +177,10 @@ private slots:
             fjernKolonne(cnProfil, QStringLiteral("Profiltabell"), QLatin1String(k));
         for (const char *k : {"Gruppe", "DokumentasjonsMappe"})
             fjernKolonne(cnStasjoner, QStringLiteral("Profil"), QLatin1String(k));
-        cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234501')"));
-        cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234502')"));
+        cnRingdata.Execute(
+            QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234501')"));
+        cnRingdata.Execute(
+            QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234502')"));
         cnProfil.Execute(QStringLiteral("INSERT INTO Profiltabell (lisenskode) VALUES ('ABC')"));
         cnStasjoner.Execute(QStringLiteral("INSERT INTO Profil (Lokalitet, Aktiv) VALUES ('Lista fyr', -1)"));
         cnStasjoner.Execute(QStringLiteral("INSERT INTO Profil (Lokalitet, Aktiv) VALUES ('Jomfruland', 0)"));
@@ -206,9 +212,10 @@ private slots:
             QVERIFY(KolonneFinnes(QStringLiteral("Profil"), QLatin1String(k), cnStasjoner));
 
         // Old rows hold the empty text in the added columns, not null.
-        for (const auto &[cn, sql] : {std::pair{&cnRingdata, "Select NOCatchingsite, NOID, NOLastRingnumber, NOColorRing from RingingData"},
-                                      std::pair{&cnStasjoner, "Select Gruppe, DokumentasjonsMappe from Profil"},
-                                      std::pair{&cnProfil, "Select MyeData, Profiltype, Spraak from Profiltabell"}}) {
+        for (const auto &[cn, sql] :
+             {std::pair{&cnRingdata, "Select NOCatchingsite, NOID, NOLastRingnumber, NOColorRing from RingingData"},
+              std::pair{&cnStasjoner, "Select Gruppe, DokumentasjonsMappe from Profil"},
+              std::pair{&cnProfil, "Select MyeData, Profiltype, Spraak from Profiltabell"}}) {
             db::Recordset rs(*cn, QLatin1String(sql));
             QVERIFY(rs.RecordCount() >= 2);
             for (; !rs.eof(); rs.MoveNext())
@@ -223,7 +230,8 @@ private slots:
         versjon.MoveNext();
         QCOMPARE(versjon.value(QStringLiteral("SisteVersjon")), QVariant(QStringLiteral("")));
         // The new table numbers its rows itself.
-        QCOMPARE(cnRingdata.Scalar(QStringLiteral("INSERT INTO DødeFugler (Art) VALUES ('01234') RETURNING ID")).toInt(), 1);
+        QCOMPARE(
+            cnRingdata.Scalar(QStringLiteral("INSERT INTO DødeFugler (Art) VALUES ('01234') RETURNING ID")).toInt(), 1);
 
         // A second start: nothing to do, nothing written.
         const QString før = innhold(cnRingdata) + innhold(cnProfil) + innhold(cnStasjoner);
@@ -234,7 +242,8 @@ private slots:
         // A new version is all the next start writes.
         Versjon = QStringLiteral("10.0");
         OppgraderDatabaser();
-        QCOMPARE(loggtekster(), QStringList({QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (10.0)")}));
+        QCOMPARE(loggtekster(),
+                 QStringList({QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (10.0)")}));
         QVERIFY(dialogs.shown.isEmpty());
     }
 
@@ -246,23 +255,41 @@ private slots:
         QTest::addColumn<QString>("kolonne");  // empty: the table itself
         QTest::addColumn<QStringList>("logg");
         const auto ny = [](const char *t, const char *k) {
-            return QStringList{QStringLiteral("Tabellen %1 oppdatert med ny variabel (%2)").arg(QLatin1String(t), QLatin1String(k))};
+            return QStringList{
+                QStringLiteral("Tabellen %1 oppdatert med ny variabel (%2)").arg(QLatin1String(t), QLatin1String(k))};
         };
-        QTest::newRow("NOID") << "Ringdata" << "RingingData" << "NOID" << ny("RingingData", "NOID");
-        QTest::newRow("NOLastRingnumber") << "Ringdata" << "RingingData" << "NOLastRingnumber"
-                                          << ny("RingingData", "NOLastRingnumber");
-        QTest::newRow("NOCatchingsite") << "Ringdata" << "RingingData" << "NOCatchingsite" << ny("RingingData", "NOCatchingsite");
-        QTest::newRow("NOColorRing") << "Ringdata" << "RingingData" << "NOColorRing" << ny("RingingData", "NOColorRing");
-        QTest::newRow("DødeFugler") << "Ringdata" << "DødeFugler" << ""
+        QTest::newRow("NOID") << "Ringdata"
+                              << "RingingData"
+                              << "NOID" << ny("RingingData", "NOID");
+        QTest::newRow("NOLastRingnumber") << "Ringdata"
+                                          << "RingingData"
+                                          << "NOLastRingnumber" << ny("RingingData", "NOLastRingnumber");
+        QTest::newRow("NOCatchingsite") << "Ringdata"
+                                        << "RingingData"
+                                        << "NOCatchingsite" << ny("RingingData", "NOCatchingsite");
+        QTest::newRow("NOColorRing") << "Ringdata"
+                                     << "RingingData"
+                                     << "NOColorRing" << ny("RingingData", "NOColorRing");
+        QTest::newRow("DødeFugler") << "Ringdata"
+                                    << "DødeFugler"
+                                    << ""
                                     << QStringList{QStringLiteral("Ny tabell (DødeFugler) lagt inn i RingingData")};
         QTest::newRow("SisteVersjon, then the version")
-            << "Profil" << "Profiltabell" << "SisteVersjon"
+            << "Profil"
+            << "Profiltabell"
+            << "SisteVersjon"
             << (ny("Profiltabell", "SisteVersjon")
-                << QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (") + QStringLiteral(TJ_VERSION) + QLatin1Char(')'));
-        QTest::newRow("MyeData") << "Profil" << "Profiltabell" << "MyeData" << ny("Profiltabell", "MyeData");
-        QTest::newRow("Gruppe") << "Stasjoner" << "Profil" << "Gruppe" << ny("Profil", "Gruppe");
-        QTest::newRow("DokumentasjonsMappe") << "Stasjoner" << "Profil" << "DokumentasjonsMappe"
-                                             << ny("Profil", "DokumentasjonsMappe");
+                << QStringLiteral("Tabellen Profiltabell oppdatert med programversjon (") + QStringLiteral(TJ_VERSION) +
+                       QLatin1Char(')'));
+        QTest::newRow("MyeData") << "Profil"
+                                 << "Profiltabell"
+                                 << "MyeData" << ny("Profiltabell", "MyeData");
+        QTest::newRow("Gruppe") << "Stasjoner"
+                                << "Profil"
+                                << "Gruppe" << ny("Profil", "Gruppe");
+        QTest::newRow("DokumentasjonsMappe") << "Stasjoner"
+                                             << "Profil"
+                                             << "DokumentasjonsMappe" << ny("Profil", "DokumentasjonsMappe");
     }
     void upgradeOneStep()
     {
@@ -271,7 +298,8 @@ private slots:
         QFETCH(QString, kolonne);
         QFETCH(QStringList, logg);
         if (tj::test::onServer())
-            QSKIP("The schema upgrade runs on the program folder's own files only; the server databases are made complete");
+            QSKIP("The schema upgrade runs on the program folder's own files only; the server databases are made "
+                  "complete");
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
@@ -307,9 +335,11 @@ private slots:
         OppgraderDatabaser();
         QCOMPARE(dialogs.shown.size(), 1);
         const QString melding = dialogs.shown.first().text;
-        QVERIFY2(melding.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")), qPrintable(melding));
-        QVERIFY2(melding.endsWith(QStringLiteral(" - linjenummer: 100 Bruk denne meldingen hvis du rapporterer feilen.")),
+        QVERIFY2(melding.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
                  qPrintable(melding));
+        QVERIFY2(
+            melding.endsWith(QStringLiteral(" - linjenummer: 100 Bruk denne meldingen hvis du rapporterer feilen.")),
+            qPrintable(melding));
         const QStringList logg = loggtekster();
         QVERIFY(logg.contains(QStringLiteral("Tabellen RingingData oppdatert med ny variabel (NOColorRing)")));
         QVERIFY(!logg.join(QLatin1Char('\n')).contains(QStringLiteral("Tabellen Profil ")));
@@ -321,14 +351,30 @@ private slots:
         QTest::addColumn<QString>("tabell");
         QTest::addColumn<QString>("kolonne");
         QTest::addColumn<bool>("finnes");
-        QTest::newRow("as written") << "Ringdata" << "RingingData" << "NOID" << true;
-        QTest::newRow("letter case of both") << "Ringdata" << "ringingdata" << "nolastringnumber" << true;
-        QTest::newRow("the writers' test") << "Ringdata" << "Ringingdata" << "NOInRingingCentre" << false;
-        QTest::newRow("æøå in both") << "Ringdata" << "DødeFugler" << "DØDSÅRSAK" << true;
-        QTest::newRow("station profile") << "Stasjoner" << "Profil" << "DokumentasjonsMappe" << true;
-        QTest::newRow("other table's column") << "Stasjoner" << "Profil" << "NOID" << false;
-        QTest::newRow("no such table") << "Ringdata" << "Ringdata2" << "ID" << false;
-        QTest::newRow("empty name") << "Ringdata" << "RingingData" << "" << false;
+        QTest::newRow("as written") << "Ringdata"
+                                    << "RingingData"
+                                    << "NOID" << true;
+        QTest::newRow("letter case of both") << "Ringdata"
+                                             << "ringingdata"
+                                             << "nolastringnumber" << true;
+        QTest::newRow("the writers' test") << "Ringdata"
+                                           << "Ringingdata"
+                                           << "NOInRingingCentre" << false;
+        QTest::newRow("æøå in both") << "Ringdata"
+                                     << "DødeFugler"
+                                     << "DØDSÅRSAK" << true;
+        QTest::newRow("station profile") << "Stasjoner"
+                                         << "Profil"
+                                         << "DokumentasjonsMappe" << true;
+        QTest::newRow("other table's column") << "Stasjoner"
+                                              << "Profil"
+                                              << "NOID" << false;
+        QTest::newRow("no such table") << "Ringdata"
+                                       << "Ringdata2"
+                                       << "ID" << false;
+        QTest::newRow("empty name") << "Ringdata"
+                                    << "RingingData"
+                                    << "" << false;
     }
     void columnExists()
     {
@@ -348,22 +394,28 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
-        cnBasisdata.Execute(QStringLiteral("Update species set MusRingSize = ? where ID = ?"), {QStringLiteral("5,5"), 859});
+        cnBasisdata.Execute(QStringLiteral("Update species set MusRingSize = ? where ID = ?"),
+                            {QStringLiteral("5,5"), 859});
         const QString før = innhold(cnBasisdata);
-        const QString naboer = cnBasisdata.Scalar(QStringLiteral("Select count(*) from species where MusRingSize = ?"),
-                                                  {QStringLiteral("8")}).toString();
+        const QString naboer =
+            cnBasisdata
+                .Scalar(QStringLiteral("Select count(*) from species where MusRingSize = ?"), {QStringLiteral("8")})
+                .toString();
         RettOgOppgraderDatabaser();
         QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(cnBasisdata.Scalar(QStringLiteral("Select MusRingSize from species where ID = ?"), {859}).toString(),
                  QStringLiteral("8"));
         // That one row and nothing else.
-        QCOMPARE(cnBasisdata.Scalar(QStringLiteral("Select count(*) from species where MusRingSize = ?"), {QStringLiteral("8")})
-                     .toInt(),
-                 naboer.toInt() + 1);
+        QCOMPARE(
+            cnBasisdata
+                .Scalar(QStringLiteral("Select count(*) from species where MusRingSize = ?"), {QStringLiteral("8")})
+                .toInt(),
+            naboer.toInt() + 1);
         QString etter = innhold(cnBasisdata);
         QCOMPARE(etter.size(), før.size() - 2);  // "5,5" became "8"
         // Links are TEXT already and keep what they hold.
-        cnStasjoner.Execute(QStringLiteral("INSERT INTO linker (art, Link) VALUES ('01234', ?)"), {QString(250, QLatin1Char('a'))});
+        cnStasjoner.Execute(QStringLiteral("INSERT INTO linker (art, Link) VALUES ('01234', ?)"),
+                            {QString(250, QLatin1Char('a'))});
         RettOgOppgraderDatabaser();
         QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select Link from linker")).toString().size(), 250);
         QVERIFY(dialogs.shown.isEmpty());
@@ -378,8 +430,9 @@ private slots:
         {
             db::Transaction t(cnRingdata);
             for (int i = 0; i < 2000; ++i)
-                cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme, Free) VALUES (?, ?)"),
-                                   {i < 10 ? QStringLiteral("ZAN") : QStringLiteral("DEL"), QString(400, QLatin1Char('x'))});
+                cnRingdata.Execute(
+                    QStringLiteral("INSERT INTO RingingData (EUScheme, Free) VALUES (?, ?)"),
+                    {i < 10 ? QStringLiteral("ZAN") : QStringLiteral("DEL"), QString(400, QLatin1Char('x'))});
             t.commit();
         }
         cnRingdata.Execute(QStringLiteral("DELETE FROM RingingData WHERE EUScheme = 'DEL'"));
@@ -396,7 +449,8 @@ private slots:
             QCOMPARE(cnRingdata.Scalar(QStringLiteral("PRAGMA freelist_count")).toInt(), 0);
             QVERIFY2(størrelse() < før / 4, qPrintable(QStringLiteral("%1 -> %2").arg(før).arg(størrelse())));
         }
-        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where EUScheme = 'ZAN'")).toInt(), 10);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where EUScheme = 'ZAN'")).toInt(),
+                 10);
         QVERIFY(dialogs.shown.isEmpty());
         // The connection goes on as before.
         cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme) VALUES ('ZAN')"));
@@ -455,12 +509,14 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
-        cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234501')"));
+        cnRingdata.Execute(
+            QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum) VALUES ('ZAN', '...1234501')"));
         const QString kopi = f.file(QStringLiteral("Backup.db"));
         QVERIFY(KomprimerDatabaseTil(f.file(QStringLiteral("Ringdata.db")), kopi));
         QVERIFY(dialogs.shown.isEmpty());
         db::Connection cn = db::Connection::openSqlite(kopi, QStringLiteral("tst_kopi"));
-        QCOMPARE(cn.Scalar(QStringLiteral("Select EUIdentnum from RingingData")).toString(), QStringLiteral("...1234501"));
+        QCOMPARE(cn.Scalar(QStringLiteral("Select EUIdentnum from RingingData")).toString(),
+                 QStringLiteral("...1234501"));
         cn.Close();
     }
 
@@ -469,9 +525,15 @@ private slots:
         QTest::addColumn<QString>("kilde");
         QTest::addColumn<QString>("mal");
         QTest::addColumn<QString>("feil");
-        QTest::newRow("no source") << "Mangler.db" << "Kopi.db" << "feilnummer 53 - ";
-        QTest::newRow("no target folder") << "Localities.db" << "Mangler/Kopi.db" << "feilnummer ";
-        QTest::newRow("onto itself") << "Localities.db" << "Localities.db" << "feilnummer 75 - ";
+        QTest::newRow("no source") << "Mangler.db"
+                                   << "Kopi.db"
+                                   << "feilnummer 53 - ";
+        QTest::newRow("no target folder") << "Localities.db"
+                                          << "Mangler/Kopi.db"
+                                          << "feilnummer ";
+        QTest::newRow("onto itself") << "Localities.db"
+                                     << "Localities.db"
+                                     << "feilnummer 75 - ";
     }
     void compactedCopyFailures()
     {

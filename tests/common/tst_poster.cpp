@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Poster.h"
@@ -14,17 +14,19 @@ QList<int> leggInn(const QStringList &kjønn)
 {
     QList<int> id;
     for (const QString &k : kjønn)
-        id << cnRingdata.Scalar(QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum, EUSexP) VALUES "
-                                               "('ZAN', '...1234501', ?) RETURNING ID"),
-                                {k == QLatin1String("<null>") ? QVariant(QMetaType::fromType<QString>()) : QVariant(k)})
+        id << cnRingdata
+                  .Scalar(QStringLiteral("INSERT INTO RingingData (EUScheme, EUIdentnum, EUSexP) VALUES "
+                                         "('ZAN', '...1234501', ?) RETURNING ID"),
+                          {k == QLatin1String("<null>") ? QVariant(QMetaType::fromType<QString>()) : QVariant(k)})
                   .toInt();
     return id;
 }
 
 db::Recordset ring(const QString &kolonner = QStringLiteral("ID, EUSexP"))
 {
-    return db::Recordset(cnRingdata, QStringLiteral("Select ") + kolonner +
-                                         QStringLiteral(" from RingingData where EUIdentnum = ? order by ID"),
+    return db::Recordset(cnRingdata,
+                         QStringLiteral("Select ") + kolonner +
+                             QStringLiteral(" from RingingData where EUIdentnum = ? order by ID"),
                          {QStringLiteral("...1234501")});
 }
 
@@ -67,14 +69,30 @@ private slots:
         QTest::addColumn<QString>("kolonner");
         QTest::addColumn<QString>("før");
         QTest::addColumn<QString>("etter");
-        QTest::newRow("no rows") << 0 << "ID, EUSexP" << "eof" << "empty";
-        QTest::newRow("on the first row") << 3 << "ID, EUSexP" << "1" << "1";
-        QTest::newRow("on a middle row") << 3 << "ID, EUSexP" << "2" << "2";
-        QTest::newRow("on the last row") << 3 << "ID, EUSexP" << "3" << "3";
-        QTest::newRow("after the last row") << 3 << "ID, EUSexP" << "eof" << "eof";
-        QTest::newRow("before the first row: left after the last") << 3 << "ID, EUSexP" << "bof" << "eof";
-        QTest::newRow("no ID column: kept by place") << 3 << "EUSexP, EUIdentnum" << "2" << "2";
-        QTest::newRow("one row") << 1 << "ID, EUSexP" << "1" << "1";
+        QTest::newRow("no rows") << 0 << "ID, EUSexP"
+                                 << "eof"
+                                 << "empty";
+        QTest::newRow("on the first row") << 3 << "ID, EUSexP"
+                                          << "1"
+                                          << "1";
+        QTest::newRow("on a middle row") << 3 << "ID, EUSexP"
+                                         << "2"
+                                         << "2";
+        QTest::newRow("on the last row") << 3 << "ID, EUSexP"
+                                         << "3"
+                                         << "3";
+        QTest::newRow("after the last row") << 3 << "ID, EUSexP"
+                                            << "eof"
+                                            << "eof";
+        QTest::newRow("before the first row: left after the last") << 3 << "ID, EUSexP"
+                                                                   << "bof"
+                                                                   << "eof";
+        QTest::newRow("no ID column: kept by place") << 3 << "EUSexP, EUIdentnum"
+                                                     << "2"
+                                                     << "2";
+        QTest::newRow("one row") << 1 << "ID, EUSexP"
+                                 << "1"
+                                 << "1";
     }
     void countKeepsCurrentRow()
     {
@@ -99,9 +117,10 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         const QList<int> id = leggInn({QStringLiteral("M"), QStringLiteral("F")});
-        db::Recordset rs(cnRingdata, QStringLiteral("Select ID from RingingData where ID = ? union all "
-                                                    "Select ID from RingingData where ID = ? union all "
-                                                    "Select ID from RingingData where ID = ?"),
+        db::Recordset rs(cnRingdata,
+                         QStringLiteral("Select ID from RingingData where ID = ? union all "
+                                        "Select ID from RingingData where ID = ? union all "
+                                        "Select ID from RingingData where ID = ?"),
                          {id[1], id[0], id[1]});
         rs.setAbsolutePosition(3);
         QCOMPARE(TellPoster(rs), 3);
@@ -114,10 +133,14 @@ private slots:
         QTest::addColumn<int>("rader");
         QTest::addColumn<QString>("før");
         QTest::addColumn<QString>("etter");
-        QTest::newRow("no rows") << 0 << "eof" << "empty";
-        QTest::newRow("after the last row") << 4 << "eof" << "1";
-        QTest::newRow("before the first row") << 4 << "bof" << "1";
-        QTest::newRow("on the last row") << 4 << "4" << "1";
+        QTest::newRow("no rows") << 0 << "eof"
+                                 << "empty";
+        QTest::newRow("after the last row") << 4 << "eof"
+                                            << "1";
+        QTest::newRow("before the first row") << 4 << "bof"
+                                              << "1";
+        QTest::newRow("on the last row") << 4 << "4"
+                                         << "1";
     }
     void countFromFirst()
     {

@@ -1,11 +1,11 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "app/Oppstart.h"
+#include "app/ProgramFolder.h"
 #include "common/Globals.h"
 #include "common/PostID.h"
 #include "common/Settings.h"
-#include "app/ProgramFolder.h"
 
 #include <QRegularExpression>
 #include <thread>
@@ -21,7 +21,7 @@ class TestPostID : public QObject {
         db::Recordset rs(cnSentraldata, QStringLiteral("Select SisteReferanse from Referanse"));
         for (; !rs.eof(); rs.MoveNext())
             out << (rs.value(QStringLiteral("SisteReferanse")).isNull() ? QStringLiteral("<null>")
-                                                                         : rs.text(QStringLiteral("SisteReferanse")));
+                                                                        : rs.text(QStringLiteral("SisteReferanse")));
         return out;
     }
 
@@ -31,10 +31,14 @@ private slots:
         QTest::addColumn<int>("counter");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("station group") << 7 << "  SAR " << "R20260307080509-SAR-7";
-        QTest::newRow("developer job") << 0 << "081" << "R20260307080509-081-0";
-        QTest::newRow("no code") << 12 << "" << "R20260307080509--12";
-        QTest::newRow("code with æøå") << 3 << "Ørå" << "R20260307080509-Ørå-3";
+        QTest::newRow("station group") << 7 << "  SAR "
+                                       << "R20260307080509-SAR-7";
+        QTest::newRow("developer job") << 0 << "081"
+                                       << "R20260307080509-081-0";
+        QTest::newRow("no code") << 12 << ""
+                                 << "R20260307080509--12";
+        QTest::newRow("code with æøå") << 3 << "Ørå"
+                                       << "R20260307080509-Ørå-3";
     }
     void recordKey()
     {
@@ -69,11 +73,16 @@ private slots:
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("afterThat");
         const QVariant null(QMetaType::fromType<QString>());
-        QTest::newRow("empty table") << QVariantList{} << "2026-00001" << "2026-00002";
-        QTest::newRow("row without a reference") << QVariantList{null} << "2026-00001" << "2026-00002";
-        QTest::newRow("same year") << QVariantList{QStringLiteral("2026-00041")} << "2026-00042" << "2026-00043";
-        QTest::newRow("year change") << QVariantList{QStringLiteral("2025-00417")} << "2026-00001" << "2026-00002";
-        QTest::newRow("99999") << QVariantList{QStringLiteral("2026-99999")} << "2026-100000" << "2026-100001";
+        QTest::newRow("empty table") << QVariantList{} << "2026-00001"
+                                     << "2026-00002";
+        QTest::newRow("row without a reference") << QVariantList{null} << "2026-00001"
+                                                 << "2026-00002";
+        QTest::newRow("same year") << QVariantList{QStringLiteral("2026-00041")} << "2026-00042"
+                                   << "2026-00043";
+        QTest::newRow("year change") << QVariantList{QStringLiteral("2025-00417")} << "2026-00001"
+                                     << "2026-00002";
+        QTest::newRow("99999") << QVariantList{QStringLiteral("2026-99999")} << "2026-100000"
+                               << "2026-100001";
         QTest::newRow("six-digit serial") << QVariantList{QStringLiteral("2026-100000")} << "2026-100001"
                                           << "2026-100002";
     }
@@ -123,8 +132,8 @@ private slots:
             cnSentraldata.Execute(QStringLiteral("Insert into Referanse (SisteReferanse) values (?)"), {v});
         const bool server = cnSentraldata.isServer();
         const db::ServerLogin login = app::serverLogin();
-        const QString database = server ? settings::serverDatabase(QStringLiteral("Sentraldata"))
-                                        : f.file(QStringLiteral("Sentraldata.db"));
+        const QString database =
+            server ? settings::serverDatabase(QStringLiteral("Sentraldata")) : f.file(QStringLiteral("Sentraldata.db"));
         constexpr int perClient = 40;
         struct Client {
             QStringList issued;

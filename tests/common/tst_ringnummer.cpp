@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
@@ -31,16 +31,19 @@ QStringList serie(const QString &inst, const QString &serie, const QString &pref
     return ut;
 }
 
-void leggIBeholdning(const QString &inst, const QString &serie, const QString &ring, const QString &lisens = QStringLiteral("1234"))
+void leggIBeholdning(const QString &inst, const QString &serie, const QString &ring,
+                     const QString &lisens = QStringLiteral("1234"))
 {
-    cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values (?, ?, ?, ?, ?)"),
-                       {inst, serie, EURINGRingnummer(ring), QStringLiteral("2024-05-01"), lisens});
+    cnRingdata.Execute(
+        QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values (?, ?, ?, ?, ?)"),
+        {inst, serie, EURINGRingnummer(ring), QStringLiteral("2024-05-01"), lisens});
 }
 
 void leggTilFunn(const QString &inst, const QString &ring10, const QVariant &metall, const QString &dato)
 {
-    cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUDate) values (?, ?, ?, ?)"),
-                       {inst, ring10, metall, dato});
+    cnRingdata.Execute(
+        QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUDate) values (?, ?, ?, ?)"),
+        {inst, ring10, metall, dato});
 }
 
 }  // namespace
@@ -71,21 +74,51 @@ private slots:
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("cleaned");
-        QTest::newRow("letter prefix") << "JA12345" << "JA...12345" << "JA12345";
-        QTest::newRow("trimmed, capitals") << " ja12345 " << "JA...12345" << "JA12345";
-        QTest::newRow("leading zeros stay") << "JA012" << "JA.....012" << "JA012";
-        QTest::newRow("digits only") << "1234567" << "...1234567" << "1234567";
-        QTest::newRow("trailing letter") << "12345a" << "....12345A" << "12345A";
-        QTest::newRow("one letter") << "A" << ".........A" << "A";
-        QTest::newRow("digit then letter") << "1A2345" << "1A....2345" << "1A2345";
-        QTest::newRow("dash in number") << "JA12-34" << "JA...12-34" << "JA12-34";
-        QTest::newRow("dash, no letters") << "12-34" << ".....12-34" << "12-34";
-        QTest::newRow("norwegian letters") << "øy12" << "ØY......12" << "ØY12";
-        QTest::newRow("ten characters") << "1234567890" << "1234567890" << "1234567890";
-        QTest::newRow("longer than ten") << "JA12345678901" << "JA12345678901" << "JA12345678901";
-        QTest::newRow("already formed") << "JA...12345" << "JA...12345" << "JA...12345";
-        QTest::newRow("empty") << "" << "" << "";
-        QTest::newRow("blanks only") << "   " << "" << "";
+        QTest::newRow("letter prefix") << "JA12345"
+                                       << "JA...12345"
+                                       << "JA12345";
+        QTest::newRow("trimmed, capitals") << " ja12345 "
+                                           << "JA...12345"
+                                           << "JA12345";
+        QTest::newRow("leading zeros stay") << "JA012"
+                                            << "JA.....012"
+                                            << "JA012";
+        QTest::newRow("digits only") << "1234567"
+                                     << "...1234567"
+                                     << "1234567";
+        QTest::newRow("trailing letter") << "12345a"
+                                         << "....12345A"
+                                         << "12345A";
+        QTest::newRow("one letter") << "A"
+                                    << ".........A"
+                                    << "A";
+        QTest::newRow("digit then letter") << "1A2345"
+                                           << "1A....2345"
+                                           << "1A2345";
+        QTest::newRow("dash in number") << "JA12-34"
+                                        << "JA...12-34"
+                                        << "JA12-34";
+        QTest::newRow("dash, no letters") << "12-34"
+                                          << ".....12-34"
+                                          << "12-34";
+        QTest::newRow("norwegian letters") << "øy12"
+                                           << "ØY......12"
+                                           << "ØY12";
+        QTest::newRow("ten characters") << "1234567890"
+                                        << "1234567890"
+                                        << "1234567890";
+        QTest::newRow("longer than ten") << "JA12345678901"
+                                         << "JA12345678901"
+                                         << "JA12345678901";
+        QTest::newRow("already formed") << "JA...12345"
+                                        << "JA...12345"
+                                        << "JA...12345";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
+        QTest::newRow("blanks only") << "   "
+                                     << ""
+                                     << "";
     }
     void euringForm()
     {
@@ -103,15 +136,33 @@ private slots:
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("number");
-        QTest::newRow("letter prefix") << "JA12345" << "JA" << "12345";
-        QTest::newRow("trimmed") << "  JA12345 " << "JA" << "12345";
-        QTest::newRow("digits only") << "1234567" << "1" << "1234567";
-        QTest::newRow("trailing letter") << "12345A" << "12345A" << "";
-        QTest::newRow("dash in number") << "JA12-34" << "JA" << "12-34";
-        QTest::newRow("norwegian letters") << "ÆØ123" << "ÆØ" << "123";
-        QTest::newRow("ring text") << "ZAN JA12345" << "ZAN JA" << "12345";
-        QTest::newRow("letters only") << "JA" << "JA" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("letter prefix") << "JA12345"
+                                       << "JA"
+                                       << "12345";
+        QTest::newRow("trimmed") << "  JA12345 "
+                                 << "JA"
+                                 << "12345";
+        QTest::newRow("digits only") << "1234567"
+                                     << "1"
+                                     << "1234567";
+        QTest::newRow("trailing letter") << "12345A"
+                                         << "12345A"
+                                         << "";
+        QTest::newRow("dash in number") << "JA12-34"
+                                        << "JA"
+                                        << "12-34";
+        QTest::newRow("norwegian letters") << "ÆØ123"
+                                           << "ÆØ"
+                                           << "123";
+        QTest::newRow("ring text") << "ZAN JA12345"
+                                   << "ZAN JA"
+                                   << "12345";
+        QTest::newRow("letters only") << "JA"
+                                      << "JA"
+                                      << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void seriesAndNumber()
     {
@@ -136,12 +187,24 @@ private slots:
         QTest::addColumn<QString>("ring10");
         QTest::addColumn<QString>("series");
         QTest::addColumn<QString>("number");
-        QTest::newRow("letter prefix") << "JA...12345" << "JA" << "12345";
-        QTest::newRow("leading zeros") << "JA.....012" << "JA" << "012";
-        QTest::newRow("digits behind dots") << "...1234567" << "1" << "1234567";
-        QTest::newRow("ten digits") << "1234567890" << "1" << "1234567890";
-        QTest::newRow("trailing letter") << "....12345A" << "....12345A" << "";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("letter prefix") << "JA...12345"
+                                       << "JA"
+                                       << "12345";
+        QTest::newRow("leading zeros") << "JA.....012"
+                                       << "JA"
+                                       << "012";
+        QTest::newRow("digits behind dots") << "...1234567"
+                                            << "1"
+                                            << "1234567";
+        QTest::newRow("ten digits") << "1234567890"
+                                    << "1"
+                                    << "1234567890";
+        QTest::newRow("trailing letter") << "....12345A"
+                                         << "....12345A"
+                                         << "";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void storedForm()
     {
@@ -156,13 +219,20 @@ private slots:
     {
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("zeros");
-        QTest::newRow("none") << "12345" << "";
-        QTest::newRow("one") << "012" << "0";
-        QTest::newRow("two") << "0012" << "00";
-        QTest::newRow("zero inside") << "0100" << "0";
-        QTest::newRow("zero alone") << "0" << "";
-        QTest::newRow("zeros only") << "000" << "00";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("none") << "12345"
+                              << "";
+        QTest::newRow("one") << "012"
+                             << "0";
+        QTest::newRow("two") << "0012"
+                             << "00";
+        QTest::newRow("zero inside") << "0100"
+                                     << "0";
+        QTest::newRow("zero alone") << "0"
+                                    << "";
+        QTest::newRow("zeros only") << "000"
+                                    << "00";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void leadingZeros()
     {
@@ -179,27 +249,69 @@ private slots:
         QTest::addColumn<QString>("ring");
         QTest::addColumn<QString>("sign");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("up") << "JA12345" << "+" << "JA12346";
-        QTest::newRow("down") << "JA12345" << "-" << "JA12344";
-        QTest::newRow("any other sign is down") << "JA12345" << "x" << "JA12344";
-        QTest::newRow("9999 up") << "9999" << "+" << "10000";
-        QTest::newRow("99999 up") << "99999" << "+" << "100000";
-        QTest::newRow("down keeps the length") << "10000" << "-" << "09999";
-        QTest::newRow("zeros kept") << "JA0099" << "+" << "JA0100";
-        QTest::newRow("stored form") << "JA...12345" << "+" << "JA...12346";
-        QTest::newRow("stored form gains a digit") << "JA...99999" << "+" << "JA...100000";
-        QTest::newRow("stored digits") << "...1234567" << "+" << "...1234568";
-        QTest::newRow("ring text") << "ZAN JA12345" << "+" << "ZAN JA12346";
-        QTest::newRow("ring text of digits") << "ZAN 1234567" << "-" << "ZAN 1234566";
-        QTest::newRow("digit then letter") << "1A2345" << "+" << "1A2346";
-        QTest::newRow("two digits then letter") << "12A345" << "+" << "12A346";
-        QTest::newRow("dash inside the run") << "12-34" << "+" << "";
-        QTest::newRow("dash after letters") << "JA12-34" << "+" << "";
-        QTest::newRow("no number") << "JA" << "+" << "";
-        QTest::newRow("trailing letter") << "12345A" << "+" << "";
-        QTest::newRow("empty") << "" << "+" << "";
-        QTest::newRow("below zero") << "JA0" << "-" << "";
-        QTest::newRow("too long a number") << "1234567890123456789012" << "+" << "";
+        QTest::newRow("up") << "JA12345"
+                            << "+"
+                            << "JA12346";
+        QTest::newRow("down") << "JA12345"
+                              << "-"
+                              << "JA12344";
+        QTest::newRow("any other sign is down") << "JA12345"
+                                                << "x"
+                                                << "JA12344";
+        QTest::newRow("9999 up") << "9999"
+                                 << "+"
+                                 << "10000";
+        QTest::newRow("99999 up") << "99999"
+                                  << "+"
+                                  << "100000";
+        QTest::newRow("down keeps the length") << "10000"
+                                               << "-"
+                                               << "09999";
+        QTest::newRow("zeros kept") << "JA0099"
+                                    << "+"
+                                    << "JA0100";
+        QTest::newRow("stored form") << "JA...12345"
+                                     << "+"
+                                     << "JA...12346";
+        QTest::newRow("stored form gains a digit") << "JA...99999"
+                                                   << "+"
+                                                   << "JA...100000";
+        QTest::newRow("stored digits") << "...1234567"
+                                       << "+"
+                                       << "...1234568";
+        QTest::newRow("ring text") << "ZAN JA12345"
+                                   << "+"
+                                   << "ZAN JA12346";
+        QTest::newRow("ring text of digits") << "ZAN 1234567"
+                                             << "-"
+                                             << "ZAN 1234566";
+        QTest::newRow("digit then letter") << "1A2345"
+                                           << "+"
+                                           << "1A2346";
+        QTest::newRow("two digits then letter") << "12A345"
+                                                << "+"
+                                                << "12A346";
+        QTest::newRow("dash inside the run") << "12-34"
+                                             << "+"
+                                             << "";
+        QTest::newRow("dash after letters") << "JA12-34"
+                                            << "+"
+                                            << "";
+        QTest::newRow("no number") << "JA"
+                                   << "+"
+                                   << "";
+        QTest::newRow("trailing letter") << "12345A"
+                                         << "+"
+                                         << "";
+        QTest::newRow("empty") << ""
+                               << "+"
+                               << "";
+        QTest::newRow("below zero") << "JA0"
+                                    << "-"
+                                    << "";
+        QTest::newRow("too long a number") << "1234567890123456789012"
+                                           << "+"
+                                           << "";
     }
     void nextOrPrevious()
     {
@@ -247,21 +359,20 @@ private slots:
                                      << QStringList{"ZAN JA12345 - JA12345"};
         QTest::newRow("ring twice") << QStringList{"ZAN|JA|JA...12345", "ZAN|JA|JA...12345", "ZAN|JA|JA...12346"}
                                     << QStringList{"ZAN JA12345 - JA12345", "ZAN JA12345 - JA12346"};
-        QTest::newRow("institution change")
-            << QStringList{"ZAB|JA|JA...12345", "ZAN|JA|JA...12346"}
-            << QStringList{"ZAB JA12345 - JA12345", "ZAN JA12346 - JA12346"};
+        QTest::newRow("institution change") << QStringList{"ZAB|JA|JA...12345", "ZAN|JA|JA...12346"}
+                                            << QStringList{"ZAB JA12345 - JA12345", "ZAN JA12346 - JA12346"};
         QTest::newRow("series column differs")
             << QStringList{"ZAN|JA|JA...12345", "ZAN|JB|JA...12346", "ZAN|JA|JA...12347"}
-            << QStringList{"ZAN JA12345 - JA12345", "ZAN JA12346 - JA12347"};  // a run takes its series from its first ring
+            << QStringList{"ZAN JA12345 - JA12345",
+                           "ZAN JA12346 - JA12347"};  // a run takes its series from its first ring
         QTest::newRow("digits across a first digit")
             << QStringList{"ZAN|1|...1999998", "ZAN|1|...1999999", "ZAN|1|...2000000"}
             << QStringList{"ZAN 1999998 - 2000000"};
         QTest::newRow("digits, other series") << QStringList{"ZAN|1|...1999999", "ZAN|2|...2000000"}
                                               << QStringList{"ZAN 1999999 - 1999999", "ZAN 2000000 - 2000000"};
-        QTest::newRow("leading zeros") << serie("ZAN", "JA", "JA", 99, 101, 4)
-                                       << QStringList{"ZAN JA0099 - JA0101"};
-        QTest::newRow("number gains a digit") << QStringList{"ZAN|JA|JA.......9", "ZAN|JA|JA......10"}
-                                              << QStringList{"ZAN JA9 - JA10"};
+        QTest::newRow("leading zeros") << serie("ZAN", "JA", "JA", 99, 101, 4) << QStringList{"ZAN JA0099 - JA0101"};
+        QTest::newRow("number gains a digit")
+            << QStringList{"ZAN|JA|JA.......9", "ZAN|JA|JA......10"} << QStringList{"ZAN JA9 - JA10"};
         QTest::newRow("norwegian series") << serie("ZAN", "ØY", "ØY", 1, 3, 3) << QStringList{"ZAN ØY001 - ØY003"};
     }
     void runs()
@@ -283,7 +394,8 @@ private slots:
         leggIBeholdning(QStringLiteral("ZAB"), QStringLiteral("1"), QStringLiteral("1234567"));
         db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings order by NoInst, NoNumber"));
         rs.MoveNext();  // the walk starts from the first row wherever the set stands
-        QCOMPARE(Ringintervaller(rs), (QStringList{"ZAB 1234567 - 1234567", "ZAN JA12345 - JA12347", "ZAN JA12401 - JA12403"}));
+        QCOMPARE(Ringintervaller(rs),
+                 (QStringList{"ZAB 1234567 - 1234567", "ZAN JA12345 - JA12347", "ZAN JA12401 - JA12403"}));
         QVERIFY(!rs.eof());
         QCOMPARE(rs.text(QStringLiteral("NoNumber")), QStringLiteral("JA...12403"));  // on its last row
 
@@ -315,10 +427,14 @@ private slots:
     void ringAlreadyRinged()
     {
         openFolder();
-        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("4"), QStringLiteral("2024-06-01"));
-        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("2"), QStringLiteral("2023-05-01"));
-        leggTilFunn(QStringLiteral("ZAB"), QStringLiteral("JA...12346"), QStringLiteral("0"), QStringLiteral("2023-05-01"));
-        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12346"), QStringLiteral("4"), QStringLiteral("2023-05-01"));
+        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("4"),
+                    QStringLiteral("2024-06-01"));
+        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("2"),
+                    QStringLiteral("2023-05-01"));
+        leggTilFunn(QStringLiteral("ZAB"), QStringLiteral("JA...12346"), QStringLiteral("0"),
+                    QStringLiteral("2023-05-01"));
+        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12346"), QStringLiteral("4"),
+                    QStringLiteral("2023-05-01"));
         leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12347"), QVariant(QMetaType(QMetaType::QString)),
                     QStringLiteral("2023-05-01"));
 
@@ -338,9 +454,12 @@ private slots:
     void ringingRecordsOfRing()
     {
         openFolder();
-        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("2"), QStringLiteral("2023-05-01"));
-        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("4"), QStringLiteral("2024-06-01"));
-        leggTilFunn(QStringLiteral("ZAB"), QStringLiteral("JA...12345"), QStringLiteral("1"), QStringLiteral("2023-05-01"));
+        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("2"),
+                    QStringLiteral("2023-05-01"));
+        leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12345"), QStringLiteral("4"),
+                    QStringLiteral("2024-06-01"));
+        leggTilFunn(QStringLiteral("ZAB"), QStringLiteral("JA...12345"), QStringLiteral("1"),
+                    QStringLiteral("2023-05-01"));
         db::Recordset rs = HentMerkingForRing(QStringLiteral("ZAN"), QStringLiteral("JA...12345"));
         QCOMPARE(rs.RecordCount(), 1);
         QCOMPARE(rs.text(QStringLiteral("EUMetalRi")), QStringLiteral("2"));
@@ -354,10 +473,22 @@ private slots:
         QTest::addColumn<QString>("stock");
         QTest::addColumn<QString>("given");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("letter series") << "JA" << "JA12346" << "ZAN JA12345" << "ZAN JA12346";
-        QTest::newRow("zero dropped") << "JA" << "JA1000" << "ZAN JA0999" << "ZAN JA1000";
-        QTest::newRow("digits") << "1" << "1234568" << "ZAN 1234567" << "ZAN 1234568";
-        QTest::newRow("small letters typed") << "JA" << "JA12346" << "ZAN ja12345" << "ZAN JA12346";
+        QTest::newRow("letter series") << "JA"
+                                       << "JA12346"
+                                       << "ZAN JA12345"
+                                       << "ZAN JA12346";
+        QTest::newRow("zero dropped") << "JA"
+                                      << "JA1000"
+                                      << "ZAN JA0999"
+                                      << "ZAN JA1000";
+        QTest::newRow("digits") << "1"
+                                << "1234568"
+                                << "ZAN 1234567"
+                                << "ZAN 1234568";
+        QTest::newRow("small letters typed") << "JA"
+                                             << "JA12346"
+                                             << "ZAN ja12345"
+                                             << "ZAN JA12346";
     }
     void nextRingInStock()
     {

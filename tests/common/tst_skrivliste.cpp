@@ -1,8 +1,8 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
-#include "platform/print/Printer.h"
 #include "common/SkrivListe.h"
+#include "platform/print/Printer.h"
 
 #include <QDateTime>
 #include <QListWidget>
@@ -102,9 +102,9 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("lang.pdf"));
         print::ThePrinter().SetPdfOutput(pdf);
-        SkrivListeTilSkriver(QString(), QStringList{QStringLiteral("START") + QString(200, QLatin1Char('x')) +
-                                                    QStringLiteral("SLUTT"),
-                                                QStringLiteral("Neste linje")});
+        SkrivListeTilSkriver(
+            QString(), QStringList{QStringLiteral("START") + QString(200, QLatin1Char('x')) + QStringLiteral("SLUTT"),
+                                   QStringLiteral("Neste linje")});
         print::ThePrinter().SetPdfOutput({});
         const QStringList s = sider(pdf);
         QCOMPARE(s.size(), 1);

@@ -1,16 +1,16 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
+#include "common/Globals.h"
+#include "common/Listetekst.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
-#include "common/Globals.h"
-#include "common/Listetekst.h"
-#include "platform/ui/Forms.h"
 #include "common/ui/Listekontroller.h"
+#include "platform/ui/Forms.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -38,13 +38,17 @@ struct Oppsett {
     {
         f.openConnections();
         Spraak = QStringLiteral("NOR");
-        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"1002", "Berit Ås"}, {"1500", "kjell lund"},
-                                   {"2001", "Anne Berg"}, {"2002", "Øyvind Ås"}, {"3001", "O'Neill"},
+        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"},
+                                   {"1002", "Berit Ås"},
+                                   {"1500", "kjell lund"},
+                                   {"2001", "Anne Berg"},
+                                   {"2002", "Øyvind Ås"},
+                                   {"3001", "O'Neill"},
                                    {"10RG", "Lista ringmerkergruppe"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
-            {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"},          {"SFH", "Helsinki", "Finland"},
-            {"SVS", "Stockholm", "Sweden"}, {"DEW", "Wilhelmshaven", "Germany"}, {"IAB", "Bologna", "Italy"},
+            {"NOS", "Stavanger", "Norway"},     {"NOO", "Oslo", "Norway"},           {"SFH", "Helsinki", "Finland"},
+            {"SVS", "Stockholm", "Sweden"},     {"DEW", "Wilhelmshaven", "Germany"}, {"IAB", "Bologna", "Italy"},
             {"CIA", "Abidjan", "Côte d'Ivoire"}};
         for (const auto &[id, navn, land] : ordninger)
             cnBasisdata.Execute(QStringLiteral("Insert into scheme (SchemeID, schemena, schemeco) values (?, ?, ?)"),
@@ -120,8 +124,8 @@ private slots:
         QTest::newRow("code, by name") << true << QStringLiteral("1")
                                        << QStringList({"Berit Ås [1002]", "kjell lund [1500]",
                                                        "Lista ringmerkergruppe [10RG]", Ola});
-        QTest::newRow("code in small letters") << true << QStringLiteral("10rg")
-                                               << QStringList({"Lista ringmerkergruppe [10RG]"});
+        QTest::newRow("code in small letters")
+            << true << QStringLiteral("10rg") << QStringList({"Lista ringmerkergruppe [10RG]"});
     }
     void licenceSearch()
     {
@@ -152,7 +156,8 @@ private slots:
         QTest::newRow("close box") << QStringLiteral("lukk") << true << QStringLiteral("<ingen>") << -1;
         // The finder as it is, without a caption of the caller's.
         QTest::newRow("click, default options") << QStringLiteral("klikk") << false << QStringLiteral("1500") << 0;
-        QTest::newRow("Avbryt, default options") << QStringLiteral("avbryt") << false << QStringLiteral("<ingen>") << -1;
+        QTest::newRow("Avbryt, default options")
+            << QStringLiteral("avbryt") << false << QStringLiteral("<ingen>") << -1;
     }
     void licenceFinderEnds()
     {
@@ -169,7 +174,8 @@ private slots:
         iDialog([&] { svar = svaret(VelgRingmerker(medValg ? valg : FinnRingmerkerValg{})); },
                 [&] {
                     auto *f = ui::Forms::get<frm_FinnRingmerker>();
-                    QCOMPARE(f->windowTitle(), medValg ? QStringLiteral("1001") : QStringLiteral("Finn gruppe og ringmerker"));
+                    QCOMPARE(f->windowTitle(),
+                             medValg ? QStringLiteral("1001") : QStringLiteral("Finn gruppe og ringmerker"));
                     QVERIFY(!f->Command3->isHidden());
                     skriv(f->Text1, QString());
                     // OK without a choice: the message, and the finder stays.
@@ -242,7 +248,8 @@ private slots:
         QVERIFY(!vist);
         QCOMPARE(int(Avbrutt), -1);
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY2(d.shown.first().text.startsWith(QStringLiteral("Det er registrert en feil i programmet (frm_FinnInstitusjon).")),
+        QVERIFY2(d.shown.first().text.startsWith(
+                     QStringLiteral("Det er registrert en feil i programmet (frm_FinnInstitusjon).")),
                  qPrintable(d.shown.first().text));
         QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
     }
@@ -474,9 +481,11 @@ private slots:
         QCOMPARE(ui::Forms::get<frm_Institusjon>()->windowTitle(), QStringLiteral("Institusjon"));
         ui::Forms::unload<frm_Institusjon>();
         // The codes themselves, whatever the captions; cancelling gives none.
-        const QList<std::pair<QPushButton *frm_Institusjon::*, QString>> knapper{
-            {&frm_Institusjon::Command1, QStringLiteral("ZAN")}, {&frm_Institusjon::Command2, QStringLiteral("ZAB")},
-            {&frm_Institusjon::Command3, QStringLiteral("ZAC")}, {&frm_Institusjon::Command4, QStringLiteral("<ingen>")},
+        const QList<std::pair<QPushButton * frm_Institusjon::*, QString>> knapper{
+            {&frm_Institusjon::Command1, QStringLiteral("ZAN")},
+            {&frm_Institusjon::Command2, QStringLiteral("ZAB")},
+            {&frm_Institusjon::Command3, QStringLiteral("ZAC")},
+            {&frm_Institusjon::Command4, QStringLiteral("<ingen>")},
             {nullptr, QStringLiteral("<ingen>")}};
         for (const auto &[knapp, kode] : knapper) {
             Avbrutt = kode == QLatin1String("<ingen>") ? 0 : -1;

@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Feilmelding.h"
 #include "common/ui/Vindu.h"
@@ -164,11 +164,18 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("ut");
         QTest::addColumn<QString>("endelse");
-        QTest::newRow("one") << "TBE-filer (*.tbe)" << "TBE-filer (*.[tT][bB][eE])" << "tbe";
+        QTest::newRow("one") << "TBE-filer (*.tbe)"
+                             << "TBE-filer (*.[tT][bB][eE])"
+                             << "tbe";
         QTest::newRow("two") << "Tekst (*.txt *.TBL);;Alle (*)"
-                             << "Tekst (*.[tT][xX][tT] *.[tT][bB][lL]);;Alle (*)" << "txt";
-        QTest::newRow("digits") << "EURING (*.e2k)" << "EURING (*.[eE]2[kK])" << "e2k";
-        QTest::newRow("none") << "" << "" << "";
+                             << "Tekst (*.[tT][xX][tT] *.[tT][bB][lL]);;Alle (*)"
+                             << "txt";
+        QTest::newRow("digits") << "EURING (*.e2k)"
+                                << "EURING (*.[eE]2[kK])"
+                                << "e2k";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "";
     }
     void fileFiltersIgnoreLetterCase()
     {

@@ -17,15 +17,23 @@ private slots:
         QTest::addColumn<double>("lon2");
         QTest::addColumn<QString>("orto");
         QTest::addColumn<QString>("loxo");
-        QTest::newRow("identical") << 5955.0 << 1045.0 << 5955.0 << 1045.0 << "    0  0" << "    0  0";
-        QTest::newRow("Oslo fjord to west coast") << 5955.0 << 1045.0 << 6023.0 << 520.0 << "  304282" << "  304280";
-        QTest::newRow("due north") << 5955.0 << 1045.0 << 6955.0 << 1045.0 << " 1111360" << " 1111360";
-        QTest::newRow("due south") << 6955.0 << 1045.0 << 5955.0 << 1045.0 << " 1111180" << " 1111180";
-        QTest::newRow("along the equator") << 0.0 << 0.0 << 0.0 << 1000.0 << " 1111 90" << " 1111 90";
-        QTest::newRow("across 180") << 6000.0 << 17900.0 << 6100.0 << -17900.0 << "  156 44" << "  156 45";
+        QTest::newRow("identical") << 5955.0 << 1045.0 << 5955.0 << 1045.0 << "    0  0"
+                                   << "    0  0";
+        QTest::newRow("Oslo fjord to west coast") << 5955.0 << 1045.0 << 6023.0 << 520.0 << "  304282"
+                                                  << "  304280";
+        QTest::newRow("due north") << 5955.0 << 1045.0 << 6955.0 << 1045.0 << " 1111360"
+                                   << " 1111360";
+        QTest::newRow("due south") << 6955.0 << 1045.0 << 5955.0 << 1045.0 << " 1111180"
+                                   << " 1111180";
+        QTest::newRow("along the equator") << 0.0 << 0.0 << 0.0 << 1000.0 << " 1111 90"
+                                           << " 1111 90";
+        QTest::newRow("across 180") << 6000.0 << 17900.0 << 6100.0 << -17900.0 << "  156 44"
+                                    << "  156 45";
         // The initial great-circle bearing here is north-north-east, not south-south-east.
-        QTest::newRow("southern hemisphere") << -3000.0 << 0.0 << -2000.0 << 500.0 << " 1220 25" << " 1220 24";
-        QTest::newRow("five-digit distance") << 5955.0 << 1045.0 << -3355.0 << 1830.0 << "10452174" << "10453176";
+        QTest::newRow("southern hemisphere") << -3000.0 << 0.0 << -2000.0 << 500.0 << " 1220 25"
+                                             << " 1220 24";
+        QTest::newRow("five-digit distance") << 5955.0 << 1045.0 << -3355.0 << 1830.0 << "10452174"
+                                             << "10453176";
     }
     void avstaRet()
     {
@@ -185,15 +193,24 @@ private slots:
         QTest::addColumn<double>("lengde");
         QTest::addColumn<QString>("meridian");
         QTest::addColumn<QString>("sone");
-        QTest::newRow("-180") << -180.0 << "-177" << "1";
-        QTest::newRow("-174 belongs west") << -174.0 << "-177" << "1";
-        QTest::newRow("-6 belongs west") << -6.0 << "-9" << "29";
-        QTest::newRow("-0.5") << -0.5 << "-3" << "30";
-        QTest::newRow("0 belongs east") << 0.0 << "3" << "31";
-        QTest::newRow("6 belongs east") << 6.0 << "9" << "32";
-        QTest::newRow("10") << 10.0 << "9" << "32";
-        QTest::newRow("179.99") << 179.99 << "177" << "60";
-        QTest::newRow("180 is in no zone") << 180.0 << "-183" << "0";
+        QTest::newRow("-180") << -180.0 << "-177"
+                              << "1";
+        QTest::newRow("-174 belongs west") << -174.0 << "-177"
+                                           << "1";
+        QTest::newRow("-6 belongs west") << -6.0 << "-9"
+                                         << "29";
+        QTest::newRow("-0.5") << -0.5 << "-3"
+                              << "30";
+        QTest::newRow("0 belongs east") << 0.0 << "3"
+                                        << "31";
+        QTest::newRow("6 belongs east") << 6.0 << "9"
+                                        << "32";
+        QTest::newRow("10") << 10.0 << "9"
+                            << "32";
+        QTest::newRow("179.99") << 179.99 << "177"
+                                << "60";
+        QTest::newRow("180 is in no zone") << 180.0 << "-183"
+                                           << "0";
     }
     void soner()
     {
@@ -368,18 +385,29 @@ private slots:
     {
         QTest::addColumn<QString>("desimal");
         QTest::addColumn<QString>("gms");
-        QTest::newRow("59.5") << "59.5" << "593000";
-        QTest::newRow("comma") << "59,5" << "593000";
-        QTest::newRow("59.9") << "59.9" << "595400";
-        QTest::newRow("sign and degrees unchanged") << "-5.5" << "-53000";
-        QTest::newRow("seconds") << "60.5530556" << "603311";
-        QTest::newRow("no separator") << "10" << "";
-        QTest::newRow("10.0") << "10.0" << "100000";
-        QTest::newRow("seconds carry into minutes") << "10.0166666" << "100100";
+        QTest::newRow("59.5") << "59.5"
+                              << "593000";
+        QTest::newRow("comma") << "59,5"
+                               << "593000";
+        QTest::newRow("59.9") << "59.9"
+                              << "595400";
+        QTest::newRow("sign and degrees unchanged") << "-5.5"
+                                                    << "-53000";
+        QTest::newRow("seconds") << "60.5530556"
+                                 << "603311";
+        QTest::newRow("no separator") << "10"
+                                      << "";
+        QTest::newRow("10.0") << "10.0"
+                              << "100000";
+        QTest::newRow("seconds carry into minutes") << "10.0166666"
+                                                    << "100100";
         // 59 degrees 60 minutes is 60 degrees.
-        QTest::newRow("minutes carry into degrees") << "59.99999" << "600000";
-        QTest::newRow("minutes carry, south") << "-0.99999" << "-10000";
-        QTest::newRow("minutes carry into more degrees than an int holds") << "9999999999.99999" << "100000000000000";
+        QTest::newRow("minutes carry into degrees") << "59.99999"
+                                                    << "600000";
+        QTest::newRow("minutes carry, south") << "-0.99999"
+                                              << "-10000";
+        QTest::newRow("minutes carry into more degrees than an int holds") << "9999999999.99999"
+                                                                           << "100000000000000";
     }
     void tilGMS()
     {

@@ -50,11 +50,11 @@ private slots:
             int lat1Fra, lat1Til, lon1Fra, lon1Til, lat2Fra, lat2Til, lon2Fra, lon2Til;
         };
         const Område områder[] = {
-            {-89, 89, -179, 179, -89, 89, -179, 179},  // anywhere
-            {-60, 60, 170, 179, -60, 60, -179, -170},  // across the 180 degree meridian
-            {84, 89, -179, 179, 80, 89, -179, 179},    // near the north pole
+            {-89, 89, -179, 179, -89, 89, -179, 179},    // anywhere
+            {-60, 60, 170, 179, -60, 60, -179, -170},    // across the 180 degree meridian
+            {84, 89, -179, 179, 80, 89, -179, 179},      // near the north pole
             {-89, -84, -179, 179, -89, -80, -179, 179},  // near the south pole
-            {-50, -1, -40, 40, -50, -1, -40, 40},      // southern hemisphere
+            {-50, -1, -40, 40, -50, -1, -40, 40},        // southern hemisphere
         };
         int sammenlignet = 0;
         double størsteAvvikKm = 0, størsteLoxoKm = 0;
@@ -71,24 +71,47 @@ private slots:
                     continue;
                 ++sammenlignet;
                 størsteAvvikKm = std::max(størsteAvvikKm, std::fabs(km - s12 / 1000));
-                QVERIFY2(std::fabs(km - s12 / 1000) <= 0.5,
-                         qPrintable(QStringLiteral("%1,%2 to %3,%4: %5 km, peer %6").arg(a).arg(b).arg(c).arg(d).arg(km).arg(s12 / 1000)));
+                QVERIFY2(std::fabs(km - s12 / 1000) <= 0.5, qPrintable(QStringLiteral("%1,%2 to %3,%4: %5 km, peer %6")
+                                                                           .arg(a)
+                                                                           .arg(b)
+                                                                           .arg(c)
+                                                                           .arg(d)
+                                                                           .arg(km)
+                                                                           .arg(s12 / 1000)));
                 // Near the antipodes the direction turns with every metre; elsewhere it must agree
                 // to the rounding.
                 if (s12 < 19900000) {
                     const int v = Vinkel_Ortho(a, b, c, d);
                     QVERIFY2(v >= 1 && v <= 360, qPrintable(QString::number(v)));
                     QVERIFY2(std::fabs(vinkelforskjell(v, azi1)) <= 0.5 + 1e-6,
-                             qPrintable(QStringLiteral("%1,%2 to %3,%4: %5, peer %6").arg(a).arg(b).arg(c).arg(d).arg(v).arg(azi1)));
+                             qPrintable(QStringLiteral("%1,%2 to %3,%4: %5, peer %6")
+                                            .arg(a)
+                                            .arg(b)
+                                            .arg(c)
+                                            .arg(d)
+                                            .arg(v)
+                                            .arg(azi1)));
                 }
                 double r12 = 0, razi = 0;
                 kuleLoxo.Inverse(a, b, c, d, r12, razi);
                 størsteLoxoKm = std::max(størsteLoxoKm, std::fabs(kmLoxo - r12 / 1000));
                 QVERIFY2(std::fabs(kmLoxo - r12 / 1000) <= 0.5,
-                         qPrintable(QStringLiteral("rhumb %1,%2 to %3,%4: %5 km, peer %6").arg(a).arg(b).arg(c).arg(d).arg(kmLoxo).arg(r12 / 1000)));
+                         qPrintable(QStringLiteral("rhumb %1,%2 to %3,%4: %5 km, peer %6")
+                                        .arg(a)
+                                        .arg(b)
+                                        .arg(c)
+                                        .arg(d)
+                                        .arg(kmLoxo)
+                                        .arg(r12 / 1000)));
                 const int vl = Vinkel_Loxo(a, b, c, d);
                 QVERIFY2(std::fabs(vinkelforskjell(vl, razi)) <= 0.5 + 1e-6,
-                         qPrintable(QStringLiteral("rhumb %1,%2 to %3,%4: %5, peer %6").arg(a).arg(b).arg(c).arg(d).arg(vl).arg(razi)));
+                         qPrintable(QStringLiteral("rhumb %1,%2 to %3,%4: %5, peer %6")
+                                        .arg(a)
+                                        .arg(b)
+                                        .arg(c)
+                                        .arg(d)
+                                        .arg(vl)
+                                        .arg(razi)));
             }
         }
         QVERIFY(sammenlignet > 4900);

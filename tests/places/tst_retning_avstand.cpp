@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "places/AvstandMellomPoster.h"
@@ -17,8 +17,8 @@ using namespace tj;
 
 namespace {
 
-const QString kAntallTegn = QStringLiteral(
-    "Ulovlig antall tegn brukt. Bredde- og lengdegrader må bestå av minst fire tall + bokstav. ");
+const QString kAntallTegn =
+    QStringLiteral("Ulovlig antall tegn brukt. Bredde- og lengdegrader må bestå av minst fire tall + bokstav. ");
 const QString kBreddeBokstav = QStringLiteral("Breddegrader må angis med N eller S som siste tegn i tallet. ");
 const QString kLengdeBokstav = QStringLiteral("Lengdegrader må angis med Ø eller V som siste tegn i tallet. ");
 const QString kMinutter = QStringLiteral("Ulovlig minuttverdi (> 60)");
@@ -70,22 +70,23 @@ private slots:
         QTest::addColumn<QStringList>("bokser");
         QTest::addColumn<QStringList>("tall");
         QTest::newRow("east") << QStringList{"5955N", "1045E", "6023N", "0520E"}
-                              << QStringList{"5955N", "1045Ø", "6023N", "0520Ø"} << QStringList{"304", "282", "304", "280"};
-        QTest::newRow("small letters, west") << QStringList{"5955n", "1045w", "6023n", "0520w"}
-                                             << QStringList{"5955N", "1045V", "6023N", "0520V"}
-                                             << QStringList{"304", "78", "304", "80"};
+                              << QStringList{"5955N", "1045Ø", "6023N", "0520Ø"}
+                              << QStringList{"304", "282", "304", "280"};
+        QTest::newRow("small letters, west")
+            << QStringList{"5955n", "1045w", "6023n", "0520w"} << QStringList{"5955N", "1045V", "6023N", "0520V"}
+            << QStringList{"304", "78", "304", "80"};
         QTest::newRow("Ø and V typed") << QStringList{"5955N", "1045ø", "6023N", "0520Ø"}
                                        << QStringList{"5955N", "1045Ø", "6023N", "0520Ø"}
                                        << QStringList{"304", "282", "304", "280"};
-        QTest::newRow("seven-character longitude") << QStringList{"5955N", "001045E", "6023N", "0520E"}
-                                                   << QStringList{"5955N", "001045Ø", "6023N", "0520Ø"}
-                                                   << QStringList{"304", "282", "304", "280"};
-        QTest::newRow("southern hemisphere") << QStringList{"3000S", "0000E", "2000S", "0500E"}
-                                             << QStringList{"3000S", "0000Ø", "2000S", "0500Ø"}
-                                             << QStringList{"1220", "25", "1220", "24"};
-        QTest::newRow("identical points") << QStringList{"5955N", "1045E", "5955N", "1045E"}
-                                          << QStringList{"5955N", "1045Ø", "5955N", "1045Ø"}
-                                          << QStringList{"0", "0", "0", "0"};
+        QTest::newRow("seven-character longitude")
+            << QStringList{"5955N", "001045E", "6023N", "0520E"} << QStringList{"5955N", "001045Ø", "6023N", "0520Ø"}
+            << QStringList{"304", "282", "304", "280"};
+        QTest::newRow("southern hemisphere")
+            << QStringList{"3000S", "0000E", "2000S", "0500E"} << QStringList{"3000S", "0000Ø", "2000S", "0500Ø"}
+            << QStringList{"1220", "25", "1220", "24"};
+        QTest::newRow("identical points")
+            << QStringList{"5955N", "1045E", "5955N", "1045E"} << QStringList{"5955N", "1045Ø", "5955N", "1045Ø"}
+            << QStringList{"0", "0", "0", "0"};
         QTest::newRow("60 minutes pass") << QStringList{"5960N", "1045E", "6100N", "1045E"}
                                          << QStringList{"5960N", "1045Ø", "6100N", "1045Ø"}
                                          << QStringList{"111", "360", "111", "360"};
@@ -123,10 +124,11 @@ private slots:
         QTest::newRow("61 minutes") << QStringList{"5961N", "1045E", "6023N", "0520E"} << kMinutter;
         QTest::newRow("61 minutes of longitude") << QStringList{"5955N", "1045E", "6023N", "0561E"} << kMinutter;
         QTest::newRow("91 north") << QStringList{"9100N", "1045E", "6023N", "0520E"} << kUtenforKloden;
-        QTest::newRow("90 degrees 60 minutes south") << QStringList{"5955N", "1045E", "9060S", "0520E"} << kUtenforKloden;
+        QTest::newRow("90 degrees 60 minutes south")
+            << QStringList{"5955N", "1045E", "9060S", "0520E"} << kUtenforKloden;
         QTest::newRow("181 east") << QStringList{"5955N", "18100E", "6023N", "0520E"} << kUtenforKloden;
-        QTest::newRow("seven-character longitude past 180") << QStringList{"5955N", "1045E", "6023N", "181000W"}
-                                                            << kUtenforKloden;
+        QTest::newRow("seven-character longitude past 180")
+            << QStringList{"5955N", "1045E", "6023N", "181000W"} << kUtenforKloden;
     }
     void meldinger()
     {
@@ -217,11 +219,13 @@ private slots:
         m_folder->openConnections();
         const QList<QStringList> rader{
             {"A", "+595500+0104500"}, {"B", "+602300+0052000"}, {"C", "+595559+0104559"},
-            {"D", "-300000+0000000"}, {"E", "-200000+0050000"}, {"F", ""}, {"G", "+59x500+0104500"}, {"H", "+955500+0104500"},
+            {"D", "-300000+0000000"}, {"E", "-200000+0050000"}, {"F", ""},
+            {"G", "+59x500+0104500"}, {"H", "+955500+0104500"},
         };
         for (const QStringList &r : rader)
-            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUCoordinates) values ('ZAN', ?, ?)"),
-                               {r[0], r[1]});
+            cnRingdata.Execute(
+                QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUCoordinates) values ('ZAN', ?, ?)"),
+                {r[0], r[1]});
     }
     void cleanupTestCase() { m_folder.reset(); }
 
@@ -231,13 +235,34 @@ private slots:
         QTest::addColumn<QString>("til");
         QTest::addColumn<QString>("avstand");
         QTest::addColumn<QString>("retning");
-        QTest::newRow("ringing to control") << "A" << "B" << "  304" << "282";
-        QTest::newRow("the seconds are not used") << "C" << "A" << "    0" << "-1";
-        QTest::newRow("southern hemisphere") << "D" << "E" << " 1220" << " 25";
-        QTest::newRow("no coordinates") << "A" << "F" << "" << "";
-        QTest::newRow("coordinates that are not numbers") << "G" << "A" << "" << "";
-        QTest::newRow("no record") << "A" << "none" << "" << "";
-        QTest::newRow("a position off the globe") << "H" << "A" << "" << "";
+        QTest::newRow("ringing to control") << "A"
+                                            << "B"
+                                            << "  304"
+                                            << "282";
+        QTest::newRow("the seconds are not used") << "C"
+                                                  << "A"
+                                                  << "    0"
+                                                  << "-1";
+        QTest::newRow("southern hemisphere") << "D"
+                                             << "E"
+                                             << " 1220"
+                                             << " 25";
+        QTest::newRow("no coordinates") << "A"
+                                        << "F"
+                                        << ""
+                                        << "";
+        QTest::newRow("coordinates that are not numbers") << "G"
+                                                          << "A"
+                                                          << ""
+                                                          << "";
+        QTest::newRow("no record") << "A"
+                                   << "none"
+                                   << ""
+                                   << "";
+        QTest::newRow("a position off the globe") << "H"
+                                                  << "A"
+                                                  << ""
+                                                  << "";
     }
     void mellomPoster()
     {

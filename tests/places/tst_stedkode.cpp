@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "places/Stedkode.h"
@@ -105,13 +105,27 @@ private slots:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("full forms") << "693000N" << "0192345E" << "+693000+0192345";
-        QTest::newRow("no seconds") << "6930N" << "1923E" << "+693000+0192300";
-        QTest::newRow("two-digit degrees with seconds") << "693000N" << "192345E" << "+693000+0192345";
-        QTest::newRow("south and west") << "6930S" << "1923W" << "-693000-0192300";
-        QTest::newRow("Ø and V") << "335512S" << "0181530Ø" << "-335512+0181530";
-        QTest::newRow("V is west") << "335512N" << "0181530V" << "+335512-0181530";
-        QTest::newRow("small letters") << "693000n" << "192345ø" << "+693000+0192345";
+        QTest::newRow("full forms") << "693000N"
+                                    << "0192345E"
+                                    << "+693000+0192345";
+        QTest::newRow("no seconds") << "6930N"
+                                    << "1923E"
+                                    << "+693000+0192300";
+        QTest::newRow("two-digit degrees with seconds") << "693000N"
+                                                        << "192345E"
+                                                        << "+693000+0192345";
+        QTest::newRow("south and west") << "6930S"
+                                        << "1923W"
+                                        << "-693000-0192300";
+        QTest::newRow("Ø and V") << "335512S"
+                                 << "0181530Ø"
+                                 << "-335512+0181530";
+        QTest::newRow("V is west") << "335512N"
+                                   << "0181530V"
+                                   << "+335512-0181530";
+        QTest::newRow("small letters") << "693000n"
+                                       << "192345ø"
+                                       << "+693000+0192345";
     }
     void euringPosition()
     {
@@ -146,30 +160,54 @@ private slots:
         QTest::addColumn<int>("degrees");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("0") << 0 << "NOR" << "NN";
-        QTest::newRow("22") << 22 << "NOR" << "NN";
-        QTest::newRow("23") << 23 << "NOR" << "NØ";
-        QTest::newRow("67") << 67 << "NOR" << "NØ";
-        QTest::newRow("68") << 68 << "NOR" << "ØØ";
-        QTest::newRow("135") << 135 << "NOR" << "SØ";
-        QTest::newRow("180") << 180 << "NOR" << "SS";
-        QTest::newRow("225") << 225 << "NOR" << "SV";
-        QTest::newRow("270") << 270 << "NOR" << "VV";
-        QTest::newRow("337") << 337 << "NOR" << "NV";
-        QTest::newRow("338") << 338 << "NOR" << "NN";
-        QTest::newRow("359") << 359 << "NOR" << "NN";
-        QTest::newRow("360 is due north") << 360 << "NOR" << "NN";
-        QTest::newRow("361") << 361 << "NOR" << "";
-        QTest::newRow("negative") << -1 << "NOR" << "";
-        QTest::newRow("ENG 45") << 45 << "ENG" << "NE";
-        QTest::newRow("ENG 90") << 90 << "ENG" << "EE";
-        QTest::newRow("ENG 157") << 157 << "ENG" << "SE";
-        QTest::newRow("ENG 225") << 225 << "ENG" << "SW";
-        QTest::newRow("ENG 270") << 270 << "ENG" << "WW";
-        QTest::newRow("ENG 315") << 315 << "ENG" << "NW";
-        QTest::newRow("ENG 0") << 0 << "ENG" << "NN";
-        QTest::newRow("ENG 360") << 360 << "ENG" << "NN";
-        QTest::newRow("other language") << 90 << "GER" << "ØØ";
+        QTest::newRow("0") << 0 << "NOR"
+                           << "NN";
+        QTest::newRow("22") << 22 << "NOR"
+                            << "NN";
+        QTest::newRow("23") << 23 << "NOR"
+                            << "NØ";
+        QTest::newRow("67") << 67 << "NOR"
+                            << "NØ";
+        QTest::newRow("68") << 68 << "NOR"
+                            << "ØØ";
+        QTest::newRow("135") << 135 << "NOR"
+                             << "SØ";
+        QTest::newRow("180") << 180 << "NOR"
+                             << "SS";
+        QTest::newRow("225") << 225 << "NOR"
+                             << "SV";
+        QTest::newRow("270") << 270 << "NOR"
+                             << "VV";
+        QTest::newRow("337") << 337 << "NOR"
+                             << "NV";
+        QTest::newRow("338") << 338 << "NOR"
+                             << "NN";
+        QTest::newRow("359") << 359 << "NOR"
+                             << "NN";
+        QTest::newRow("360 is due north") << 360 << "NOR"
+                                          << "NN";
+        QTest::newRow("361") << 361 << "NOR"
+                             << "";
+        QTest::newRow("negative") << -1 << "NOR"
+                                  << "";
+        QTest::newRow("ENG 45") << 45 << "ENG"
+                                << "NE";
+        QTest::newRow("ENG 90") << 90 << "ENG"
+                                << "EE";
+        QTest::newRow("ENG 157") << 157 << "ENG"
+                                 << "SE";
+        QTest::newRow("ENG 225") << 225 << "ENG"
+                                 << "SW";
+        QTest::newRow("ENG 270") << 270 << "ENG"
+                                 << "WW";
+        QTest::newRow("ENG 315") << 315 << "ENG"
+                                 << "NW";
+        QTest::newRow("ENG 0") << 0 << "ENG"
+                               << "NN";
+        QTest::newRow("ENG 360") << 360 << "ENG"
+                                 << "NN";
+        QTest::newRow("other language") << 90 << "GER"
+                                        << "ØØ";
     }
     void compassPoint()
     {
@@ -182,32 +220,33 @@ private slots:
     void placeNames_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("names");       // country, region, municipality
-        QTest::addColumn<QStringList>("rewritten");   // the code as the country and region look-ups read it
-        QTest::addColumn<QStringList>("codeTexts");   // " [code]" twins
+        QTest::addColumn<QStringList>("names");      // country, region, municipality
+        QTest::addColumn<QStringList>("rewritten");  // the code as the country and region look-ups read it
+        QTest::addColumn<QStringList>("codeTexts");  // " [code]" twins
         QTest::newRow("region") << "NO30" << QStringList{"Norway", "Østfold", ""} << QStringList{"NO30", "NO30"}
                                 << QStringList{" [NO--]", " [NO30]", ""};
-        QTest::newRow("municipality number") << "5001" << QStringList{"Norway", "Trøndelag", "Trondheim"}
-                                             << QStringList{"NO--", "NO50"} << QStringList{" [NO--]", " [NO50]", " [5001]"};
-        QTest::newRow("municipality name as stored") << "5025" << QStringList{"Norway", "Trøndelag", "Røros  "}
-                                                     << QStringList{"NO--", "NO50"}
-                                                     << QStringList{" [NO--]", " [NO50]", " [5025]"};
-        QTest::newRow("unknown municipality") << "9999" << QStringList{"Norway", "", ""} << QStringList{"NO--", "NO99"}
-                                              << QStringList{" [NO--]", "", ""};
+        QTest::newRow("municipality number")
+            << "5001" << QStringList{"Norway", "Trøndelag", "Trondheim"} << QStringList{"NO--", "NO50"}
+            << QStringList{" [NO--]", " [NO50]", " [5001]"};
+        QTest::newRow("municipality name as stored")
+            << "5025" << QStringList{"Norway", "Trøndelag", "Røros  "} << QStringList{"NO--", "NO50"}
+            << QStringList{" [NO--]", " [NO50]", " [5025]"};
+        QTest::newRow("unknown municipality")
+            << "9999" << QStringList{"Norway", "", ""} << QStringList{"NO--", "NO99"} << QStringList{" [NO--]", "", ""};
         QTest::newRow("country by its former code") << "QV20" << QStringList{"Nytt navn", "", ""}
                                                     << QStringList{"QV20", "QV20"} << QStringList{" [QW00]", "", ""};
         QTest::newRow("country of a region") << "DEAB" << QStringList{"Germany", "Oberbayern", ""}
                                              << QStringList{"DEAB", "DEAB"} << QStringList{" [DE--]", " [DEAB]", ""};
-        QTest::newRow("code listed twice: first row") << "FE00" << QStringList{"Myanmar", "Myanmar", ""}
-                                                      << QStringList{"FE00", "FE00"}
-                                                      << QStringList{" [FE00]", " [FE00]", ""};
+        QTest::newRow("code listed twice: first row")
+            << "FE00" << QStringList{"Myanmar", "Myanmar", ""} << QStringList{"FE00", "FE00"}
+            << QStringList{" [FE00]", " [FE00]", ""};
         QTest::newRow("unknown code") << "ZZ99" << QStringList{"", "", ""} << QStringList{"ZZ99", "ZZ99"}
                                       << QStringList{"", "", ""};
         QTest::newRow("too short") << "NO" << QStringList{"Norway", "", ""} << QStringList{"NO", "NO"}
                                    << QStringList{" [NO--]", "", ""};
         QTest::newRow("empty") << "" << QStringList{"", "", ""} << QStringList{"", ""} << QStringList{"", "", ""};
-        QTest::newRow("letters with æøå") << "ÆØ12" << QStringList{"", "", ""} << QStringList{"ÆØ12", "ÆØ12"}
-                                          << QStringList{"", "", ""};
+        QTest::newRow("letters with æøå")
+            << "ÆØ12" << QStringList{"", "", ""} << QStringList{"ÆØ12", "ÆØ12"} << QStringList{"", "", ""};
     }
     void placeNames()
     {
@@ -244,12 +283,18 @@ private slots:
         const auto tilbake = qScopeGuard([&] { cnBasisdata = basisdata; });
         const QString line = QStringLiteral("Brattøra  +632530+0102400 1 5001");
         QString asCountry, asRegion;
-        const QStringList svar{
-            LandFraStedkode(QStringLiteral("5001"), &asCountry), FylkeFraStedkode(QStringLiteral("5001"), &asRegion),
-            KommuneFraStedkode(QStringLiteral("5001")), LandkodeFraStedkode(QStringLiteral("DEAB")),
-            FylkeskodeFraStedkode(QStringLiteral("DEAB")), KommunekodeFraStedkode(QStringLiteral("5001")),
-            LandFraListetekst(line), LandkodeFraListetekst(line), FylkeFraListetekst(line),
-            FylkeskodeFraListetekst(line), KommuneFraListetekst(line), KommunekodeFraListetekst(line)};
+        const QStringList svar{LandFraStedkode(QStringLiteral("5001"), &asCountry),
+                               FylkeFraStedkode(QStringLiteral("5001"), &asRegion),
+                               KommuneFraStedkode(QStringLiteral("5001")),
+                               LandkodeFraStedkode(QStringLiteral("DEAB")),
+                               FylkeskodeFraStedkode(QStringLiteral("DEAB")),
+                               KommunekodeFraStedkode(QStringLiteral("5001")),
+                               LandFraListetekst(line),
+                               LandkodeFraListetekst(line),
+                               FylkeFraListetekst(line),
+                               FylkeskodeFraListetekst(line),
+                               KommuneFraListetekst(line),
+                               KommunekodeFraListetekst(line)};
         QCOMPARE(svar, QStringList(12, QString()));
         QCOMPARE(asCountry, QStringLiteral("NO--"));
         QCOMPARE(asRegion, QStringLiteral("NO50"));
@@ -260,14 +305,30 @@ private slots:
         QTest::addColumn<QString>("lat");
         QTest::addColumn<QString>("lon");
         QTest::addColumn<QString>("lines");  // after the heading
-        QTest::newRow("inside one box") << "632830N" << "0102400E" << "Trondheim (5001) \n";
-        QTest::newRow("on two boxes' bounds") << "632000N" << "0100000E" << "Trondheim (5001) \nMelhus (5028) \n";
-        QTest::newRow("north-east corner") << "633000N" << "0104000E" << "Trondheim (5001) \n";
-        QTest::newRow("just north of it") << "633100N" << "0104000E" << "";
-        QTest::newRow("name trimmed") << "623500N" << "0113000E" << "Røros (5025) \n";
-        QTest::newRow("no seconds") << "6328N" << "1024E" << "Trondheim (5001) \n";
-        QTest::newRow("two-digit degrees with seconds") << "632830N" << "102400E" << "Trondheim (5001) \n";
-        QTest::newRow("nowhere") << "" << "" << "";
+        QTest::newRow("inside one box") << "632830N"
+                                        << "0102400E"
+                                        << "Trondheim (5001) \n";
+        QTest::newRow("on two boxes' bounds") << "632000N"
+                                              << "0100000E"
+                                              << "Trondheim (5001) \nMelhus (5028) \n";
+        QTest::newRow("north-east corner") << "633000N"
+                                           << "0104000E"
+                                           << "Trondheim (5001) \n";
+        QTest::newRow("just north of it") << "633100N"
+                                          << "0104000E"
+                                          << "";
+        QTest::newRow("name trimmed") << "623500N"
+                                      << "0113000E"
+                                      << "Røros (5025) \n";
+        QTest::newRow("no seconds") << "6328N"
+                                    << "1024E"
+                                    << "Trondheim (5001) \n";
+        QTest::newRow("two-digit degrees with seconds") << "632830N"
+                                                        << "102400E"
+                                                        << "Trondheim (5001) \n";
+        QTest::newRow("nowhere") << ""
+                                 << ""
+                                 << "";
     }
     void possibleMunicipalities()
     {
@@ -288,16 +349,21 @@ private slots:
         const QString trondheim = QStringLiteral("Norway, Trøndelag, Trondheim [5001]");
         const QString region50 = QStringLiteral("Norway, Trøndelag,  [NO50]");
         const QString region20 = QStringLiteral("Norway, Akershus (Oslo included),  [NO20]");
-        QTest::newRow("north east") << "632830N" << "0102400E" << QStringList{trondheim, region50, region20}
+        QTest::newRow("north east") << "632830N"
+                                    << "0102400E" << QStringList{trondheim, region50, region20}
                                     << QList<double>{63.28, 10.24};
-        QTest::newRow("short forms") << "6328N" << "1024E" << QStringList{trondheim, region50, region20}
+        QTest::newRow("short forms") << "6328N"
+                                     << "1024E" << QStringList{trondheim, region50, region20}
                                      << QList<double>{63.28, 10.24};
-        QTest::newRow("small letters") << "632830n" << "0102400ø" << QStringList{trondheim, region50, region20}
+        QTest::newRow("small letters") << "632830n"
+                                       << "0102400ø" << QStringList{trondheim, region50, region20}
                                        << QList<double>{63.28, 10.24};
-        QTest::newRow("south west: regions only") << "632830S" << "0102400W" << QStringList{region50, region20}
-                                                  << QList<double>{-63.28, -10.24};
-        QTest::newRow("west: regions only") << "632830N" << "0102400V" << QStringList{region50, region20}
-                                            << QList<double>{63.28, -10.24};
+        QTest::newRow("south west: regions only")
+            << "632830S"
+            << "0102400W" << QStringList{region50, region20} << QList<double>{-63.28, -10.24};
+        QTest::newRow("west: regions only")
+            << "632830N"
+            << "0102400V" << QStringList{region50, region20} << QList<double>{63.28, -10.24};
     }
     void placeProposals()
     {
@@ -330,8 +396,8 @@ private slots:
         const QList<QList<double>> centresRead{{63.25, 10.24}, {59.55, 10.45}, {-63.25, -10.24}};
         QCOMPARE(calls.size(), centresRead.size());
         for (int i = 0; i < calls.size(); ++i)
-            QCOMPARE(calls.at(i), (QList<double>{position.at(0), position.at(1), centresRead.at(i).at(0),
-                                                 centresRead.at(i).at(1)}));
+            QCOMPARE(calls.at(i),
+                     (QList<double>{position.at(0), position.at(1), centresRead.at(i).at(0), centresRead.at(i).at(1)}));
     }
 
     void placeProposalsGreatCircle()
@@ -347,7 +413,8 @@ private slots:
         QCOMPARE(ForeslåStedkodeLinjer(QStringLiteral("632830N"), QStringLiteral("0102400E")),
                  (QStringList{QStringLiteral("Norway, Trøndelag, Trondheim [5001]"),
                               QStringLiteral("Norway, Trøndelag,  [NO50]")}));
-        cnBasisdata.Execute(QStringLiteral("Update provins set Radie = ? where ProvKod = ?"), {400.0, QStringLiteral("NO20")});
+        cnBasisdata.Execute(QStringLiteral("Update provins set Radie = ? where ProvKod = ?"),
+                            {400.0, QStringLiteral("NO20")});
         QCOMPARE(ForeslåStedkodeLinjer(QStringLiteral("632830N"), QStringLiteral("0102400E")).size(), 3);
     }
 

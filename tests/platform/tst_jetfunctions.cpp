@@ -64,10 +64,8 @@ QString functionsScript()
 QStringList scriptStatements(const QString &script)
 {
     QStringList out;
-    static const QRegularExpression separator(QStringLiteral("^;;[ \\t]*$"),
-                                              QRegularExpression::MultilineOption);
-    static const QRegularExpression comment(QStringLiteral("^\\s*--.*$"),
-                                            QRegularExpression::MultilineOption);
+    static const QRegularExpression separator(QStringLiteral("^;;[ \\t]*$"), QRegularExpression::MultilineOption);
+    static const QRegularExpression comment(QStringLiteral("^\\s*--.*$"), QRegularExpression::MultilineOption);
     for (const QString &piece : script.split(separator)) {
         if (!QString(piece).remove(comment).trimmed().isEmpty())
             out << piece.trimmed();
@@ -82,10 +80,8 @@ bool isNumber(const QVariant &v)
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
-    case QMetaType::Double:
-        return true;
-    default:
-        return false;
+    case QMetaType::Double: return true;
+    default: return false;
     }
 }
 
@@ -106,16 +102,14 @@ bool sameValue(const QVariant &actual, const QVariant &expected)
         return false;
     switch (expected.typeId()) {
     case QMetaType::Bool:
-        return (actual.typeId() == QMetaType::Bool || isNumber(actual))
-            && actual.toLongLong() == (expected.toBool() ? 1 : 0);
-    case QMetaType::QString:
-        return actual.typeId() == QMetaType::QString && actual.toString() == expected.toString();
-    default:
-        return isNumber(actual) && actual.toDouble() == expected.toDouble();
+        return (actual.typeId() == QMetaType::Bool || isNumber(actual)) &&
+               actual.toLongLong() == (expected.toBool() ? 1 : 0);
+    case QMetaType::QString: return actual.typeId() == QMetaType::QString && actual.toString() == expected.toString();
+    default: return isNumber(actual) && actual.toDouble() == expected.toDouble();
     }
 }
 
-} // namespace
+}  // namespace
 
 void TestJetFunctions::initTestCase()
 {
@@ -151,7 +145,8 @@ void TestJetFunctions::initTestCase()
                  qPrintable(q.lastError().text()));
         // The C locale, where the server's upper() and lower() leave æ, ø and å alone.
         QVERIFY2(q.exec(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0 ENCODING 'UTF8'"
-                                       " LC_COLLATE 'C' LC_CTYPE 'C'").arg(serverDatabase_)),
+                                       " LC_COLLATE 'C' LC_CTYPE 'C'")
+                            .arg(serverDatabase_)),
                  qPrintable(q.lastError().text()));
 
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), ServerName);
@@ -200,9 +195,8 @@ QList<QSqlDatabase> TestJetFunctions::connections() const
 void TestJetFunctions::addFixture(QSqlDatabase &db)
 {
     QSqlQuery q(db);
-    QVERIFY2(q.exec(QStringLiteral(
-                 "CREATE TABLE jet (id INTEGER, ring TEXT, metal TEXT, dist TEXT, moment TEXT,"
-                 " place TEXT, num INTEGER, frac DOUBLE PRECISION, absent TEXT)")),
+    QVERIFY2(q.exec(QStringLiteral("CREATE TABLE jet (id INTEGER, ring TEXT, metal TEXT, dist TEXT, moment TEXT,"
+                                   " place TEXT, num INTEGER, frac DOUBLE PRECISION, absent TEXT)")),
              qPrintable(q.lastError().text()));
     const QVariant null;
     const QList<QVariantList> rows = {
@@ -233,7 +227,7 @@ void TestJetFunctions::evaluates_data()
     // SQLite reads left( and right( as joins and isnull( as an operator: the quoted names
     // are the spelling both backends accept.
     row("len(ring)", 10);
-    row("len(place)", 7); // characters, not UTF-8 bytes
+    row("len(place)", 7);  // characters, not UTF-8 bytes
     row("len(' a ')", 3);
     row("len('')", 0);
     row("len(num)", 4);
@@ -257,7 +251,7 @@ void TestJetFunctions::evaluates_data()
     row("mid(absent, 1)", null);
 
     row("instr(1, ring, '0123')", 7);
-    row("instr(ring, 'ab')", 1); // text comparison: case does not count
+    row("instr(ring, 'ab')", 1);  // text comparison: case does not count
     row("instr(1, ring, 'ab', 0)", 0);
     row("instr(1, ring, 'ab', 1)", 1);
     row("instr(place, 'Å')", 7);
@@ -332,7 +326,7 @@ void TestJetFunctions::evaluates_data()
     row("format(moment, 'dd.mm.yyyy')", text("05.03.2024"));
     row("format(moment, 'YYYYMMDDHHNNSS')", text("20240305140709"));
     row("format('2024-03-05', 'YYYYMMDDHHNNSS')", text("20240305000000"));
-    row("format(moment, 'hh:mm')", text("14:07")); // m after an hour is minutes
+    row("format(moment, 'hh:mm')", text("14:07"));  // m after an hour is minutes
     row("format(moment, 'd.m.yy h:n:s')", text("5.3.24 14:7:9"));
     row("format('5.3.2024 8:05', 'hh:nn')", text("08:05"));
     row("format('2024-03-05T14:07:09.9', 'ss')", text("09"));

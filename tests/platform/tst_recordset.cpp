@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "platform/db/Recordset.h"
@@ -16,8 +16,9 @@ class TestRecordset : public QObject {
 
     void addRing(const QString &number, const QString &holder)
     {
-        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values (?, ?, ?, ?)"),
-                           {QStringLiteral("NOS"), QStringLiteral("JA"), number, holder});
+        cnRingdata.Execute(
+            QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values (?, ?, ?, ?)"),
+            {QStringLiteral("NOS"), QStringLiteral("JA"), number, holder});
     }
 
 private slots:
@@ -90,7 +91,8 @@ private slots:
         QTest::newRow("all columns") << "Select * from Langu where Norwegian = ? order by English";
         QTest::newRow("some columns") << "Select English from Langu where Norwegian = ?";
         // An expression in the list: the set reads no row ids.
-        QTest::newRow("computed column") << "Select Norwegian, English, len(Norwegian) as n from Langu where Norwegian = ?";
+        QTest::newRow("computed column")
+            << "Select Norwegian, English, len(Norwegian) as n from Langu where Norwegian = ?";
     }
     void tableWithoutKey()
     {
@@ -98,9 +100,11 @@ private slots:
         QFETCH(QString, sql);
         cnLanguages.Execute(QStringLiteral("Delete from Langu"));
         for (const char *no : {"Ja", "Nei", "Nei", "Kanskje"})
-            cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, NULL)"), {QString::fromLatin1(no)});
+            cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, NULL)"),
+                                {QString::fromLatin1(no)});
         auto count = [](const char *where) {
-            return cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where ") + QLatin1String(where)).toInt();
+            return cnLanguages.Scalar(QStringLiteral("Select count(*) from Langu where ") + QLatin1String(where))
+                .toInt();
         };
         Recordset rs(cnLanguages, sql, {QStringLiteral("Nei")});
         QCOMPARE(rs.RecordCount(), 2);
@@ -142,13 +146,17 @@ private slots:
         QTest::addColumn<QString>("otherUser");  // what another connection does after the set was read
         QTest::addColumn<bool>("remove");        // Delete() rather than Update()
         QTest::addColumn<bool>("serverOnly");
-        QTest::newRow("key, row deleted, update") << "RingingData" << "Delete from RingingData" << false << false;
-        QTest::newRow("key, row deleted, delete") << "RingingData" << "Delete from RingingData" << true << false;
-        QTest::newRow("no key, row deleted, update") << "Langu" << "Delete from Langu" << false << false;
-        QTest::newRow("no key, row deleted, delete") << "Langu" << "Delete from Langu" << true << false;
+        QTest::newRow("key, row deleted, update") << "RingingData"
+                                                  << "Delete from RingingData" << false << false;
+        QTest::newRow("key, row deleted, delete") << "RingingData"
+                                                  << "Delete from RingingData" << true << false;
+        QTest::newRow("no key, row deleted, update") << "Langu"
+                                                     << "Delete from Langu" << false << false;
+        QTest::newRow("no key, row deleted, delete") << "Langu"
+                                                     << "Delete from Langu" << true << false;
         // The server's row id changes with every update, so a change by another user is seen too.
-        QTest::newRow("no key, row changed, update")
-            << "Langu" << "Update Langu set English = 'Yes'" << false << true;
+        QTest::newRow("no key, row changed, update") << "Langu"
+                                                     << "Update Langu set English = 'Yes'" << false << true;
     }
     void rowChangedBehindTheSet()
     {

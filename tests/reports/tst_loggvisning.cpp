@@ -1,9 +1,8 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Loggfil.h"
-#include "reports/frm_Rapport.h"
 #include "common/Tekstfil.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
@@ -22,11 +21,15 @@ using namespace tj;
 
 namespace {
 
-QString dato(int dagerSiden) { return QDate::currentDate().addDays(-dagerSiden).toString(QStringLiteral("dd.MM.yyyy")); }
+QString dato(int dagerSiden)
+{
+    return QDate::currentDate().addDays(-dagerSiden).toString(QStringLiteral("dd.MM.yyyy"));
+}
 
 QString linje(int dagerSiden, const QString &tid, const QString &tekst)
 {
-    return Logglinje(tekst, QDateTime(QDate::currentDate().addDays(-dagerSiden), QTime::fromString(tid, QStringLiteral("HH:mm:ss"))));
+    return Logglinje(tekst, QDateTime(QDate::currentDate().addDays(-dagerSiden),
+                                      QTime::fromString(tid, QStringLiteral("HH:mm:ss"))));
 }
 
 // A log as SkrivTilLoggfil writes it: Windows-1252, CR LF.
@@ -138,16 +141,18 @@ private slots:
                 w->Command1_Click();
                 return;
             }
-            const auto ta = [&] { bilder << Bilde{w->Text1->text(), w->Label1->text(), listen(w), int(dialogs.shown.size())}; };
+            const auto ta = [&] {
+                bilder << Bilde{w->Text1->text(), w->Label1->text(), listen(w), int(dialogs.shown.size())};
+            };
             datoboks = w->Text1->isVisible() && w->Command5->isVisible() && w->Command7->isVisible();
-            ta();                                            // 0: today
+            ta();  // 0: today
             QTest::mouseClick(w->Command7, Qt::LeftButton);
-            ta();                                            // 1: yesterday
+            ta();  // 1: yesterday
             QTest::mouseClick(w->Command7, Qt::LeftButton);
             QTest::mouseClick(w->Command7, Qt::LeftButton);
-            ta();                                            // 2: three days ago, no lines
+            ta();  // 2: three days ago, no lines
             QTest::mouseClick(w->Command5, Qt::LeftButton);
-            ta();                                            // 3: two days ago
+            ta();  // 3: two days ago
             QTest::mouseClick(w->Command5, Qt::LeftButton);
             QTest::mouseClick(w->Command5, Qt::LeftButton);
             QTest::mouseClick(w->Command5, Qt::LeftButton);  // beyond today: refused with a beep
@@ -155,13 +160,13 @@ private slots:
             w->Text1->setFocus();
             w->Text1->setText(dato(1));
             QTest::keyClick(w->Text1, Qt::Key_Return);
-            ta();                                            // 5: typed yesterday
+            ta();  // 5: typed yesterday
             w->Text1->setText(QStringLiteral("32.01.2013"));
             QTest::keyClick(w->Text1, Qt::Key_Return);
-            ta();                                            // 6: refused, lines kept, box today
+            ta();  // 6: refused, lines kept, box today
             w->Text1->setText(QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy")));
-            w->List1->setFocus();                            // the box loses the focus
-            ta();                                            // 7: refused
+            w->List1->setFocus();  // the box loses the focus
+            ta();                  // 7: refused
             w->Text1->setFocus();
             w->Text1->setText(QStringLiteral("tull"));
             QTest::mouseClick(w->Command7, Qt::LeftButton);  // refused on leaving the box, then a day back from today

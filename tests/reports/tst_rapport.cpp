@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "platform/print/Printer.h"
@@ -116,8 +116,7 @@ private slots:
             << QStringList{"Kjøttmeis   -   4", "Svart-hvit fluesnapper 2024-05-01"}
             << QByteArray("Kj\xF8ttmeis\t0\t4\t\r\nSvart0hvit\tfluesnapper\t2024005001\t\r\n");
         QTest::newRow("rules give no line, empty entries an empty one")
-            << QStringList{"----------", "-2 rad", "", " ", "Sum 3"}
-            << QByteArray("\r\n\r\nSum\t3\t\r\n");
+            << QStringList{"----------", "-2 rad", "", " ", "Sum 3"} << QByteArray("\r\n\r\nSum\t3\t\r\n");
         QTest::newRow("a TAB stays inside its piece") << QStringList{"a\tb c"} << QByteArray("a\tb\tc\t\r\n");
         QTest::newRow("empty list") << QStringList{} << QByteArray();
     }
@@ -190,8 +189,8 @@ private slots:
         QCOMPARE(dialogs.shown.first().kind, msg::DialogKind::Printer);
         const QStringList tekst = pdfSider(pdf);
         QCOMPARE(tekst.size(), sider.size());
-        const QString stempel = QStringLiteral("Utskrift fra Tjeldbok (") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) +
-                                QStringLiteral(" kl. ");
+        const QString stempel = QStringLiteral("Utskrift fra Tjeldbok (") +
+                                QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" kl. ");
         for (int i = 0; i < tekst.size(); ++i) {
             const QString &s = tekst[i];
             QVERIFY2(s.contains(QRegularExpression(QStringLiteral("Side\\s+%1\\b").arg(sider[i]))), qPrintable(s));

@@ -1,14 +1,15 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
-#include "common/frm_FinnRingmerker.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Ringnummer.h"
 #include "common/Tekstfil.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/ui/Listekontroller.h"
 #include "platform/print/Printer.h"
-#include "platform/ui/Forms.h"
 #include "platform/ui/Fokusfelt.h"
+#include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_Fjern_Ringer.h"
@@ -16,7 +17,6 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
-#include "common/ui/Listekontroller.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,9 +53,10 @@ struct Lager {
                          {QStringLiteral("2002"), profil, QStringLiteral("NOR")});
         tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}});
         for (const auto &[serie, metall] : {std::pair{"JA", "A"}, std::pair{"AB", "S"}})
-            cnBasisdata.Execute(QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) "
-                                               "values (?, ?, ?, ?, ?)"),
-                                {QStringLiteral("ZAN"), QString::fromUtf8(serie), 1, 999999, QString::fromUtf8(metall)});
+            cnBasisdata.Execute(
+                QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) "
+                               "values (?, ?, ?, ?, ?)"),
+                {QStringLiteral("ZAN"), QString::fromUtf8(serie), 1, 999999, QString::fromUtf8(metall)});
     }
     // Stock rows as a received series stores them.
     void leggInn(const QString &inst, const QStringList &ringer, const QString &kode,
@@ -146,7 +147,10 @@ void velg(QComboBox *c, const QString &oppforing)
     emit c->activated(i);
 }
 
-void velgInnehaver(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &oppforing) { velg(w->Combo2, oppforing); }
+void velgInnehaver(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &oppforing)
+{
+    velg(w->Combo2, oppforing);
+}
 
 QString pdfTekst(const QString &pdf) { return tj::test::pdfTekst(pdf).simplified(); }
 
@@ -267,7 +271,8 @@ private slots:
                     QTest::mouseClick(n->Command2, Qt::LeftButton);
                     QVERIFY(!n->isVisible());
                 });
-        QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12399", "ZAN JA12401 - JA12410", "ZAN JB0101 - JB0105"}));
+        QCOMPARE(linjer(w->List1),
+                 QStringList({"ZAN JA12345 - JA12399", "ZAN JA12401 - JA12410", "ZAN JB0101 - JB0105"}));
         QCOMPARE(w->Label3->text(), QStringLiteral("70"));
         QCOMPARE(w->Label4->text(), QStringLiteral("3"));
         QCOMPARE(Oppforinger(w->Combo2), QStringList({"Ingen valgte", Ola}));
@@ -275,15 +280,17 @@ private slots:
         QCOMPARE(w->Combo2->currentIndex(), -1);
 
         QCOMPARE(d.texts(), sporsmal);
-        db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoNumber = ?"), {QStringLiteral("JB....0101")});
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings where NoNumber = ?"),
+                         {QStringLiteral("JB....0101")});
         QVERIFY(!rs.eof());
         QCOMPARE(rs.text(QStringLiteral("NoSerie")), QStringLiteral("JB"));  // in the case of NoNumber
         QCOMPARE(rs.text(QStringLiteral("NoInst")), QStringLiteral("ZAN"));
         QCOMPARE(rs.text(QStringLiteral("NoLicenseCode")), QStringLiteral("1001"));
         QCOMPARE(rs.text(QStringLiteral("NoDate")).left(10), QDate::currentDate().toString(Qt::ISODate));
-        QCOMPARE(l.logg(), QStringList({"Ringserie JA lagret fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola,
-                                        "Ringserie JA lagret fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola,
-                                        "Ringserie JB lagret fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola}));
+        QCOMPARE(l.logg(),
+                 QStringList({"Ringserie JA lagret fra nummer 12345 til 12399, totalt 55 ringer registrert på " + Ola,
+                              "Ringserie JA lagret fra nummer 12401 til 12410, totalt 10 ringer registrert på " + Ola,
+                              "Ringserie JB lagret fra nummer 101 til 105, totalt 5 ringer registrert på " + Ola}));
     }
 
     void holderFoundBySearch()
@@ -416,8 +423,9 @@ private slots:
         Dialogs d;
         l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("JA12350")}, QStringLiteral("2002"));
         const auto merking = [](const QString &ring, const QString &metalRi) {
-            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
-                               {QStringLiteral("ZAN"), EURINGRingnummer(ring), metalRi});
+            cnRingdata.Execute(
+                QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
+                {QStringLiteral("ZAN"), EURINGRingnummer(ring), metalRi});
         };
         merking(QStringLiteral("JA20020"), QStringLiteral("0"));
         merking(QStringLiteral("JA30030"), QStringLiteral("4"));  // a control does not count
@@ -620,7 +628,8 @@ private slots:
         d.answer(msg::vbOK);
         w->Option[2]->click();
         QCOMPARE(d.texts().size(), 1);
-        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("Frm_Ringbeholdning"))), qPrintable(d.texts().last()));
+        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("Frm_Ringbeholdning"))),
+                 qPrintable(d.texts().last()));
         QVERIFY(w->isVisible());
         cnRingdata = apen;
         w->Option[1]->click();
@@ -640,7 +649,8 @@ private slots:
                     QCOMPARE(s->Fjernet(), 0);
                 });
         QCOMPARE(d.texts().size(), 3);
-        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("frm_Fjern_Ringer"))), qPrintable(d.texts().last()));
+        QVERIFY2(d.texts().last().startsWith(feil.arg(QStringLiteral("frm_Fjern_Ringer"))),
+                 qPrintable(d.texts().last()));
         QCOMPARE(antall({}), 5);
         QCOMPARE(linjer(w->List1), QStringList({"ZAN JA12345 - JA12349"}));
         QVERIFY(w->isVisible());
@@ -698,12 +708,14 @@ private slots:
                     QCOMPARE(t->Overfort(), 10);
                 });
         QCOMPARE(d.texts(), meldinger);
-        db::Recordset flyttet(cnRingdata, QStringLiteral("Select NoInst, NoNumber from rings where NoLicenseCode = ? "
-                                                         "order by NoNumber"),
+        db::Recordset flyttet(cnRingdata,
+                              QStringLiteral("Select NoInst, NoNumber from rings where NoLicenseCode = ? "
+                                             "order by NoNumber"),
                               {QStringLiteral("2002")});
         QStringList ringer;
         for (; !flyttet.eof(); flyttet.MoveNext())
-            ringer << flyttet.text(QStringLiteral("NoInst")) + QLatin1Char(' ') + flyttet.text(QStringLiteral("NoNumber"));
+            ringer << flyttet.text(QStringLiteral("NoInst")) + QLatin1Char(' ') +
+                          flyttet.text(QStringLiteral("NoNumber"));
         QStringList ventet;
         for (const QString &r : serie(QStringLiteral("JA12350"), 10))
             ventet << QStringLiteral("ZAN ") + EURINGRingnummer(r);
@@ -724,9 +736,9 @@ private slots:
         Lager l;
         Dialogs d;
         const QDate idag = QDate::currentDate();
-        const QList<std::pair<int, QString>> rader{{0, "AA0001"},    {6, "AA0003"},    {7, "AA0005"},
-                                                   {29, "AA0007"},   {30, "AA0009"},   {364, "AA0011"},
-                                                   {365, "AA0013"},  {366, "AA0015"},  {-1, "AA0017"}};
+        const QList<std::pair<int, QString>> rader{{0, "AA0001"},   {6, "AA0003"},   {7, "AA0005"},
+                                                   {29, "AA0007"},  {30, "AA0009"},  {364, "AA0011"},
+                                                   {365, "AA0013"}, {366, "AA0015"}, {-1, "AA0017"}};
         for (const auto &[dager, ring] : rader)
             l.leggInn(QStringLiteral("ZAN"), {ring}, QStringLiteral("1001"), idag.addDays(-dager));
         auto w = apneOversikt();

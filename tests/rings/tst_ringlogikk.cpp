@@ -1,5 +1,5 @@
-#include "TestMain.h"
 #include "Fixture.h"
+#include "TestMain.h"
 
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
@@ -57,8 +57,9 @@ struct Lesebeholdning {
         leggInn("ZAN", {"JAB0001"}, "3003", idag.addDays(-364));
         leggInn("ZAN", {"JAB0002"}, "", idag.addDays(-364));
         for (const auto &[ring, metall] : {std::pair{"JA20020", "0"}, {"JA30030", "4"}, {"JA40040", "3"}})
-            cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
-                               {QStringLiteral("ZAN"), EURINGRingnummer(QString::fromUtf8(ring)), QString::fromUtf8(metall)});
+            cnRingdata.Execute(
+                QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi) values (?, ?, ?)"),
+                {QStringLiteral("ZAN"), EURINGRingnummer(QString::fromUtf8(ring)), QString::fromUtf8(metall)});
     }
     static void leggInn(const char *inst, const QStringList &ringer, const char *kode, const QDate &dato)
     {
@@ -95,16 +96,14 @@ private slots:
                                          << QStringList{"ZAN JA12345 - JA12399", "ZAN JA12401 - JA12410"};
         QTest::newRow("ring standing twice") << rader("ZAN", {"AB0101", "AB0102", "AB0102", "AB0103"})
                                              << QStringList{"ZAN AB0101 - AB0102", "ZAN AB0102 - AB0103"};
-        QTest::newRow("two institutions")
-            << rader("ZAN", {"AB0101", "AB0102"}) + rader("ZAB", {"AB0103", "AB0104"})
-            << QStringList{"ZAN AB0101 - AB0102", "ZAB AB0103 - AB0104"};
+        QTest::newRow("two institutions") << rader("ZAN", {"AB0101", "AB0102"}) + rader("ZAB", {"AB0103", "AB0104"})
+                                          << QStringList{"ZAN AB0101 - AB0102", "ZAB AB0103 - AB0104"};
         QTest::newRow("without letters") << rader("ZAN", {"1234567", "1234568"})
                                          << QStringList{"ZAN 1234567 - 1234568"};
         // Nothing follows the largest number a ring can hold.
-        QTest::newRow("largest number twice")
-            << rader("ZAN", {"AB9223372036854775807", "AB9223372036854775807"})
-            << QStringList{"ZAN AB9223372036854775807 - AB9223372036854775807",
-                           "ZAN AB9223372036854775807 - AB9223372036854775807"};
+        QTest::newRow("largest number twice") << rader("ZAN", {"AB9223372036854775807", "AB9223372036854775807"})
+                                              << QStringList{"ZAN AB9223372036854775807 - AB9223372036854775807",
+                                                             "ZAN AB9223372036854775807 - AB9223372036854775807"};
     }
     void runs()
     {
@@ -156,25 +155,50 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("message");
-        QTest::newRow("accepted") << "AB0101" << "AB0150" << "";
-        QTest::newRow("one ring") << "AB0101" << "AB0101" << "";
-        QTest::newRow("3 characters") << "AB1" << "AB0150" << "Et ringnummer må bestå av minst fire tegn";
-        QTest::newRow("dot before length") << "AB.0101234567" << "AB0150" << "Ikke lov med punktum i ringnummeret.";
-        QTest::newRow("comma") << "AB0101" << "AB,150" << "Ikke lov med komma i ringnummeret.";
-        QTest::newRow("plus") << "AB+101" << "AB0150"
+        QTest::newRow("accepted") << "AB0101"
+                                  << "AB0150"
+                                  << "";
+        QTest::newRow("one ring") << "AB0101"
+                                  << "AB0101"
+                                  << "";
+        QTest::newRow("3 characters") << "AB1"
+                                      << "AB0150"
+                                      << "Et ringnummer må bestå av minst fire tegn";
+        QTest::newRow("dot before length") << "AB.0101234567"
+                                           << "AB0150"
+                                           << "Ikke lov med punktum i ringnummeret.";
+        QTest::newRow("comma") << "AB0101"
+                               << "AB,150"
+                               << "Ikke lov med komma i ringnummeret.";
+        QTest::newRow("plus") << "AB+101"
+                              << "AB0150"
                               << "Ikke lov med + eller minus i ringnummeret. (8'ere skrives uten + eller -)";
-        QTest::newRow("minus") << "AB0101" << "AB01-50"
+        QTest::newRow("minus") << "AB0101"
+                               << "AB01-50"
                                << "Ikke lov med + eller minus i ringnummeret. (8'ere skrives uten + eller -)";
-        QTest::newRow("blank at end") << "AB0101" << "AB0150 " << "Ikke lov med mellomrom i ringnummeret.";
-        QTest::newRow("11 characters") << "ABC01234567" << "ABC01234568" << "Et ringnummer kan maksimum bestå av 10 tegn";
-        QTest::newRow("order before series") << "AB0150" << "CD0101" << "Ulovlige ringnummer oppgitt";
-        QTest::newRow("no number part") << "ABCD" << "ABCD" << "Ulovlige ringnummer oppgitt";
-        QTest::newRow("letter case") << "AB0101" << "ab0150"
+        QTest::newRow("blank at end") << "AB0101"
+                                      << "AB0150 "
+                                      << "Ikke lov med mellomrom i ringnummeret.";
+        QTest::newRow("11 characters") << "ABC01234567"
+                                       << "ABC01234568"
+                                       << "Et ringnummer kan maksimum bestå av 10 tegn";
+        QTest::newRow("order before series") << "AB0150"
+                                             << "CD0101"
+                                             << "Ulovlige ringnummer oppgitt";
+        QTest::newRow("no number part") << "ABCD"
+                                        << "ABCD"
+                                        << "Ulovlige ringnummer oppgitt";
+        QTest::newRow("letter case") << "AB0101"
+                                     << "ab0150"
                                      << "Det er ikke angitt samme ringserie på første og siste ring";
-        QTest::newRow("first digit differs") << "1999990" << "2000010"
+        QTest::newRow("first digit differs") << "1999990"
+                                             << "2000010"
                                              << "Det er ikke angitt samme ringserie på første og siste ring";
-        QTest::newRow("10000 rings") << "AB00001" << "AB10000" << "";
-        QTest::newRow("10001 rings") << "AB00001" << "AB10001"
+        QTest::newRow("10000 rings") << "AB00001"
+                                     << "AB10000"
+                                     << "";
+        QTest::newRow("10001 rings") << "AB00001"
+                                     << "AB10001"
                                      << "Du kan ikke legge inn flere enn 10 000 ringer i samme operasjon";
     }
     void seriesRefusals()
@@ -192,7 +216,8 @@ private slots:
         // A number that outgrows the width keeps its extra digits.
         QCOMPARE(RingerISerie(QStringLiteral("AB999"), QStringLiteral("AB1001")),
                  QStringList({"AB999", "AB1000", "AB1001"}));
-        QCOMPARE(RingerISerie(QStringLiteral("1234567"), QStringLiteral("1234568")), QStringList({"1234567", "1234568"}));
+        QCOMPARE(RingerISerie(QStringLiteral("1234567"), QStringLiteral("1234568")),
+                 QStringList({"1234567", "1234568"}));
         // The largest number ends the series without stepping past it.
         QCOMPARE(RingerISerie(QStringLiteral("AB9223372036854775806"), QStringLiteral("AB9223372036854775807")),
                  QStringList({"AB9223372036854775806", "AB9223372036854775807"}));
@@ -203,26 +228,41 @@ private slots:
         QTest::addColumn<QList<Ringrad>>("rows");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("one ring") << rader("ZAN", {"AB0101"})
-                                  << QStringList{"ZAN AB0101 - AB0101, totalt  1 ringer (Aluminium)", " ",
-                                                 "Antall ringer i hver serie:", "ZAN AB, totalt 1 ringer", " ",
+                                  << QStringList{"ZAN AB0101 - AB0101, totalt  1 ringer (Aluminium)",
+                                                 " ",
+                                                 "Antall ringer i hver serie:",
+                                                 "ZAN AB, totalt 1 ringer",
+                                                 " ",
                                                  "Totalt: 1"};
-        QTest::newRow("gap of one ring")
-            << rader("ZAN", serie("AB0101", "AB0150") + QStringList{"AB0152"})
-            << QStringList{"ZAN AB0101 - AB0150, totalt  50 ringer (Aluminium)",
-                           "ZAN AB0152 - AB0152, totalt  1 ringer (Aluminium)", " ", "Antall ringer i hver serie:",
-                           "ZAN AB, totalt 51 ringer", " ", "Totalt: 51"};
+        QTest::newRow("gap of one ring") << rader("ZAN", serie("AB0101", "AB0150") + QStringList{"AB0152"})
+                                         << QStringList{"ZAN AB0101 - AB0150, totalt  50 ringer (Aluminium)",
+                                                        "ZAN AB0152 - AB0152, totalt  1 ringer (Aluminium)",
+                                                        " ",
+                                                        "Antall ringer i hver serie:",
+                                                        "ZAN AB, totalt 51 ringer",
+                                                        " ",
+                                                        "Totalt: 51"};
         QTest::newRow("two institutions, key order of appearance")
             << rader("ZAB", {"AB0001", "AB0002"}) + rader("ZAN", {"AB0001"}) + rader("ZAN", {"1234567", "1234568"})
             << QStringList{"ZAB AB0001 - AB0002, totalt  2 ringer (Aluminium)",
                            "ZAN AB0001 - AB0001, totalt  1 ringer (Aluminium)",
-                           "ZAN 1234567 - 1234568, totalt  2 ringer (Aluminium)", " ", "Antall ringer i hver serie:",
-                           "ZAB AB, totalt 2 ringer", "ZAN AB, totalt 1 ringer", "ZAN 1, totalt 2 ringer", " ",
+                           "ZAN 1234567 - 1234568, totalt  2 ringer (Aluminium)",
+                           " ",
+                           "Antall ringer i hver serie:",
+                           "ZAB AB, totalt 2 ringer",
+                           "ZAN AB, totalt 1 ringer",
+                           "ZAN 1, totalt 2 ringer",
+                           " ",
                            "Totalt: 5"};
         QTest::newRow("largest number twice")
             << rader("ZAN", {"AB9223372036854775807", "AB9223372036854775807"})
             << QStringList{"ZAN AB9223372036854775807 - AB9223372036854775807, totalt  1 ringer (Aluminium)",
-                           "ZAN AB9223372036854775807 - AB9223372036854775807, totalt  1 ringer (Aluminium)", " ",
-                           "Antall ringer i hver serie:", "ZAN AB, totalt 2 ringer", " ", "Totalt: 2"};
+                           "ZAN AB9223372036854775807 - AB9223372036854775807, totalt  1 ringer (Aluminium)",
+                           " ",
+                           "Antall ringer i hver serie:",
+                           "ZAN AB, totalt 2 ringer",
+                           " ",
+                           "Totalt: 2"};
         QTest::newRow("empty") << QList<Ringrad>{} << QStringList{};
     }
     void ringList()
@@ -258,14 +298,30 @@ private slots:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("message");
-        QTest::newRow("whole run") << "JA12345" << "JA12399" << "";
-        QTest::newRow("one ring") << "JA12360" << "JA12360" << "";
-        QTest::newRow("blanks around") << " JA12350 " << "JA12359 " << "";
-        QTest::newRow("other series") << "JB12350" << "JA12359" << "Ikke lovlig å oppgi forskjellige ringserier";
-        QTest::newRow("last without series") << "JA12350" << "12359" << "Ikke lovlig å oppgi forskjellige ringserier";
-        QTest::newRow("below the run") << "JA12344" << "JA12359" << "Ikke lovlig å oppgi så lavt ringnummer";
-        QTest::newRow("above the run") << "JA12350" << "JA12400" << "Ikke lovlig å oppgi så høyt ringnummer";
-        QTest::newRow("first above last") << "JA12360" << "JA12350" << "Ulovlige ringnummer oppgitt";
+        QTest::newRow("whole run") << "JA12345"
+                                   << "JA12399"
+                                   << "";
+        QTest::newRow("one ring") << "JA12360"
+                                  << "JA12360"
+                                  << "";
+        QTest::newRow("blanks around") << " JA12350 "
+                                       << "JA12359 "
+                                       << "";
+        QTest::newRow("other series") << "JB12350"
+                                      << "JA12359"
+                                      << "Ikke lovlig å oppgi forskjellige ringserier";
+        QTest::newRow("last without series") << "JA12350"
+                                             << "12359"
+                                             << "Ikke lovlig å oppgi forskjellige ringserier";
+        QTest::newRow("below the run") << "JA12344"
+                                       << "JA12359"
+                                       << "Ikke lovlig å oppgi så lavt ringnummer";
+        QTest::newRow("above the run") << "JA12350"
+                                       << "JA12400"
+                                       << "Ikke lovlig å oppgi så høyt ringnummer";
+        QTest::newRow("first above last") << "JA12360"
+                                          << "JA12350"
+                                          << "Ulovlige ringnummer oppgitt";
     }
     void strikeChecks()
     {
@@ -289,24 +345,37 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("icon");
         const int varsel = msg::vbExclamation;
-        QTest::newRow("accepted") << "JA12350" << "10" << Ola << Kari << false << "" << 0;
-        QTest::newRow("to the end") << "JA12350" << "50" << Ola << Kari << false << "" << 0;
-        QTest::newRow("no sender") << "JA12350" << "10" << "" << Kari << false << "" << 0;
-        QTest::newRow("series changed") << "JB12350" << "10" << Ola << Kari << false
-                                        << "Endret serieangivelse ikke lovlig" << varsel;
-        QTest::newRow("below the run") << "JA12340" << "5" << Ola << Kari << false
-                                       << "Ikke lovlig å angi et lavere nummer enn den første ringen i serien" << varsel;
-        QTest::newRow("past the end") << "JA12350" << "51" << Ola << Kari << false
+        QTest::newRow("accepted") << "JA12350"
+                                  << "10" << Ola << Kari << false << "" << 0;
+        QTest::newRow("to the end") << "JA12350"
+                                    << "50" << Ola << Kari << false << "" << 0;
+        QTest::newRow("no sender") << "JA12350"
+                                   << "10"
+                                   << "" << Kari << false << "" << 0;
+        QTest::newRow("series changed") << "JB12350"
+                                        << "10" << Ola << Kari << false << "Endret serieangivelse ikke lovlig"
+                                        << varsel;
+        QTest::newRow("below the run") << "JA12340"
+                                       << "5" << Ola << Kari << false
+                                       << "Ikke lovlig å angi et lavere nummer enn den første ringen i serien"
+                                       << varsel;
+        QTest::newRow("past the end") << "JA12350"
+                                      << "51" << Ola << Kari << false
                                       << "Ikke mulig å overføre mer enn 50 ringer fra denne serien"
                                       << int(msg::vbInformation);
-        QTest::newRow("back to sender") << "JA12350" << "10" << Ola << Ola << false
+        QTest::newRow("back to sender") << "JA12350"
+                                        << "10" << Ola << Ola << false
                                         << "Det er vel liten vits å overføre ringene tilbake til avsender." << varsel;
-        QTest::newRow("centre below, past the end, to sender") << "JA12340" << "100" << Ola << Ola << true << "" << 0;
-        QTest::newRow("no count") << "JA12350" << "" << Ola << Kari << false
+        QTest::newRow("centre below, past the end, to sender") << "JA12340"
+                                                               << "100" << Ola << Ola << true << "" << 0;
+        QTest::newRow("no count") << "JA12350"
+                                  << "" << Ola << Kari << false
                                   << "Oppgi første ring og antall ringer som skal overføres." << varsel;
-        QTest::newRow("count 0, centre") << "JA12350" << "0" << Ola << Kari << true
+        QTest::newRow("count 0, centre") << "JA12350"
+                                         << "0" << Ola << Kari << true
                                          << "Oppgi første ring og antall ringer som skal overføres." << varsel;
-        QTest::newRow("receiver without code") << "JA12350" << "10" << Ola << "Kari Ringmerker" << false
+        QTest::newRow("receiver without code") << "JA12350"
+                                               << "10" << Ola << "Kari Ringmerker" << false
                                                << "Mottakeren må velges fra lista eller skrives med lisenskoden i "
                                                   "klammer: navn [kode]."
                                                << varsel;
@@ -336,10 +405,11 @@ private slots:
         QTest::newRow("new series log: the rows written")
             << NySerieLoggtekst("JA12345", "JA12399", 54, Ola)
             << "Ringserie JA lagret fra nummer 12345 til 12399, totalt 54 ringer registrert på " + Ola;
-        QTest::newRow("strike, blanks around") << StrykeSporsmal(" JA12350", "JA12359 ")
-                                               << "Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?";
+        QTest::newRow("strike, blanks around")
+            << StrykeSporsmal(" JA12350", "JA12359 ") << "Fjerne fra ringnummer JA12350 til JA12359, totalt 10 ringer?";
         QTest::newRow("strike log: the rows struck")
-            << StrykeLoggtekst("JA12350", "JA12359", 9) << "Ringer JA12350 - JA12359, totalt 9 fjernet fra ringbeholdningen.";
+            << StrykeLoggtekst("JA12350", "JA12359", 9)
+            << "Ringer JA12350 - JA12359, totalt 9 fjernet fra ringbeholdningen.";
         const Overforing o{Run, "JA12350", "10", "", Kari};
         QTest::newRow("transfer without sender")
             << OverforingSporsmal(o) << "Overføre totalt 10 ringer fra  til " + Kari + " som begynner med JA12350?";
@@ -363,21 +433,30 @@ private slots:
         QTest::addColumn<QStringList>("runs");
         const QStringList alle{"ZAB JA12345 - JA12346", "ZAN AB0001 - AB0003", "ZAN JA12345 - JA12352",
                                "ZAN JAB0001 - JAB0002"};
-        QTest::newRow("none") << "" << "" << 1 << alle;
-        QTest::newRow("Ingen valgte") << "Ingen valgte" << "Ingen valgte" << 1 << alle;
-        QTest::newRow("holder") << Ola << "" << 1
-                                << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12349"};
+        QTest::newRow("none") << ""
+                              << "" << 1 << alle;
+        QTest::newRow("Ingen valgte") << "Ingen valgte"
+                                      << "Ingen valgte" << 1 << alle;
+        QTest::newRow("holder") << Ola << "" << 1 << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12349"};
         QTest::newRow("holder in two institutions")
             << Kari << "" << 1 << QStringList{"ZAB JA12345 - JA12346", "ZAN JA12350 - JA12352"};
         QTest::newRow("series: one institution, not the longer series")
-            << "" << "ZAN JA" << 1 << QStringList{"ZAN JA12345 - JA12352"};
-        QTest::newRow("three-letter series") << "" << "ZAN JAB" << 1 << QStringList{"ZAN JAB0001 - JAB0002"};
-        QTest::newRow("today") << "" << "" << 2 << QStringList{"ZAN JA12345 - JA12349"};
-        QTest::newRow("last week") << "" << "" << 3 << QStringList{"ZAN JA12345 - JA12349"};
-        QTest::newRow("last month") << "" << "" << 4 << QStringList{"ZAN JA12345 - JA12352"};
-        QTest::newRow("last year")
-            << "" << "" << 5 << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12352", "ZAN JAB0001 - JAB0002"};
-        QTest::newRow("more than a year") << "" << "" << 6 << QStringList{"ZAB JA12345 - JA12346"};
+            << ""
+            << "ZAN JA" << 1 << QStringList{"ZAN JA12345 - JA12352"};
+        QTest::newRow("three-letter series") << ""
+                                             << "ZAN JAB" << 1 << QStringList{"ZAN JAB0001 - JAB0002"};
+        QTest::newRow("today") << ""
+                               << "" << 2 << QStringList{"ZAN JA12345 - JA12349"};
+        QTest::newRow("last week") << ""
+                                   << "" << 3 << QStringList{"ZAN JA12345 - JA12349"};
+        QTest::newRow("last month") << ""
+                                    << "" << 4 << QStringList{"ZAN JA12345 - JA12352"};
+        QTest::newRow("last year") << ""
+                                   << "" << 5
+                                   << QStringList{"ZAN AB0001 - AB0003", "ZAN JA12345 - JA12352",
+                                                  "ZAN JAB0001 - JAB0002"};
+        QTest::newRow("more than a year") << ""
+                                          << "" << 6 << QStringList{"ZAB JA12345 - JA12346"};
         QTest::newRow("holder, series and date") << Kari << "ZAN JA" << 4 << QStringList{"ZAN JA12350 - JA12352"};
         QTest::newRow("nothing selected") << Ola << "ZAB JA" << 1 << QStringList{};
     }
@@ -401,7 +480,8 @@ private slots:
             rader.append({r.NoInst, r.NoSerie, r.NoNumber});
         QCOMPARE(Ringintervaller(rader), runs);
         for (const Beholdningsrad &r : u.rader)
-            QVERIFY(holder.isEmpty() || holder == QLatin1String("Ingen valgte") || Lisensoppforing(r.NoLicenseCode) == holder);
+            QVERIFY(holder.isEmpty() || holder == QLatin1String("Ingen valgte") ||
+                    Lisensoppforing(r.NoLicenseCode) == holder);
     }
 
     void filterLists()
@@ -421,14 +501,30 @@ private slots:
         QTest::addColumn<QString>("last");
         QTest::addColumn<bool>("inStock");
         QTest::addColumn<QString>("ringed");
-        QTest::newRow("overlaps the stock") << "ZAN" << "JA12300" << "JA12345" << true << "";
-        QTest::newRow("inside the stock") << "ZAN" << "JA12351" << "JA12351" << true << "";
-        QTest::newRow("just past the stock") << "ZAN" << "JA12353" << "JA12399" << false << "";
-        QTest::newRow("other institution") << "ZAC" << "JA12345" << "JA12399" << false << "";
-        QTest::newRow("ringed, code 0") << "ZAN" << "JA20001" << "JA20050" << false << "JA...20020";
-        QTest::newRow("ringed, code 3") << "ZAN" << "JA40040" << "JA40040" << false << "JA...40040";
-        QTest::newRow("control, code 4") << "ZAN" << "JA30001" << "JA30050" << false << "";
-        QTest::newRow("ringed in another scheme") << "ZAB" << "JA20001" << "JA20050" << false << "";
+        QTest::newRow("overlaps the stock") << "ZAN"
+                                            << "JA12300"
+                                            << "JA12345" << true << "";
+        QTest::newRow("inside the stock") << "ZAN"
+                                          << "JA12351"
+                                          << "JA12351" << true << "";
+        QTest::newRow("just past the stock") << "ZAN"
+                                             << "JA12353"
+                                             << "JA12399" << false << "";
+        QTest::newRow("other institution") << "ZAC"
+                                           << "JA12345"
+                                           << "JA12399" << false << "";
+        QTest::newRow("ringed, code 0") << "ZAN"
+                                        << "JA20001"
+                                        << "JA20050" << false << "JA...20020";
+        QTest::newRow("ringed, code 3") << "ZAN"
+                                        << "JA40040"
+                                        << "JA40040" << false << "JA...40040";
+        QTest::newRow("control, code 4") << "ZAN"
+                                         << "JA30001"
+                                         << "JA30050" << false << "";
+        QTest::newRow("ringed in another scheme") << "ZAB"
+                                                  << "JA20001"
+                                                  << "JA20050" << false << "";
     }
     void newSeriesDuplicates()
     {

@@ -7,10 +7,10 @@
 #include "platform/db/Connection.h"
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -107,7 +107,8 @@ void iDialog(const std::function<void()> &apne, const std::function<void()> &inn
 void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser)
 {
     for (const auto &[kode, navn] : lisenser)
-        cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"), {kode, navn});
+        cnBasisdata.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values (?, ?)"),
+                            {kode, navn});
 }
 
 QString fixture(const QString &relativePath) { return QDir(QStringLiteral(TJ_FIXTURES_DIR)).filePath(relativePath); }
@@ -204,8 +205,9 @@ Dialogs::Dialogs()
         }
         const Svar s = m_answers.takeFirst();
         if (!s.tekst.isNull() && s.tekst != r.text)
-            QTest::qFail(qPrintable(QStringLiteral("dialog \"%1\" came where \"%2\" was expected").arg(r.text, s.tekst)),
-                         __FILE__, __LINE__);
+            QTest::qFail(
+                qPrintable(QStringLiteral("dialog \"%1\" came where \"%2\" was expected").arg(r.text, s.tekst)),
+                __FILE__, __LINE__);
         return s.svar;
     });
 }

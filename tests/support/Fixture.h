@@ -17,10 +17,10 @@ bool onServer();
 // True when the backend asked for can be used; a PostgreSQL run without a server skips.
 bool backendAvailable();
 
-#define TJ_REQUIRE_BACKEND()                                                                           \
-    do {                                                                                               \
-        if (!tj::test::backendAvailable())                                                             \
-            QSKIP("TJ_TEST_PG is not set: no PostgreSQL server for this run");                         \
+#define TJ_REQUIRE_BACKEND()                                                                                           \
+    do {                                                                                                               \
+        if (!tj::test::backendAvailable())                                                                             \
+            QSKIP("TJ_TEST_PG is not set: no PostgreSQL server for this run");                                         \
     } while (0)
 
 // Path of a file in tests/fixtures.

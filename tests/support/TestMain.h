@@ -14,7 +14,10 @@ struct Registered {
 std::vector<Registered> &registry();
 
 template <typename T> struct Registrar {
-    explicit Registrar(const char *name) { registry().push_back({name, [] { return new T; }}); }
+    explicit Registrar(const char *name)
+    {
+        registry().push_back({name, [] { return new T; }});
+    }
 };
 
 }  // namespace tj::test

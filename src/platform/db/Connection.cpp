@@ -38,7 +38,7 @@ QString errorText(const QSqlError &e)
 }  // namespace
 
 DbError::DbError(int number, const QString &description)
-    : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
+        : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
 {
 }
 
@@ -188,10 +188,12 @@ bool Connection::TableExists(const QString &table) const
 {
     if (m_backend == Backend::SQLite)
         return Scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type='table' AND lower(name)=lower(?)"),
-                      {table}).toInt() > 0;
+                      {table})
+                   .toInt() > 0;
     return Scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables WHERE table_schema = current_schema() "
                                  "AND table_name = lower(?)"),
-                  {table}).toInt() > 0;
+                  {table})
+               .toInt() > 0;
 }
 
 bool Connection::ColumnExists(const QString &table, const QString &column) const

@@ -26,10 +26,7 @@ using Args = sqlite3_value **;
 
 bool isNull(sqlite3_value *v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 
-bool anyNull(int argc, Args a)
-{
-    return std::any_of(a, a + argc, isNull);
-}
+bool anyNull(int argc, Args a) { return std::any_of(a, a + argc, isNull); }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -91,10 +88,7 @@ size_t byteOffset(std::string_view s, long long i)
     return pos;
 }
 
-QList<uint> codePoints(const std::string &s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size())).toUcs4();
-}
+QList<uint> codePoints(const std::string &s) { return QString::fromUtf8(s.data(), qsizetype(s.size())).toUcs4(); }
 
 QByteArray utf8(const QList<uint> &cps)
 {
@@ -195,8 +189,7 @@ void instrFn(sqlite3_context *ctx, int argc, Args a)
 
 // SQLite's own upper and lower change only ASCII letters; Norwegian names need æ, ø and å too.
 // One character at a time, so that ß stays as it is, as in VBA.
-template <bool Upper>
-void caseFn(sqlite3_context *ctx, int, Args a)
+template <bool Upper> void caseFn(sqlite3_context *ctx, int, Args a)
 {
     if (isNull(a[0]))
         return;
@@ -212,14 +205,10 @@ void caseFn(sqlite3_context *ctx, int, Args a)
 void valFn(sqlite3_context *ctx, int, Args a)
 {
     switch (sqlite3_value_type(a[0])) {
-    case SQLITE_NULL:
-        return;
+    case SQLITE_NULL: return;
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        sqlite3_result_double(ctx, sqlite3_value_double(a[0]));
-        return;
-    default:
-        break;
+    case SQLITE_FLOAT: sqlite3_result_double(ctx, sqlite3_value_double(a[0])); return;
+    default: break;
     }
     std::string s;
     for (char c : text(a[0]))
@@ -305,27 +294,16 @@ bool looksNumeric(std::string_view s)
 void isNumericFn(sqlite3_context *ctx, int, Args a)
 {
     switch (sqlite3_value_type(a[0])) {
-    case SQLITE_NULL:
-        sqlite3_result_int(ctx, 0);
-        return;
+    case SQLITE_NULL: sqlite3_result_int(ctx, 0); return;
     case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        sqlite3_result_int(ctx, 1);
-        return;
-    default:
-        sqlite3_result_int(ctx, looksNumeric(text(a[0])) ? 1 : 0);
+    case SQLITE_FLOAT: sqlite3_result_int(ctx, 1); return;
+    default: sqlite3_result_int(ctx, looksNumeric(text(a[0])) ? 1 : 0);
     }
 }
 
-void isNullFn(sqlite3_context *ctx, int, Args a)
-{
-    sqlite3_result_int(ctx, isNull(a[0]) ? 1 : 0);
-}
+void isNullFn(sqlite3_context *ctx, int, Args a) { sqlite3_result_int(ctx, isNull(a[0]) ? 1 : 0); }
 
-void nzFn(sqlite3_context *ctx, int, Args a)
-{
-    sqlite3_result_value(ctx, isNull(a[0]) ? a[1] : a[0]);
-}
+void nzFn(sqlite3_context *ctx, int, Args a) { sqlite3_result_value(ctx, isNull(a[0]) ? a[1] : a[0]); }
 
 struct Moment {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0;
@@ -441,8 +419,8 @@ std::optional<Moment> parseMoment(std::string_view s)
                 return std::nullopt;
         }
     }
-    if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > daysInMonth(m.year, m.month)
-        || m.hour > 23 || m.minute > 59 || m.second > 59)
+    if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > daysInMonth(m.year, m.month) || m.hour > 23 ||
+        m.minute > 59 || m.second > 59)
         return std::nullopt;
     return m;
 }
@@ -511,21 +489,11 @@ std::string formatMoment(const Moment &m, std::string_view f)
             else
                 put(dayOfYear(m), 1);
             break;
-        case 'm':
-            put(afterHour ? m.minute : m.month, take);
-            break;
-        case 'd':
-            put(m.day, take);
-            break;
-        case 'h':
-            put(m.hour, take);
-            break;
-        case 'n':
-            put(m.minute, take);
-            break;
-        case 's':
-            put(m.second, take);
-            break;
+        case 'm': put(afterHour ? m.minute : m.month, take); break;
+        case 'd': put(m.day, take); break;
+        case 'h': put(m.hour, take); break;
+        case 'n': put(m.minute, take); break;
+        case 's': put(m.second, take); break;
         }
         afterHour = lc == 'h';
     }
@@ -547,8 +515,7 @@ void formatFn(sqlite3_context *ctx, int argc, Args a)
     setText(ctx, formatMoment(*m, f));
 }
 
-template <int Moment::*Part>
-void datePartFn(sqlite3_context *ctx, int, Args a)
+template <int Moment::*Part> void datePartFn(sqlite3_context *ctx, int, Args a)
 {
     if (isNull(a[0]))
         return;
@@ -566,11 +533,10 @@ void chrFn(sqlite3_context *ctx, int, Args a)
         sqlite3_result_error(ctx, "chr: code must be 0 to 255", -1);
         return;
     }
-    static const char32_t cp1252[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    static const char32_t cp1252[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
     const char32_t u = n >= 0x80 && n < 0xA0 ? cp1252[n - 0x80] : char32_t(n);
     const QByteArray out = QString::fromUcs4(&u, 1).toUtf8();
     setText(ctx, std::string_view(out.constData(), size_t(out.size())));
@@ -604,17 +570,17 @@ const Function functions[] = {
     {"chr", 1, chrFn},
 };
 
-} // namespace
+}  // namespace
 
 void registerJetFunctions(sqlite3 *db)
 {
     const int flags = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
     for (const Function &f : functions) {
-        const int rc = sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call,
-                                                  nullptr, nullptr, nullptr);
+        const int rc =
+            sqlite3_create_function_v2(db, f.name, f.args, flags, nullptr, f.call, nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK)
             qWarning("Could not register the SQL function %s: %s", f.name, sqlite3_errstr(rc));
     }
 }
 
-} // namespace tj::db
+}  // namespace tj::db

@@ -10,4 +10,4 @@ namespace tj::db {
 // functions of those names, whose meaning differs from Jet's. docs/sql-dialect.md lists them.
 void registerJetFunctions(sqlite3 *db);
 
-} // namespace tj::db
+}  // namespace tj::db

@@ -6,10 +6,7 @@
 
 namespace tj::db {
 
-Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantList &params)
-{
-    Open(cn, sql, params);
-}
+Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantList &params) { Open(cn, sql, params); }
 
 namespace {
 
@@ -24,9 +21,9 @@ qsizetype rowIdInsertPosition(const QString &sql)
         QStringLiteral(R"(^\s*select\s+(?!distinct\b|top\b)[^()'"]*?(?=\s+from\s+(?!pg_|sqlite_)\w+(?![\w.])))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
             QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression combined(
-        QStringLiteral(R"(\b(join|group\s+by|having|union|intersect|except)\b)"),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression combined(QStringLiteral(R"(\b(join|group\s+by|having|union|intersect|except)\b)"),
+                                             QRegularExpression::CaseInsensitiveOption |
+                                                 QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression fromClause(
         QStringLiteral(R"(^\s+from\s+\w+([^;]*?)(\bwhere\b|\border\b|\blimit\b|$))"),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption |
@@ -281,8 +278,9 @@ void Recordset::changeOneRow(const QString &sql, const QVariantList &params, Row
         changed = m_cn.Execute(sql, params);
     }
     if (changed == 0)
-        throw DbError(3197, QStringLiteral("Posten er endret eller slettet av en annen bruker siden den ble lest (tabell ") +
-                                m_table + QStringLiteral(")."));
+        throw DbError(3197,
+                      QStringLiteral("Posten er endret eller slettet av en annen bruker siden den ble lest (tabell ") +
+                          m_table + QStringLiteral(")."));
 }
 
 void Recordset::Update()
@@ -307,8 +305,8 @@ void Recordset::Update()
             QStringList marks;
             for (int i = 0; i < cols.size(); ++i)
                 marks << QStringLiteral("?");
-            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, cols.join(QStringLiteral(", ")),
-                                                                        marks.join(QStringLiteral(", ")));
+            sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                      .arg(m_table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
         Row r;
         if (keyIndex >= 0) {
@@ -327,8 +325,9 @@ void Recordset::Update()
             for (const QString &c : cols)
                 sets << c + QStringLiteral(" = ?");
             const QString where = rowCondition(m_rows[m_pos], params);
-            changeOneRow(QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
-                         params, m_rows[m_pos]);
+            changeOneRow(
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
+                params, m_rows[m_pos]);
         }
         m_rows[m_pos].values = m_buffer;
     }

@@ -18,10 +18,7 @@ std::function<void(const QString &)> &batchLog()
     return log;
 }
 
-DialogAnswer ask(const DialogRequest &req)
-{
-    return responder() ? responder()(req) : batchAnswer(req);
-}
+DialogAnswer ask(const DialogRequest &req) { return responder() ? responder()(req) : batchAnswer(req); }
 
 }  // namespace
 
@@ -33,8 +30,9 @@ DialogAnswer batchAnswer(const DialogRequest &req)
 {
     DialogAnswer a;
     if (req.kind == DialogKind::Message) {
-        static const QList<QList<int>> buttons{{vbOK},         {vbOK, vbCancel}, {vbAbort, vbRetry, vbIgnore},
-                                               {vbYes, vbNo, vbCancel}, {vbYes, vbNo}, {vbRetry, vbCancel}};
+        static const QList<QList<int>> buttons{
+            {vbOK},        {vbOK, vbCancel},   {vbAbort, vbRetry, vbIgnore}, {vbYes, vbNo, vbCancel},
+            {vbYes, vbNo}, {vbRetry, vbCancel}};
         const QList<int> &list = buttons.value(req.buttons & 0x7, buttons.first());
         a.button = list.value((req.buttons & 0x300) >> 8, list.first());
     } else {

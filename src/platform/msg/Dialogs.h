@@ -11,9 +11,19 @@ namespace tj::msg {
 
 // The design's message-box flags and answers.
 enum : int {
-    vbOKOnly = 0, vbOKCancel = 1, vbAbortRetryIgnore = 2, vbYesNoCancel = 3, vbYesNo = 4, vbRetryCancel = 5,
-    vbCritical = 16, vbQuestion = 32, vbExclamation = 48, vbInformation = 64,
-    vbDefaultButton1 = 0, vbDefaultButton2 = 256, vbDefaultButton3 = 512,
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbAbortRetryIgnore = 2,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbRetryCancel = 5,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+    vbDefaultButton1 = 0,
+    vbDefaultButton2 = 256,
+    vbDefaultButton3 = 512,
 };
 enum : int { vbOK = 1, vbCancel = 2, vbAbort = 3, vbRetry = 4, vbIgnore = 5, vbYes = 6, vbNo = 7 };
 
@@ -22,9 +32,9 @@ enum class DialogKind { Message, Input, OpenFile, SaveFile, Folder, Printer };
 // What a dialog asked: shown to the responder and recorded by tests.
 struct DialogRequest {
     DialogKind kind = DialogKind::Message;
-    QString text;     // prompt or caption
+    QString text;  // prompt or caption
     QString title;
-    int buttons = 0;  // message-box flags
+    int buttons = 0;      // message-box flags
     QString defaultText;  // input default, or the start path of a file dialog
     QString filter;       // file dialogs: "Text (*.txt);;All (*)"
     bool masked = false;
@@ -46,8 +56,8 @@ DialogAnswer batchAnswer(const DialogRequest &req);
 
 int MsgBox(const QString &prompt, int buttons = vbOKOnly, const QString &title = {});
 // Returns "" when cancelled (as the design's InputBox does); `cancelled` tells the two apart.
-QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {},
-                 bool masked = false, bool *cancelled = nullptr);
+QString InputBox(const QString &prompt, const QString &title = {}, const QString &defaultText = {}, bool masked = false,
+                 bool *cancelled = nullptr);
 
 QString OpenFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});
 QString SaveFileName(const QString &title, const QString &startPath = {}, const QString &filter = {});

@@ -75,9 +75,9 @@ int messageBox(const DialogRequest &req)
 DialogAnswer inputBox(const DialogRequest &req)
 {
     bool ok = false;
-    const QString t = QInputDialog::getText(parentWindow(), req.title.isEmpty() ? QApplication::applicationName() : req.title,
-                                            req.text, req.masked ? QLineEdit::Password : QLineEdit::Normal,
-                                            req.defaultText, &ok);
+    const QString t =
+        QInputDialog::getText(parentWindow(), req.title.isEmpty() ? QApplication::applicationName() : req.title,
+                              req.text, req.masked ? QLineEdit::Password : QLineEdit::Normal, req.defaultText, &ok);
     return {ok ? vbOK : vbCancel, ok ? t : QString()};
 }
 
@@ -122,9 +122,10 @@ DialogAnswer printerDialog(const DialogRequest &req, const QString &startFolder)
     if (ingenSkriver || !skriver.PdfOutput().isEmpty()) {
         // No printer on the machine: printing to a PDF file is the choice offered first.
         valg.setOutputFormat(QPrinter::PdfFormat);
-        valg.setOutputFileName(skriver.PdfOutput().isEmpty()
-                                   ? QDir(lastFolder().isEmpty() ? startFolder : lastFolder()).filePath(QStringLiteral("utskrift.pdf"))
-                                   : skriver.PdfOutput());
+        valg.setOutputFileName(
+            skriver.PdfOutput().isEmpty()
+                ? QDir(lastFolder().isEmpty() ? startFolder : lastFolder()).filePath(QStringLiteral("utskrift.pdf"))
+                : skriver.PdfOutput());
     } else if (!skriver.DeviceName().isEmpty()) {
         valg.setPrinterName(skriver.DeviceName());
     }
