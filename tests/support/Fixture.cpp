@@ -179,6 +179,8 @@ ProgramFolder::~ProgramFolder()
         } catch (const db::DbError &) {
         }
     }
+    // The next test starts from the globals of a program that has not started.
+    NullstillGlobaler();
 }
 
 QString ProgramFolder::file(const QString &name) const { return QDir(m_dir.path()).filePath(name); }
