@@ -30,14 +30,11 @@ const QString Ola = QStringLiteral("Ola Nordmann [1001]");
 const QString Kjell = QStringLiteral("kjell lund [1500]");
 const QString Oyvind = QStringLiteral("Øyvind Ås [2002]");
 
-struct Oppsett {
-    tj::test::ProgramFolder f;
+struct Oppsett : tj::test::Vindusoppsett {
     Oppsett()
+            : Vindusoppsett(
+                  {{"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"}, {"3001", "Anne Berg"}})
     {
-        f.openConnections();
-        Spraak = QStringLiteral("NOR");
-        tj::test::leggInnLisenser(
-            {{"1001", "Ola Nordmann"}, {"1500", "kjell lund"}, {"2002", "Øyvind Ås"}, {"3001", "Anne Berg"}});
     }
 };
 
@@ -223,9 +220,9 @@ private slots:
         QFETCH(bool, kopier);
         Oppsett o;
         Dialogs d;
-        const QString gammel = o.f.file(QStringLiteral("gammel"));
-        const QString annen = o.f.file(QStringLiteral("annen"));
-        const QString ny = o.f.file(QStringLiteral("ny"));
+        const QString gammel = o.folder.file(QStringLiteral("gammel"));
+        const QString annen = o.folder.file(QStringLiteral("annen"));
+        const QString ny = o.folder.file(QStringLiteral("ny"));
         for (const QString &m : {gammel, annen, ny})
             QVERIFY(QDir().mkpath(m));
         lagFil(gammel + QStringLiteral("/ære.jpg"), "A");
@@ -240,13 +237,13 @@ private slots:
                     {QString::fromUtf8(lokalitet), -1, QStringLiteral("/gammel/mappe/")});
         }
         const QStringList fra{
-            gammel + QStringLiteral("/ære.jpg"),             // elsewhere and existing
-            gammel + QStringLiteral("/mangler.jpg"),         // missing
-            QStringLiteral("bilde.jpg"),                     // no folder
-            gammel + QStringLiteral("/ære.jpg"),             // the same file again
-            o.f.path() + QStringLiteral("\\gammel\\b.jpg"),  // written on Windows
-            annen + QStringLiteral("/c.jpg"),                // a file of that name is there already
-            ny + QStringLiteral("/d.jpg"),                   // in the new folder already
+            gammel + QStringLiteral("/ære.jpg"),                  // elsewhere and existing
+            gammel + QStringLiteral("/mangler.jpg"),              // missing
+            QStringLiteral("bilde.jpg"),                          // no folder
+            gammel + QStringLiteral("/ære.jpg"),                  // the same file again
+            o.folder.path() + QStringLiteral("\\gammel\\b.jpg"),  // written on Windows
+            annen + QStringLiteral("/c.jpg"),                     // a file of that name is there already
+            ny + QStringLiteral("/d.jpg"),                        // in the new folder already
         };
         for (const QString &link : fra)
             cnStasjoner.Execute(QStringLiteral("Insert into linker (art, Beskrivelse, Link) values (?, ?, ?)"),

@@ -32,19 +32,18 @@ const QString Ola = QStringLiteral("Ola Nordmann [1001]");
 const QString Oyvind = QStringLiteral("Øyvind Ås [2002]");
 
 // Licences and schemes of the test, and a profile with three licence codes among empty rows.
-struct Oppsett {
-    tj::test::ProgramFolder f;
+struct Oppsett : tj::test::Vindusoppsett {
     Oppsett()
+            : Vindusoppsett({{"1001", "Ola Nordmann"},
+                             {"1002", "Berit Ås"},
+                             {"1500", "kjell lund"},
+                             {"2001", "Anne Berg"},
+                             {"2002", "Øyvind Ås"},
+                             {"3001", "O'Neill"},
+                             {"10RG", "Lista ringmerkergruppe"}},
+                            {QStringLiteral("1001"), QStringLiteral(""), QString(), QStringLiteral("9999"),
+                             QStringLiteral("2002")})
     {
-        f.openConnections();
-        Spraak = QStringLiteral("NOR");
-        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"},
-                                   {"1002", "Berit Ås"},
-                                   {"1500", "kjell lund"},
-                                   {"2001", "Anne Berg"},
-                                   {"2002", "Øyvind Ås"},
-                                   {"3001", "O'Neill"},
-                                   {"10RG", "Lista ringmerkergruppe"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
             {"NOS", "Stavanger", "Norway"},     {"NOO", "Oslo", "Norway"},           {"SFH", "Helsinki", "Finland"},
@@ -53,10 +52,6 @@ struct Oppsett {
         for (const auto &[id, navn, land] : ordninger)
             cnBasisdata.Execute(QStringLiteral("Insert into scheme (SchemeID, schemena, schemeco) values (?, ?, ?)"),
                                 {QString::fromUtf8(id), QString::fromUtf8(navn), QString::fromUtf8(land)});
-        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
-        for (const QVariant &kode : {QVariant(QStringLiteral("")), QVariant(QMetaType::fromType<QString>()),
-                                     QVariant(QStringLiteral("9999")), QVariant(QStringLiteral("2002"))})
-            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
     }
 };
 

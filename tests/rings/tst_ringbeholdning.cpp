@@ -41,17 +41,13 @@ const QString Ola = QStringLiteral("Ola Nordmann [1001]");
 const QString Kari = QStringLiteral("Kari Ringmerker [2002]");
 
 // A fresh program folder with two licence holders in the profile and ring metals for JA and AB.
-struct Lager {
-    tj::test::ProgramFolder f;
+struct Lager : tj::test::Vindusoppsett {
     Lager(const QString &profil = QStringLiteral("Gruppeleder"))
+            : Vindusoppsett({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}}, {QStringLiteral("1001")},
+                            ProfilFraNavn(profil))
     {
-        f.openConnections();
-        AktivProfil = ProfilFraNavn(profil);
-        Spraak = QStringLiteral("NOR");
-        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {QStringLiteral("1001")});
         cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode, Profiltype, Spraak) values (?, ?, ?)"),
                          {QStringLiteral("2002"), profil, QStringLiteral("NOR")});
-        tj::test::leggInnLisenser({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}});
         for (const auto &[serie, metall] : {std::pair{"JA", "A"}, std::pair{"AB", "S"}})
             cnBasisdata.Execute(
                 QStringLiteral("Insert into MetalType (inst, serie, Fra_Nummer, Til_Nummer, Metall) "
@@ -76,7 +72,7 @@ struct Lager {
     QStringList logg() const
     {
         QStringList linjer;
-        lesLinjer(f.file(QStringLiteral("loggfil.txt")), linjer);
+        lesLinjer(folder.file(QStringLiteral("loggfil.txt")), linjer);
         QStringList ut;
         for (const QString &l : linjer)
             if (!l.contains(QLatin1String("Programmet")))
@@ -801,8 +797,8 @@ private slots:
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("AB0101"), 50) << QStringLiteral("AB0152"),
                   QStringLiteral("1001"));
         l.leggInn(QStringLiteral("ZAN"), serie(QStringLiteral("JA0001"), 3), QStringLiteral("2002"));
-        const QString pdf = l.f.file(QStringLiteral("ringliste.pdf"));
-        const QString txt = l.f.file(QStringLiteral("ringliste.txt"));
+        const QString pdf = l.folder.file(QStringLiteral("ringliste.pdf"));
+        const QString txt = l.folder.file(QStringLiteral("ringliste.txt"));
         const QStringList ventet{"ZAN AB0101 - AB0150, totalt  50 ringer (Stål)",
                                  "ZAN AB0152 - AB0152, totalt  1 ringer (Stål)",
                                  " ",

@@ -196,6 +196,23 @@ void ProgramFolder::openConnections()
 
 void ProgramFolder::closeConnections() { app::lukkForbindelser(); }
 
+Vindusoppsett::Vindusoppsett(const QList<std::pair<QString, QString>> &lisenser, const QStringList &profilkoder,
+                             Profil profil)
+{
+    folder.openConnections();
+    Spraak = QStringLiteral("NOR");
+    AktivProfil = profil;
+    leggInnLisenser(lisenser);
+    for (qsizetype i = 0; i < profilkoder.size(); ++i) {
+        const QVariant kode =
+            profilkoder[i].isNull() ? QVariant(QMetaType::fromType<QString>()) : QVariant(profilkoder[i]);
+        if (i == 0)
+            cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = ?"), {kode});
+        else
+            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (lisenskode) values (?)"), {kode});
+    }
+}
+
 Dialogs::Dialogs()
 {
     msg::setResponder([this](const msg::DialogRequest &r) {

@@ -1,6 +1,7 @@
 #pragma once
 // A fresh program folder in a temporary directory, made by the program's own first-start code,
 // on the backend that TJ_TEST_BACKEND names ("sqlite" or "pg"; the server from TJ_TEST_PG).
+#include "common/Globals.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QList>
@@ -58,6 +59,16 @@ public:
 private:
     QTemporaryDir m_dir;
     QStringList m_serverDatabases;
+};
+
+// The start of a window test: a fresh program folder with its connections open, the Norwegian
+// interface, the profile kind, the licence register's rows (code, holder) and the profile's
+// licence codes (the first in the first Profiltabell row, each other in a row of its own; a null
+// QString gives a row without a code).
+struct Vindusoppsett {
+    explicit Vindusoppsett(const QList<std::pair<QString, QString>> &lisenser = {}, const QStringList &profilkoder = {},
+                           Profil profil = Profil::Enkeltmerker);
+    ProgramFolder folder;
 };
 
 // Answers the program's dialogs in order and records each one shown. A dialog that the test did
