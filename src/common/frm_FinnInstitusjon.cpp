@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -111,10 +110,7 @@ void frm_FinnInstitusjon::reject() { Command2_Click(); }
 
 std::optional<QString> VelgInstitusjon()
 {
-    QPointer<frm_FinnInstitusjon> f = ui::Forms::get<frm_FinnInstitusjon>();
-    f->Vis();
-    const std::optional<QString> linje = f ? f->Valgt() : std::nullopt;
-    ui::Forms::unload<frm_FinnInstitusjon>();
+    const std::optional<QString> linje = VisVelger<frm_FinnInstitusjon>();
     Avbrutt = linje ? 0 : -1;
     return linje;
 }

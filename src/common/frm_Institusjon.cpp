@@ -5,7 +5,6 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,10 +63,7 @@ void frm_Institusjon::reject() { Command4_Click(); }
 
 std::optional<QString> VelgNasjonalInstitusjon()
 {
-    QPointer<frm_Institusjon> f = ui::Forms::get<frm_Institusjon>();
-    f->Vis();
-    const std::optional<QString> kode = f ? f->Valgt() : std::nullopt;
-    ui::Forms::unload<frm_Institusjon>();
+    const std::optional<QString> kode = VisVelger<frm_Institusjon>();
     Avbrutt = kode ? 0 : -1;
     return kode;
 }

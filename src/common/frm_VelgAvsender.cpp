@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -80,10 +79,7 @@ namespace {
 // The chosen sender's code; sets Avbrutt.
 std::optional<QString> velgAvsender()
 {
-    QPointer<frm_VelgAvsender> f = ui::Forms::get<frm_VelgAvsender>();
-    f->Vis();
-    const std::optional<QString> kode = f ? f->Valgt() : std::nullopt;
-    ui::Forms::unload<frm_VelgAvsender>();
+    const std::optional<QString> kode = VisVelger<frm_VelgAvsender>();
     Avbrutt = kode ? 0 : -1;
     return kode;
 }

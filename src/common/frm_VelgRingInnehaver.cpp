@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -66,11 +65,8 @@ void frm_VelgRingInnehaver::reject() { Command1_Click(); }
 
 std::optional<QString> VelgRingInnehaver(const QStringList &oppforinger)
 {
-    QPointer<frm_VelgRingInnehaver> f = ui::Forms::get<frm_VelgRingInnehaver>();
-    f->SettOppforinger(oppforinger);
-    f->Vis();
-    const std::optional<QString> valgt = f ? f->Valgt() : std::nullopt;
-    ui::Forms::unload<frm_VelgRingInnehaver>();
+    const std::optional<QString> valgt =
+        VisVelger<frm_VelgRingInnehaver>([&](frm_VelgRingInnehaver &f) { f.SettOppforinger(oppforinger); });
     Avbrutt = valgt ? 0 : -1;
     return valgt;
 }

@@ -9,7 +9,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -71,10 +70,7 @@ void frm_Velg_Ringmerker::Lukk(std::optional<QString> linje)
 
 std::optional<QString> VelgProfilensRingmerker()
 {
-    QPointer<frm_Velg_Ringmerker> f = ui::Forms::get<frm_Velg_Ringmerker>();
-    f->Vis();
-    const std::optional<QString> linje = f ? f->Valgt() : std::nullopt;
-    ui::Forms::unload<frm_Velg_Ringmerker>();
+    const std::optional<QString> linje = VisVelger<frm_Velg_Ringmerker>();
     ValgtVerdi = linje.value_or(QString());
     return linje;
 }

@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -122,5 +123,22 @@ public:
 
 // The main window.
 using Hovedskjema = Vindu<QMainWindow>;
+
+// Shows the shared instance of a picker modally and returns its choice (`Valgt()`), nothing when
+// it was cancelled or failed to load; the picker is unloaded afterwards. `forbered` gives the
+// picker what it needs before it loads.
+template <typename Picker, typename Forbered> auto VisVelger(Forbered &&forbered)
+{
+    QPointer<Picker> f = ui::Forms::template get<Picker>();
+    forbered(*f);
+    f->Vis();
+    auto valgt = f ? f->Valgt() : decltype(f->Valgt())();
+    ui::Forms::template unload<Picker>();
+    return valgt;
+}
+template <typename Picker> auto VisVelger()
+{
+    return VisVelger<Picker>([](Picker &) {});
+}
 
 }  // namespace tj
