@@ -54,9 +54,9 @@ QString Oversett(const QString &tekst, const QString &sprak)
 {
     if (sprak == QLatin1String("NOR"))
         return tekst;
+    // The rows are stored without apostrophes on both backends: the key leaves them out alike.
     QString key = tekst.trimmed();
-    if (SqlServerModus == 0)
-        key.remove(QLatin1Char('\''));
+    key.remove(QLatin1Char('\''));
     if (!cnLanguages.isOpen())
         return tekst;
     QVariant row;

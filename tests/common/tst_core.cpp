@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("eng, no access key in a message") << "Lukk"
                                                          << "ENG"
                                                          << "Close";
+        QTest::newRow("eng, apostrophe left out of the key") << "'Nymerking"
+                                                             << "ENG"
+                                                             << "'New ringing";
         QTest::newRow("eng no row") << "Finnes ikke"
                                     << "ENG"
                                     << "Finnes ikke";
