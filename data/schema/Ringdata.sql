@@ -122,6 +122,7 @@ CREATE TABLE rings (
     NoLicenseCode TEXT
 );
 CREATE INDEX rings_Ring ON rings (NoInst, NoNumber);
+CREATE INDEX rings_Serie ON rings (NoInst, NoSerie, NoNumber);
 CREATE INDEX rings_NoLicenseCode ON rings (NoLicenseCode);
 
 -- Ring ranges that the maintenance window loads into the stock.

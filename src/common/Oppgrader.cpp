@@ -119,6 +119,10 @@ void OppgraderDatabaser()
         leggTilTekstkolonne(cnStasjoner, QStringLiteral("Profil"), QStringLiteral("Gruppe"));
         steg = 110;
         leggTilTekstkolonne(cnStasjoner, QStringLiteral("Profil"), QStringLiteral("DokumentasjonsMappe"));
+        steg = 120;
+        // Strikes and transfers are range statements on this index; a folder from before it gets it.
+        cnRingdata.Execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS rings_Serie ON rings (NoInst, NoSerie, NoNumber)"));
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
     }

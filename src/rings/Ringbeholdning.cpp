@@ -1,5 +1,7 @@
 #include "rings/Ringbeholdning.h"
 
+#include "platform/db/Strom.h"
+
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
@@ -285,11 +287,72 @@ int LagreRingserie(const QString &inst, const QString &forsteRing, const QString
     return skrevet;
 }
 
+namespace {
+
+// The stored forms (10 characters: series, dots, digits) of the numbers a to b of a series, one
+// range for each width the number part can be written in (leading zeros make a number wider). Empty when the series
+// ends in a digit or a sign, whose rings are not stored in that form.
+QList<std::pair<QString, QString>> nummerspenn(const QString &serie, qint64 a, qint64 b)
+{
+    QList<std::pair<QString, QString>> spenn;
+    if (serie.isEmpty() || siffer(serie.back()) || serie.back() == QLatin1Char('-') || b < 0 || a > b)
+        return spenn;
+    qint64 storst = 0;  // the largest number of w digits
+    for (int w = 1; w <= 18; ++w) {
+        storst = storst * 10 + 9;
+        const qint64 lo = std::max<qint64>(a, 0), hi = std::min(b, storst);
+        if (lo <= hi)
+            spenn.append({EURINGRingnummer(serie + QStringLiteral("%1").arg(lo, w, 10, QLatin1Char('0'))),
+                          EURINGRingnummer(serie + QStringLiteral("%1").arg(hi, w, 10, QLatin1Char('0')))});
+    }
+    return spenn;
+}
+
+// Deletes or updates (`endring`: "Delete from rings" or "Update rings set ... ") the rings of a
+// series whose number lies from a to b, held by `innehaver` ("" for any holder): one range
+// statement on the series index where the stored forms allow it, else by the rows' keys.
+int endreOmrade(const QString &endring, const QVariantList &endringsverdier, const QString &inst, const QString &serie,
+                const QString &innehaver, qint64 a, qint64 b)
+{
+    const auto spenn = nummerspenn(serie, a, b);
+    if (spenn.isEmpty())
+        return utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier,
+                              RingerIOmrade(inst, serie, innehaver, a, b));
+    QString hvor = QStringLiteral(" where NoInst = ? and NoSerie = ?");
+    QVariantList verdier{inst, serie};
+    if (!innehaver.isEmpty()) {
+        hvor += QStringLiteral(" and NoLicenseCode = ?");
+        verdier << innehaver;
+    }
+    QStringList deler;
+    for (const auto &[fra, til] : spenn) {
+        deler << QStringLiteral("NoNumber between ? and ?");
+        verdier << fra << til;
+    }
+    hvor += QStringLiteral(" and (") + deler.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    // Between two digit strings of one width lies only that width's numbers, unless a stored
+    // number holds another character there: such rows go by their keys, as a read of the series would.
+    QList<qint64> nokler;
+    bool alleGyldige = true;
+    for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + hvor, verdier); rs.next();) {
+        const QString tall = TallFraEURINGNummer(rs.text(1));
+        const qint64 x = baresiffer(tall) ? TallVerdi(tall) : -1;
+        if (x >= a && x <= b && baresiffer(tall))
+            nokler << rs.value(0).toLongLong();
+        else
+            alleGyldige = false;
+    }
+    if (!alleGyldige)
+        return utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier, nokler);
+    return cnRingdata.Execute(endring + hvor, endringsverdier + verdier);
+}
+
+}  // namespace
+
 int StrykRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b)
 {
     db::Transaction t(cnRingdata);
-    const int n = utforForNokler(QStringLiteral("Delete from rings where ID in"), {},
-                                 RingerIOmrade(inst, serie, innehaver, a, b));
+    const int n = endreOmrade(QStringLiteral("Delete from rings"), {}, inst, serie, innehaver, a, b);
     t.commit();
     return n;
 }
@@ -298,8 +361,8 @@ int OverforRinger(const QString &inst, const QString &serie, const QString &inne
                   const QString &mottaker)
 {
     db::Transaction t(cnRingdata);
-    const int n = utforForNokler(QStringLiteral("Update rings set NoLicenseCode = ? where ID in"), {mottaker},
-                                 RingerIOmrade(inst, serie, innehaver, a, b));
+    const int n =
+        endreOmrade(QStringLiteral("Update rings set NoLicenseCode = ?"), {mottaker}, inst, serie, innehaver, a, b);
     t.commit();
     return n;
 }

@@ -8,6 +8,7 @@
 #include "rings/Ringoversikt.h"
 
 #include <QDate>
+#include <limits>
 #include <memory>
 
 using namespace tj;
@@ -537,6 +538,64 @@ private slots:
         lager();
         QCOMPARE(IBeholdningen(inst, first, last), inStock);
         QCOMPARE(AlleredeMerket(inst, first, last), ringed);
+    }
+
+    // A strike or transfer by range statements touches exactly the rings a read of the whole
+    // series names: numbers written with leading zeros or in other widths, a number with a
+    // letter in it, other holders and series.
+    void rangeChangesMatchTheSeriesRead_data()
+    {
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<qint64>("a");
+        QTest::addColumn<qint64>("b");
+        QTest::addColumn<QString>("innehaver");
+        QTest::newRow("a run") << "JA" << qint64(12346) << qint64(12348) << "";
+        QTest::newRow("leading zeros and short numbers") << "JA" << qint64(100) << qint64(12346) << "";
+        QTest::newRow("one holder") << "JA" << qint64(1) << qint64(99999) << "2002";
+        QTest::newRow("a letter in the number") << "JA" << qint64(12340) << qint64(12349) << "";
+        QTest::newRow("nothing") << "JA" << qint64(50000) << qint64(60000) << "";
+        QTest::newRow("first above last") << "JA" << qint64(12348) << qint64(12346) << "";
+        QTest::newRow("a series ending in a digit") << "1" << qint64(0) << qint64(999999) << "";
+        QTest::newRow("the largest numbers") << "JA" << qint64(0) << std::numeric_limits<qint64>::max() << "";
+    }
+    void rangeChangesMatchTheSeriesRead()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, serie);
+        QFETCH(qint64, a);
+        QFETCH(qint64, b);
+        QFETCH(QString, innehaver);
+        for (const bool stryk : {true, false}) {
+            tj::test::ProgramFolder f;
+            f.openConnections();
+            const QList<std::tuple<const char *, const char *, const char *>> rader{
+                {"JA", "JA...12345", "1001"}, {"JA", "JA...12346", "1001"}, {"JA", "JA...12347", "2002"},
+                {"JA", "JA...12348", "1001"}, {"JA", "JA..012346", "1001"}, {"JA", "JA.....123", "2002"},
+                {"JA", "JA...1234A", "1001"}, {"AB", "AB...12346", "1001"}, {"1", "...1234567", "1001"},
+                {"JA", "JA12345678", "1001"}};
+            for (const auto &[s, nr, kode] : rader)
+                cnRingdata.Execute(
+                    QStringLiteral(
+                        "Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values ('ZAN', ?, ?, ?)"),
+                    {QString::fromUtf8(s), QString::fromUtf8(nr), QString::fromUtf8(kode)});
+            QList<qint64> ventet = RingerIOmrade(QStringLiteral("ZAN"), serie, innehaver, a, b);
+            std::sort(ventet.begin(), ventet.end());
+            const int n = stryk ? StrykRinger(QStringLiteral("ZAN"), serie, innehaver, a, b)
+                                : OverforRinger(QStringLiteral("ZAN"), serie, innehaver, a, b, QStringLiteral("9999"));
+            QCOMPARE(n, int(ventet.size()));
+            QList<qint64> endret;
+            const QString sql = stryk ? QStringLiteral("Select ID from rings order by ID")
+                                      : QStringLiteral("Select ID from rings where NoLicenseCode = '9999' order by ID");
+            for (db::Recordset rs(cnRingdata, sql); !rs.eof(); rs.MoveNext())
+                endret << rs.value(QStringLiteral("ID")).toLongLong();
+            if (stryk) {
+                QCOMPARE(endret.size(), rader.size() - ventet.size());
+                for (qint64 id : ventet)
+                    QVERIFY(!endret.contains(id));
+            } else {
+                QCOMPARE(endret, ventet);
+            }
+        }
     }
 };
 
