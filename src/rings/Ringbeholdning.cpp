@@ -265,23 +265,31 @@ QList<qint64> RingerIOmrade(const QString &inst, const QString &serie, const QSt
 int LagreRingserie(const QString &inst, const QString &forsteRing, const QString &sisteRing, const QString &lisenskode)
 {
     // NoSerie in the letter case of NoNumber, so that the runs and the filters find the rows.
-    const QString serie = SerieFraRingnummer(forsteRing.trimmed().toUpper());
+    const QString forste = forsteRing.trimmed().toUpper();
+    const QString serie = SerieFraRingnummer(forste);
     const QString idag = QDate::currentDate().toString(Qt::ISODate);
-    const QStringList ringer = RingerISerie(forsteRing, sisteRing);
+    const qsizetype bredde = TallFraRingnummer(forste).size();
+    const qint64 a = Ringtall(forste), b = Ringtall(sisteRing);
     db::Transaction t(cnRingdata);
     int skrevet = 0;
-    for (qsizetype i = 0; i < ringer.size(); i += Radbunt) {
-        const qsizetype n = std::min<qsizetype>(Radbunt, ringer.size() - i);
-        QStringList rader;
-        QVariantList verdier;
-        for (qsizetype j = 0; j < n; ++j) {
-            rader << QStringLiteral("(?, ?, ?, ?, ?)");
-            verdier << inst << serie << EURINGRingnummer(ringer[i + j]) << idag << lisenskode;
-        }
-        skrevet += cnRingdata.Execute(
-            QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values ") +
-                rader.join(QStringLiteral(", ")),
-            verdier);
+    // Every number fits the first ring's width (a wider one is written as it is, see RingerISerie).
+    const bool tallPasser = a >= 0 && a <= b && QString::number(b).size() <= bredde;
+    if (!baresiffer(serie) && tallPasser) {
+        // Every ring has the series, the dots of the stored form and the number in the width of
+        // the first ring: the database makes the rows itself, in one statement.
+        const QString foran = serie + QString(std::max<qsizetype>(0, 10 - serie.size() - bredde), QLatin1Char('.'));
+        skrevet = cnRingdata.Execute(
+            QStringLiteral(
+                "WITH RECURSIVE n(x) AS (SELECT CAST(? AS BIGINT) UNION ALL SELECT x + 1 FROM n WHERE x < ?) "
+                "INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) "
+                "SELECT ?, ?, ? || \"right\"(? || x, CAST(? AS INTEGER)), ?, ? FROM n"),
+            {a, b, inst, serie, foran, QString(int(bredde), QLatin1Char('0')), int(bredde), idag, lisenskode});
+    } else {
+        for (const QString &ring : RingerISerie(forsteRing, sisteRing))
+            skrevet += cnRingdata.Execute(
+                QStringLiteral(
+                    "Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values (?, ?, ?, ?, ?)"),
+                {inst, serie, EURINGRingnummer(ring), idag, lisenskode});
     }
     t.commit();
     return skrevet;

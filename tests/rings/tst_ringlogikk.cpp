@@ -540,6 +540,45 @@ private slots:
         QCOMPARE(AlleredeMerket(inst, first, last), ringed);
     }
 
+    // A new series is stored ring for ring as the ring texts of the series give it, whichever way
+    // the rows are made.
+    void newSeriesRows_data()
+    {
+        QTest::addColumn<QString>("forste");
+        QTest::addColumn<QString>("siste");
+        QTest::newRow("two letters") << "ja12345"
+                                     << "JA12399";
+        QTest::newRow("leading zeros") << "AB0001"
+                                       << "AB0010";
+        QTest::newRow("three letters, one digit") << "JAB1"
+                                                  << "JAB9";
+        QTest::newRow("ten characters") << "ABCDEFG001"
+                                        << "ABCDEFG010";
+        QTest::newRow("digits only") << "1234567"
+                                     << "1234570";
+        QTest::newRow("wider than the first") << "JA98"
+                                              << "JA102";
+    }
+    void newSeriesRows()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, forste);
+        QFETCH(QString, siste);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        QStringList ventet;
+        for (const QString &ring : RingerISerie(forste, siste))
+            ventet << SerieFraRingnummer(forste.trimmed().toUpper()) + QLatin1Char('|') + EURINGRingnummer(ring) +
+                          QStringLiteral("|1001|") + QDate::currentDate().toString(Qt::ISODate);
+        QCOMPARE(LagreRingserie(QStringLiteral("ZAN"), forste, siste, QStringLiteral("1001")), int(ventet.size()));
+        QStringList lagret;
+        for (db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings order by ID")); !rs.eof(); rs.MoveNext())
+            lagret << rs.text(QStringLiteral("NoSerie")) + QLatin1Char('|') + rs.text(QStringLiteral("NoNumber")) +
+                          QLatin1Char('|') + rs.text(QStringLiteral("NoLicenseCode")) + QLatin1Char('|') +
+                          rs.text(QStringLiteral("NoDate"));
+        QCOMPARE(lagret, ventet);
+    }
+
     // A strike or transfer by range statements touches exactly the rings a read of the whole
     // series names: numbers written with leading zeros or in other widths, a number with a
     // letter in it, other holders and series.
