@@ -6,6 +6,8 @@
 
 #include <limits>
 
+#include <utility>
+
 namespace tj {
 
 namespace {
@@ -165,25 +167,43 @@ QString NesteEllerForrigeRing(const QString &ring, const QString &fortegn)
 
 QString RingnummerPluss(const QString &ringtekst, int n) { return ringPluss(ringtekst.mid(4), n); }
 
+void Runbygger::legg(const QString &inst, const QString &noSerie, const QString &noNumber)
+{
+    if (m_aktiv && inst == m_inst && noSerie == m_serie &&
+        nesteTall(m_forrige, TallVerdi(TallFraEURINGNummer(noNumber)))) {
+        ++m_forrige;
+        m_siste = noNumber;
+        return;
+    }
+    avslutt();
+    // A run takes its series from its first ring's number; the following rows must carry it.
+    m_aktiv = true;
+    m_inst = inst;
+    m_serie = SerieFraEURINGNummer(noNumber);
+    m_forrige = TallVerdi(TallFraEURINGNummer(noNumber));
+    m_forste = m_siste = noNumber;
+}
+
+void Runbygger::avslutt()
+{
+    if (m_aktiv)
+        m_linjer << m_inst + QLatin1Char(' ') + visRing(m_serie, m_forste) + QStringLiteral(" - ") +
+                        visRing(m_serie, m_siste);
+    m_aktiv = false;
+}
+
+QStringList Runbygger::ferdig()
+{
+    avslutt();
+    return std::exchange(m_linjer, {});
+}
+
 QStringList Ringintervaller(const QList<Ringrad> &rader)
 {
-    QStringList linjer;
-    qsizetype i = 0;
-    while (i < rader.size()) {
-        const Ringrad &forste = rader[i];
-        const QString serie = SerieFraEURINGNummer(forste.NoNumber);
-        qint64 forrige = TallVerdi(TallFraEURINGNummer(forste.NoNumber));
-        qsizetype j = i + 1;
-        while (j < rader.size() && rader[j].NoInst == forste.NoInst && rader[j].NoSerie == serie &&
-               nesteTall(forrige, TallVerdi(TallFraEURINGNummer(rader[j].NoNumber)))) {
-            ++forrige;
-            ++j;
-        }
-        linjer << forste.NoInst + QLatin1Char(' ') + visRing(serie, forste.NoNumber) + QStringLiteral(" - ") +
-                      visRing(serie, rader[j - 1].NoNumber);
-        i = j;
-    }
-    return linjer;
+    Runbygger b;
+    for (const Ringrad &r : rader)
+        b.legg(r.NoInst, r.NoSerie, r.NoNumber);
+    return b.ferdig();
 }
 
 QStringList Ringintervaller(db::Recordset &rs)

@@ -46,6 +46,20 @@ struct Ringrad {
 };
 // "ZAN JA12345 - JA12399": one line per run of consecutive rings of one institution and series.
 QStringList Ringintervaller(const QList<Ringrad> &rader);
+// The same lines made from rows given one at a time in that order, so a long stock is never
+// held: legg() each row, then ferdig().
+class Runbygger {
+public:
+    void legg(const QString &inst, const QString &noSerie, const QString &noNumber);
+    QStringList ferdig();
+
+private:
+    void avslutt();
+    QStringList m_linjer;
+    bool m_aktiv = false;
+    QString m_inst, m_serie, m_forste, m_siste;
+    qint64 m_forrige = 0;
+};
 // The runs of a rings recordset ordered by NoInst, NoNumber; nothing when it stands at its end.
 // Leaves the recordset on its last row.
 QStringList Ringintervaller(db::Recordset &rs);

@@ -136,7 +136,7 @@ void Frm_Ringbeholdning::Form_Load()
         return;
     Steg = 10;
     OppdaterRingliste();
-    if (!m_utvalg.rader.isEmpty()) {
+    if (m_utvalg.antall > 0) {
         Steg = 20;
         FyllFilterlister();
     }
@@ -156,7 +156,7 @@ void Frm_Ringbeholdning::OppdaterRingliste()
     List1->clear();
     List1->addItems(m_utvalg.runs);
     Label4->setText(QString::number(List1->count()));
-    Label3->setText(QString::number(m_utvalg.rader.size()));
+    Label3->setText(QString::number(m_utvalg.antall));
     repaint();
 }
 
@@ -240,7 +240,7 @@ void Frm_Ringbeholdning::Command4_Click()
     if (erSentralen())
         return;
     Ventepeker v(Command4);
-    frm_Ringlister d(m_utvalg.rader, this);
+    frm_Ringlister d(LesBeholdningsrader(m_filter), this);
     d.Vis();
 }
 

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "platform/db/Strom.h"
 
 namespace tj {
 
@@ -23,7 +24,10 @@ void Beholdningsfilter::settSerie(const QString &oppforing)
     serie = oppforing.mid(4);
 }
 
-Beholdningsutvalg LesBeholdning(const Beholdningsfilter &f, const QDate &idag)
+namespace {
+
+// The statement of the rows the filters select, with the columns asked for.
+std::pair<QString, QVariantList> utvalgSql(const Beholdningsfilter &f, const QDate &idag, const QString &kolonner)
 {
     QStringList vilkar;
     QVariantList verdier;
@@ -48,22 +52,34 @@ Beholdningsutvalg LesBeholdning(const Beholdningsfilter &f, const QDate &idag)
             verdier << d.toLongLong();
         }
     }
-    QString sql = QStringLiteral("Select NoInst, NoSerie, NoNumber, NoLicenseCode from rings");
+    QString sql = QStringLiteral("Select ") + kolonner + QStringLiteral(" from rings");
     if (!vilkar.isEmpty())
         sql += QStringLiteral(" where ") + vilkar.join(QStringLiteral(" and "));
     sql += QStringLiteral(" order by NoInst, NoNumber");
+    return {sql, verdier};
+}
 
+}  // namespace
+
+Beholdningsutvalg LesBeholdning(const Beholdningsfilter &f, const QDate &idag)
+{
+    // One pass over the three columns the runs need; no row is kept.
+    const auto [sql, verdier] = utvalgSql(f, idag, QStringLiteral("NoInst, NoSerie, NoNumber"));
     Beholdningsutvalg u;
-    QList<Ringrad> runrader;
-    QSqlQuery q = cnRingdata.run(sql, verdier);
-    while (q.next()) {
-        const Beholdningsrad r{db::Tekst(q.value(0)), db::Tekst(q.value(1)), db::Tekst(q.value(2)),
-                               db::Tekst(q.value(3))};
-        u.rader.append(r);
-        runrader.append({r.NoInst, r.NoSerie, r.NoNumber});
-    }
-    u.runs = Ringintervaller(runrader);
+    Runbygger runs;
+    for (db::Strom rs(cnRingdata, sql, verdier); rs.next(); ++u.antall)
+        runs.legg(rs.text(0), rs.text(1), rs.text(2));
+    u.runs = runs.ferdig();
     return u;
+}
+
+QList<Beholdningsrad> LesBeholdningsrader(const Beholdningsfilter &f, const QDate &idag)
+{
+    const auto [sql, verdier] = utvalgSql(f, idag, QStringLiteral("NoInst, NoSerie, NoNumber, NoLicenseCode"));
+    QList<Beholdningsrad> rader;
+    for (db::Strom rs(cnRingdata, sql, verdier); rs.next();)
+        rader.append({rs.text(0), rs.text(1), rs.text(2), rs.text(3)});
+    return rader;
 }
 
 QStringList Innehaverliste()

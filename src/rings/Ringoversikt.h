@@ -25,13 +25,16 @@ struct Beholdningsfilter {
     void settSerie(const QString &oppforing);
 };
 
-// What the filters select, ordered by institution and ring number, and its runs.
+// The runs of what the filters select (ordered by institution and ring number) and its number of rings.
 struct Beholdningsutvalg {
-    QList<Beholdningsrad> rader;
     QStringList runs;
+    qint64 antall = 0;
 };
-// One statement on cnRingdata. A ring exactly a year old counts as within the last year.
+// One pass over the selected rows that keeps none of them. A ring exactly a year old counts as
+// within the last year.
 Beholdningsutvalg LesBeholdning(const Beholdningsfilter &filter, const QDate &idag = QDate::currentDate());
+// The selected rows themselves, in the same order (the ring list).
+QList<Beholdningsrad> LesBeholdningsrader(const Beholdningsfilter &filter, const QDate &idag = QDate::currentDate());
 
 // The holder list as its sorted box holds it: "Ingen valgte" (translated) and "name [code]" for
 // each licence code in the stock, blank codes left out, in alphabetical order (letter case ignored).

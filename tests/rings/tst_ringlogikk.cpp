@@ -476,11 +476,13 @@ private slots:
         const Beholdningsutvalg u = LesBeholdning(f);
         QCOMPARE(u.runs, runs);
         // The rows are those of the runs, in the runs' order.
+        const QList<Beholdningsrad> alle = LesBeholdningsrader(f);
+        QCOMPARE(u.antall, qint64(alle.size()));
         QList<Ringrad> rader;
-        for (const Beholdningsrad &r : u.rader)
+        for (const Beholdningsrad &r : alle)
             rader.append({r.NoInst, r.NoSerie, r.NoNumber});
         QCOMPARE(Ringintervaller(rader), runs);
-        for (const Beholdningsrad &r : u.rader)
+        for (const Beholdningsrad &r : alle)
             QVERIFY(holder.isEmpty() || holder == QLatin1String("Ingen valgte") ||
                     Lisensoppforing(r.NoLicenseCode) == holder);
     }
