@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <malloc.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ long peakKb()
 }
 void resetPeak()
 {
+    // Freed heap goes back to the system first, else the peak of a run starts at the last one's.
+    malloc_trim(0);
     std::ofstream f("/proc/self/clear_refs");
     f << "5";
 }
@@ -63,25 +66,29 @@ struct Mal {
     long peak = 0;
 };
 
-// Median of g_runs timed runs; `before` and `after` (untimed) put the data back for the next.
-Mal measure(const std::function<void()> &op, const std::function<void()> &before = {},
-            const std::function<void()> &after = {})
+// The operation and its floor, run by turns so that a drift (caches, the server's own work)
+// does not favour either.
+std::pair<Mal, Mal> measurePair(const std::function<void()> &op, const std::function<void()> &floor,
+                                const std::function<void()> &before = {}, const std::function<void()> &after = {})
 {
-    std::vector<double> t;
-    long peak = 0;
+    std::vector<double> t[2];
+    long peak[2] = {0, 0};
     for (int i = 0; i < g_runs; ++i) {
-        if (before)
-            before();
-        resetPeak();
-        const double a = nowMs();
-        op();
-        t.push_back(nowMs() - a);
-        peak = std::max(peak, peakKb());
-        if (after)
-            after();
+        for (int k = 0; k < 2; ++k) {
+            if (before)
+                before();
+            resetPeak();
+            const double a = nowMs();
+            (k == 0 ? op : floor)();
+            t[k].push_back(nowMs() - a);
+            peak[k] = std::max(peak[k], peakKb());
+            if (after)
+                after();
+        }
     }
-    std::sort(t.begin(), t.end());
-    return {t[t.size() / 2], peak};
+    for (auto &v : t)
+        std::sort(v.begin(), v.end());
+    return {{t[0][t[0].size() / 2], peak[0]}, {t[1][t[1].size() / 2], peak[1]}};
 }
 
 QString tid(double ms)
@@ -97,8 +104,8 @@ QString tid(double ms)
 
 void header()
 {
-    std::printf("%-34s %9s %-7s %11s %11s %7s %9s %9s  %s\n", "operation", "size", "backend", "time", "floor",
-                "ratio", "peak MB", "floor MB", "check");
+    std::printf("%-34s %9s %-7s %11s %11s %7s %9s %9s  %s\n", "operation", "size", "backend", "time", "floor", "ratio",
+                "peak MB", "floor MB", "check");
     std::fflush(stdout);
 }
 
@@ -206,9 +213,10 @@ struct Folder {
 // The numbers 0..n-1 as column I: a recursive CTE on SQLite, generate_series on the server.
 QString genWith(bool server, long long n)
 {
-    return server ? QString() : QStringLiteral("WITH RECURSIVE g(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM g "
-                                               "WHERE I < %1) ")
-                                    .arg(n - 1);
+    return server ? QString()
+                  : QStringLiteral("WITH RECURSIVE g(I) AS (SELECT 0 UNION ALL SELECT I + 1 FROM g "
+                                   "WHERE I < %1) ")
+                        .arg(n - 1);
 }
 QString genFrom(bool server, long long n)
 {
@@ -234,19 +242,27 @@ QString ringRows(bool server, long long n)
         QStringLiteral("SELECT I, I % 8 AS gr, (I / 8) + ((I / 8) / 50) * 2 + ((I / 8) / 50) % 3 AS num, "
                        "((I / 8) / 50) % 12 AS holder FROM ") +
         genFrom(server, n);
-    const QString mid = QStringLiteral(
-                            "SELECT I, holder, "
-                            "CASE gr WHEN 4 THEN 'ZAB' WHEN 5 THEN 'ZAB' WHEN 6 THEN 'ZAS' ELSE 'ZAN' END AS inst, "
-                            "CASE gr WHEN 0 THEN 'JA' WHEN 1 THEN 'HA' WHEN 2 THEN '1' WHEN 3 THEN 'AB' "
-                            "WHEN 4 THEN 'JA' WHEN 5 THEN 'CX' WHEN 6 THEN 'E' ELSE 'V' END AS serie, "
-                            "CASE gr WHEN 0 THEN 'JA' WHEN 1 THEN 'HA' WHEN 2 THEN '' WHEN 3 THEN 'AB' "
-                            "WHEN 4 THEN 'JA' WHEN 5 THEN 'CX' WHEN 6 THEN 'E' ELSE 'V' END AS pre, "
-                            "CAST(CASE gr WHEN 2 THEN 1000000 + num WHEN 6 THEN 100000 + num ELSE 10000 + num END "
-                            "AS TEXT) AS d FROM (") +
-                        inner + QStringLiteral(") a");
+    const QString mid =
+        QStringLiteral("SELECT I, holder, "
+                       "CASE gr WHEN 4 THEN 'ZAB' WHEN 5 THEN 'ZAB' WHEN 6 THEN 'ZAS' ELSE 'ZAN' END AS inst, "
+                       "CASE gr WHEN 0 THEN 'JA' WHEN 1 THEN 'HA' WHEN 2 THEN '1' WHEN 3 THEN 'AB' "
+                       "WHEN 4 THEN 'JA' WHEN 5 THEN 'CX' WHEN 6 THEN 'E' ELSE 'V' END AS serie, "
+                       "CASE gr WHEN 0 THEN 'JA' WHEN 1 THEN 'HA' WHEN 2 THEN '' WHEN 3 THEN 'AB' "
+                       "WHEN 4 THEN 'JA' WHEN 5 THEN 'CX' WHEN 6 THEN 'E' ELSE 'V' END AS pre, "
+                       "CAST(CASE gr WHEN 2 THEN 1000000 + num WHEN 6 THEN 100000 + num ELSE 10000 + num END "
+                       "AS TEXT) AS d FROM (") +
+        inner + QStringLiteral(") a");
     return QStringLiteral("SELECT I, holder, inst, serie, pre || substr('..........', 1, 10 - length(pre) - "
                           "length(d)) || d AS ring FROM (") +
            mid + QStringLiteral(") b");
+}
+
+// After the bulk load: statistics, and the rows where a reader finds them (SQLite: out of the
+// write-ahead log; the server: visibility hints set), so the first timed run does not pay for it.
+void settle(const Folder &f)
+{
+    bench::Floor fl = f.floor();
+    fl.exec(f.server ? "VACUUM ANALYZE" : "PRAGMA wal_checkpoint(TRUNCATE); ANALYZE");
 }
 
 void loadRings(const Folder &f, long long n)
@@ -258,7 +274,7 @@ void loadRings(const Folder &f, long long n)
                            .arg(dateExpr(f.server, "2019-01-01", 2000)) +
                        ringRows(f.server, n) + QStringLiteral(") c"));
     t.commit();
-    cnRingdata.Execute(QStringLiteral("ANALYZE"));
+    settle(f);
 }
 
 void loadRingingData(const Folder &f, long long n)
@@ -277,10 +293,10 @@ void loadRingingData(const Folder &f, long long n)
             "CAST(10 + (I / 7) % 20 AS TEXT) || CAST(10 + (I / 3) % 50 AS TEXT) || '00', '0', "
             "CASE WHEN I % 10 < 8 THEN '8' ELSE CAST(I % 10 AS TEXT) END, '0', CAST(1001 + holder AS TEXT), %2, "
             "CASE I % 3 WHEN 0 THEN 'X' WHEN 1 THEN 'R' ELSE 'E' END, 'B' || CAST(I AS TEXT) FROM (")
-                .arg(dateExpr(f.server, "1990-01-01", 12000), dateExpr(f.server, "2000-01-01", 9000)) +
+            .arg(dateExpr(f.server, "1990-01-01", 12000), dateExpr(f.server, "2000-01-01", 9000)) +
         ringRows(f.server, n) + QStringLiteral(") c"));
     t.commit();
-    cnRingdata.Execute(QStringLiteral("ANALYZE"));
+    settle(f);
 }
 
 // ---- The operations ---------------------------------------------------------------------------
@@ -298,30 +314,28 @@ void stockOps(bool server, long long n)
 
     // Opening the overview.
     long long runs = 0, floorRuns = 0;
-    const Mal m = measure([&] { runs = LesBeholdning(Beholdningsfilter{}).runs.size(); });
-    const Mal fm = measure([&] { floorRuns = fl.countRuns(); });
+    const auto [m, fm] = measurePair([&] { runs = LesBeholdning(Beholdningsfilter{}).runs.size(); },
+                                     [&] { floorRuns = fl.countRuns(); });
     line("ring stock opening (LesBeholdning)", n, be, m, fm, check(runs, floorRuns));
 
     // A new series of 10 000 rings.
-    const std::string newRange =
-        "NoInst = 'ZAN' AND NoSerie = 'JA' AND NoNumber BETWEEN 'JA..500000' AND 'JA..509999'";
+    const std::string newRange = "NoInst = 'ZAN' AND NoSerie = 'JA' AND NoNumber BETWEEN 'JA..500000' AND 'JA..509999'";
     const auto undoNew = [&] { fl.exec("DELETE FROM rings WHERE " + newRange); };
     long long written = 0, floorWritten = 0;
-    const Mal nm = measure(
-        [&] {
-            if (!SjekkNySerie(QStringLiteral("JA500000"), QStringLiteral("JA509999")).isEmpty())
-                throw std::runtime_error("series refused");
-            written = LagreNySerie(QStringLiteral("ZAN"), QStringLiteral("JA500000"), QStringLiteral("JA509999"),
-                                   QStringLiteral("Bench Mottaker [9999]"));
-        },
-        {}, undoNew);
     const std::string ins = (genWith(server, 10000) +
                              QStringLiteral("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) "
                                             "SELECT 'ZAN', 'JA', 'JA..' || CAST(500000 + I AS TEXT), '2026-12-27', "
                                             "'9999' FROM ") +
                              genFrom(server, 10000))
                                 .toStdString();
-    const Mal nf = measure([&] { floorWritten = fl.exec(ins); }, {}, undoNew);
+    const auto [nm, nf] = measurePair(
+        [&] {
+            if (!SjekkNySerie(QStringLiteral("JA500000"), QStringLiteral("JA509999")).isEmpty())
+                throw std::runtime_error("series refused");
+            written = LagreNySerie(QStringLiteral("ZAN"), QStringLiteral("JA500000"), QStringLiteral("JA509999"),
+                                   QStringLiteral("Bench Mottaker [9999]"));
+        },
+        [&] { floorWritten = fl.exec(ins); }, {}, undoNew);
     line("new series 10000 (LagreNySerie)", n, be, nm, nf, check(written, floorWritten));
 
     // Strike and transfer of a range; the rows are kept aside and put back after each run.
@@ -333,11 +347,10 @@ void stockOps(bool server, long long n)
     };
     Ringserielinje run = DelRingserielinje(QStringLiteral("ZAN JA10000 - JA99999"));
     long long struck = 0, floorStruck = 0;
-    const Mal sm = measure(
-        [&] { struck = FjernRinger(run, QStringLiteral("JA10100"), QStringLiteral("JA11099"), QString()); },
-        [&] { fl.exec(keep); }, putBack);
-    const Mal sf = measure([&] { floorStruck = fl.exec(std::string("DELETE FROM rings WHERE ") + kRange); },
-                           [&] { fl.exec(keep); }, putBack);
+    const auto [sm, sf] =
+        measurePair([&] { struck = FjernRinger(run, QStringLiteral("JA10100"), QStringLiteral("JA11099"), QString()); },
+                    [&] { floorStruck = fl.exec(std::string("DELETE FROM rings WHERE ") + kRange); },
+                    [&] { fl.exec(keep); }, putBack);
     line("strike range (FjernRinger)", n, be, sm, sf, check(struck, floorStruck));
 
     Overforing o;
@@ -346,8 +359,8 @@ void stockOps(bool server, long long n)
     o.antall = QStringLiteral("1000");
     o.mottaker = QStringLiteral("Bench Mottaker [9999]");
     long long moved = 0, floorMoved = 0;
-    const Mal om = measure([&] { moved = Overfor(o); }, [&] { fl.exec(keep); }, putBack);
-    const Mal of = measure(
+    const auto [om, of] = measurePair(
+        [&] { moved = Overfor(o); },
         [&] { floorMoved = fl.exec(std::string("UPDATE rings SET NoLicenseCode = '9999' WHERE ") + kRange); },
         [&] { fl.exec(keep); }, putBack);
     line("transfer range (Overfor)", n, be, om, of, check(moved, floorMoved));
@@ -379,8 +392,7 @@ void recordOps(bool server, long long n)
     loadRingingData(f, n);
     const QString be = f.backend();
     long long rows = 0, bare = 0;
-    const Mal fm = measure([&] { bare = bareQuery(); });
-    const Mal sm = measure([&] {
+    const auto strom = [&] {
         db::Strom s(cnRingdata, kStreamSql);
         const int c[4] = {s.kolonne(QStringLiteral("EUScheme")), s.kolonne(QStringLiteral("EUIdentnum")),
                           s.kolonne(QStringLiteral("EUDate")), s.kolonne(QStringLiteral("EUCoordinates"))};
@@ -392,9 +404,10 @@ void recordOps(bool server, long long n)
         }
         rows = r;
         g_sink = g_sink + len;
-    });
+    };
+    const auto [sm, fm] = measurePair(strom, [&] { bare = bareQuery(); });
     line("stream 4 columns (db::Strom)", n, be, sm, fm, check(rows, bare));
-    const Mal rm = measure([&] {
+    const auto recordset = [&] {
         db::Recordset rs(cnRingdata, kStreamSql);
         static const QString names[4] = {QStringLiteral("EUScheme"), QStringLiteral("EUIdentnum"),
                                          QStringLiteral("EUDate"), QStringLiteral("EUCoordinates")};
@@ -406,8 +419,9 @@ void recordOps(bool server, long long n)
         }
         rows = r;
         g_sink = g_sink + len;
-    });
-    line("read 4 columns (db::Recordset)", n, be, rm, fm, check(rows, bare));
+    };
+    const auto [rm, rf] = measurePair(recordset, [&] { bare = bareQuery(); });
+    line("read 4 columns (db::Recordset)", n, be, rm, rf, check(rows, bare));
 }
 
 // First start (the databases made and filled) against a warm start (the same opened again).
@@ -456,24 +470,25 @@ void geodesyOps(long long n)
         x.a2 = dm(lat(rnd), x.d2);
         x.o2 = dm(lon(rnd), x.e2);
     }
-    const Mal m = measure([&] {
-        long long len = 0;
-        for (const auto &x : p) {
-            double a1 = x.a1, o1 = x.o1, a2 = x.a2, o2 = x.o2;
-            len += AvstaRet_Ortho(a1, o1, a2, o2).size();
-        }
-        g_sink = g_sink + len;
-    });
     const GeographicLib::Geodesic g(6368000, 0);
-    const Mal f = measure([&] {
-        double sum = 0;
-        for (const auto &x : p) {
-            double s12, azi1, azi2;
-            g.Inverse(x.d1, x.e1, x.d2, x.e2, s12, azi1, azi2);
-            sum += s12 + azi1;
-        }
-        g_sink = g_sink + (long long)sum;
-    });
+    const auto [m, f] = measurePair(
+        [&] {
+            long long len = 0;
+            for (const auto &x : p) {
+                double a1 = x.a1, o1 = x.o1, a2 = x.a2, o2 = x.o2;
+                len += AvstaRet_Ortho(a1, o1, a2, o2).size();
+            }
+            g_sink = g_sink + len;
+        },
+        [&] {
+            double sum = 0;
+            for (const auto &x : p) {
+                double s12, azi1, azi2;
+                g.Inverse(x.d1, x.e1, x.d2, x.e2, s12, azi1, azi2);
+                sum += s12 + azi1;
+            }
+            g_sink = g_sink + (long long)sum;
+        });
     // How far the rounded distances lie from the reference (untimed).
     int worst = 0;
     for (long long i = 0; i < std::min<long long>(n, 10000); ++i) {
@@ -542,8 +557,7 @@ int main(int argc, char **argv)
     // Batch mode: no question is asked, the log lines go to the folder's log file.
     QTemporaryDir root(QDir(dir).filePath(QStringLiteral("tjbench-XXXXXX")));
     g_root = &root;
-    std::printf("tjbench: median of %d runs; peak MB = process VmHWM during the run (reset before each run)\n",
-                g_runs);
+    std::printf("tjbench: median of %d runs; peak MB = process VmHWM during the run (reset before each run)\n", g_runs);
     header();
     try {
         for (const QString &b : backends) {
