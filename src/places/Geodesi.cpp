@@ -188,9 +188,17 @@ QString avstandOgRetning(double avstand, int16_t vinkel)
 {
     if (!(avstand >= 0 && avstand < 99999.5))
         return kIngenAvstand;
-    const qlonglong km = static_cast<qlonglong>(rundHalvTilPar(avstand));
-    return QString::number(km).rightJustified(5, QLatin1Char(' ')) +
-           QString::number(vinkel).rightJustified(3, QLatin1Char(' '));
+    // Digits written in place: number texts and their padding took a third of a call.
+    int km = static_cast<int>(rundHalvTilPar(avstand));
+    int v = vinkel;
+    Q_ASSERT(v >= 0 && v <= 360);
+    QString t(8, QLatin1Char(' '));
+    QChar *c = t.data();
+    for (int i = 4; i == 4 || km > 0; --i, km /= 10)
+        c[i] = QLatin1Char(static_cast<char>('0' + km % 10));
+    for (int i = 7; i == 7 || v > 0; --i, v /= 10)
+        c[i] = QLatin1Char(static_cast<char>('0' + v % 10));
+    return t;
 }
 
 // ---- Ellipsoid and transverse Mercator ----
