@@ -1,7 +1,10 @@
 #include "places/Geodesi.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace tj {
 
@@ -81,6 +84,55 @@ double tallFraStart(const QString &t)
     return tall.toDouble();
 }
 
+// ---- Degrees.minutes read as their text of 15 significant digits shows them, without the text ----
+
+// 10^k and 5^k for k = 0..17.
+constexpr auto potenser(std::uint64_t grunntall)
+{
+    std::array<std::uint64_t, 18> t{};
+    std::uint64_t p = 1;
+    for (auto &v : t) {
+        v = p;
+        p *= grunntall;
+    }
+    return t;
+}
+constexpr auto kTi = potenser(10);
+constexpr auto kFem = potenser(5);
+
+// 10^k for k = -3..14 as doubles.
+constexpr double kTierpotens[] = {1e-3, 1e-2, 1e-1, 1e0, 1e1,  1e2,  1e3,  1e4,  1e5,
+                                  1e6,  1e7,  1e8,  1e9, 1e10, 1e11, 1e12, 1e13, 1e14};
+
+// floor(log10(x)) for 0.0099 <= x < 1e14, as the text writer computes it: near a power of ten
+// log10 itself decides, since it rounds to the power for values just below it.
+int tierEksponent(double x)
+{
+    int e = -3;
+    while (x >= kTierpotens[e + 4])
+        ++e;
+    if (x < kTierpotens[e + 3] * (1 + 1e-12) || x > kTierpotens[e + 4] * (1 - 1e-12))
+        e = static_cast<int>(std::floor(std::log10(x)));
+    return e;
+}
+
+// x * 10^d rounded to a whole number from the exact binary value, halves up as the number text
+// rounds them; for normal positive x and 1 <= d <= 17 with x * 10^d below 2^52.
+std::uint64_t skalertAvrundet(double x, int d)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    const std::uint64_t mantisse = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1} << 52);
+    const int toerEksponent = static_cast<int>(bits >> 52) - 1075;
+    // x * 10^d = mantisse * 5^d * 2^(toerEksponent + d), and the last exponent is negative here.
+    const unsigned __int128 produkt = static_cast<unsigned __int128>(mantisse) * kFem[d];
+    const int skift = -(toerEksponent + d);
+    auto n = static_cast<std::uint64_t>(produkt >> skift);
+    const unsigned __int128 rest = produkt & ((static_cast<unsigned __int128>(1) << skift) - 1);
+    if (rest >= (static_cast<unsigned __int128>(1) << (skift - 1)))
+        ++n;
+    return n;
+}
+
 bool bareSiffer(const QString &t)
 {
     return std::all_of(t.begin(), t.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
@@ -136,9 +188,17 @@ QString avstandOgRetning(double avstand, int16_t vinkel)
 {
     if (!(avstand >= 0 && avstand < 99999.5))
         return kIngenAvstand;
-    const qlonglong km = static_cast<qlonglong>(rundHalvTilPar(avstand));
-    return QString::number(km).rightJustified(5, QLatin1Char(' ')) +
-           QString::number(vinkel).rightJustified(3, QLatin1Char(' '));
+    // Digits written in place: number texts and their padding took a third of a call.
+    int km = static_cast<int>(rundHalvTilPar(avstand));
+    int v = vinkel;
+    Q_ASSERT(v >= 0 && v <= 360);
+    QString t(8, QLatin1Char(' '));
+    QChar *c = t.data();
+    for (int i = 4; i == 4 || km > 0; --i, km /= 10)
+        c[i] = QLatin1Char(static_cast<char>('0' + km % 10));
+    for (int i = 7; i == 7 || v > 0; --i, v /= 10)
+        c[i] = QLatin1Char(static_cast<char>('0' + v % 10));
+    return t;
 }
 
 // ---- Ellipsoid and transverse Mercator ----
@@ -221,15 +281,27 @@ double Asin(double x)
 
 double Desimal(double Koordinat)
 {
-    const QString s = talltekst(std::fabs(Koordinat), 15).trimmed();
-    const int punkt = s.indexOf(QLatin1Char('.'));
-    if (punkt < 0)
+    const double x = std::fabs(Koordinat);
+    // Written without a point: 0, from 1e14 up, NaN and the infinities.
+    if (!(x > 0 && x < 1e14))
         return Koordinat;
-    const double grader = s.left(punkt).toDouble();
-    QString minutter = s.mid(punkt + 1, 2);
-    if (minutter.size() == 1)
-        minutter += QLatin1Char('0');  // 59.5 is 59.50
-    const int hundredeler = minutter.toInt() * 100 / 60;
+    double grader = 0;
+    int minutter = 0;
+    // Below that even the rounding in the 15th digit leaves 0 degrees 00 minutes.
+    if (x >= 0.0099) {
+        const int desimaler = 14 - tierEksponent(x);
+        if (desimaler <= 0)
+            return Koordinat;
+        const std::uint64_t n = skalertAvrundet(x, desimaler);
+        const std::uint64_t etterPunkt = n % kTi[desimaler];
+        if (etterPunkt == 0)
+            return Koordinat;  // trailing zeros and the point are dropped
+        grader = static_cast<double>(n / kTi[desimaler]);
+        // 59.5 is 59.50
+        minutter =
+            desimaler == 1 ? static_cast<int>(etterPunkt) * 10 : static_cast<int>(etterPunkt / kTi[desimaler - 2]);
+    }
+    const int hundredeler = minutter * 100 / 60;
     const double v = (grader * 100 + hundredeler) / 100.0;
     return Koordinat < 0 ? -v : v;
 }

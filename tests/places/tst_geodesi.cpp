@@ -2,9 +2,65 @@
 
 #include "places/Geodesi.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
 
 using namespace tj;
+
+namespace {
+
+// The degrees.minutes reading as it was done through text: the value written with 15 significant
+// digits, the degrees before the point and the first two digits after it. Kept to hold the
+// numeric reading to exactly the same results.
+double tekstDesimal(double Koordinat)
+{
+    double v = std::fabs(Koordinat);
+    QString s;
+    if (!std::isfinite(v)) {
+        s = QString::number(v);
+    } else if (v == 0) {
+        s = QStringLiteral("0");
+    } else {
+        const int eksponent = static_cast<int>(std::floor(std::log10(v)));
+        int desimaler = 14 - eksponent;
+        if (desimaler < 0) {
+            const double f = std::pow(10.0, -desimaler);
+            v = std::round(v / f) * f;
+            desimaler = 0;
+        }
+        s = QString::number(v, 'f', std::min(desimaler, 340));
+        if (s.contains(QLatin1Char('.'))) {
+            while (s.endsWith(QLatin1Char('0')))
+                s.chop(1);
+            if (s.endsWith(QLatin1Char('.')))
+                s.chop(1);
+        }
+    }
+    const int punkt = s.indexOf(QLatin1Char('.'));
+    if (punkt < 0)
+        return Koordinat;
+    const double grader = s.left(punkt).toDouble();
+    QString minutter = s.mid(punkt + 1, 2);
+    if (minutter.size() == 1)
+        minutter += QLatin1Char('0');
+    const int hundredeler = minutter.toInt() * 100 / 60;
+    const double r = (grader * 100 + hundredeler) / 100.0;
+    return Koordinat < 0 ? -r : r;
+}
+
+// The same double to the last bit, the sign of zero included; any NaN equals any NaN.
+bool sammeTall(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) || (std::isnan(a) && std::isnan(b));
+}
+
+QString fullTekst(double v) { return QString::number(v, 'g', 17); }
+
+}  // namespace
 
 class TestAvstandRetning : public QObject {
     Q_OBJECT
@@ -25,6 +81,10 @@ private slots:
                                    << " 1111360";
         QTest::newRow("due south") << 6955.0 << 1045.0 << 5955.0 << 1045.0 << " 1111180"
                                    << " 1111180";
+        QTest::newRow("one-digit distance") << 5955.0 << 1045.0 << 5956.0 << 1046.0 << "    2 14"
+                                            << "    2 14";
+        QTest::newRow("one-digit direction") << 5955.0 << 1045.0 << 6000.0 << 1046.0 << "   10  3"
+                                             << "   10  3";
         QTest::newRow("along the equator") << 0.0 << 0.0 << 0.0 << 1000.0 << " 1111 90"
                                            << " 1111 90";
         QTest::newRow("across 180") << 6000.0 << 17900.0 << 6100.0 << -17900.0 << "  156 44"
@@ -104,12 +164,93 @@ private slots:
         QTest::newRow("whole degrees") << 59.0 << 59.0;
         QTest::newRow("60 minutes carry") << 59.6 << 60.0;
         QTest::newRow("truncated, not rounded") << 10.59 << 10.98;
+        QTest::newRow("minutes above 59 are read as they are") << 59.99 << 60.65;
+        // 5955 / 100 lies just below 59.55; the 15-digit text shows 55 minutes.
+        QTest::newRow("a few units below 59.55") << std::nextafter(59.55, 0.0) << 59.91;
+        QTest::newRow("59.99.. minutes in 14 digits") << 10.599999999999 << 10.98;
+        QTest::newRow("59.99.. minutes round to 60 in 15 digits") << 10.59999999999999 << 11.0;
+        QTest::newRow("negative, rounding to 60 minutes") << -10.59999999999999 << -11.0;
+        QTest::newRow("rounding carries into the minutes") << 59.00999999999999 << 59.01;
+        QTest::newRow("a fraction of a minute is dropped") << 59.005 << 59.0;
+        QTest::newRow("15 digits are all read") << 9.99999999999999 << 10.65;
+        // The 15-digit text is "10": no point, so the value comes back unchanged.
+        QTest::newRow("rounding to a whole number keeps the value") << 9.999999999999998 << 9.999999999999998;
+        QTest::newRow("just under a minute") << 0.00999999999999999 << 0.0;
+        QTest::newRow("rounds up to one minute") << 0.009999999999999999 << 0.01;
+        QTest::newRow("rounds up to one minute, south") << -0.009999999999999999 << -0.01;
+        QTest::newRow("tiny") << 1e-10 << 0.0;
+        QTest::newRow("tiny, south") << -1e-10 << -0.0;
+        QTest::newRow("smallest subnormal") << std::numeric_limits<double>::denorm_min() << 0.0;
+        QTest::newRow("zero keeps its sign") << -0.0 << -0.0;
+        // Exactly halfway at the 15th digit: .125 is written .13.
+        QTest::newRow("a tie rounds up") << 1234567890123.125 << 1234567890123.21;
+        QTest::newRow("14 whole digits leave one decimal") << 12345678901234.25 << 12345678901234.5;
+        // log10 of this rounds to 14: written with no decimal at all.
+        QTest::newRow("just below 1e14 has no decimals") << 99999999999999.9 << 99999999999999.9;
+        QTest::newRow("1e14") << 1e14 << 1e14;
+        QTest::newRow("huge") << 1e300 << 1e300;
+        QTest::newRow("huge, south") << -1e300 << -1e300;
+        QTest::newRow("infinite") << HUGE_VAL << HUGE_VAL;
+        QTest::newRow("infinite, south") << -HUGE_VAL << -HUGE_VAL;
+        QTest::newRow("not a number") << std::nan("") << std::nan("");
     }
     void desimal()
     {
         QFETCH(double, verdi);
         QFETCH(double, desimal);
-        QCOMPARE(Desimal(verdi), desimal);
+        const double d = Desimal(verdi);
+        QVERIFY2(sammeTall(d, desimal), qPrintable(fullTekst(d)));
+        QVERIFY2(sammeTall(tekstDesimal(verdi), desimal), "the table disagrees with the text reading");
+    }
+
+    // The numeric reading against the text one, where the two could part: every degrees-minutes
+    // number on the globe and its nearest neighbours, the neighbourhood of every power of ten,
+    // values halfway at the 15th digit, and values of every size.
+    void desimalAsTheTextReadsIt()
+    {
+        std::vector<double> verdier;
+        for (int dm = -18100; dm <= 18100; ++dm) {
+            const double x = dm / 100.0;
+            double ned = x, opp = x;
+            verdier.push_back(x);
+            for (int i = 0; i < 3; ++i) {
+                ned = std::nextafter(ned, -HUGE_VAL);
+                opp = std::nextafter(opp, HUGE_VAL);
+                verdier.push_back(ned);
+                verdier.push_back(opp);
+            }
+            // A hair under the next minute, with 11 to 14 nines: the 15th digit decides the carry.
+            for (double hår : {1e-11, 1e-12, 1e-13, 1e-14})
+                verdier.push_back(x + 0.0099 + (0.0001 - hår));
+        }
+        for (int k = -3; k <= 15; ++k) {
+            const double p = std::pow(10.0, k);
+            for (int i = -64; i <= 64; ++i) {
+                verdier.push_back(p * (1 + i * std::numeric_limits<double>::epsilon()));
+                verdier.push_back(p * (1 + i * 1e-15));
+            }
+        }
+        std::mt19937_64 gen(20261227);
+        for (int e = 8; e <= 13; ++e) {
+            // Multiples of 2^-(15 - e) between 10^e and 10^(e+1): some lie halfway at the 15th digit.
+            const double steg = std::ldexp(1.0, e - 15);
+            std::uniform_real_distribution<double> hvor(std::pow(10.0, e), std::pow(10.0, e + 1));
+            for (int i = 0; i < 2000; ++i)
+                verdier.push_back(std::floor(hvor(gen) / steg) * steg);
+        }
+        std::uniform_real_distribution<double> eksponent(-12, 17);
+        for (int i = 0; i < 40000; ++i)
+            verdier.push_back((i % 2 ? -1 : 1) * std::pow(10.0, eksponent(gen)));
+        std::uniform_int_distribution<std::uint64_t> bits;
+        for (int i = 0; i < 5000; ++i)
+            verdier.push_back(std::bit_cast<double>(bits(gen)));
+
+        for (const double v : verdier) {
+            const double tekst = tekstDesimal(v), tall = Desimal(v);
+            QVERIFY2(
+                sammeTall(tall, tekst),
+                qPrintable(QStringLiteral("%1: %2, text %3").arg(fullTekst(v), fullTekst(tall), fullTekst(tekst))));
+        }
     }
 
     void antipodesAndPoles()
@@ -138,6 +279,8 @@ private slots:
         QTest::newRow("north pole, 180 east") << 9000.0 << 18000.0 << true;
         QTest::newRow("south pole, 180 west") << -9000.0 << -18000.0 << true;
         QTest::newRow("179 degrees 60 minutes") << 0.0 << 17960.0 << true;
+        QTest::newRow("179 degrees 59.99.. minutes round to 180") << 0.0 << 17959.99999999999 << true;
+        QTest::newRow("a fraction of a minute past the pole is dropped") << 9000.6 << 0.0 << true;
         QTest::newRow("91 north") << 9100.0 << 1045.0 << false;
         QTest::newRow("90 degrees 60 minutes") << 9060.0 << 1045.0 << false;
         QTest::newRow("one minute past the south pole") << -9001.0 << 0.0 << false;
