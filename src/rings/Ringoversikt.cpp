@@ -55,7 +55,7 @@ Beholdningsutvalg LesBeholdning(const Beholdningsfilter &f, const QDate &idag)
 
     Beholdningsutvalg u;
     QList<Ringrad> runrader;
-    QSqlQuery q = cnRingdata.run(sql, verdier);
+    db::Resultat q = cnRingdata.run(sql, verdier);
     while (q.next()) {
         const Beholdningsrad r{db::Tekst(q.value(0)), db::Tekst(q.value(1)), db::Tekst(q.value(2)),
                                db::Tekst(q.value(3))};

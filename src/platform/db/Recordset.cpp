@@ -67,7 +67,7 @@ void Recordset::Requery()
     QString sql = m_sql;
     if (at >= 0)
         sql.insert(at, QStringLiteral(", ") + rowIdColumn() + QStringLiteral(" AS ") + kRowId);
-    QSqlQuery q = m_cn.run(sql, m_params);
+    Resultat q = m_cn.run(sql, m_params);
     m_rows.clear();
     m_names.clear();
     m_index.clear();
@@ -269,7 +269,7 @@ void Recordset::changeOneRow(const QString &sql, const QVariantList &params, Row
     int changed = 0;
     if (m_cn.isServer() && !row.rowId.isNull()) {
         // The server gives a row a new ctid on every update: keep it for the next change.
-        QSqlQuery q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
+        Resultat q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
         while (q.next()) {
             row.rowId = q.value(0);
             ++changed;
