@@ -109,13 +109,18 @@ Kind kindOf(const QString &sql)
 // when stepping, after Qt has sized the row by the old columns (and writes past it).
 int currentSchema(Statements &st, const QSqlDatabase &db)
 {
-    if (!st.version) {
+    if (!st.version || !st.reload) {
         const QVariant h = db.driver()->handle();
         if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
             return -1;
         sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
-        if (!handle || sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &st.version, nullptr) != SQLITE_OK ||
-            sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE 0", -1, &st.reload, nullptr) != SQLITE_OK)
+        if (!handle)
+            return -1;
+        if (!st.version)
+            sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &st.version, nullptr);
+        if (!st.reload)
+            sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE 0", -1, &st.reload, nullptr);
+        if (!st.version || !st.reload)
             return -1;
     }
     const int v = sqlite3_step(st.version) == SQLITE_ROW ? sqlite3_column_int(st.version, 0) : -1;
