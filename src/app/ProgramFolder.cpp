@@ -8,10 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <algorithm>
 
 namespace tj::app {
 
@@ -73,24 +72,41 @@ void loadRows(const Connection &cn, QString table, const QString &file)
     // loading and lay them out in that order afterwards.
     if (cn.isServer())
         cn.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN tj_load_order SERIAL").arg(table));
-    QStringList marks;
-    for (int i = 0; i < columns.size(); ++i)
-        marks << QStringLiteral("?");
-    QSqlQuery q(cn.database());
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")))))
-        throw DbError(3146, q.lastError().text());
+    QList<QVariantList> rows;
     while (!in.atEnd()) {
         const QString line = in.readLine();
         if (line.isEmpty())
             continue;
         const QStringList cells = line.split(QLatin1Char('\t'));
+        QVariantList values;
+        values.reserve(columns.size());
         for (int i = 0; i < columns.size(); ++i) {
             const QString cell = cells.value(i);
-            q.bindValue(i, cell == QLatin1String("\\N") ? QVariant(QMetaType::fromType<QString>()) : QVariant(cell));
+            values << (cell == QLatin1String("\\N") ? QVariant(QMetaType::fromType<QString>()) : QVariant(cell));
         }
-        if (!q.exec())
-            throw DbError(3146, table + QStringLiteral(": ") + q.lastError().text());
+        rows << values;
+    }
+    QStringList marks(columns.size(), QStringLiteral("?"));
+    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
+    const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    try {
+        if (!cn.isServer()) {
+            cn.ExecuteMany(head + tuple, rows);
+        } else {
+            // Each statement is a round trip to the server: many rows in one (the values stay
+            // well below the server's limit of 65535 in a statement).
+            const qsizetype perStatement = std::clamp<qsizetype>(30000 / columns.size(), 1, 500);
+            for (qsizetype from = 0; from < rows.size(); from += perStatement) {
+                const qsizetype n = qMin(perStatement, rows.size() - from);
+                QVariantList values;
+                values.reserve(n * columns.size());
+                for (qsizetype r = from; r < from + n; ++r)
+                    values << rows.at(r);
+                cn.Execute(head + QStringList(n, tuple).join(QStringLiteral(", ")), values);
+            }
+        }
+    } catch (const DbError &e) {
+        throw DbError(3146, table + QStringLiteral(": ") + e.description());
     }
     if (cn.isServer()) {
         cn.Execute(QStringLiteral("CREATE INDEX tj_load_order_index ON %1 (tj_load_order)").arg(table));

@@ -57,6 +57,20 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("Nonexistent")));
     }
 
+    void fieldsFollowTheQueryOpen()
+    {
+        // A name found once must not keep pointing at its old column after a new query.
+        addRing(QStringLiteral("JA...12345"), QStringLiteral("1234"));
+        Recordset rs(cnRingdata, QStringLiteral("Select NoNumber, NoLicenseCode from rings"));
+        QCOMPARE(rs.text(QStringLiteral("NoNumber")), QStringLiteral("JA...12345"));
+        QCOMPARE(rs.text(QStringLiteral("NOLICENSECODE")), QStringLiteral("1234"));
+        rs.Open(cnRingdata, QStringLiteral("Select NoLicenseCode, NoInst from rings"));
+        QCOMPARE(rs.text(QStringLiteral("NOLICENSECODE")), QStringLiteral("1234"));
+        QVERIFY(!rs.HasField(QStringLiteral("NoNumber")));
+        QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("NoNumber")));
+        QCOMPARE(rs.text(QStringLiteral("noinst")), QStringLiteral("NOS"));
+    }
+
     void addEditDelete()
     {
         Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData"));

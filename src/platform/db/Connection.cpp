@@ -1,11 +1,15 @@
 #include "platform/db/Connection.h"
 
 #include <QFile>
+#include <QHash>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <QStringList>
+#include <optional>
 #include <sqlite3.h>
 
 #if __has_include("platform/db/JetFunctions.h")
@@ -15,7 +19,129 @@
 
 namespace tj::db {
 
+namespace detail {
+
+struct Kept {
+    QSqlQuery q;
+    int schema = -1;  // SQLite's schema version when it was prepared
+};
+
+// The prepared statements of one connection name that are not being read.
+struct Statements {
+    Statements() = default;
+    Statements(const Statements &) = delete;
+    Statements &operator=(const Statements &) = delete;
+    ~Statements()
+    {
+        if (version)
+            sqlite3_finalize(version);
+        if (reload)
+            sqlite3_finalize(reload);
+    }
+    QHash<QString, Kept> idle;
+    // On SQLite: PRAGMA schema_version, the version last seen, and a read that makes the
+    // connection load a schema another connection changed.
+    sqlite3_stmt *version = nullptr;
+    int known = -1;
+    sqlite3_stmt *reload = nullptr;
+    // Raised by a schema change: statements lent out before it are not taken back.
+    quint64 generation = 0;
+    bool inTransaction = false;
+};
+
+}  // namespace detail
+
 namespace {
+
+using detail::Kept;
+using detail::Statements;
+
+// More texts than this are statements built with values in them: start over rather than grow.
+constexpr qsizetype kMaxStatements = 512;
+
+QMutex g_statementsLock;
+QHash<QString, std::shared_ptr<Statements>> g_statements;
+
+std::shared_ptr<Statements> statementsOf(const QString &name)
+{
+    QMutexLocker lock(&g_statementsLock);
+    return g_statements.value(name);
+}
+
+void startStatements(const QString &name)
+{
+    QMutexLocker lock(&g_statementsLock);
+    g_statements.insert(name, std::make_shared<Statements>());
+}
+
+// Before the database goes: a prepared statement outliving its connection is of no use.
+void dropStatements(const QString &name)
+{
+    std::shared_ptr<Statements> gone;
+    {
+        QMutexLocker lock(&g_statementsLock);
+        gone = g_statements.take(name);
+    }
+}
+
+enum class Kind { Plain, Prepared, Schema };
+
+Kind kindOf(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')))
+        ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql.at(end).isLetter())
+        ++end;
+    const QStringView word = QStringView(sql).mid(i, end - i);
+    for (const char *w : {"select", "insert", "update", "delete", "with", "values", "replace"})
+        if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return Kind::Prepared;
+    for (const char *w : {"create", "alter", "drop"})
+        if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
+            return Kind::Schema;
+    return Kind::Plain;
+}
+
+// SQLite's schema version now (another connection may have changed it), or -1. A new version
+// is loaded at once: SQLite prepares a statement on the schema it holds and only finds it stale
+// when stepping, after Qt has sized the row by the old columns (and writes past it).
+int currentSchema(Statements &st, const QSqlDatabase &db)
+{
+    if (!st.version || !st.reload) {
+        const QVariant h = db.driver()->handle();
+        if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+            return -1;
+        sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+        if (!handle)
+            return -1;
+        if (!st.version)
+            sqlite3_prepare_v2(handle, "PRAGMA schema_version", -1, &st.version, nullptr);
+        if (!st.reload)
+            sqlite3_prepare_v2(handle, "SELECT 1 FROM sqlite_master WHERE 0", -1, &st.reload, nullptr);
+        if (!st.version || !st.reload)
+            return -1;
+    }
+    const int v = sqlite3_step(st.version) == SQLITE_ROW ? sqlite3_column_int(st.version, 0) : -1;
+    sqlite3_reset(st.version);
+    if (v != st.known) {
+        sqlite3_step(st.reload);
+        sqlite3_reset(st.reload);
+        st.known = v;
+    }
+    return v;
+}
+
+sqlite3_stmt *sqliteStatement(const QSqlQuery &q)
+{
+    if (!q.result())
+        return nullptr;
+    const QVariant h = q.result()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3_stmt*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3_stmt *const *>(h.constData());
+}
 
 int errorNumber(const QSqlError &e)
 {
@@ -44,6 +170,7 @@ DbError::DbError(int number, const QString &description)
 
 Connection Connection::openSqlite(const QString &file, const QString &name)
 {
+    dropStatements(name);
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     const bool newFile = !QFile::exists(file);
@@ -62,6 +189,7 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
     Connection cn;
     cn.m_name = name;
     cn.m_backend = Backend::SQLite;
+    startStatements(name);
 #ifdef TJ_HAVE_JET_FUNCTIONS
     const QVariant handle = db.driver()->handle();
     if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
@@ -82,6 +210,7 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
 
 Connection Connection::openPostgres(const ServerLogin &login, const QString &database, const QString &name)
 {
+    dropStatements(name);
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
@@ -104,6 +233,7 @@ Connection Connection::openPostgres(const ServerLogin &login, const QString &dat
     Connection cn;
     cn.m_name = name;
     cn.m_backend = Backend::PostgreSQL;
+    startStatements(name);
     cn.run(QStringLiteral("SET client_min_messages TO warning"), {});
     return cn;
 }
@@ -117,41 +247,135 @@ QString Connection::databaseName() const { return database().databaseName(); }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
 
-QSqlQuery Connection::run(const QString &sql, const QVariantList &params) const
+Resultat Connection::run(const QString &sql, const QVariantList &params) const
 {
-    if (m_backend == Backend::None)
-        throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    bool ok;
-    if (params.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        if (ok) {
-            for (int i = 0; i < params.size(); ++i)
-                q.bindValue(i, params.at(i));
-            ok = q.exec();
+    return runStatement(sql, params, true);
+}
+
+QSqlQuery Connection::prepared(const QString &sql, const std::shared_ptr<Statements> &cache, bool &reused,
+                               int &schema) const
+{
+    reused = false;
+    schema = -1;
+    const bool sqlite = cache && m_backend == Backend::SQLite;
+    if (cache) {
+        const auto it = cache->idle.find(sql);
+        if (it != cache->idle.end()) {
+            Kept k = std::move(it.value());
+            cache->idle.erase(it);
+            // A statement without columns has no row to size: a changed schema does it no harm.
+            sqlite3_stmt *st = sqlite ? sqliteStatement(k.q) : nullptr;
+            if (!st || sqlite3_column_count(st) == 0 || (schema = currentSchema(*cache, database())) == k.schema) {
+                reused = true;
+                schema = k.schema;
+                return std::move(k.q);
+            }
+        } else if (sqlite) {
+            schema = currentSchema(*cache, database());
         }
     }
-    if (!ok) {
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
         const QSqlError e = q.lastError();
         throw DbError(errorNumber(e), errorText(e));
     }
     return q;
 }
 
+void Connection::execute(QSqlQuery &q, const QVariantList &params) const
+{
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i));
+    if (!q.exec()) {
+        const QSqlError e = q.lastError();
+        throw DbError(errorNumber(e), errorText(e));
+    }
+}
+
+Resultat Connection::runStatement(const QString &sql, const QVariantList &params, bool keep) const
+{
+    if (m_backend == Backend::None)
+        throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
+    const Kind kind = kindOf(sql);
+    std::shared_ptr<Statements> cache = statementsOf(m_name);
+    if (kind == Kind::Schema && cache) {
+        ++cache->generation;
+        cache->idle.clear();
+    }
+    Resultat r;
+    if (kind != Kind::Prepared || !keep) {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        bool ok;
+        if (params.isEmpty()) {
+            ok = q.exec(sql);
+        } else {
+            ok = q.prepare(sql);
+            if (ok) {
+                for (int i = 0; i < params.size(); ++i)
+                    q.bindValue(i, params.at(i));
+                ok = q.exec();
+            }
+        }
+        if (!ok) {
+            const QSqlError e = q.lastError();
+            throw DbError(errorNumber(e), errorText(e));
+        }
+        r.m_q = std::move(q);
+        return r;
+    }
+    bool reused = false;
+    int schema = -1;
+    QSqlQuery q = prepared(sql, cache, reused, schema);
+    // Kept from a run with another number of values, it would keep the old ones past the new.
+    if (reused && q.boundValues().size() != params.size())
+        q = prepared(sql, cache, reused, schema);
+    try {
+        execute(q, params);
+    } catch (const DbError &) {
+        // The server refuses a kept plan whose result changed with its table (SQLSTATE 0A000)
+        // before running it; outside a transaction it is prepared anew.
+        if (!reused || m_backend != Backend::PostgreSQL || cache->inTransaction ||
+            q.lastError().nativeErrorCode() != QLatin1String("0A000"))
+            throw;
+        q = prepared(sql, cache, reused, schema);
+        execute(q, params);
+    }
+    r.m_q = std::move(q);
+    r.m_schema = schema;
+    r.m_sql = sql;
+    r.m_cache = cache;
+    r.m_generation = cache ? cache->generation : 0;
+    return r;
+}
+
 int Connection::Execute(const QString &sql, const QVariantList &params) const
 {
-    QSqlQuery q = run(sql, params);
-    return q.numRowsAffected();
+    Resultat r = run(sql, params);
+    return r.numRowsAffected();
+}
+
+int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const
+{
+    const std::shared_ptr<Statements> cache = statementsOf(m_name);
+    const bool inside = cache && cache->inTransaction;
+    std::optional<Transaction> own;
+    if (!inside)
+        own.emplace(*this);
+    int changed = 0;
+    for (const QVariantList &row : rows)
+        changed += Execute(sql, row);
+    if (own)
+        own->commit();
+    return changed;
 }
 
 QVariant Connection::Scalar(const QString &sql, const QVariantList &params) const
 {
-    QSqlQuery q = run(sql, params);
-    if (q.next())
-        return q.value(0);
+    Resultat r = run(sql, params);
+    if (r.next())
+        return r.value(0);
     return {};
 }
 
@@ -162,7 +386,7 @@ void Connection::ExecuteScript(const QString &script, const QString &separator) 
     bool hasCode = false;
     auto flush = [&] {
         if (hasCode)
-            Execute(statement);
+            runStatement(statement, {}, false);
         statement.clear();
         hasCode = false;
     };
@@ -205,10 +429,17 @@ bool Connection::ColumnExists(const QString &table, const QString &column) const
     return false;
 }
 
+void Connection::setInTransaction(bool inside) const
+{
+    if (const auto cache = statementsOf(m_name))
+        cache->inTransaction = inside;
+}
+
 void Connection::BeginTrans() const
 {
     if (!database().transaction())
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
+    setInTransaction(true);
 }
 
 void Connection::BeginWriteTrans() const
@@ -219,20 +450,27 @@ void Connection::BeginWriteTrans() const
     }
     // Qt's driver knows no immediate transaction; its commit and rollback are plain statements.
     run(QStringLiteral("BEGIN IMMEDIATE"), {});
+    setInTransaction(true);
 }
 
 void Connection::CommitTrans() const
 {
     if (!database().commit())
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
+    setInTransaction(false);
 }
 
-void Connection::RollbackTrans() const { database().rollback(); }
+void Connection::RollbackTrans() const
+{
+    database().rollback();
+    setInTransaction(false);
+}
 
 void Connection::Close()
 {
     if (m_backend == Backend::None)
         return;
+    dropStatements(m_name);
     {
         QSqlDatabase db = database();
         if (db.isOpen())
@@ -240,6 +478,45 @@ void Connection::Close()
     }
     QSqlDatabase::removeDatabase(m_name);
     m_backend = Backend::None;
+}
+
+Resultat &Resultat::operator=(Resultat &&other) noexcept
+{
+    if (this != &other) {
+        giveBack();
+        m_q = std::move(other.m_q);
+        m_sql = std::move(other.m_sql);
+        m_cache = std::move(other.m_cache);
+        m_generation = other.m_generation;
+        m_schema = other.m_schema;
+    }
+    return *this;
+}
+
+Resultat::~Resultat() { giveBack(); }
+
+QSqlRecord Resultat::record() const { return m_q.record(); }
+
+void Resultat::finish() { m_q.finish(); }
+
+Resultat::operator QSqlQuery() &&
+{
+    m_cache.reset();
+    return std::move(m_q);
+}
+
+void Resultat::giveBack()
+{
+    const std::shared_ptr<Statements> cache = m_cache.lock();
+    m_cache.reset();
+    if (!cache || cache->generation != m_generation)
+        return;
+    m_q.finish();
+    if (cache->idle.contains(m_sql))
+        return;
+    if (cache->idle.size() >= kMaxStatements)
+        cache->idle.clear();
+    cache->idle.emplace(m_sql, detail::Kept{std::move(m_q), m_schema});
 }
 
 Transaction::Transaction(const Connection &cn, Lock lock) : m_cn(cn)

@@ -4,8 +4,10 @@
 // connection to every window).
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <stdexcept>
 
 namespace tj::db {
@@ -33,6 +35,15 @@ struct ServerLogin {
     int connectTimeout = 10;
 };
 
+namespace detail {
+struct Statements;
+}
+class Resultat;
+
+// Statements of the kinds that may be prepared (SELECT, INSERT, UPDATE, DELETE, WITH, VALUES,
+// REPLACE) are kept prepared by their text, one set per connection name, and reused by the next
+// run of the same text; a statement still being read is not shared. A schema change through the
+// connection and Close() forget them.
 class Connection {
 public:
     Connection() = default;
@@ -49,6 +60,10 @@ public:
 
     // Runs a statement that returns no rows; returns the number of rows it changed.
     int Execute(const QString &sql, const QVariantList &params = {}) const;
+    // One statement run once per row of values, prepared once; inside the transaction begun on
+    // this connection when there is one, else in one of its own (all rows or none). Returns the
+    // rows changed.
+    int ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const;
     // First column of the first row, or a null variant when there is none.
     QVariant Scalar(const QString &sql, const QVariantList &params = {}) const;
     // Runs a script of statements separated by `separator` at the end of a line.
@@ -66,12 +81,50 @@ public:
 
     void Close();
 
-    // Prepared query with bound values; throws DbError on failure.
-    QSqlQuery run(const QString &sql, const QVariantList &params) const;
+    // Query with its values bound by position; throws DbError on failure.
+    Resultat run(const QString &sql, const QVariantList &params) const;
 
 private:
+    // keep = false: a statement run once (a script's), prepared only when it has values.
+    Resultat runStatement(const QString &sql, const QVariantList &params, bool keep) const;
+    QSqlQuery prepared(const QString &sql, const std::shared_ptr<detail::Statements> &cache, bool &reused,
+                       int &schema) const;
+    void execute(QSqlQuery &q, const QVariantList &params) const;
+    void setInTransaction(bool inside) const;
+
     QString m_name;
     Backend m_backend = Backend::None;
+};
+
+// The result of Connection::run. Its prepared statement goes back to the connection's cache when
+// the result ends, unless it is taken as a QSqlQuery of the caller's own.
+class Resultat {
+public:
+    Resultat(Resultat &&other) noexcept = default;
+    Resultat &operator=(Resultat &&other) noexcept;
+    ~Resultat();
+    Resultat(const Resultat &) = delete;
+    Resultat &operator=(const Resultat &) = delete;
+
+    bool next() { return m_q.next(); }
+    QVariant value(int i) const { return m_q.value(i); }
+    QSqlRecord record() const;
+    int numRowsAffected() const { return m_q.numRowsAffected(); }
+    // Ends the reading at once (a forward-only result holds a read lock until then).
+    void finish();
+    QSqlQuery &query() { return m_q; }
+    operator QSqlQuery() &&;
+
+private:
+    friend class Connection;
+    Resultat() = default;
+    void giveBack();
+
+    QSqlQuery m_q;
+    QString m_sql;
+    std::weak_ptr<detail::Statements> m_cache;
+    quint64 m_generation = 0;
+    int m_schema = -1;
 };
 
 // Rolls back unless committed: multi-row jobs are all or nothing.

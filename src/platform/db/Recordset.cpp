@@ -67,18 +67,16 @@ void Recordset::Requery()
     QString sql = m_sql;
     if (at >= 0)
         sql.insert(at, QStringLiteral(", ") + rowIdColumn() + QStringLiteral(" AS ") + kRowId);
-    QSqlQuery q = m_cn.run(sql, m_params);
+    Resultat q = m_cn.run(sql, m_params);
     m_rows.clear();
-    m_names.clear();
-    m_index.clear();
     const QSqlRecord rec = q.record();
     m_readsRowId =
         at >= 0 && rec.count() > 0 && rec.fieldName(rec.count() - 1).compare(kRowId, Qt::CaseInsensitive) == 0;
     const int fields = m_readsRowId ? rec.count() - 1 : rec.count();
-    for (int i = 0; i < fields; ++i) {
-        m_names << rec.fieldName(i);
-        m_index.insert(rec.fieldName(i).toLower(), i);
-    }
+    QStringList names;
+    for (int i = 0; i < fields; ++i)
+        names << rec.fieldName(i);
+    setColumns(names);
     while (q.next()) {
         Row r;
         r.values.reserve(fields);
@@ -94,11 +92,19 @@ void Recordset::Requery()
     m_edit = Edit::None;
 }
 
+void Recordset::setColumns(const QStringList &names)
+{
+    m_names = names;
+    m_index.clear();
+    m_spelled.clear();
+    for (int i = 0; i < names.size(); ++i)
+        m_index.insert(names[i].toLower(), i);
+}
+
 void Recordset::Close()
 {
     m_rows.clear();
-    m_names.clear();
-    m_index.clear();
+    setColumns({});
     m_open = false;
     m_live = 0;
     m_pos = 0;
@@ -176,12 +182,23 @@ void Recordset::setAbsolutePosition(int position)
     m_pos = m_rows.size();
 }
 
+int Recordset::lookup(const QString &field) const
+{
+    const auto seen = m_spelled.constFind(field);
+    if (seen != m_spelled.constEnd())
+        return *seen;
+    const int i = m_index.value(field.toLower(), -1);
+    if (i >= 0)
+        m_spelled.insert(field, i);
+    return i;
+}
+
 int Recordset::fieldIndex(const QString &field) const
 {
-    const auto it = m_index.constFind(field.toLower());
-    if (it == m_index.constEnd())
+    const int i = lookup(field);
+    if (i < 0)
         throw DbError(3265, QStringLiteral("Finner ikke feltet ") + field + QStringLiteral(" i samlingen."));
-    return *it;
+    return i;
 }
 
 const Recordset::Row &Recordset::current() const
@@ -218,10 +235,10 @@ void Recordset::AddNew()
     if (m_names.isEmpty()) {
         // An open set on a table without rows still knows its columns.
         const QSqlRecord rec = m_cn.database().record(m_cn.isServer() ? m_table.toLower() : m_table);
-        for (int i = 0; i < rec.count(); ++i) {
-            m_names << rec.fieldName(i);
-            m_index.insert(rec.fieldName(i).toLower(), i);
-        }
+        QStringList names;
+        for (int i = 0; i < rec.count(); ++i)
+            names << rec.fieldName(i);
+        setColumns(names);
     }
     m_buffer = QVector<QVariant>(m_names.size());
     m_changed = QVector<bool>(m_names.size(), false);
@@ -269,7 +286,7 @@ void Recordset::changeOneRow(const QString &sql, const QVariantList &params, Row
     int changed = 0;
     if (m_cn.isServer() && !row.rowId.isNull()) {
         // The server gives a row a new ctid on every update: keep it for the next change.
-        QSqlQuery q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
+        Resultat q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
         while (q.next()) {
             row.rowId = q.value(0);
             ++changed;

@@ -38,7 +38,7 @@ public:
 
     int FieldCount() const { return m_names.size(); }
     QString FieldName(int i) const { return m_names.value(i); }
-    bool HasField(const QString &name) const { return m_index.contains(name.toLower()); }
+    bool HasField(const QString &name) const { return lookup(name) >= 0; }
 
     // Value of a field of the current row; throws DbError at EOF/BOF or for an unknown field.
     QVariant value(const QString &field) const;
@@ -63,6 +63,9 @@ private:
         bool deleted = false;
     };
     int fieldIndex(const QString &field) const;
+    // Column of a name (letter case ignored), or -1; each spelling is lowered once.
+    int lookup(const QString &field) const;
+    void setColumns(const QStringList &names);
     const Row &current() const;
     void skipDeletedForward();
     void skipDeletedBackward();
@@ -78,7 +81,8 @@ private:
     QString m_table;
     bool m_readsRowId = false;
     QStringList m_names;
-    QHash<QString, int> m_index;
+    QHash<QString, int> m_index;            // by lower-case name
+    mutable QHash<QString, int> m_spelled;  // by the spelling asked for
     QVector<Row> m_rows;
     int m_live = 0;
     int m_pos = 0;  // -1 = BOF, m_rows.size() = EOF

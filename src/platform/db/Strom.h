@@ -24,7 +24,7 @@ public:
     QString text(int kolonne) const { return Tekst(m_q.value(kolonne)); }
 
 private:
-    QSqlQuery m_q;
+    Resultat m_q;
 };
 
 }  // namespace tj::db

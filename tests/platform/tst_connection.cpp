@@ -1,0 +1,169 @@
+#include "Fixture.h"
+#include "TestMain.h"
+
+#include "app/ProgramFolder.h"
+#include "common/Globals.h"
+#include "platform/db/Strom.h"
+
+#include <optional>
+
+using namespace tj;
+using db::Connection;
+using db::DbError;
+
+// The prepared statements a connection keeps and reuses by their text.
+class TestConnection : public QObject {
+    Q_OBJECT
+    std::unique_ptr<test::ProgramFolder> m_folder;
+
+    // A second connection to the database of `cn`, as another window or program would hold.
+    static Connection another(const Connection &cn, const QString &name)
+    {
+        if (cn.isServer())
+            return Connection::openPostgres(app::serverLogin(), cn.databaseName(), name);
+        return Connection::openSqlite(cn.databaseName(), name);
+    }
+
+    static void makeTable(const Connection &cn, int value)
+    {
+        cn.Execute(QStringLiteral("Drop table if exists tst_t"));
+        cn.Execute(QStringLiteral("Create table tst_t (a INTEGER, b TEXT)"));
+        cn.Execute(QStringLiteral("Insert into tst_t (a, b) values (?, ?)"), {1, QStringLiteral("b%1").arg(value)});
+        cn.Execute(QStringLiteral("Insert into tst_t (a, b) values (?, ?)"), {2, QStringLiteral("c%1").arg(value)});
+    }
+
+private slots:
+    void init()
+    {
+        TJ_REQUIRE_BACKEND();
+        m_folder = std::make_unique<test::ProgramFolder>();
+        m_folder->openConnections();
+        makeTable(cnRingdata, 0);
+    }
+    void cleanup() { m_folder.reset(); }
+
+    void keptStatementTakesEachRunsValues()
+    {
+        const QString sql = QStringLiteral("Select b from tst_t where a = ?");
+        for (int round = 0; round < 3; ++round) {
+            QCOMPARE(cnRingdata.Scalar(sql, {1}).toString(), QStringLiteral("b0"));
+            QCOMPARE(cnRingdata.Scalar(sql, {2}).toString(), QStringLiteral("c0"));
+            QVERIFY(cnRingdata.Scalar(sql, {3}).isNull());
+        }
+        const QString update = QStringLiteral("Update tst_t set b = ? where a >= ?");
+        QCOMPARE(cnRingdata.Execute(update, {QStringLiteral("x"), 2}), 1);
+        QCOMPARE(cnRingdata.Execute(update, {QStringLiteral("y"), 1}), 2);
+        QCOMPARE(cnRingdata.Execute(update, {QStringLiteral("z"), 3}), 0);
+        // Fewer values than the statement wants fails as it does unprepared, not with the last ones.
+        QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.Scalar(sql));
+        QCOMPARE(cnRingdata.Scalar(sql, {1}).toString(), QStringLiteral("y"));
+    }
+
+    void statementBeingReadIsNotShared()
+    {
+        if (cnRingdata.isServer())
+            QSKIP("Qt's server driver drops an open forward-only result when another query runs");
+        const QString sql = QStringLiteral("Select a, b from tst_t where a >= ? order by a");
+        QStringList seen;
+        db::Strom outer(cnRingdata, sql, {1});
+        while (outer.next()) {
+            // The same text while the outer result is open, read fully and in part.
+            QCOMPARE(cnRingdata.Scalar(sql, {2}).toString(), QStringLiteral("2"));
+            db::Strom inner(cnRingdata, sql, {outer.value(0).toInt()});
+            QVERIFY(inner.next());
+            seen << outer.text(1) + QLatin1Char('/') + inner.text(1);
+        }
+        QCOMPARE(seen, (QStringList{"b0/b0", "c0/c0"}));
+        QCOMPARE(cnRingdata.Scalar(sql, {1}).toString(), QStringLiteral("1"));
+    }
+
+    void failedStatementLeavesNoTrace()
+    {
+        cnRingdata.Execute(QStringLiteral("Create unique index tst_t_a on tst_t (a)"));
+        const QString insert = QStringLiteral("Insert into tst_t (a, b) values (?, ?)");
+        QCOMPARE(cnRingdata.Execute(insert, {3, QStringLiteral("d")}), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.Execute(insert, {3, QStringLiteral("e")}));
+        QCOMPARE(cnRingdata.Execute(insert, {4, QStringLiteral("f")}), 1);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        // A statement that does not prepare fails every time.
+        for (int i = 0; i < 2; ++i)
+            QVERIFY_THROWS_EXCEPTION(DbError,
+                                     cnRingdata.Scalar(QStringLiteral("Select nosuch from tst_t where a = ?"), {1}));
+    }
+
+    void tableChangedBetweenUses_data()
+    {
+        QTest::addColumn<bool>("elsewhere");
+        QTest::addColumn<bool>("inTransaction");
+        QTest::newRow("through the connection") << false << false;
+        QTest::newRow("through the connection, in a transaction") << false << true;
+        QTest::newRow("through another connection") << true << false;
+    }
+    void tableChangedBetweenUses()
+    {
+        QFETCH(bool, elsewhere);
+        QFETCH(bool, inTransaction);
+        const QString sql = QStringLiteral("Select * from tst_t where a = ?");
+        QCOMPARE(cnRingdata.run(sql, {1}).record().count(), 2);
+        {
+            Connection other = elsewhere ? another(cnRingdata, QStringLiteral("tst_other")) : cnRingdata;
+            other.Execute(QStringLiteral("Alter table tst_t add column c TEXT"));
+            other.Execute(QStringLiteral("Update tst_t set c = 'ny' where a = 1"));
+            if (elsewhere)
+                other.Close();
+        }
+        std::optional<db::Transaction> t;
+        if (inTransaction)
+            t.emplace(cnRingdata);
+        for (int i = 0; i < 2; ++i) {
+            db::Resultat r = cnRingdata.run(sql, {1});
+            QCOMPARE(r.record().count(), 3);
+            QVERIFY(r.next());
+            QCOMPARE(r.value(r.record().indexOf(QStringLiteral("c"))).toString(), QStringLiteral("ny"));
+        }
+    }
+
+    void closeForgetsStatements()
+    {
+        // The same connection name on another database must not run what the first one kept.
+        makeTable(cnBasisdata, 1);
+        const QString sql = QStringLiteral("Select b from tst_t where a = ?");
+        Connection cn = another(cnRingdata, QStringLiteral("tst_same"));
+        QCOMPARE(cn.Scalar(sql, {1}).toString(), QStringLiteral("b0"));
+        cn.Close();
+        QVERIFY_THROWS_EXCEPTION(DbError, cn.Scalar(sql, {1}));
+        cn = another(cnBasisdata, QStringLiteral("tst_same"));
+        QCOMPARE(cn.Scalar(sql, {1}).toString(), QStringLiteral("b1"));
+        // Opened again without a Close between.
+        cn = another(cnRingdata, QStringLiteral("tst_same"));
+        QCOMPARE(cn.Scalar(sql, {1}).toString(), QStringLiteral("b0"));
+        cn.Close();
+    }
+
+    void executeManyIsAllOrNothing()
+    {
+        const QString insert = QStringLiteral("Insert into tst_t (a, b) values (?, ?)");
+        QCOMPARE(cnRingdata.ExecuteMany(insert, {{3, QStringLiteral("d")}, {4, QStringLiteral("e")}}), 2);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        cnRingdata.Execute(QStringLiteral("Create unique index tst_t_a on tst_t (a)"));
+        // A row that fails takes the rows before it with it.
+        QVERIFY_THROWS_EXCEPTION(DbError,
+                                 cnRingdata.ExecuteMany(insert, {{5, QStringLiteral("f")}, {1, QStringLiteral("g")}}));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        // Inside a transaction of the caller's, the rows go with that transaction.
+        {
+            db::Transaction t(cnRingdata);
+            QCOMPARE(cnRingdata.ExecuteMany(insert, {{5, QStringLiteral("f")}, {6, QStringLiteral("g")}}), 2);
+        }
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        {
+            db::Transaction t(cnRingdata);
+            cnRingdata.ExecuteMany(insert, {{5, QStringLiteral("f")}});
+            t.commit();
+        }
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 5")).toString(), QStringLiteral("f"));
+    }
+};
+
+TJ_TEST(TestConnection)
+#include "tst_connection.moc"
