@@ -124,22 +124,7 @@ QString check(long long a, long long b)
 
 // ---- Backends and program folders -----------------------------------------------------------
 
-db::ServerLogin pgLogin()
-{
-    db::ServerLogin l;
-    for (const QString &p : qEnvironmentVariable("TJ_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString k = p.section(QLatin1Char('='), 0, 0), v = p.section(QLatin1Char('='), 1);
-        if (k == QLatin1String("host"))
-            l.host = v;
-        else if (k == QLatin1String("port"))
-            l.port = v.toInt();
-        else if (k == QLatin1String("user"))
-            l.user = v;
-        else if (k == QLatin1String("password"))
-            l.password = v;
-    }
-    return l;
-}
+db::ServerLogin pgLogin() { return db::ServerLogin::fromKeywords(qEnvironmentVariable("TJ_TEST_PG")); }
 
 QTemporaryDir *g_root = nullptr;
 int g_folders = 0;

@@ -19,24 +19,7 @@ namespace tj::test {
 
 namespace {
 
-db::ServerLogin pgLogin()
-{
-    db::ServerLogin l;
-    const QStringList parts = qEnvironmentVariable("TJ_TEST_PG").split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &p : parts) {
-        const QString k = p.section(QLatin1Char('='), 0, 0);
-        const QString v = p.section(QLatin1Char('='), 1);
-        if (k == QLatin1String("host"))
-            l.host = v;
-        else if (k == QLatin1String("port"))
-            l.port = v.toInt();
-        else if (k == QLatin1String("user"))
-            l.user = v;
-        else if (k == QLatin1String("password"))
-            l.password = v;
-    }
-    return l;
-}
+db::ServerLogin pgLogin() { return db::ServerLogin::fromKeywords(qEnvironmentVariable("TJ_TEST_PG")); }
 
 int g_counter = 0;
 

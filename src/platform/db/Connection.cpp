@@ -19,6 +19,24 @@
 
 namespace tj::db {
 
+ServerLogin ServerLogin::fromKeywords(const QString &keywords)
+{
+    ServerLogin l;
+    for (const QString &p : keywords.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString k = p.section(QLatin1Char('='), 0, 0);
+        const QString v = p.section(QLatin1Char('='), 1);
+        if (k == QLatin1String("host"))
+            l.host = v;
+        else if (k == QLatin1String("port"))
+            l.port = v.toInt();
+        else if (k == QLatin1String("user"))
+            l.user = v;
+        else if (k == QLatin1String("password"))
+            l.password = v;
+    }
+    return l;
+}
+
 namespace detail {
 
 struct Kept {

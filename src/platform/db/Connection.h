@@ -33,6 +33,9 @@ struct ServerLogin {
     QString password;
     // Seconds to wait for a server that takes the connection but does not answer (at least 2).
     int connectTimeout = 10;
+
+    // From libpq's "host=… port=… user=… password=…" form (the test and benchmark servers).
+    static ServerLogin fromKeywords(const QString &keywords);
 };
 
 namespace detail {
