@@ -765,7 +765,7 @@ private slots:
         QVERIFY(d.texts().isEmpty());
     }
 
-    void ringSpecificationOfRun()
+    void runDetailsByDoubleClick()
     {
         Lager l;
         Dialogs d;

@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(Ringliste(beholdning(rows), aluminium, QStringLiteral("Totalt")), expected);
     }
 
-    void ringSpecification()
+    void runDetails()
     {
         const auto navn = [](const QString &kode) { return QStringLiteral("Navn ") + kode; };
         // Holder A, then B, then A again: three stretches, each counted from its ends.
