@@ -138,9 +138,7 @@ Frm_Hmeny::Frm_Hmeny()
     mainCol->addLayout(tasks);
     mainCol->addWidget(Label8);
     mainCol->addStretch();
-    auto *exitRow = new QHBoxLayout;
-    exitRow->addStretch();
-    exitRow->addWidget(Command8);
+    auto *exitRow = Knapperad({Command8});
     mainCol->addLayout(exitRow);
 
     auto *top = new QHBoxLayout(central);

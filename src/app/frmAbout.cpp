@@ -36,9 +36,7 @@ frmAbout::frmAbout()
     auto *l = new QVBoxLayout(this);
     for (QLabel *x : {lblTitle, lblVersion, lblFolder, lblStorage})
         l->addWidget(x);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(cmdOK);
+    auto *b = Knapperad({cmdOK});
     l->addLayout(b);
     Koble(cmdOK, &QPushButton::clicked, &frmAbout::cmdOK_Click);
 }

@@ -17,9 +17,7 @@ frm_Adobe::frm_Adobe()
     Navngi({{AcroPDF1, "AcroPDF1"}, {Command1, "Command1"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(AcroPDF1, 1);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(Command1);
+    auto *b = Knapperad({Command1});
     l->addLayout(b);
     resize(800, 900);
     Koble(Command1, &QPushButton::clicked, &frm_Adobe::Command1_Click);

@@ -23,10 +23,7 @@ frm_Feilmeldinger::frm_Feilmeldinger()
     Navngi({{List1, "List1"}, {Command1, "Command1"}, {Command2, "Command2"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(List1, 1);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(Command1);
-    b->addWidget(Command2);
+    auto *b = Knapperad({Command1, Command2});
     l->addLayout(b);
     resize(560, 320);
     Koble(Command1, &QPushButton::clicked, &frm_Feilmeldinger::Command1_Click);

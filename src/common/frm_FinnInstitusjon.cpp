@@ -47,10 +47,7 @@ frm_FinnInstitusjon::frm_FinnInstitusjon()
     auto *lister = new QHBoxLayout;
     lister->addWidget(Frame1, 1);
     lister->addWidget(Frame2, 2);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command1);
-    knapper->addWidget(Command2);
+    auto *knapper = Knapperad({Command1, Command2});
     auto *l = new QVBoxLayout(this);
     l->addLayout(lister, 1);
     l->addWidget(Frame3);

@@ -29,9 +29,7 @@ frm_Institusjon::frm_Institusjon()
             {Command4, "Command4"}});
     for (QPushButton *b : {Command1, Command2, Command3, Command4})
         b->setAutoDefault(false);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command4);
+    auto *knapper = Knapperad({Command4});
     auto *l = new QVBoxLayout(this);
     l->addWidget(Frame1);
     l->addLayout(knapper);

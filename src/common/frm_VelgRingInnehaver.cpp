@@ -25,10 +25,7 @@ frm_VelgRingInnehaver::frm_VelgRingInnehaver()
     Navngi({{Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}});
     for (QPushButton *b : {Command1, Command2})
         b->setAutoDefault(false);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command2);
-    knapper->addWidget(Command1);
+    auto *knapper = Knapperad({Command2, Command1});
     auto *l = new QVBoxLayout(this);
     l->addWidget(Frame1, 1);
     l->addLayout(knapper);

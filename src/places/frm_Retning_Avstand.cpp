@@ -124,10 +124,7 @@ frm_Retning_Avstand::frm_Retning_Avstand()
     resultater->setColumnMinimumWidth(1, 90);
     resultater->setColumnMinimumWidth(2, 90);
 
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command1);
-    knapper->addWidget(Command2);
+    auto *knapper = Knapperad({Command1, Command2});
 
     auto *l = new QVBoxLayout(this);
     l->addWidget(Label1);

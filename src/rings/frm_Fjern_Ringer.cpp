@@ -30,10 +30,7 @@ frm_Fjern_Ringer::frm_Fjern_Ringer(const Ringserielinje &run, const QString &inn
     g->addWidget(Text1, 0, 1);
     g->addWidget(Label3, 1, 0);
     g->addWidget(Text2, 1, 1);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(Command1);
-    b->addWidget(Command2);
+    auto *b = Knapperad({Command1, Command2});
     auto *l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addLayout(b);

@@ -69,10 +69,7 @@ frm_Nye_Ringer::frm_Nye_Ringer(QWidget *parent) : Skjema(parent)
     g->addLayout(antall, 3, 1);
     g->addWidget(Label1, 4, 0);
     g->addWidget(Combo2, 4, 1);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command1);
-    knapper->addWidget(Command2);
+    auto *knapper = Knapperad({Command1, Command2});
     auto *l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addStretch();

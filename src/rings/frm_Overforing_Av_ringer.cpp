@@ -71,10 +71,7 @@ frm_Overforing_Av_ringer::frm_Overforing_Av_ringer(const Ringserielinje &run, co
     g->addLayout(antall, 4, 1);
     g->addWidget(Label5, 5, 0);
     g->addWidget(Combo1, 5, 1);
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command3);
-    knapper->addWidget(Command2);
+    auto *knapper = Knapperad({Command3, Command2});
     auto *l = new QVBoxLayout(this);
     l->addLayout(g);
     l->addStretch();

@@ -19,9 +19,7 @@ frm_RingDetaljer::frm_RingDetaljer(const QStringList &linjer, QWidget *parent) :
     Navngi({{List1, "List1"}, {Command1, "Command1"}});
     auto *l = new QVBoxLayout(this);
     l->addWidget(Frame1, 1);
-    auto *b = new QHBoxLayout;
-    b->addStretch();
-    b->addWidget(Command1);
+    auto *b = Knapperad({Command1});
     l->addLayout(b);
     resize(640, 300);
     Koble(Command1, &QPushButton::clicked, &frm_RingDetaljer::Command1_Click);

@@ -59,11 +59,7 @@ frm_Ringlister::frm_Ringlister(const QList<Beholdningsrad> &rader, QWidget *pare
     topp->addWidget(Label1);
     topp->addWidget(Label2);
     topp->addStretch();
-    auto *knapper = new QHBoxLayout;
-    knapper->addStretch();
-    knapper->addWidget(Command3);
-    knapper->addWidget(Command2);
-    knapper->addWidget(Command1);
+    auto *knapper = Knapperad({Command3, Command2, Command1});
     auto *l = new QVBoxLayout(this);
     l->addLayout(topp);
     l->addWidget(List1, 1);

@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QDialog>
+#include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
@@ -79,6 +80,16 @@ protected:
                     handler();
             });
         });
+    }
+
+    // The row of buttons at the foot of a window, pushed to the right.
+    static QHBoxLayout *Knapperad(std::initializer_list<QWidget *> knapper)
+    {
+        auto *rad = new QHBoxLayout;
+        rad->addStretch();
+        for (QWidget *k : knapper)
+            rad->addWidget(k);
+        return rad;
     }
 
     // Gives each control the design's name (tests and translation find them by it).
