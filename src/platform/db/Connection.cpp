@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <optional>
 #include <sqlite3.h>
+#include <unordered_map>
 
 #if __has_include("platform/db/JetFunctions.h")
 #include "platform/db/JetFunctions.h"
@@ -56,7 +57,8 @@ struct Statements {
         if (reload)
             sqlite3_finalize(reload);
     }
-    QHash<QString, Kept> idle;
+    // A standard map: its values are moved, never copied (a QSqlQuery is not to be copied).
+    std::unordered_map<QString, Kept> idle;
     // On SQLite: PRAGMA schema_version, the version last seen, and a read that makes the
     // connection load a schema another connection changed.
     sqlite3_stmt *version = nullptr;
@@ -279,7 +281,7 @@ QSqlQuery Connection::prepared(const QString &sql, const std::shared_ptr<Stateme
     if (cache) {
         const auto it = cache->idle.find(sql);
         if (it != cache->idle.end()) {
-            Kept k = std::move(it.value());
+            Kept k = std::move(it->second);
             cache->idle.erase(it);
             // A statement without columns has no row to size: a changed schema does it no harm.
             sqlite3_stmt *st = sqlite ? sqliteStatement(k.q) : nullptr;
