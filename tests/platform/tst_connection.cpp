@@ -3,6 +3,7 @@
 
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
 
 #include <optional>
@@ -57,6 +58,39 @@ private slots:
         // Fewer values than the statement wants fails as it does unprepared, not with the last ones.
         QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.Scalar(sql));
         QCOMPARE(cnRingdata.Scalar(sql, {1}).toString(), QStringLiteral("y"));
+    }
+
+    void valuesStayData_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("apostrophe and mark") << QVariant(QStringLiteral("O'Brien ? '; drop table tst_t; --"));
+        QTest::newRow("backslash") << QVariant(QStringLiteral("a\\'b"));
+        QTest::newRow("letters") << QVariant(QStringLiteral("Æøå ü"));
+        QTest::newRow("number") << QVariant(-12);
+        QTest::newRow("null") << QVariant(QMetaType::fromType<QString>());
+        QTest::newRow("date") << QVariant(QDate(2026, 12, 27));
+    }
+    void valuesStayData()
+    {
+        // A mark inside a quoted text is no place for a value.
+        QFETCH(QVariant, value);
+        const QString sql = QStringLiteral("Select b, '?' as q, ? as v from tst_t where a = ? and b <> ?");
+        db::Strom s(cnRingdata, sql, {value, 1, QStringLiteral("x'y")});
+        QVERIFY(s.next());
+        QCOMPARE(s.text(0), QStringLiteral("b0"));
+        QCOMPARE(s.text(1), QStringLiteral("?"));
+        QCOMPARE(s.value(2).isNull(), value.isNull());
+        if (value.metaType() == QMetaType::fromType<QDate>())
+            QCOMPARE(s.value(2).toDate(), value.toDate());
+        else
+            QCOMPARE(s.text(2), value.toString());
+        QVERIFY(!s.next());
+        db::Recordset rs(cnRingdata, QStringLiteral("Select a, b from tst_t where b = ? or b = ?"),
+                         {value, QStringLiteral("c0")});
+        QCOMPARE(rs.RecordCount(), 1);
+        QVERIFY_THROWS_EXCEPTION(DbError, db::Strom(cnRingdata, sql, {value, 1}));
+        QVERIFY_THROWS_EXCEPTION(DbError, db::Strom(cnRingdata, sql, {value, 1, 2, 3}));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 2);
     }
 
     void statementBeingReadIsNotShared()

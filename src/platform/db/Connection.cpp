@@ -6,9 +6,11 @@
 #include <QRegularExpression>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -105,6 +107,55 @@ void dropStatements(const QString &name)
 }
 
 enum class Kind { Plain, Prepared, Schema };
+
+// On the server a kept statement runs as EXECUTE, which stores its whole result on the server
+// before the first row leaves (and costs about half again a plain query on a long read): reads
+// go as plain queries, their values written by the driver as it writes them for EXECUTE.
+bool returnsRows(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')))
+        ++i;
+    const QStringView rest = QStringView(sql).mid(i);
+    return rest.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
+           rest.startsWith(QLatin1String("values"), Qt::CaseInsensitive);
+}
+
+// The text with each "?" outside quotes replaced by its value as the driver writes a literal.
+QString withValues(const QString &sql, const QVariantList &params, const QSqlDriver *driver)
+{
+    QString out;
+    out.reserve(sql.size() + params.size() * 12);
+    qsizetype next = 0;
+    QChar quote;
+    for (const QChar c : sql) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+        } else if (c == QLatin1Char('?')) {
+            if (next >= params.size())
+                throw DbError(3421, QStringLiteral("Antall verdier passer ikke til setningen."));
+            const QVariant &v = params.at(next++);
+            QSqlField f(QString(), v.metaType());
+            if (!v.isNull())
+                f.setValue(v);
+            // A number or truth value goes quoted, of no type until the server meets it, as a
+            // value of EXECUTE is: "b = '12'" holds for a text column b where "b = 12" fails.
+            const QString literal = driver->formatValue(f);
+            const bool bare = !v.isNull() && std::all_of(literal.cbegin(), literal.cend(), [](QChar c) {
+                return c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('+') || c == QLatin1Char('.');
+            });
+            out += bare ? QLatin1Char('\'') + literal + QLatin1Char('\'') : literal;
+            continue;
+        }
+        out += c;
+    }
+    if (next != params.size())
+        throw DbError(3421, QStringLiteral("Antall verdier passer ikke til setningen."));
+    return out;
+}
 
 Kind kindOf(const QString &sql)
 {
@@ -324,6 +375,10 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
         cache->idle.clear();
     }
     Resultat r;
+    if (m_backend == Backend::PostgreSQL && kind == Kind::Prepared && returnsRows(sql)) {
+        r.m_q = plainRead(sql, params, true);
+        return r;
+    }
     if (kind != Kind::Prepared || !keep) {
         QSqlQuery q(database());
         q.setForwardOnly(true);
@@ -368,6 +423,24 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
     r.m_cache = cache;
     r.m_generation = cache ? cache->generation : 0;
     return r;
+}
+
+QSqlQuery Connection::plainRead(const QString &sql, const QVariantList &params, bool forwardOnly) const
+{
+    QSqlQuery q(database());
+    q.setForwardOnly(forwardOnly);
+    if (!q.exec(params.isEmpty() ? sql : withValues(sql, params, database().driver()))) {
+        const QSqlError e = q.lastError();
+        throw DbError(errorNumber(e), errorText(e));
+    }
+    return q;
+}
+
+QSqlQuery Connection::runHeld(const QString &sql, const QVariantList &params) const
+{
+    if (m_backend != Backend::PostgreSQL)
+        throw DbError(3251, QStringLiteral("Operasjonen støttes ikke for denne typen objekt."));
+    return plainRead(sql, params, false);
 }
 
 int Connection::Execute(const QString &sql, const QVariantList &params) const

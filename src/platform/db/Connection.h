@@ -86,6 +86,8 @@ public:
 
     // Query with its values bound by position; throws DbError on failure.
     Resultat run(const QString &sql, const QVariantList &params) const;
+    // A read on the server whose whole result the driver holds, for reading at random.
+    QSqlQuery runHeld(const QString &sql, const QVariantList &params) const;
 
 private:
     // keep = false: a statement run once (a script's), prepared only when it has values.
@@ -93,6 +95,7 @@ private:
     QSqlQuery prepared(const QString &sql, const std::shared_ptr<detail::Statements> &cache, bool &reused,
                        int &schema) const;
     void execute(QSqlQuery &q, const QVariantList &params) const;
+    QSqlQuery plainRead(const QString &sql, const QVariantList &params, bool forwardOnly) const;
     void setInTransaction(bool inside) const;
 
     QString m_name;

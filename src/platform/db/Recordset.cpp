@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QSqlIndex>
 #include <QSqlRecord>
+#include <optional>
 
 namespace tj::db {
 
@@ -67,9 +68,17 @@ void Recordset::Requery()
     QString sql = m_sql;
     if (at >= 0)
         sql.insert(at, QStringLiteral(", ") + rowIdColumn() + QStringLiteral(" AS ") + kRowId);
-    Resultat q = m_cn.run(sql, m_params);
     m_rows.clear();
-    const QSqlRecord rec = q.record();
+    m_cells.clear();
+    m_held = QSqlQuery();
+    // On the server the driver holds the whole result compactly and converts a value when it is
+    // asked for; a SQLite result is read through once and kept.
+    std::optional<Resultat> q;
+    if (m_cn.isServer())
+        m_held = m_cn.runHeld(sql, m_params);
+    else
+        q.emplace(m_cn.run(sql, m_params));
+    const QSqlRecord rec = q ? q->record() : m_held.record();
     m_readsRowId =
         at >= 0 && rec.count() > 0 && rec.fieldName(rec.count() - 1).compare(kRowId, Qt::CaseInsensitive) == 0;
     const int fields = m_readsRowId ? rec.count() - 1 : rec.count();
@@ -77,14 +86,18 @@ void Recordset::Requery()
     for (int i = 0; i < fields; ++i)
         names << rec.fieldName(i);
     setColumns(names);
-    while (q.next()) {
-        Row r;
-        r.values.reserve(fields);
-        for (int i = 0; i < fields; ++i)
-            r.values << q.value(i);
-        if (m_readsRowId)
-            r.rowId = q.value(fields);
-        m_rows << r;
+    if (q) {
+        while (q->next()) {
+            m_rows.append(Row{m_cells.size()});
+            for (int i = 0; i < fields; ++i)
+                m_cells.append(q->value(i));
+            m_cells.append(m_readsRowId ? q->value(fields) : QVariant());
+        }
+    } else {
+        const int n = std::max(m_held.size(), 0);
+        m_rows.resize(n);
+        for (int i = 0; i < n; ++i)
+            m_rows[i].source = i;
     }
     m_live = m_rows.size();
     m_pos = 0;
@@ -104,6 +117,8 @@ void Recordset::setColumns(const QStringList &names)
 void Recordset::Close()
 {
     m_rows.clear();
+    m_cells.clear();
+    m_held = QSqlQuery();
     setColumns({});
     m_open = false;
     m_live = 0;
@@ -201,11 +216,47 @@ int Recordset::fieldIndex(const QString &field) const
     return i;
 }
 
-const Recordset::Row &Recordset::current() const
+QVariant Recordset::cell(int row, int column) const
+{
+    const Row &r = m_rows[row];
+    if (r.at >= 0)
+        return m_cells.at(r.at + column);
+    if (m_held.at() != r.source)
+        m_held.seek(r.source);
+    return m_held.value(column);
+}
+
+QVariant Recordset::rowId(int row) const
+{
+    if (m_rows[row].at < 0 && !m_readsRowId)
+        return {};
+    return cell(row, m_names.size());
+}
+
+QVector<QVariant> Recordset::rowValues(int row) const
+{
+    QVector<QVariant> v;
+    v.reserve(m_names.size());
+    for (int i = 0; i < m_names.size(); ++i)
+        v << cell(row, i);
+    return v;
+}
+
+void Recordset::own(int row)
+{
+    if (m_rows[row].at >= 0)
+        return;
+    const qsizetype at = m_cells.size();
+    m_cells += rowValues(row);
+    m_cells.append(rowId(row));
+    m_rows[row].at = at;
+}
+
+int Recordset::current() const
 {
     if (m_pos < 0 || m_pos >= m_rows.size() || m_rows[m_pos].deleted)
         throw DbError(3021, QStringLiteral("Enten BOF eller EOF er sann, eller den gjeldende posten er slettet."));
-    return m_rows[m_pos];
+    return m_pos;
 }
 
 QVariant Recordset::value(const QString &field) const
@@ -213,14 +264,14 @@ QVariant Recordset::value(const QString &field) const
     const int i = fieldIndex(field);
     if (m_edit != Edit::None)
         return m_buffer.at(i);
-    return current().values.at(i);
+    return cell(current(), i);
 }
 
 void Recordset::setValue(const QString &field, const QVariant &v)
 {
     const int i = fieldIndex(field);
     if (m_edit == Edit::None) {
-        m_buffer = current().values;
+        m_buffer = rowValues(current());
         m_changed = QVector<bool>(m_names.size(), false);
         m_edit = Edit::Editing;
     }
@@ -255,15 +306,15 @@ QString Recordset::keyField() const
     return m_key;
 }
 
-QString Recordset::rowCondition(const Row &row, QVariantList &params) const
+QString Recordset::rowCondition(int row, QVariantList &params) const
 {
     const QString key = keyField();
     if (!key.isEmpty() && m_index.contains(key.toLower())) {
-        params << row.values.at(m_index.value(key.toLower()));
+        params << cell(row, m_index.value(key.toLower()));
         return key + QStringLiteral(" = ?");
     }
-    if (!row.rowId.isNull()) {
-        params << row.rowId;
+    if (const QVariant id = rowId(row); !id.isNull()) {
+        params << id;
         return m_cn.isServer() ? QStringLiteral("ctid = CAST(? AS tid)") : QStringLiteral("rowid = ?");
     }
     // Neither key nor row id was read: one row whose columns of the table hold the values read.
@@ -273,7 +324,7 @@ QString Recordset::rowCondition(const Row &row, QVariantList &params) const
         if (!columns.contains(m_names[i]))  // a computed column
             continue;
         parts << m_names[i] + (m_cn.isServer() ? QStringLiteral(" IS NOT DISTINCT FROM ?") : QStringLiteral(" IS ?"));
-        params << row.values.at(i);
+        params << cell(row, i);
     }
     if (parts.isEmpty())
         throw DbError(3251, QStringLiteral("Operasjonen støttes ikke for denne typen objekt."));
@@ -281,14 +332,15 @@ QString Recordset::rowCondition(const Row &row, QVariantList &params) const
         .arg(rowIdColumn(), m_table, parts.join(QStringLiteral(" AND ")));
 }
 
-void Recordset::changeOneRow(const QString &sql, const QVariantList &params, Row &row)
+void Recordset::changeOneRow(const QString &sql, const QVariantList &params, int row)
 {
     int changed = 0;
-    if (m_cn.isServer() && !row.rowId.isNull()) {
+    if (m_cn.isServer() && !rowId(row).isNull()) {
         // The server gives a row a new ctid on every update: keep it for the next change.
+        own(row);
         Resultat q = m_cn.run(sql + QStringLiteral(" RETURNING ctid"), params);
         while (q.next()) {
-            row.rowId = q.value(0);
+            m_cells[m_rows[row].at + m_names.size()] = q.value(0);
             ++changed;
         }
     } else {
@@ -325,15 +377,16 @@ void Recordset::Update()
             sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                       .arg(m_table, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
         }
-        Row r;
+        QVariant id;
         if (keyIndex >= 0) {
             sql += QStringLiteral(" RETURNING ") + key;
             m_buffer[keyIndex] = m_cn.Scalar(sql, params);
         } else {
-            r.rowId = m_cn.Scalar(sql + QStringLiteral(" RETURNING ") + rowIdColumn(), params);
+            id = m_cn.Scalar(sql + QStringLiteral(" RETURNING ") + rowIdColumn(), params);
         }
-        r.values = m_buffer;
-        m_rows << r;
+        m_rows << Row{m_cells.size()};
+        m_cells += m_buffer;
+        m_cells.append(id);
         ++m_live;
         m_pos = m_rows.size() - 1;
     } else {
@@ -341,12 +394,13 @@ void Recordset::Update()
             QStringList sets;
             for (const QString &c : cols)
                 sets << c + QStringLiteral(" = ?");
-            const QString where = rowCondition(m_rows[m_pos], params);
+            const QString where = rowCondition(m_pos, params);
             changeOneRow(
                 QStringLiteral("UPDATE %1 SET %2 WHERE %3").arg(m_table, sets.join(QStringLiteral(", ")), where),
-                params, m_rows[m_pos]);
+                params, m_pos);
         }
-        m_rows[m_pos].values = m_buffer;
+        own(m_pos);
+        std::copy(m_buffer.cbegin(), m_buffer.cend(), m_cells.begin() + m_rows[m_pos].at);
     }
     m_edit = Edit::None;
 }
@@ -356,10 +410,9 @@ void Recordset::CancelUpdate() { m_edit = Edit::None; }
 void Recordset::Delete()
 {
     current();
-    Row &r = m_rows[m_pos];
     QVariantList params;
-    const QString where = rowCondition(r, params);
-    changeOneRow(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), params, r);
+    const QString where = rowCondition(m_pos, params);
+    changeOneRow(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, where), params, m_pos);
     m_rows[m_pos].deleted = true;
     --m_live;
     m_edit = Edit::None;

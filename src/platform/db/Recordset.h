@@ -8,6 +8,7 @@
 #include "platform/db/Connection.h"
 
 #include <QHash>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
@@ -57,23 +58,31 @@ public:
     const Connection &connection() const { return m_cn; }
 
 private:
+    // A row read from the server stays in the driver's result until it is changed; a row read
+    // from a file, added or changed has its values in m_cells, its id after them.
     struct Row {
-        QVector<QVariant> values;
-        QVariant rowId;  // null when the query does not read it
+        qsizetype at = -1;  // first value in m_cells, or -1
+        int source = -1;    // row of m_held
         bool deleted = false;
     };
     int fieldIndex(const QString &field) const;
     // Column of a name (letter case ignored), or -1; each spelling is lowered once.
     int lookup(const QString &field) const;
     void setColumns(const QStringList &names);
-    const Row &current() const;
+    // The current row's number; throws at EOF/BOF or on a deleted row.
+    int current() const;
+    QVariant cell(int row, int column) const;
+    QVariant rowId(int row) const;  // null when the query does not read it
+    QVector<QVariant> rowValues(int row) const;
+    // Gives a row its own values in m_cells (to change them).
+    void own(int row);
     void skipDeletedForward();
     void skipDeletedBackward();
     QString keyField() const;
-    QString rowCondition(const Row &row, QVariantList &params) const;
+    QString rowCondition(int row, QVariantList &params) const;
     QString rowIdColumn() const;
     // Runs an UPDATE or DELETE meant for one row; throws when it changed none.
-    void changeOneRow(const QString &sql, const QVariantList &params, Row &row);
+    void changeOneRow(const QString &sql, const QVariantList &params, int row);
 
     Connection m_cn;
     QString m_sql;
@@ -84,6 +93,8 @@ private:
     QHash<QString, int> m_index;            // by lower-case name
     mutable QHash<QString, int> m_spelled;  // by the spelling asked for
     QVector<Row> m_rows;
+    QVector<QVariant> m_cells;  // m_names.size() values and the row id a row
+    mutable QSqlQuery m_held;   // the server's result, read at random
     int m_live = 0;
     int m_pos = 0;  // -1 = BOF, m_rows.size() = EOF
     bool m_open = false;
