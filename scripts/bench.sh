@@ -4,7 +4,7 @@
 # e.g. scripts/bench.sh --sizes 10000,100000 --rows 100000
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/packages.sh $(grep -hv '^#' scripts/deps.txt) libgeographiclib-dev libpq-dev postgresql postgresql-client
+scripts/packages.sh $(grep -hv '^#' scripts/deps.txt) libgeographiclib-dev postgresql postgresql-client
 cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTJ_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench --target tjbench
 

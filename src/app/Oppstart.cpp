@@ -67,6 +67,10 @@ void apneForbindelser()
 {
     const bool server = SqlServerModus != 0;
     try {
+        if (server)
+            lagServerdatabaser({QStringLiteral("Profil"), QStringLiteral("Ringdata"), QStringLiteral("Basisdata"),
+                                QStringLiteral("Localities"), QStringLiteral("Stasjoner"),
+                                QStringLiteral("Languages")});
         cnProfil = apne(QStringLiteral("Profil"), QStringLiteral("cnProfil"), server);
         cnRingdata = apne(QStringLiteral("Ringdata"), QStringLiteral("cnRingdata"), server);
         cnBasisdata = apne(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);

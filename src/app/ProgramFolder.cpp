@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "platform/db/Strom.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,6 +12,8 @@
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
+#include <thread>
+#include <vector>
 
 namespace tj::app {
 
@@ -67,11 +70,6 @@ void loadRows(const Connection &cn, QString table, const QString &file)
         first = in.readLine();
     }
     const QStringList columns = first.split(QLatin1Char('\t'));
-    // The server may put a short row into the space left on an earlier page, and a plain read
-    // returns rows as they lie; code lists rely on the stored order, so number the rows while
-    // loading and lay them out in that order afterwards.
-    if (cn.isServer())
-        cn.Execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN tj_load_order SERIAL").arg(table));
     QList<QVariantList> rows;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -86,41 +84,31 @@ void loadRows(const Connection &cn, QString table, const QString &file)
         }
         rows << values;
     }
-    QStringList marks(columns.size(), QStringLiteral("?"));
-    const QString head = QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(table, columns.join(QStringLiteral(", ")));
-    const QString tuple = QLatin1Char('(') + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    // Code lists rely on the stored order. The server keeps it because the table was made in
+    // this same transaction: COPY into it then fills the pages in turn, never an earlier gap.
     try {
-        if (!cn.isServer()) {
-            cn.ExecuteMany(head + tuple, rows);
-        } else {
-            // Each statement is a round trip to the server: many rows in one (the values stay
-            // well below the server's limit of 65535 in a statement).
-            const qsizetype perStatement = std::clamp<qsizetype>(30000 / columns.size(), 1, 500);
-            for (qsizetype from = 0; from < rows.size(); from += perStatement) {
-                const qsizetype n = qMin(perStatement, rows.size() - from);
-                QVariantList values;
-                values.reserve(n * columns.size());
-                for (qsizetype r = from; r < from + n; ++r)
-                    values << rows.at(r);
-                cn.Execute(head + QStringList(n, tuple).join(QStringLiteral(", ")), values);
-            }
-        }
+        cn.LoadRows(table, columns, rows);
     } catch (const DbError &e) {
         throw DbError(3146, table + QStringLiteral(": ") + e.description());
     }
     if (cn.isServer()) {
-        cn.Execute(QStringLiteral("CREATE INDEX tj_load_order_index ON %1 (tj_load_order)").arg(table));
-        cn.Execute(QStringLiteral("CLUSTER %1 USING tj_load_order_index").arg(table));
-        cn.Execute(QStringLiteral("ALTER TABLE %1 DROP COLUMN tj_load_order").arg(table));
-        // Rows that bring their own key leave the counter behind: move it past them.
-        for (const QString &c : columns) {
-            const QVariant seq =
-                cn.Scalar(QStringLiteral("SELECT pg_get_serial_sequence(?, ?)"), {table.toLower(), c.toLower()});
-            if (!seq.isNull() && !seq.toString().isEmpty())
-                cn.Scalar(
-                    QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)").arg(c, table),
-                    {seq});
+        // Rows that bring their own key leave the counter behind: move it past them. (Read first:
+        // the server's driver drops an open read when another statement runs.)
+        QList<std::pair<QString, QString>> serials;
+        for (db::Strom s(cn,
+                         QStringLiteral("SELECT attname, pg_get_serial_sequence(?, attname) FROM pg_attribute "
+                                        "WHERE attrelid = CAST(? AS regclass) AND attnum > 0 AND NOT attisdropped"),
+                         {table.toLower(), table.toLower()});
+             s.next();) {
+            const QString seq = s.text(1);
+            if (seq.isEmpty() || !columns.contains(s.text(0), Qt::CaseInsensitive))
+                continue;
+            serials << std::pair{s.text(0), seq};
         }
+        for (const auto &[c, seq] : serials)
+            cn.Scalar(
+                QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)").arg(c, table),
+                {seq});
     }
 }
 
@@ -242,6 +230,54 @@ db::ServerLogin serverLogin()
     return l;
 }
 
+namespace {
+
+QString lagetNavn(const QString &database) { return QString(database).remove(QLatin1Char('"')); }
+
+}  // namespace
+
+void lagServerdatabaser(const QStringList &baseNames)
+{
+    const db::ServerLogin login = serverLogin();
+    QList<std::pair<QString, QString>> mangler;  // base name, server database
+    try {
+        Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"), QStringLiteral("tj_lag_admin"));
+        for (const QString &name : baseNames) {
+            const QString database = settings::serverDatabase(name);
+            if (admin.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database})
+                    .toInt() == 0)
+                mangler << std::pair{name, database};
+        }
+        admin.Close();
+    } catch (const DbError &) {
+        return;
+    }
+    // Each on a connection of its own thread, as the driver wants.
+    std::vector<std::thread> arbeidere;
+    for (const auto &[name, database] : mangler) {
+        arbeidere.emplace_back([&login, name = name, database = database] {
+            const QString tag = QStringLiteral("tj_lag_") + name;
+            try {
+                Connection admin =
+                    Connection::openPostgres(login, QStringLiteral("postgres"), tag + QStringLiteral("_admin"));
+                admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
+                admin.Close();
+                Connection cn = Connection::openPostgres(login, database, tag);
+                try {
+                    byggDatabase(cn, name);
+                } catch (...) {
+                    cn.Close();
+                    throw;
+                }
+                cn.Close();
+            } catch (const std::exception &) {
+            }
+        });
+    }
+    for (std::thread &t : arbeidere)
+        t.join();
+}
+
 Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode)
 {
     if (!serverMode) {
@@ -271,7 +307,7 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
             admin.Close();
             throw feil;
         }
-        admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(QString(database).remove(QLatin1Char('"'))));
+        admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
         admin.Close();
         cn = Connection::openPostgres(login, database, connectionName);
     }

@@ -28,6 +28,11 @@ void byggDatabase(const db::Connection &cn, const QString &baseName);
 // server database named in the settings (made and filled when the login may create it).
 db::Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode);
 
+// On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
+// is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
+// what fails here, apneDatabase tries again and reports with its own messages.
+void lagServerdatabaser(const QStringList &baseNames);
+
 // The server login of the settings.
 db::ServerLogin serverLogin();
 

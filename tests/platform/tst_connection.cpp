@@ -93,6 +93,35 @@ private slots:
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 2);
     }
 
+    void loadRowsKeepsValuesAndOrder()
+    {
+        // Texts that COPY's own format would read as separators, escapes or null.
+        const QVariantList texts{
+            QStringLiteral("tab\there"), QStringLiteral("two\nlines\r"), QStringLiteral("back\\slash"),
+            QStringLiteral("\\N"),       QStringLiteral("Æøå"),          QVariant(QMetaType::fromType<QString>()),
+            QStringLiteral("")};
+        QList<QVariantList> rows;
+        for (int i = 0; i < 2000; ++i)
+            rows << QVariantList{i + 10, texts.at(i % texts.size())};
+        {
+            db::Transaction t(cnRingdata);
+            cnRingdata.Execute(QStringLiteral("Create table tst_load (a INTEGER NOT NULL, b TEXT)"));
+            cnRingdata.LoadRows(QStringLiteral("tst_load"), {QStringLiteral("a"), QStringLiteral("b")}, rows);
+            t.commit();
+        }
+        int i = 0;
+        for (db::Strom s(cnRingdata, QStringLiteral("Select a, b from tst_load")); s.next(); ++i) {
+            QCOMPARE(s.value(0).toInt(), i + 10);  // in the order given
+            QCOMPARE(s.value(1).isNull(), rows[i][1].isNull());
+            QCOMPARE(s.text(1), rows[i][1].toString());
+        }
+        QCOMPARE(i, rows.size());
+        // A refused row leaves none.
+        QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.LoadRows(QStringLiteral("tst_load"), {QStringLiteral("a")},
+                                                              {{1}, {QVariant(QMetaType::fromType<int>())}}));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_load")).toInt(), rows.size());
+    }
+
     void statementBeingReadIsNotShared()
     {
         if (cnRingdata.isServer())

@@ -11,6 +11,7 @@
 #include <QSqlResult>
 #include <QStringList>
 #include <algorithm>
+#include <libpq-fe.h>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -464,6 +465,86 @@ int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows)
     return changed;
 }
 
+namespace {
+
+// A value in COPY's text form: \N for null; backslash, tab and line ends escaped.
+void appendCopyValue(QByteArray &out, const QVariant &v)
+{
+    if (v.isNull()) {
+        out += "\\N";
+        return;
+    }
+    for (const char c : v.toString().toUtf8()) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
+        }
+    }
+}
+
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver()->handle();
+    // The driver names the type by the struct behind libpq's typedef.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(h.constData());
+}
+
+}  // namespace
+
+void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const
+{
+    const QString cols = columns.join(QStringLiteral(", "));
+    if (m_backend != Backend::PostgreSQL) {
+        const QStringList marks(columns.size(), QStringLiteral("?"));
+        ExecuteMany(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols, marks.join(QStringLiteral(", "))), rows);
+        return;
+    }
+    PGconn *pg = serverHandle(database());
+    if (!pg)
+        throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
+    const auto fail = [&](PGresult *r) {
+        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
+        if (r)
+            PQclear(r);
+        while (PGresult *rest = PQgetResult(pg))
+            PQclear(rest);
+        throw DbError(3146, text);
+    };
+    PGresult *start = PQexec(pg, QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, cols).toUtf8().constData());
+    if (PQresultStatus(start) != PGRES_COPY_IN)
+        fail(start);
+    PQclear(start);
+    QByteArray chunk;
+    for (const QVariantList &row : rows) {
+        for (int i = 0; i < columns.size(); ++i) {
+            if (i > 0)
+                chunk += '\t';
+            appendCopyValue(chunk, row.value(i));
+        }
+        chunk += '\n';
+        if (chunk.size() > (1 << 16)) {
+            if (PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
+                fail(nullptr);
+            chunk.clear();
+        }
+    }
+    if ((!chunk.isEmpty() && PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1) ||
+        PQputCopyEnd(pg, nullptr) != 1)
+        fail(nullptr);
+    PGresult *end = PQgetResult(pg);
+    if (PQresultStatus(end) != PGRES_COMMAND_OK)
+        fail(end);
+    PQclear(end);
+    while (PGresult *rest = PQgetResult(pg))
+        PQclear(rest);
+}
+
 QVariant Connection::Scalar(const QString &sql, const QVariantList &params) const
 {
     Resultat r = run(sql, params);
@@ -476,10 +557,11 @@ void Connection::ExecuteScript(const QString &script, const QString &separator) 
 {
     // A piece holding only comments and blank lines is no statement.
     QString statement;
+    QStringList statements;
     bool hasCode = false;
     auto flush = [&] {
         if (hasCode)
-            runStatement(statement, {}, false);
+            statements << statement;
         statement.clear();
         hasCode = false;
     };
@@ -499,6 +581,13 @@ void Connection::ExecuteScript(const QString &script, const QString &separator) 
             flush();
     }
     flush();
+    // The server takes the whole script in one round trip (and all of it or none).
+    if (m_backend == Backend::PostgreSQL && !statements.isEmpty()) {
+        runStatement(statements.join(QStringLiteral("\n;\n")), {}, false);
+        return;
+    }
+    for (const QString &st : statements)
+        runStatement(st, {}, false);
 }
 
 bool Connection::TableExists(const QString &table) const

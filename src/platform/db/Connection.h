@@ -67,6 +67,9 @@ public:
     // this connection when there is one, else in one of its own (all rows or none). Returns the
     // rows changed.
     int ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const;
+    // Rows into a table in one go: on the server one COPY (which, into a table made in the same
+    // transaction, lays the rows out in their order), on SQLite one insert statement reused.
+    void LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const;
     // First column of the first row, or a null variant when there is none.
     QVariant Scalar(const QString &sql, const QVariantList &params = {}) const;
     // Runs a script of statements separated by `separator` at the end of a line.
