@@ -323,56 +323,64 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
                 const QString &innehaver, qint64 a, qint64 b)
 {
     const auto spenn = nummerspenn(serie, a, b);
-    if (spenn.isEmpty())
-        return utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier,
-                              RingerIOmrade(inst, serie, innehaver, a, b));
+    if (spenn.isEmpty()) {
+        db::Transaction t(cnRingdata);
+        const int n = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier,
+                                     RingerIOmrade(inst, serie, innehaver, a, b));
+        t.commit();
+        return n;
+    }
     QString hvor = QStringLiteral(" where NoInst = ? and NoSerie = ?");
     QVariantList verdier{inst, serie};
     if (!innehaver.isEmpty()) {
         hvor += QStringLiteral(" and NoLicenseCode = ?");
         verdier << innehaver;
     }
-    QStringList deler;
+    // Between two forms of one width lies only that width's form, unless a stored number has
+    // another length or a non-digit after the common start: such rows go by their keys, as a
+    // read of the series would take them.
+    QString skjev = hvor;
+    QVariantList skjevverdier = verdier;
+    QStringList deler, skjeve;
     for (const auto &[fra, til] : spenn) {
         deler << QStringLiteral("NoNumber between ? and ?");
         verdier << fra << til;
+        const qsizetype w = TallFraEURINGNummer(fra).size();
+        skjeve << QStringLiteral("(NoNumber between ? and ? and (length(NoNumber) <> ? or "
+                                 "ltrim(substr(NoNumber, ?), '0123456789') <> ''))");
+        skjevverdier << fra << til << fra.size() << fra.size() - w + 1;
     }
     hvor += QStringLiteral(" and (") + deler.join(QStringLiteral(" or ")) + QLatin1Char(')');
-    // Between two digit strings of one width lies only that width's numbers, unless a stored
-    // number holds another character there: such rows go by their keys, as a read of the series would.
+    skjev += QStringLiteral(" and (") + skjeve.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    // Counting them on the server spares reading the range when there are none (nearly always).
+    db::Transaction t(cnRingdata);
+    if (cnRingdata.Scalar(QStringLiteral("Select count(*) from rings") + skjev, skjevverdier).toInt() == 0) {
+        const int n = cnRingdata.Execute(endring + hvor, endringsverdier + verdier);
+        t.commit();
+        return n;
+    }
     QList<qint64> nokler;
-    bool alleGyldige = true;
     for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + hvor, verdier); rs.next();) {
         const QString tall = TallFraEURINGNummer(rs.text(1));
-        const qint64 x = baresiffer(tall) ? TallVerdi(tall) : -1;
-        if (x >= a && x <= b && baresiffer(tall))
+        if (baresiffer(tall) && TallVerdi(tall) >= a && TallVerdi(tall) <= b)
             nokler << rs.value(0).toLongLong();
-        else
-            alleGyldige = false;
     }
-    if (!alleGyldige)
-        return utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier, nokler);
-    return cnRingdata.Execute(endring + hvor, endringsverdier + verdier);
+    const int endret = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier, nokler);
+    t.commit();
+    return endret;
 }
 
 }  // namespace
 
 int StrykRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b)
 {
-    db::Transaction t(cnRingdata);
-    const int n = endreOmrade(QStringLiteral("Delete from rings"), {}, inst, serie, innehaver, a, b);
-    t.commit();
-    return n;
+    return endreOmrade(QStringLiteral("Delete from rings"), {}, inst, serie, innehaver, a, b);
 }
 
 int OverforRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b,
                   const QString &mottaker)
 {
-    db::Transaction t(cnRingdata);
-    const int n =
-        endreOmrade(QStringLiteral("Update rings set NoLicenseCode = ?"), {mottaker}, inst, serie, innehaver, a, b);
-    t.commit();
-    return n;
+    return endreOmrade(QStringLiteral("Update rings set NoLicenseCode = ?"), {mottaker}, inst, serie, innehaver, a, b);
 }
 
 QString Lisensoppforing(const QString &kode)

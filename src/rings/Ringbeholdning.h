@@ -64,7 +64,7 @@ QList<qint64> RingerIOmrade(const QString &inst, const QString &serie, const QSt
 
 // A new series into the stock in one transaction; returns the rows written.
 int LagreRingserie(const QString &inst, const QString &forsteRing, const QString &sisteRing, const QString &lisenskode);
-// Strikes, resp. hands to `mottaker`, the rings RingerIOmrade gives, in one transaction;
+// Strikes, resp. hands to `mottaker`, the rings RingerIOmrade gives, all of them or none;
 // returns the rows deleted, resp. moved.
 int StrykRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b);
 int OverforRinger(const QString &inst, const QString &serie, const QString &innehaver, qint64 a, qint64 b,
