@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "Oppslagsdata.h"
+#include "Ringrader.h"
 #include "TestMain.h"
 
 #include "common/Globals.h"

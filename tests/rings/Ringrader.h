@@ -1,9 +1,11 @@
 #pragma once
-// RingingData and Arkiv rows for the ring look-up tests, written as the record writer stores them.
+// Rows for the tests of ring look-up and ring choice: RingingData and Arkiv rows as the record
+// writer stores them, and stock rings as a received series stores them.
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace tj::test {
@@ -28,6 +30,19 @@ inline qint64 leggInnMerking(const Merking &m, const QString &tabell = QStringLi
                        {m.scheme, EURINGRingnummer(m.ring), m.metall, m.forhold, m.art, m.dato, QStringLiteral("0"),
                         m.sted, m.nyRing});
     return cnRingdata.Scalar(QStringLiteral("Select max(ID) from ") + tabell).toLongLong();
+}
+
+// Stock rows of a holder, the rings as typed.
+inline void leggInnRinger(const QString &inst, const QStringList &ringer, const QString &kode = QStringLiteral("1001"))
+{
+    QList<QVariantList> rader;
+    for (const QString &ring : ringer) {
+        const QString ring10 = EURINGRingnummer(ring);
+        rader.append({inst, SerieFraEURINGNummer(ring10), ring10, QStringLiteral("2024-01-01"), kode});
+    }
+    cnRingdata.ExecuteMany(
+        QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values (?, ?, ?, ?, ?)"),
+        rader);
 }
 
 }  // namespace tj::test
