@@ -22,12 +22,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <functional>
 
 namespace tj {
 
 namespace {
 
 void melding(const QString &tekst) { msg::MsgBox(T(tekst), msg::vbInformation); }
+
+db::Recordset underTimeglass(const std::function<db::Recordset()> &sok)
+{
+    ui::Hourglass h;
+    return sok();
+}
 
 }  // namespace
 
@@ -223,17 +230,10 @@ void frm_Hent_Ringnummer::Command7_Click()
         return;
     }
     NullstillSkjema();
-    db::Recordset funnet;
-    {
-        ui::Hourglass h;
-        funnet = EksaktSok(Institusjon(), ring);
-    }
+    db::Recordset funnet = underTimeglass([&] { return EksaktSok(Institusjon(), ring); });
     m_resultat.merkedata = funnet;
     if (funnet.RecordCount() == 0 && !erSentralen()) {
-        db::Recordset byttet = [&] {
-            ui::Hourglass h;
-            return ByttetRingSok(Institusjon(), ring);
-        }();
+        db::Recordset byttet = underTimeglass([&] { return ByttetRingSok(Institusjon(), ring); });
         if (VisByttetRing(byttet))
             return;
     }
@@ -249,19 +249,14 @@ void frm_Hent_Ringnummer::Command4_Click()
     if (tekst.isEmpty())
         return;
     NullstillSkjema();
-    db::Recordset funnet, byttet;
-    {
-        ui::Hourglass h;
-        funnet = FriSok(Institusjon(), tekst);
-        if (funnet.RecordCount() == 0)
-            byttet = ByttetRingSok(Institusjon(), tekst);
-    }
+    db::Recordset funnet = underTimeglass([&] { return FriSok(Institusjon(), tekst); });
     if (funnet.RecordCount() > 0) {
         m_resultat.merkedata = funnet;
         VisForekomster(funnet);
-    } else {
-        VisByttetRing(byttet);
+        return;
     }
+    db::Recordset byttet = underTimeglass([&] { return ByttetRingSok(Institusjon(), tekst); });
+    VisByttetRing(byttet);
 }
 
 void frm_Hent_Ringnummer::Command8_Click()
@@ -272,11 +267,7 @@ void frm_Hent_Ringnummer::Command8_Click()
         return;
     }
     NullstillSkjema();
-    db::Recordset byttet;
-    {
-        ui::Hourglass h;
-        byttet = ByttetRingSok(Institusjon(), ring);
-    }
+    db::Recordset byttet = underTimeglass([&] { return ByttetRingSok(Institusjon(), ring); });
     m_resultat.merkedata = byttet;
     if (byttet.RecordCount() > 0) {
         VisForekomster(byttet);
@@ -326,11 +317,7 @@ void frm_Hent_Ringnummer::Command3_Click()
 void frm_Hent_Ringnummer::Command6_Click()
 {
     NullstillSkjema();
-    db::Recordset arkiv;
-    {
-        ui::Hourglass h;
-        arkiv = ArkivSok(Institusjon(), Text2->text());
-    }
+    db::Recordset arkiv = underTimeglass([&] { return ArkivSok(Institusjon(), Text2->text()); });
     if (arkiv.RecordCount() == 0) {
         melding(QStringLiteral("Finner ingen forekomster i arkivet med det angitte ringnummeret."));
         m_resultat.soketabell = QStringLiteral("RingingData");

@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "Ringrader.h"
+#include "Ringtest.h"
 #include "TestMain.h"
 
 #include "common/Globals.h"

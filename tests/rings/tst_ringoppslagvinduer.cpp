@@ -1,5 +1,5 @@
 #include "Fixture.h"
-#include "Ringrader.h"
+#include "Ringtest.h"
 #include "TestMain.h"
 
 #include "common/Globals.h"
@@ -15,42 +15,22 @@
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTimer>
 
 using namespace tj;
+using tj::test::aapnerVindu;
 using tj::test::Dialogs;
 using tj::test::iDialog;
 using tj::test::leggInnMerking;
 using tj::test::leggInnRinger;
+using tj::test::modal;
 
 namespace {
-
-// The modal window of a kind that is up (inside iDialog); null when another or none is.
-template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
-
-// Runs `f` and tells whether it showed a modal window, which is then closed.
-bool viserVindu(const std::function<void()> &f)
-{
-    bool sett = false;
-    QTimer t;  // gone with the call when no window came
-    t.setSingleShot(true);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            sett = true;
-            m->hide();
-        }
-    });
-    t.start(0);
-    f();
-    return sett;
-}
 
 const QString Byttet = QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises (ZAN JA11111) er det "
                                       "originale ringnummeret.");
@@ -308,7 +288,7 @@ private slots:
         d.expect(QStringLiteral("Finner ikke ringstørrelse"));
         iDialog([&] { svar = VelgRingForArt(QStringLiteral("04500")); },
                 [&] { QCOMPARE(Oppforinger(modal<frm_Velg_Ringserie>()->List1).size(), 3); });
-        QVERIFY(!viserVindu([&] { svar = VelgRingForArt(QStringLiteral("99999")); }));
+        QVERIFY(!aapnerVindu([&] { svar = VelgRingForArt(QStringLiteral("99999")); }));
         QCOMPARE(svar, QString());
         QCOMPARE(Avbrutt, int16_t(0));
         QCOMPARE(d.pending(), 0);

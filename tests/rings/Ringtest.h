@@ -1,12 +1,15 @@
 #pragma once
-// Rows for the tests of ring look-up and ring choice: RingingData and Arkiv rows as the record
-// writer stores them, and stock rings as a received series stores them.
+// Helpers of the ring tests: RingingData and Arkiv rows as the record writer stores them, stock
+// rings as a received series stores them, and the modal windows a test drives.
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 
+#include <QApplication>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
+#include <functional>
 
 namespace tj::test {
 
@@ -43,6 +46,26 @@ inline void leggInnRinger(const QString &inst, const QStringList &ringer, const 
     cnRingdata.ExecuteMany(
         QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) values (?, ?, ?, ?, ?)"),
         rader);
+}
+
+// The modal window of a kind that is up (inside iDialog); null when another or none is.
+template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
+
+// Runs `f` and tells whether it opened a modal window, which is then closed.
+inline bool aapnerVindu(const std::function<void()> &f)
+{
+    bool sett = false;
+    QTimer t;  // gone with the call when no window came
+    t.setSingleShot(true);
+    QObject::connect(&t, &QTimer::timeout, [&] {
+        if (QWidget *m = QApplication::activeModalWidget()) {
+            sett = true;
+            m->hide();
+        }
+    });
+    t.start(0);
+    f();
+    return sett;
 }
 
 }  // namespace tj::test
