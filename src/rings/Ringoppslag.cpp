@@ -161,7 +161,7 @@ db::Recordset ArkivSok(const QString &inst, const QString &tekst)
 QStringList Forekomstlinjer(db::Recordset &rs)
 {
     QStringList linjer;
-    if (rs.eof() && rs.bof())
+    if (rs.RecordCount() == 0)
         return linjer;
     for (rs.MoveFirst(); !rs.eof() && linjer.size() < MaksForekomster; rs.MoveNext())
         linjer << forekomstlinje(int(linjer.size()), rs);

@@ -50,6 +50,8 @@ void frm_Forste_Ring::Form_Load()
 {
     Label2->setText(m_run);
     Text1->setText(ForsteRing(m_run));
+    // The field has the focus when the dialog opens.
+    Text1_GotFocus();
 }
 
 void frm_Forste_Ring::Text1_GotFocus()

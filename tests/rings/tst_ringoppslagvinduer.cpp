@@ -245,7 +245,6 @@ private slots:
                                 QVERIFY(f);
                                 QCOMPARE(f->Label2->text(), runs[1]);
                                 QCOMPARE(f->Text1->text(), QStringLiteral("TA012360"));
-                                emit f->Text1->gotFocus(Qt::TabFocusReason);
                                 QCOMPARE(f->Text1->selectedText(), QStringLiteral("60"));
                                 f->Text1->selectAll();
                                 for (const auto &[tegn, ring] :
