@@ -15,6 +15,10 @@ QString Versjon;
 int16_t Avbrutt = 0;
 QString ValgtVerdi;
 db::Recordset rsMerkedata, rsRingserie;
+QString FunnetArtskode;
+int16_t NyKontroll = 0;
+qint64 ValgtPostID = 0;
+QString Søketabell;
 
 const QList<Profil> &Profiltyper()
 {
@@ -57,6 +61,10 @@ void NullstillGlobaler()
     ValgtVerdi.clear();
     rsMerkedata = db::Recordset();
     rsRingserie = db::Recordset();
+    FunnetArtskode.clear();
+    NyKontroll = 0;
+    ValgtPostID = 0;
+    Søketabell.clear();
 }
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }

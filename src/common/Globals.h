@@ -36,6 +36,13 @@ inline bool erNasjonalUtgave() { return Ordning != QLatin1String("ZUK") && Ordni
 extern int16_t Avbrutt;  // -1 cancelled, 0 accepted
 extern QString ValgtVerdi;
 extern db::Recordset rsMerkedata, rsRingserie;
+// Left by the ring look-up: the species of a ringing taken from the national ring table, -1 for
+// a new control and 0 for a new recovery, -1 when it was left without a choice, and the table
+// of the archive search ("Arkiv" or "RingingData").
+extern QString FunnetArtskode;
+extern int16_t NyKontroll;
+extern qint64 ValgtPostID;
+extern QString Søketabell;
 
 // Every global back to its value before start-up (connections closed); tests call it between cases.
 void NullstillGlobaler();

@@ -19,11 +19,17 @@
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
+#include "rings/frm_ByttetRing.h"
 #include "rings/frm_Fjern_Ringer.h"
+#include "rings/frm_Forste_Ring.h"
+#include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_Merking_Norge.h"
 #include "rings/frm_Nye_Ringer.h"
 #include "rings/frm_Overforing_Av_ringer.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "rings/frm_Velg_Ringserie.h"
+#include "rings/frm_forste_ring2.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -89,18 +95,27 @@ const QList<Testvindu> &vinduer()
         {"frm_RingDetaljer", apne<frm_RingDetaljer>(QStringList{QStringLiteral(
                                  "ZAN JA12345 - JA12399 (A). Innehaver: Ola [1001] Totalt: 55 ringer")})},
         {"frm_Ringlister", apne<frm_Ringlister>(QList<Beholdningsrad>{})},
+        {"frm_Hent_Ringnummer", apne<frm_Hent_Ringnummer>()},
+        {"frm_Merking_Norge", apne<frm_Merking_Norge>(MerkingNorge{})},
+        {"frm_ByttetRing", apne<frm_ByttetRing>()},
+        {"frm_Velg_Ringserie", apne<frm_Velg_Ringserie>()},
+        {"frm_Forste_Ring", apne<frm_Forste_Ring>(QString())},
+        {"frm_forste_ring2", apne<frm_forste_ring2>()},
     };
     return v;
 }
 
 // Not language: names, codes, the profile kinds (they stay as they are), the language names
-// (each in its own language), words English shares, and a design placeholder set before use.
+// (each in its own language), words English shares, design placeholders and signs.
 const QStringList kIkkeSpraak{
-    QStringLiteral("Tjeldbok"),     QStringLiteral("Enkeltmerker"), QStringLiteral("Gruppeleder"),
-    QStringLiteral("Fuglestasjon"), QStringLiteral("Sentralen"),    QStringLiteral("Norsk"),
-    QStringLiteral("English"),      QStringLiteral("OK"),           QStringLiteral("server"),
-    QStringLiteral("ZAN"),          QStringLiteral("ZAB"),          QStringLiteral("ZAC"),
-    QStringLiteral("Label1"),
+    QStringLiteral("Tjeldbok"),    QStringLiteral("Enkeltmerker"),
+    QStringLiteral("Gruppeleder"), QStringLiteral("Fuglestasjon"),
+    QStringLiteral("Sentralen"),   QStringLiteral("Norsk"),
+    QStringLiteral("English"),     QStringLiteral("OK"),
+    QStringLiteral("server"),      QStringLiteral("ZAN"),
+    QStringLiteral("ZAB"),         QStringLiteral("ZAC"),
+    QStringLiteral("Label1"),      QStringLiteral("Form1"),
+    QStringLiteral("+"),           QStringLiteral("-"),
 };
 
 // Texts a window puts together before it translates itself, so no row can match them; each

@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Ringtest.h"
 #include "TestMain.h"
 
 #include "common/Globals.h"
@@ -32,8 +33,10 @@
 #include <memory>
 
 using namespace tj;
+using tj::test::aapnerVindu;
 using tj::test::Dialogs;
 using tj::test::iDialog;
+using tj::test::modal;
 
 namespace {
 
@@ -106,26 +109,6 @@ template <typename T> std::unique_ptr<T> apne()
 }
 
 std::unique_ptr<Frm_Ringbeholdning> apneOversikt() { return apne<Frm_Ringbeholdning>(); }
-
-// The modal window of a kind that is up (inside iDialog); null when another or none is.
-template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
-
-// Runs `f` and tells whether it opened a modal window, which is then closed.
-bool aapnerVindu(const std::function<void()> &f)
-{
-    bool sett = false;
-    QTimer t;
-    t.setSingleShot(true);
-    QObject::connect(&t, &QTimer::timeout, [&] {
-        if (QWidget *m = QApplication::activeModalWidget()) {
-            sett = true;
-            m->hide();
-        }
-    });
-    t.start(0);
-    f();
-    return sett;
-}
 
 void velgRun(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &linje)
 {

@@ -1,0 +1,43 @@
+#pragma once
+// The new ring of a bird whose metal ring was replaced: its institution and number. Asked
+// through HentByttetRing, which checks the two and gives the ring text.
+#include "common/ui/Vindu.h"
+
+#include <optional>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace tj {
+
+class frm_ByttetRing : public Skjema {
+    Q_OBJECT
+public:
+    frm_ByttetRing();
+
+    QGroupBox *Frame1;      // "Institusjon og ringnummer"
+    QLineEdit *Text1;       // the scheme code
+    QLineEdit *Text2;       // the ring as typed
+    QPushButton *Command2;  // "OK"
+    QPushButton *Command1;  // "Avbryt"
+
+    // Once the dialog has closed: the ring text of the two boxes ("" when they do not make one);
+    // nothing when cancelled.
+    std::optional<QString> Valgt() const;
+
+    void Command1_Click();
+    void Command2_Click();
+    // The close box and Esc cancel like "Avbryt".
+    void reject() override;
+
+private:
+    bool m_bekreftet = false;
+};
+
+// The bird's new ring as "ZAN ....12345" (scheme, a blank, the 10-character form); "" when
+// cancelled, when the scheme is not three characters or the ring four or fewer. Sets Avbrutt
+// (0 confirmed, -1 cancelled).
+QString HentByttetRing();
+
+}  // namespace tj

@@ -1,0 +1,56 @@
+#pragma once
+// "Valg av ringserie": the stock runs a new ringing may take its ring from, the run after the
+// species' last ring preselected; the first ring is then given in frm_Forste_Ring. Asked through
+// VelgRingserie and VelgRingForArt.
+#include "common/ui/Vindu.h"
+
+#include <optional>
+
+class QGroupBox;
+class QKeyEvent;
+class QListWidget;
+class QPushButton;
+
+namespace tj {
+
+class frm_Velg_Ringserie : public Skjema {
+    Q_OBJECT
+public:
+    frm_Velg_Ringserie();
+
+    QGroupBox *Frame1;  // "Velg ringserie"
+    QListWidget *List1;
+    QPushButton *Command1;  // "&OK"
+    QPushButton *Command2;  // "&Avbryt"
+    QPushButton *Command3;  // "&Vis alle serier"
+
+    // The runs to offer and the species whose last record preselects one ("" for none); before loading.
+    void Bruk(const QStringList &runs, const QString &forvalgArt);
+    // The chosen ring as a ring text once the dialog has closed; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    // The close box and Esc cancel like "&Avbryt".
+    void reject() override;
+
+protected:
+    void Form_Load() override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    QStringList m_runs;
+    QString m_forvalgArt;
+    std::optional<QString> m_valgt;
+};
+
+// The ring of a new ringing chosen from the whole stock, as a ring text ("ZAN TA012350");
+// `forvalgArt` is the species of the general entry form, whose last record preselects the run
+// ("" for none). "" when cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+QString VelgRingserie(const QString &forvalgArt = {});
+// The same among the runs of the species' ring size (every run when it has none, after a notice).
+// The codes "99999" and "00000" give "" without a dialog, and Avbrutt 0.
+QString VelgRingForArt(const QString &artskode, const QString &forvalgArt = {});
+
+}  // namespace tj
