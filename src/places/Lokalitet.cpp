@@ -85,6 +85,7 @@ Tabelloppdatering OppdaterFraRegistreringer()
     for (; !rs.eof(); rs.MoveNext()) {
         const Lokalitet l{0, rs.text(QStringLiteral("NOPlace")), rs.text(QStringLiteral("EUCoordinates")),
                           rs.text(QStringLiteral("EUAccCoordinates")), rs.text(QStringLiteral("EUPLaceCode"))};
+        ++r.poster;
         if (!HarRegisterform(l)) {
             ++r.utelatt;
             continue;

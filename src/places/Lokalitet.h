@@ -39,6 +39,7 @@ bool OppdaterLokalitet(const Lokalitet &l);
 bool StrykLokalitet(int id);
 
 struct Tabelloppdatering {
+    int poster = 0;  // the distinct places of the records read
     int lagtTil = 0;
     int utelatt = 0;  // record places without the register's shape
 };
