@@ -52,8 +52,10 @@ QStringList FinnArterMedNavn(const QString &del, Artsutvalg utvalg)
     const QString utvalgsvilkar = utvalg == Artsutvalg::Flaggermus ? QStringLiteral("NoLXL = 'F'")
                                   : utvalg == Artsutvalg::Alle     ? QStringLiteral("EuNotNew = 0")
                                                                    : QStringLiteral("NoLXL = 'L' and EuNotNew = 0");
-    // instr without a compare argument ignores letter case on both backends, æ, ø and å included.
-    return artslinjer(QStringLiteral("Select * from species where (instr(1, %1, ?) > 0 or instr(1, spcLat, ?) > 0) "
+    // instr without a compare argument ignores letter case on both backends, æ, ø and å included;
+    // an empty text (bound as null) finds every name.
+    return artslinjer(QStringLiteral("Select * from species where (instr(1, %1, coalesce(?, '')) > 0 or "
+                                     "instr(1, spcLat, coalesce(?, '')) > 0) "
                                      "and %2 order by %1")
                           .arg(navnekolonne(), utvalgsvilkar),
                       {del, del});

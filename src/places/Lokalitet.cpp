@@ -39,9 +39,10 @@ bool HarRegisterform(const Lokalitet &l)
 QList<Lokalitet> SokLokaliteter(const QString &tekst)
 {
     QList<Lokalitet> funnet;
-    // instr without a compare argument ignores letter case on both backends, æ, ø and å included.
+    // instr without a compare argument ignores letter case on both backends, æ, ø and å included;
+    // an empty text (bound as null) finds every name.
     db::Recordset rs(cnLocalities,
-                     QStringLiteral("Select * from localities where instr(1, NOPlace, ?) > 0 "
+                     QStringLiteral("Select * from localities where instr(1, NOPlace, coalesce(?, '')) > 0 "
                                     "order by ucase(NOPlace), NOPlace, ID"),
                      {tekst.trimmed()});
     for (; !rs.eof(); rs.MoveNext())

@@ -136,11 +136,17 @@ QString heleMeter(const QString &talltekst)
     return punkt < 0 ? t : t.left(punkt);
 }
 
-// A box text of DesimalTilGMS made positive and written with at least `antall` digits.
-QString gms(const QString &tekst, int antall)
+// Decimal degrees as a box text: degrees, minutes and seconds made positive, with at least
+// `antall` digits.
+QString gms(QString desimal, int antall)
 {
-    const QString t = tekst.trimmed();
-    const QString tall = t.startsWith(QLatin1Char('-')) ? t.mid(1) : t;
+    // A whole number comes without a point, which DesimalTilGMS needs to find the minutes.
+    desimal = desimal.trimmed();
+    if (!desimal.contains(QLatin1Char('.')) && !desimal.contains(QLatin1Char(',')))
+        desimal += QStringLiteral(".0");
+    QString tall = DesimalTilGMS(desimal);
+    if (tall.startsWith(QLatin1Char('-')))
+        tall.remove(0, 1);
     return tall.rightJustified(antall, QLatin1Char('0'));
 }
 
@@ -340,9 +346,8 @@ Lokalitetsmelding KonverterFraUTM(const QString &sone, const QString &ost, const
     const QStringList grader =
         UTMTilLatLong(static_cast<int16_t>(meridian), nordverdi, metre(ost), QStringLiteral("W"));
     // Zones 1 to 30 lie west of Greenwich; a hemisphere letter other than N counts as south here.
-    lengde = gms(DesimalTilGMS(grader.value(1)), 7) + (meridian <= 0 ? QLatin1Char('W') : QLatin1Char('E'));
-    bredde =
-        gms(DesimalTilGMS(grader.value(0)), 6) + (halvkule == QLatin1Char('N') ? QLatin1Char('N') : QLatin1Char('S'));
+    lengde = gms(grader.value(1), 7) + (meridian <= 0 ? QLatin1Char('W') : QLatin1Char('E'));
+    bredde = gms(grader.value(0), 6) + (halvkule == QLatin1Char('N') ? QLatin1Char('N') : QLatin1Char('S'));
     return {};
 }
 
