@@ -7,7 +7,6 @@
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Forms.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,14 +40,6 @@ struct Oppsett : tj::test::Vindusoppsett {
                                 r);
     }
 };
-
-std::unique_ptr<frm_Arter> apne()
-{
-    auto w = std::make_unique<frm_Arter>();
-    QTest::qVerify(w->Last(), "w->Last()", "", __FILE__, __LINE__);
-    w->show();
-    return w;
-}
 
 // Check boxes take a click on their box or text, not on the space beside them.
 void kryss(QCheckBox *b) { QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(8, b->height() / 2)); }
@@ -91,7 +82,7 @@ private slots:
         QString valgt;
         iDialog([&] { valgt = VelgArtFraListe(QStringLiteral("Hent 'art")); },
                 [&] {
-                    auto *w = qobject_cast<frm_Arter *>(QApplication::activeModalWidget());
+                    auto *w = tj::test::modal<frm_Arter>();
                     QVERIFY(w);
                     QVERIFY(linjer(*w).isEmpty());
                     auto *t = w->findChild<QLineEdit *>(boks);
@@ -106,7 +97,7 @@ private slots:
     void nameSearchFoldsEveryLetterAndKeepsToItsSet()
     {
         Oppsett o;
-        auto w = apne();
+        auto w = tj::test::lastetVindu<frm_Arter>();
         QTest::keyClicks(w->Text1, QStringLiteral("ÆRF"));
         QCOMPARE(linjer(*w), (QStringList{QStringLiteral("A - Hærfugl (Upupa epops) [08460]"),
                                           QStringLiteral("B - Praktærfugl (Somateria spectabilis) [02070]"),
@@ -131,7 +122,7 @@ private slots:
     void numberWithoutMatchKeepsTheLines()
     {
         Oppsett o;
-        auto w = apne();
+        auto w = tj::test::lastetVindu<frm_Arter>();
         QTest::keyClicks(w->Text3, QStringLiteral("0002"));
         const QStringList funnet = linjer(*w);
         QCOMPARE(funnet.filter(Smalom).size(), 1);
@@ -145,7 +136,7 @@ private slots:
     void specialCodesUndeterminedTaxaAndQuit()
     {
         Oppsett o;
-        auto w = apne();
+        auto w = tj::test::lastetVindu<frm_Arter>();
         QVERIFY(Oppforinger(w->Combo1).contains(QStringLiteral("Lom sp. [00059]")));
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QCOMPARE(linjer(*w), QStringList{QStringLiteral("A - Ukjent art (Unknown species) [00000]")});
@@ -171,7 +162,7 @@ private slots:
     {
         Oppsett o;
         Spraak = QStringLiteral("ENG");
-        auto w = apne();
+        auto w = tj::test::lastetVindu<frm_Arter>();
         QTest::keyClicks(w->Text1, QStringLiteral("bat"));
         kryss(w->Check2);
         // Every word after the first capitalised; the bat without an English name takes no line.

@@ -11,7 +11,6 @@
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Forms.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -25,6 +24,7 @@
 using namespace tj;
 using tj::test::Dialogs;
 using tj::test::iDialog;
+using tj::test::modal;
 
 namespace {
 
@@ -46,8 +46,6 @@ struct Oppsett : tj::test::Vindusoppsett {
         LeggTilLokalitet({0, navn, Pos, QStringLiteral("1"), stedkode});
     }
 };
-
-template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
 
 // Runs `inne` on the modal window of kind T once one is up, also one that opens only after the
 // handler that was running has returned; the window is closed afterwards if `inne` left it open.
@@ -72,14 +70,6 @@ private:
     QTimer m_t;
     bool m_kjort = false;
 };
-
-template <typename T> std::unique_ptr<T> apne()
-{
-    auto w = std::make_unique<T>();
-    QTest::qVerify(w->Last(), "w->Last()", "", __FILE__, __LINE__);
-    w->show();
-    return w;
-}
 
 QStringList navn(const QList<Lokalitet> &rader)
 {
@@ -146,7 +136,7 @@ private slots:
     {
         Oppsett o;
         Dialogs d;
-        auto w = apne<frm_Lokaliteter>();
+        auto w = tj::test::lastetVindu<frm_Lokaliteter>();
         iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
                 [&] {
                     auto *e = modal<frm_Lokalitet>();
@@ -180,7 +170,7 @@ private slots:
         Oppsett o;
         for (int i = 25; i >= 1; --i)
             Oppsett::leggTil(QStringLiteral("Sted %1").arg(i, 2, 10, QLatin1Char('0')));
-        auto w = apne<frm_Lokaliteter>();
+        auto w = tj::test::lastetVindu<frm_Lokaliteter>();
         QCOMPARE(w->Label1[1]->text(), QStringLiteral("B - Sted 02 +693000+0192345 1 3501"));
         QCOMPARE(w->Label1[19]->text().left(11), QStringLiteral("T - Sted 20"));
         QCOMPARE(w->List1->count(), 25);
@@ -203,7 +193,7 @@ private slots:
         Oppsett o;
         for (const char *n : {"Nordåsen", "ÆRØYA", "Skjøtningberg", "Øvre Ås"})
             Oppsett::leggTil(QString::fromUtf8(n));
-        auto w = apne<frm_Lokaliteter>();
+        auto w = tj::test::lastetVindu<frm_Lokaliteter>();
         QCOMPARE(w->List1->count(), 4);
         w->Text1->clear();
         QTest::keyClicks(w->Text1, QStringLiteral("ÅS"));
@@ -228,7 +218,7 @@ private slots:
         AktivProfil = Profil::Sentralen;
         Oppsett::leggTil(QStringLiteral("Alfa"));
         Oppsett::leggTil(QStringLiteral("Beta"));
-        auto w = apne<frm_Lokaliteter>();
+        auto w = tj::test::lastetVindu<frm_Lokaliteter>();
         QVERIFY(!w->Command4->isHidden());
         w->Text1->setText(QStringLiteral("bet"));
         QVERIFY(w->Label1[0]->text().startsWith(QStringLiteral("A - Alfa")));
@@ -242,7 +232,7 @@ private slots:
         Oppsett o;
         Oppsett::leggTil(QStringLiteral("Nordåsen"));
         Oppsett::leggTil(QStringLiteral("Alfa"));
-        auto w = apne<frm_Lokaliteter>();
+        auto w = tj::test::lastetVindu<frm_Lokaliteter>();
         QVERIFY(w->List1->isHidden());
         QTest::mouseClick(w->Command3, Qt::LeftButton);
         QVERIFY(!w->List1->isHidden());
@@ -303,7 +293,7 @@ private slots:
     {
         Oppsett o;
         Dialogs d;
-        auto e = apne<frm_Lokalitet>();
+        auto e = tj::test::lastetVindu<frm_Lokalitet>();
         e->Combo1->setCurrentIndex(e->Combo1->findText(QStringLiteral("Sweden [SV--]")));
         e->Combo1_Click();
         skrivPosisjon(e.get(), QStringLiteral("694000"), QStringLiteral("190000"));
@@ -339,7 +329,7 @@ private slots:
     void upkeepUpdatesTheTableOnce()
     {
         Oppsett o;
-        auto w = apne<frm_Lokalitetskontroll>();
+        auto w = tj::test::lastetVindu<frm_Lokalitetskontroll>();
         const QString sporsmal = QStringLiteral("Vil du starte oppdateringa av lokalitetstabellen med data fra alle "
                                                 "registrerte merkinger, kontroller og gjenfunn?");
         {
@@ -377,7 +367,7 @@ private slots:
         Dialogs d;
         Oppsett::leggTil(QStringLiteral("Hamna"));
         Oppsett::leggTil(QStringLiteral("Hamnb"));
-        auto w = apne<frm_Lokalitetskontroll>();
+        auto w = tj::test::lastetVindu<frm_Lokalitetskontroll>();
         // The editor opens once the list has closed.
         NarOppe<frm_Lokalitet> redigering([](frm_Lokalitet *e) {
             QCOMPARE(e->Text1->text(), QStringLiteral("Hamnb"));
