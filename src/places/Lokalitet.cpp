@@ -36,7 +36,7 @@ bool HarRegisterform(const Lokalitet &l)
     return navn >= 1 && navn <= 50 && l.koordinater.size() == 15 && l.noyaktighet.size() == 1 && l.stedkode.size() == 4;
 }
 
-QList<Lokalitet> SokLokaliteter(const QString &tekst)
+QList<Lokalitet> FinnLokaliteter(const QString &tekst)
 {
     QList<Lokalitet> funnet;
     // instr without a compare argument ignores letter case on both backends, æ, ø and å included;

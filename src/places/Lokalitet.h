@@ -27,7 +27,7 @@ bool HarRegisterform(const Lokalitet &l);
 
 // The localities whose name holds the text (blanks around it ignored, letter case ignored for
 // every letter), in name order. A blank text gives every locality.
-QList<Lokalitet> SokLokaliteter(const QString &tekst);
+QList<Lokalitet> FinnLokaliteter(const QString &tekst);
 // The row with the key; nothing when there is none.
 std::optional<Lokalitet> LesLokalitet(int id);
 

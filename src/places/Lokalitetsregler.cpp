@@ -10,7 +10,7 @@
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
-#include <cmath>
+#include <functional>
 
 namespace tj {
 
@@ -94,7 +94,7 @@ Lokalitetsmelding sjekkAvstand(const Lokalitetsfelt &f)
                    vbQuestion | vbYesNo);
 }
 
-// Digits of a box text written with at least `siffer` digits, then its letter.
+// Digits of a box text written with at least `antallSiffer` digits, then its letter.
 QString utfylt(const QString &tekst, int terskel, QChar bokstav, int antallSiffer)
 {
     QString t = tekst.toUpper();
@@ -126,7 +126,7 @@ QStringList plassoppforinger(const std::function<bool(const QString &kode)> &vel
     return ut;
 }
 
-// The whole number a text begins with, as the metre boxes are read.
+// The metres of a box; 0 when it holds no number.
 double metre(const QString &tekst) { return tekst.trimmed().toDouble(); }
 
 QString heleMeter(const QString &talltekst)

@@ -107,7 +107,7 @@ void frm_Lokaliteter::Form_Load()
 void frm_Lokaliteter::SøkLokaliteter()
 {
     ui::Hourglass h;
-    m_funnet = tj::SokLokaliteter(Text1->text());
+    m_funnet = FinnLokaliteter(Text1->text());
     QStringList linjer;
     for (const Lokalitet &l : m_funnet)
         linjer << Lokalitetslinje(l);

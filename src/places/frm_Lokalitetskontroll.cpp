@@ -46,10 +46,12 @@ frm_Lokalitetskontroll::frm_Lokalitetskontroll()
     Koble(Command5, &QPushButton::clicked, &frm_Lokalitetskontroll::Command5_Click);
 }
 
+// The hourglass over this window only: the editor is in use meanwhile.
 void frm_Lokalitetskontroll::Command1_Click()
 {
-    ui::Hourglass h;
+    setCursor(Qt::WaitCursor);
     NyLokalitet();
+    unsetCursor();
 }
 
 std::optional<Lokalitet> frm_Lokalitetskontroll::velgRegistrert()

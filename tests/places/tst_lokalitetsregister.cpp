@@ -72,7 +72,7 @@ private slots:
         QStringList venter = funnet;
         std::sort(venter.begin(), venter.end(),
                   [](const QString &a, const QString &b) { return a.toUpper() < b.toUpper(); });
-        QCOMPARE(navn(SokLokaliteter(sok)), venter);
+        QCOMPARE(navn(FinnLokaliteter(sok)), venter);
     }
 
     void rowsReadAndRemovedByKey()
@@ -81,13 +81,13 @@ private slots:
         leggTil(QStringLiteral("Hamna"));
         leggTil(QStringLiteral("Hamna"));
         leggTil(QStringLiteral("Hamnb"));
-        const QList<Lokalitet> rader = SokLokaliteter(QStringLiteral("ham"));
+        const QList<Lokalitet> rader = FinnLokaliteter(QStringLiteral("ham"));
         QCOMPARE(rader.size(), 3);
         QVERIFY(StrykLokalitet(rader.at(1).id));
         QVERIFY(!StrykLokalitet(rader.at(1).id));
         QVERIFY(!LesLokalitet(rader.at(1).id));
         QCOMPARE(LesLokalitet(rader.at(0).id)->navn, QStringLiteral("Hamna"));
-        QCOMPARE(navn(SokLokaliteter(QStringLiteral("ham"))), (QStringList{"Hamna", "Hamnb"}));
+        QCOMPARE(navn(FinnLokaliteter(QStringLiteral("ham"))), (QStringList{"Hamna", "Hamnb"}));
     }
 
     void recordPlacesFillTheRegisterOnce()
@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(forste.poster, 7);
         QCOMPARE(forste.lagtTil, 1);
         QCOMPARE(forste.utelatt, 4);
-        const QList<Lokalitet> alle = SokLokaliteter(QString());
+        const QList<Lokalitet> alle = FinnLokaliteter(QString());
         QCOMPARE(alle.size(), 2);
         QCOMPARE(alle.at(0).navn.left(6), QStringLiteral("Holmen"));
         QVERIFY(alle.at(0).navn == QLatin1String("Holmen") || alle.at(0).navn == QLatin1String("Holmen nord"));
@@ -120,7 +120,7 @@ private slots:
 
         const Tabelloppdatering andre = OppdaterFraRegistreringer();
         QCOMPARE(andre.lagtTil, 0);
-        QCOMPARE(SokLokaliteter(QString()).size(), 2);
+        QCOMPARE(FinnLokaliteter(QString()).size(), 2);
     }
 };
 

@@ -283,7 +283,7 @@ private slots:
         // No test for a twin: saving again gives a second row.
         QCOMPARE(LagreLokalitet(f, true, 0), linje);
         QCOMPARE(d.shown.size(), 4);
-        const QList<Lokalitet> rader = SokLokaliteter(QStringLiteral("nora"));
+        const QList<Lokalitet> rader = FinnLokaliteter(QStringLiteral("nora"));
         QCOMPARE(rader.size(), 2);
         QCOMPARE(rader.first().navn, QStringLiteral("Nora's tjern"));
         QCOMPARE(rader.first().koordinater, QStringLiteral("+602700+0100000"));
@@ -294,13 +294,13 @@ private slots:
         for (const char *navn : {"Hamna", "Hamnb"})
             LeggTilLokalitet({0, QString::fromUtf8(navn), QStringLiteral("+693000+0192345"), QStringLiteral("1"),
                               QStringLiteral("3501")});
-        const int andre = SokLokaliteter(QStringLiteral("hamnb")).first().id;
+        const int andre = FinnLokaliteter(QStringLiteral("hamnb")).first().id;
         Dialogs d;
         const Lokalitetsfelt f = felt(QStringLiteral("Hamna sør"), QStringLiteral("693500N"),
                                       QStringLiteral("0192000E"), Fem, Norge, Troms, Tromso);
         QCOMPARE(LagreLokalitet(f, false, andre), QStringLiteral("Hamna sør +693500+0192000 1 3501"));
         QCOMPARE(LesLokalitet(andre)->navn, QStringLiteral("Hamna sør"));
-        QCOMPARE(SokLokaliteter(QStringLiteral("hamna")).first().koordinater, QStringLiteral("+693000+0192345"));
+        QCOMPARE(FinnLokaliteter(QStringLiteral("hamna")).first().koordinater, QStringLiteral("+693000+0192345"));
         // A row that is not there: said, nothing written, no line handed back.
         d.expect(QStringLiteral("Lokaliteten finnes ikke lenger i lokalitetstabellen. Ingenting er lagret."));
         QCOMPARE(LagreLokalitet(f, false, 0), QString());

@@ -126,7 +126,7 @@ private slots:
                             });
                 });
         QCOMPARE(linje, QStringLiteral("Tromsø havn +693000+0192345 1 NO--"));
-        QCOMPARE(navn(SokLokaliteter(QString())), QStringList{QStringLiteral("Tromsø havn")});
+        QCOMPARE(navn(FinnLokaliteter(QString())), QStringList{QStringLiteral("Tromsø havn")});
         QVERIFY(d.shown.isEmpty());
         QVERIFY(!ui::Forms::isLoaded<frm_Lokaliteter>());
         QVERIFY(!ui::Forms::isLoaded<frm_Lokalitet>());
@@ -147,7 +147,7 @@ private slots:
                 });
         QVERIFY(w->isVisible());
         QVERIFY(!w->Valgt());
-        QVERIFY(SokLokaliteter(QString()).isEmpty());
+        QVERIFY(FinnLokaliteter(QString()).isEmpty());
     }
 
     void letteredLinesChoose_data()
@@ -260,7 +260,7 @@ private slots:
         Oppsett o;
         Dialogs d;
         Oppsett::leggTil(QStringLiteral("Hamna"));
-        const Lokalitet rad = SokLokaliteter(QString()).first();
+        const Lokalitet rad = FinnLokaliteter(QString()).first();
         QString linje;
         iDialog([&] { linje = RedigerLokalitet(rad); },
                 [&] {
@@ -349,7 +349,7 @@ private slots:
         Dialogs d;
         d.expect(sporsmal, msg::vbNo);
         QTest::mouseClick(w->Command5, Qt::LeftButton);
-        QVERIFY(SokLokaliteter(QString()).isEmpty());
+        QVERIFY(FinnLokaliteter(QString()).isEmpty());
         d.expect(sporsmal, msg::vbYes)
             .expect(QStringLiteral("Det ble importert 2 nye lokaliteter inn i tabellen.") + utelatt);
         QTest::mouseClick(w->Command5, Qt::LeftButton);
@@ -357,7 +357,7 @@ private slots:
             .expect(QStringLiteral("Det ble importert 0 nye lokaliteter inn i tabellen.") + utelatt);
         QTest::mouseClick(w->Command5, Qt::LeftButton);
         QCOMPARE(d.pending(), 0);
-        QCOMPARE(SokLokaliteter(QString()).size(), 2);
+        QCOMPARE(FinnLokaliteter(QString()).size(), 2);
     }
 
     // Two rows of one position whose names have the same length: the one picked is the one changed.
@@ -382,17 +382,17 @@ private slots:
                     QTest::mouseClick(liste->Label1[1], Qt::LeftButton);
                 });
         QVERIFY(redigering.kjort());
-        QCOMPARE(navn(SokLokaliteter(QString())), (QStringList{"Hamna", "Hamnb vest"}));
+        QCOMPARE(navn(FinnLokaliteter(QString())), (QStringList{"Hamna", "Hamnb vest"}));
 
         d.expect(QStringLiteral("Vil du fjerne lokaliteten Hamnb vest fra lista?"), msg::vbNo);
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] { QTest::mouseClick(modal<frm_Lokaliteter>()->Label1[1], Qt::LeftButton); });
-        QCOMPARE(SokLokaliteter(QString()).size(), 2);
+        QCOMPARE(FinnLokaliteter(QString()).size(), 2);
         d.expect(QStringLiteral("Vil du fjerne lokaliteten Hamna fra lista?"), msg::vbYes)
             .expect(QStringLiteral("Den valgte lokaliteten er fjernet fra lokalitetstabellen."));
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] { QTest::mouseClick(modal<frm_Lokaliteter>()->Label1[0], Qt::LeftButton); });
-        QCOMPARE(navn(SokLokaliteter(QString())), QStringList{QStringLiteral("Hamnb vest")});
+        QCOMPARE(navn(FinnLokaliteter(QString())), QStringList{QStringLiteral("Hamnb vest")});
         // Cancelling the picker leaves the register and says nothing.
         iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
                 [&] { QTest::mouseClick(modal<frm_Lokaliteter>()->Command2, Qt::LeftButton); });
