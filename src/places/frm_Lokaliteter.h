@@ -53,7 +53,7 @@ public:
     void Command4_Click();
     void Command5_Click();
     void Command6_Click();
-    // The close box cancels like "&Avbryt"; Esc prints, as the design's cancel button does.
+    // The close box cancels like "&Avbryt"; Esc prints: "Til skriver" is the cancel button.
     void reject() override;
 
 protected:
