@@ -13,6 +13,7 @@
 #include "common/Oversett.h"
 #include "common/QtOversettelse.h"
 #include "common/ui/OversettSkjema.h"
+#include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -114,8 +115,8 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command10, Command4, Command12, Command14,
-                                                       Command17, Command27, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command4, Command12, Command14, Command17,
+                                                       Command27, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -152,6 +153,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
+    Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
     Koble(Command11, &QPushButton::clicked, &Frm_Hmeny::Command11_Click);
 
     // The counters are written by TellOpp in the language of the moment; translating leaves them.
@@ -319,6 +321,20 @@ void Frm_Hmeny::Command5_Click()
 }
 
 void Frm_Hmeny::Command8_Click() { close(); }
+
+// The upkeep of the localities does not block: the main window stays usable beside it, and a
+// second press brings the open window forward.
+void Frm_Hmeny::Command10_Click()
+{
+    auto *w = ui::Forms::get<frm_Lokalitetskontroll>();
+    if (!w->isVisible()) {
+        if (!w->Last())
+            return;
+        w->show();
+    }
+    w->raise();
+    w->activateWindow();
+}
 
 // The calculator stays loaded between uses, so its last figures show again.
 void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }

@@ -47,6 +47,7 @@ public:
     void Command3_Click();
     void Command5_Click();
     void Command8_Click();
+    void Command10_Click();
     void Command11_Click();
 
 protected:

@@ -28,7 +28,62 @@ QStringList institusjonslinjer(const QString &sql, const QVariantList &verdier)
     return linjer;
 }
 
+// The species lines of a query on species, in its order.
+QStringList artslinjer(const QString &sql, const QVariantList &verdier)
+{
+    const bool norsk = Spraak == QLatin1String("NOR");
+    QStringList linjer;
+    for (db::Recordset rs(cnBasisdata, sql, verdier); !rs.eof(); rs.MoveNext()) {
+        const QString navn = norsk ? rs.text(QStringLiteral("Spcnor")) : rs.text(QStringLiteral("SpcEng"));
+        if (!norsk && navn.isEmpty())
+            continue;
+        linjer << (norsk ? navn : StoreForbokstaver(navn)) + QStringLiteral(" (") + rs.text(QStringLiteral("spcLat")) +
+                      QStringLiteral(") [") + rs.text(QStringLiteral("EUNr")) + QLatin1Char(']');
+    }
+    return linjer;
+}
+
+QString navnekolonne() { return Spraak == QLatin1String("NOR") ? QStringLiteral("Spcnor") : QStringLiteral("SpcEng"); }
+
 }  // namespace
+
+QStringList FinnArterMedNavn(const QString &del, Artsutvalg utvalg)
+{
+    const QString utvalgsvilkar = utvalg == Artsutvalg::Flaggermus ? QStringLiteral("NoLXL = 'F'")
+                                  : utvalg == Artsutvalg::Alle     ? QStringLiteral("EuNotNew = 0")
+                                                                   : QStringLiteral("NoLXL = 'L' and EuNotNew = 0");
+    // instr without a compare argument ignores letter case on both backends, æ, ø and å included;
+    // an empty text (bound as null) finds every name.
+    return artslinjer(QStringLiteral("Select * from species where (instr(1, %1, coalesce(?, '')) > 0 or "
+                                     "instr(1, spcLat, coalesce(?, '')) > 0) "
+                                     "and %2 order by %1")
+                          .arg(navnekolonne(), utvalgsvilkar),
+                      {del, del});
+}
+
+QStringList FinnArterMedNummer(Artsnummer felt, const QString &begynnelse, bool bareL)
+{
+    const QString kolonne = felt == Artsnummer::Gammelt ? QStringLiteral("EUONr") : QStringLiteral("EUNr");
+    return artslinjer(QStringLiteral("Select * from species where %1 like ? %2 order by Spcnor")
+                          .arg(kolonne, bareL ? QStringLiteral("and NoLXL = 'L'") : QString()),
+                      {begynnelse + QLatin1Char('%')});
+}
+
+QStringList ArtMedEuringnummer(const QString &nummer)
+{
+    return artslinjer(QStringLiteral("Select * from species where EUNr = ? order by Spcnor"), {nummer});
+}
+
+QStringList UbestemteArter()
+{
+    QStringList linjer;
+    for (db::Recordset rs(cnBasisdata, QStringLiteral("Select Spcnor, EUNr from species where instr(1, Spcnor, ' sp.') "
+                                                      "> 0 order by Spcnor"));
+         !rs.eof(); rs.MoveNext())
+        linjer << rs.text(QStringLiteral("Spcnor")) + QStringLiteral(" [") + rs.text(QStringLiteral("EUNr")) +
+                      QLatin1Char(']');
+    return linjer;
+}
 
 QString Lisenslinje(const QString &kode) { return LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']'); }
 

@@ -22,6 +22,22 @@ QStringList Ordningsland();
 QStringList InstitusjonerILand(const QString &land);
 QStringList FinnInstitusjoner(const QString &del);
 
+// The species picker's searches in the table species. Each gives species lines "name (scientific
+// name) [EURING number]" in name order, the name in the interface language (English names as
+// StoreForbokstaver writes them); outside Norwegian a species without an English name is left out.
+// A name search finds the text anywhere in the name or the scientific name, letter case ignored
+// (æ, ø and å too); the default set is class "L" without the obsolete codes.
+enum class Artsutvalg { Standard, Alle, Flaggermus };
+QStringList FinnArterMedNavn(const QString &del, Artsutvalg utvalg);
+// The species whose older four-digit number (EUONr) or EURING number (EUNr) begins with the text;
+// with `bareL` only those of class "L".
+enum class Artsnummer { Gammelt, Euring };
+QStringList FinnArterMedNummer(Artsnummer felt, const QString &begynnelse, bool bareL);
+QStringList ArtMedEuringnummer(const QString &nummer);
+// "Spcnor [EUNr]" of the undetermined taxa (" sp." in the Norwegian name), by name; Norwegian in
+// every language.
+QStringList UbestemteArter();
+
 // The profile's licences as lines, in row order: the senders of a file (codes of blanks left
 // out), and the installation's ringers (every code of one character or more).
 QStringList Avsenderlinjer();

@@ -75,4 +75,20 @@ QString TekstFørParentes(const QString &tekst)
     return p < 0 ? tekst : tekst.left(p);
 }
 
+const QStringList &Alfabet()
+{
+    static const QStringList bokstaver = [] {
+        QStringList b;
+        for (char c = 'A'; c <= 'Z'; ++c)
+            b << QString(QLatin1Char(c));
+        b << QStringLiteral("Æ") << QStringLiteral("Ø") << QStringLiteral("Å");
+        return b;
+    }();
+    return bokstaver;
+}
+
+QString Bokstavlinje(int i, const QString &oppforing) { return Alfabet().value(i) + QStringLiteral(" - ") + oppforing; }
+
+QString UtenBokstav(const QString &bokstavlinje) { return bokstavlinje.mid(4); }
+
 }  // namespace tj

@@ -33,4 +33,13 @@ QString TekstIKlammer(const QString &tekst);
 // The text before its first "(" (all of it when there is none).
 QString TekstFørParentes(const QString &tekst);
 
+// The letters "A" to "Z", "Æ", "Ø" and "Å" that mark the lines of the short lists.
+const QStringList &Alfabet();
+// A short list holds this many lettered lines ("A" to "T").
+constexpr int AntallBokstavlinjer = 20;
+// Line i of a short list: its letter, " - " and the entry.
+QString Bokstavlinje(int i, const QString &oppforing);
+// The entry of a lettered line (without the letter, blank, dash and blank).
+QString UtenBokstav(const QString &bokstavlinje);
+
 }  // namespace tj

@@ -105,38 +105,11 @@ Treff kommune(const QString &kode)
 
 QString iKlammer(const Treff &t) { return t.funnet ? QStringLiteral(" [") + t.kode + QLatin1Char(']') : QString(); }
 
-// The full forms DDMMSS + letter and DDDMMSS + letter, whose character positions the position
-// readers use; a shorter form (no seconds, two-digit degrees) is filled out first.
-QString fullBredde(const QString &breddegrad)
-{
-    const QString b = breddegrad.trimmed();
-    return b.size() == 5 ? b.left(4) + QStringLiteral("00") + b.right(1) : b;
-}
-
-QString fullLengde(const QString &lengdegrad)
-{
-    QString l = lengdegrad.trimmed();
-    if (l.size() == 5)
-        l = l.left(4) + QStringLiteral("00") + l.right(1);
-    if (l.size() == 7)
-        l.prepend(QLatin1Char('0'));
-    return l;
-}
-
 bool ostlig(const QString &bokstav) { return bokstav == QLatin1String("E") || bokstav == QStringLiteral("Ø"); }
-
-// A municipality box: south DDMM (1-4), west DDMM (5-8), north (10-13), east (14-17).
-bool iBoksen(const QString &boks, double bredde, double lengde)
-{
-    return bredde >= tallverdi(boks.mid(0, 4)) && bredde <= tallverdi(boks.mid(9, 4)) &&
-           lengde >= tallverdi(boks.mid(4, 4)) && lengde <= tallverdi(boks.mid(13, 4));
-}
 
 // The place rows with a box that holds the position, in table order: (code, municipality name).
 QList<QPair<QString, QString>> kommunerMedPosisjon(const QString &breddegrad, const QString &lengdegrad)
 {
-    const double bredde = tallverdi(fullBredde(breddegrad).left(4));
-    const double lengde = tallverdi(fullLengde(lengdegrad).left(5));
     QList<QPair<QString, QString>> funnet;
     db::Recordset rs(
         cnBasisdata,
@@ -144,7 +117,8 @@ QList<QPair<QString, QString>> kommunerMedPosisjon(const QString &breddegrad, co
             "Select CodePlace, ExtendedPlace from place where isnumeric(\"left\"(ExtendedPlace, 1)) = true"));
     for (; !rs.eof(); rs.MoveNext()) {
         const QString kode = rs.text(QStringLiteral("CodePlace"));
-        if (kode.endsWith(QLatin1String("00")) || !iBoksen(rs.text(QStringLiteral("ExtendedPlace")), bredde, lengde))
+        if (kode.endsWith(QLatin1String("00")) ||
+            IKommuneboksen(rs.text(QStringLiteral("ExtendedPlace")), breddegrad, lengdegrad) != Boksavvik::Innenfor)
             continue;
         funnet.append({kode, KommuneFraStedkode(kode).trimmed()});
     }
@@ -158,6 +132,52 @@ QString kandidatlinje(const QString &kode, const QString &kommunenavn)
 }
 
 }  // namespace
+
+QString FullBreddegrad(const QString &breddegrad)
+{
+    const QString b = breddegrad.trimmed();
+    return b.size() == 5 ? b.left(4) + QStringLiteral("00") + b.right(1) : b;
+}
+
+QString FullLengdegrad(const QString &lengdegrad)
+{
+    QString l = lengdegrad.trimmed();
+    if (l.size() == 5)
+        l = l.left(4) + QStringLiteral("00") + l.right(1);
+    if (l.size() == 7)
+        l.prepend(QLatin1Char('0'));
+    return l;
+}
+
+Boksavvik IKommuneboksen(const QString &boks, const QString &breddegrad, const QString &lengdegrad)
+{
+    // The box: south DDMM (1-4), west DDMM (5-8), north (10-13), east (14-17).
+    const double bredde = tallverdi(FullBreddegrad(breddegrad).left(4));
+    const double lengde = tallverdi(FullLengdegrad(lengdegrad).left(5));
+    if (bredde < tallverdi(boks.mid(0, 4)) || bredde > tallverdi(boks.mid(9, 4)))
+        return Boksavvik::Bredde;
+    if (lengde < tallverdi(boks.mid(4, 4)) || lengde > tallverdi(boks.mid(13, 4)))
+        return Boksavvik::Lengde;
+    return Boksavvik::Innenfor;
+}
+
+double KmTilSenter(const QString &breddegrad, const QString &lengdegrad, const QString &mittpunkt,
+                   const AvstandFunksjon &avstand)
+{
+    // Degrees.minutes values of the position and of the centre.
+    const QString b = FullBreddegrad(breddegrad);
+    const QString l = FullLengdegrad(lengdegrad);
+    const double bredde =
+        tallverdi(b.mid(0, 2) + QLatin1Char('.') + b.mid(2, 2)) * (b.right(1).toUpper() == QLatin1String("N") ? 1 : -1);
+    const double lengde =
+        tallverdi(l.mid(0, 3) + QLatin1Char('.') + l.mid(3, 2)) * (ostlig(l.right(1).toUpper()) ? 1 : -1);
+    const QString &m = mittpunkt;
+    const double senterBredde =
+        tallverdi(m.mid(0, 2) + QLatin1Char('.') + m.mid(2, 2)) * (m.mid(4, 1) == QLatin1String("N") ? 1 : -1);
+    const double senterLengde =
+        tallverdi(m.mid(5, 3) + QLatin1Char('.') + m.mid(8, 2)) * (m.mid(10, 1) == QLatin1String("E") ? 1 : -1);
+    return std::nearbyint(avstand(bredde, lengde, senterBredde, senterLengde));  // halves to even
+}
 
 QString LandFraStedkode(const QString &kode, QString *omskrevet)
 {
@@ -251,27 +271,25 @@ QString MuligeKommuner(const QString &breddegrad, const QString &lengdegrad)
     return tekst;
 }
 
+double StorsirkelKm(double ala, double alo, double bla, double blo)
+{
+    return Avstand_Ortho(ala, alo, bla, blo);  // converts its copies in place
+}
+
 QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &lengdegrad)
 {
-    return ForeslåStedkodeLinjer(breddegrad, lengdegrad, [](double ala, double alo, double bla, double blo) {
-        return Avstand_Ortho(ala, alo, bla, blo);  // converts its copies in place
-    });
+    return ForeslåStedkodeLinjer(breddegrad, lengdegrad, StorsirkelKm);
 }
 
 QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &lengdegrad, const AvstandFunksjon &avstand)
 {
     QStringList linjer;
-    const QString b = fullBredde(breddegrad);
-    const QString l = fullLengde(lengdegrad);
-    const bool nord = b.right(1).toUpper() == QLatin1String("N");
-    const bool ost = ostlig(l.right(1).toUpper());
-    if (nord && ost)
+    const QString b = FullBreddegrad(breddegrad);
+    const QString l = FullLengdegrad(lengdegrad);
+    if (b.right(1).toUpper() == QLatin1String("N") && ostlig(l.right(1).toUpper()))
         for (const auto &[kode, navn] : kommunerMedPosisjon(b, l))
             linjer << kandidatlinje(kode, navn);
 
-    // Degrees.minutes values of the position and of each region's centre.
-    const double bredde = tallverdi(b.mid(0, 2) + QLatin1Char('.') + b.mid(2, 2)) * (nord ? 1 : -1);
-    const double lengde = tallverdi(l.mid(0, 3) + QLatin1Char('.') + l.mid(3, 2)) * (ost ? 1 : -1);
     db::Recordset rs(cnBasisdata, QStringLiteral("Select * from provins"));
     for (; !rs.eof(); rs.MoveNext()) {
         const QVariant radie = rs.value(QStringLiteral("Radie"));
@@ -281,12 +299,7 @@ QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &len
         if (kode.endsWith(QLatin1String("--")) || kode.startsWith(QLatin1Char('+')) ||
             kode.startsWith(QLatin1Char('-')))
             continue;
-        const QString m = rs.text(QStringLiteral("Mittpunkt"));
-        const double senterBredde =
-            tallverdi(m.mid(0, 2) + QLatin1Char('.') + m.mid(2, 2)) * (m.mid(4, 1) == QLatin1String("N") ? 1 : -1);
-        const double senterLengde =
-            tallverdi(m.mid(5, 3) + QLatin1Char('.') + m.mid(8, 2)) * (m.mid(10, 1) == QLatin1String("E") ? 1 : -1);
-        const double km = std::nearbyint(avstand(bredde, lengde, senterBredde, senterLengde));  // halves to even
+        const double km = KmTilSenter(b, l, rs.text(QStringLiteral("Mittpunkt")), avstand);
         if (km <= radie.toDouble())
             linjer << kandidatlinje(kode, KommuneFraStedkode(kode));
     }

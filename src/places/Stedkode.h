@@ -41,9 +41,23 @@ QString FormaterKoordinater(const QString &koordinater, bool grov);
 // municipality whose box holds the position.
 QString MuligeKommuner(const QString &breddegrad, const QString &lengdegrad);
 
+// The full forms DDMMSS + letter and DDDMMSS + letter, whose character positions the position
+// readers use; a shorter form (no seconds, two-digit degrees) is filled out first.
+QString FullBreddegrad(const QString &breddegrad);
+QString FullLengdegrad(const QString &lengdegrad);
+
+// Where a position lies against a municipality's box (place.ExtendedPlace), bounds included.
+enum class Boksavvik { Innenfor, Bredde, Lengde };
+Boksavvik IKommuneboksen(const QString &boks, const QString &breddegrad, const QString &lengdegrad);
+
 // Great-circle distance in km between two positions given as degrees.minutes values
 // (latitude 1, longitude 1, latitude 2, longitude 2).
 using AvstandFunksjon = std::function<double(double, double, double, double)>;
+double StorsirkelKm(double ala, double alo, double bla, double blo);
+// The distance in whole km (halves to even) from a position to a centre of provins.Mittpunkt
+// (DDMM, "N", DDDMM, "E").
+double KmTilSenter(const QString &breddegrad, const QString &lengdegrad, const QString &mittpunkt,
+                   const AvstandFunksjon &avstand = StorsirkelKm);
 // The candidate places of a position, as "country, region, municipality [code]" lines in the
 // order to offer them: the municipalities whose box holds it (north and east only), then the
 // regions whose centre lies within their radius (great-circle distance, Avstand_Ortho).

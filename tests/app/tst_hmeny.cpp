@@ -8,6 +8,7 @@
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -360,6 +362,27 @@ private slots:
         });
         QTest::mouseClick(w->Command11, Qt::LeftButton);
         QVERIFY(seen);
+    }
+
+    // The upkeep window does not block: the click returns with it open, and a second click brings
+    // the same window forward.
+    void localitiesOpenWithoutBlocking()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Command10->isEnabled());
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QVERIFY(ui::Forms::isLoaded<frm_Lokalitetskontroll>());
+        QPointer<frm_Lokalitetskontroll> kontroll = ui::Forms::get<frm_Lokalitetskontroll>();
+        QVERIFY(kontroll->isVisible());
+        QVERIFY(!kontroll->isModal());
+        QTest::mouseClick(w->Command10, Qt::LeftButton);
+        QCOMPARE(ui::Forms::get<frm_Lokalitetskontroll>(), kontroll.data());
+        QTest::mouseClick(kontroll->Command4, Qt::LeftButton);
+        QVERIFY(!ui::Forms::isLoaded<frm_Lokalitetskontroll>());
+        QTRY_VERIFY(!kontroll);
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void ringStockOpensFromButtonAndCounter()

@@ -8,12 +8,17 @@
 #include "app/frm_Feilmeldinger.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
+#include "common/frm_Arter.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
+#include "places/frm_LandValg.h"
+#include "places/frm_Lokalitet.h"
+#include "places/frm_Lokaliteter.h"
+#include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
 #include "reports/frm_Rapport.h"
@@ -87,6 +92,11 @@ const QList<Testvindu> &vinduer()
         {"frm_VelgRingInnehaver", apne<frm_VelgRingInnehaver>()},
         {"frm_Velg_Ringmerker", apne<frm_Velg_Ringmerker>()},
         {"frm_Retning_Avstand", apne<frm_Retning_Avstand>()},
+        {"frm_Lokaliteter", apne<frm_Lokaliteter>()},
+        {"frm_Lokalitet", apne<frm_Lokalitet>()},
+        {"frm_LandValg", apne<frm_LandValg>()},
+        {"frm_Lokalitetskontroll", apne<frm_Lokalitetskontroll>()},
+        {"frm_Arter", apne<frm_Arter>()},
         {"frm_Rapport", apne<frm_Rapport>()},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},

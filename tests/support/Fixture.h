@@ -4,12 +4,14 @@
 #include "common/Globals.h"
 #include "platform/msg/Dialogs.h"
 
+#include <QApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace tj::test {
@@ -38,6 +40,18 @@ QString pdfTekst(const QString &pdf);
 // Runs `inne` once the modal window that `apne` opens is up, then closes that window if `inne`
 // left it open (a failed check), so the test goes on.
 void iDialog(const std::function<void()> &apne, const std::function<void()> &inne);
+
+// A window made, loaded and shown, as its opener shows it but not modal.
+template <typename T> std::unique_ptr<T> lastetVindu()
+{
+    auto w = std::make_unique<T>();
+    QTest::qVerify(w->Last(), "w->Last()", "", __FILE__, __LINE__);
+    w->show();
+    return w;
+}
+
+// The modal window of a kind that is up (inside iDialog); null when another or none is.
+template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
 
 // Rows of the licence register (`license`), code and holder's name, on the open connections.
 void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser);

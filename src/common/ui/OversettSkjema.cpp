@@ -13,7 +13,11 @@ void OversettSkjema(QWidget *skjema, const QString &sprak)
 {
     if (!skjema || sprak == QLatin1String("NOR"))
         return;
-    skjema->setWindowTitle(Oversett(skjema->windowTitle(), sprak));
+    // A row shared with a button may carry its access key, which a window title has no use for.
+    QString tittel = Oversett(skjema->windowTitle(), sprak);
+    if (!skjema->windowTitle().contains(QLatin1Char('&')))
+        tittel.remove(QLatin1Char('&'));
+    skjema->setWindowTitle(tittel);
     auto gjor = [&](const QString &caption) { return OversettBildetekst(caption, sprak); };
     const auto widgets = skjema->findChildren<QWidget *>();
     for (QWidget *w : widgets) {
