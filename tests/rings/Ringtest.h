@@ -48,9 +48,6 @@ inline void leggInnRinger(const QString &inst, const QStringList &ringer, const 
         rader);
 }
 
-// The modal window of a kind that is up (inside iDialog); null when another or none is.
-template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
-
 // Runs `f` and tells whether it opened a modal window, which is then closed.
 inline bool aapnerVindu(const std::function<void()> &f)
 {

@@ -99,16 +99,7 @@ int antall(const QString &hvor, const QVariantList &verdier = {})
     return cnRingdata.Scalar(QStringLiteral("Select count(*) from rings") + hvor, verdier).toInt();
 }
 
-// A window loaded and shown, as its opener shows it but not modal.
-template <typename T> std::unique_ptr<T> apne()
-{
-    auto w = std::make_unique<T>();
-    QTest::qVerify(w->Last(), "w->Last()", "", __FILE__, __LINE__);
-    w->show();
-    return w;
-}
-
-std::unique_ptr<Frm_Ringbeholdning> apneOversikt() { return apne<Frm_Ringbeholdning>(); }
+std::unique_ptr<Frm_Ringbeholdning> apneOversikt() { return test::lastetVindu<Frm_Ringbeholdning>(); }
 
 void velgRun(const std::unique_ptr<Frm_Ringbeholdning> &w, const QString &linje)
 {
@@ -278,7 +269,7 @@ private slots:
         Dialogs d;
         tj::test::leggInnLisenser({{"3003", "Lars Holm"}});
         const QString Lars = QStringLiteral("Lars Holm [3003]");
-        auto n = apne<frm_Nye_Ringer>();
+        auto n = test::lastetVindu<frm_Nye_Ringer>();
         n->Combo2->setCurrentIndex(1);
         finnRingmerker(n->Label1, {});
         QCOMPARE(Oppforinger(n->Combo2), QStringList({Kari, Ola}));
@@ -328,7 +319,7 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto n = apne<frm_Nye_Ringer>();
+        auto n = test::lastetVindu<frm_Nye_Ringer>();
         n->activateWindow();
         n->Text1->setFocus();
         QTest::keyClicks(n->Text1, QStringLiteral("ab0123"));
@@ -355,7 +346,7 @@ private slots:
     {
         Lager l;
         Dialogs d;
-        auto n = apne<frm_Nye_Ringer>();
+        auto n = test::lastetVindu<frm_Nye_Ringer>();
         const auto lagre = [&] { QTest::mouseClick(n->Command1, Qt::LeftButton); };
         n->Text1->setText(QStringLiteral("JA00001"));
         n->Text2->setText(QStringLiteral("JA10001"));
@@ -408,7 +399,7 @@ private slots:
         };
         merking(QStringLiteral("JA20020"), QStringLiteral("0"));
         merking(QStringLiteral("JA30030"), QStringLiteral("4"));  // a control does not count
-        auto n = apne<frm_Nye_Ringer>();
+        auto n = test::lastetVindu<frm_Nye_Ringer>();
         const auto lagre = [&](const QString &inst, const QString &a, const QString &b) {
             n->Combo1->setCurrentText(inst);
             n->Text1->setText(a);
