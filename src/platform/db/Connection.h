@@ -46,7 +46,7 @@ class Resultat;
 // Statements of the kinds that may be prepared (SELECT, INSERT, UPDATE, DELETE, WITH, VALUES,
 // REPLACE) are kept prepared by their text, one set per connection name, and reused by the next
 // run of the same text; a statement still being read is not shared. A schema change through the
-// connection and Close() forget them.
+// connection and Close() forget them. On the server reads are not kept (see docs/decisions.md).
 class Connection {
 public:
     Connection() = default;
