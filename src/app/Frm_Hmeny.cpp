@@ -2,6 +2,7 @@
 
 #include "app/Oppstart.h"
 #include "app/Profil.h"
+#include "app/Rapportering.h"
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
 #include "app/frmAbout.h"
@@ -12,10 +13,12 @@
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
 #include "common/QtOversettelse.h"
+#include "common/frm_VelgAvsender.h"
 #include "common/ui/OversettSkjema.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/msg/Dialogs.h"
+#include "platform/sys/Tilkobling.h"
 #include "platform/ui/Forms.h"
 #include "rings/Frm_Ringbeholdning.h"
 
@@ -116,7 +119,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     // Windows that later work brings; their buttons wait until then.
     for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command9, Command4, Command12, Command14, Command17,
-                                                       Command27, Label8})
+                                                       Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -155,6 +158,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
     Koble(Command11, &QPushButton::clicked, &Frm_Hmeny::Command11_Click);
+    Koble(Command27, &QPushButton::clicked, &Frm_Hmeny::Command27_Click);
 
     // The counters are written by TellOpp in the language of the moment; translating leaves them.
     const QList<QWidget *> tellere{Label2, Label3, Label4, Label5, Label6};
@@ -339,6 +343,29 @@ void Frm_Hmeny::Command10_Click()
 // The calculator stays loaded between uses, so its last figures show again.
 void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }
 
+// While the report is written and sent the window takes no other command: the writer and the
+// transfer let events through, and a second job must not read the same rows under them.
+void Frm_Hmeny::Command27_Click()
+{
+    if (m_opptatt)
+        return;
+    m_opptatt = true;
+    centralWidget()->setEnabled(false);
+    struct Ferdig {
+        Frm_Hmeny *w;
+        ~Ferdig()
+        {
+            w->centralWidget()->setEnabled(true);
+            w->m_opptatt = false;
+        }
+    } ferdig{this};
+    app::Rapporteringshjelp hjelp;
+    hjelp.velgAvsenderFilnavn = [] { return VelgAvsenderFilnavn(); };
+    hjelp.tilkoblet = m_tilkoblet ? m_tilkoblet : &sys::ErTilkoblet;
+    app::StatusOgRapportering(hjelp);
+    TellOpp();
+}
+
 void Frm_Hmeny::changeEvent(QEvent *e)
 {
     QMainWindow::changeEvent(e);
@@ -353,6 +380,10 @@ void Frm_Hmeny::changeEvent(QEvent *e)
 
 void Frm_Hmeny::closeEvent(QCloseEvent *e)
 {
+    if (m_opptatt) {
+        e->ignore();
+        return;
+    }
     if (!m_avsluttet) {
         m_avsluttet = true;
         SkrivTilLoggfil(QStringLiteral("Programmet avsluttet."));

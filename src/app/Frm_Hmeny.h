@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QVector>
+#include <functional>
 
 class QGroupBox;
 class QListWidget;
@@ -49,6 +50,10 @@ public:
     void Command8_Click();
     void Command10_Click();
     void Command11_Click();
+    // "Status og rapportering".
+    void Command27_Click();
+    // The online test of the reporting (tests give their own).
+    void settTilkoblingstest(std::function<bool()> f) { m_tilkoblet = std::move(f); }
 
 protected:
     // Switches between the Norwegian captions and their translation, back and forth.
@@ -65,6 +70,8 @@ private:
     bool m_startet = false;
     bool m_tilkoblingFeilet = false;
     bool m_avsluttet = false;
+    bool m_opptatt = false;  // a report is being written and sent
+    std::function<bool()> m_tilkoblet;
 };
 
 }  // namespace tj

@@ -113,4 +113,24 @@ bool PrinterDialog(int &copies, const QString &title)
     return true;
 }
 
+namespace {
+Fremdriftsfabrikk &fremdriftsfabrikk()
+{
+    static Fremdriftsfabrikk f;
+    return f;
+}
+}  // namespace
+
+void setFremdriftsfabrikk(Fremdriftsfabrikk f) { fremdriftsfabrikk() = std::move(f); }
+
+Fremdrift::Fremdrift(const QString &tekst)
+{
+    if (fremdriftsfabrikk())
+        m_visning = fremdriftsfabrikk()(tekst);
+}
+
+Fremdrift::~Fremdrift() = default;
+
+bool Fremdrift::operator()(qint64 ferdig, qint64 totalt) { return !m_visning || m_visning->vis(ferdig, totalt); }
+
 }  // namespace tj::msg

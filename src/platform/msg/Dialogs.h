@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 namespace tj::msg {
 
@@ -65,5 +66,29 @@ QString ExistingFolder(const QString &title, const QString &startPath = {});
 // The printer dialog: chooses the program's printer and the number of copies; false when
 // cancelled. The answer gives the copies as its text ("" = 1).
 bool PrinterDialog(int &copies, const QString &title = {});
+
+// The progress of a long job with a cancel button. The windows answer with a progress dialog
+// that keeps them alive; without one installed (tests, batch) nothing is shown.
+class Fremdriftsvisning {
+public:
+    virtual ~Fremdriftsvisning() = default;
+    // Shows the counts (total 0: not known yet); false once the user has cancelled.
+    virtual bool vis(qint64 ferdig, qint64 totalt) = 0;
+};
+using Fremdriftsfabrikk = std::function<std::unique_ptr<Fremdriftsvisning>(const QString &tekst)>;
+void setFremdriftsfabrikk(Fremdriftsfabrikk f);
+
+// One job's progress display, shown while it lives; call it with the counts.
+class Fremdrift {
+public:
+    explicit Fremdrift(const QString &tekst);
+    ~Fremdrift();
+    Fremdrift(const Fremdrift &) = delete;
+    Fremdrift &operator=(const Fremdrift &) = delete;
+    bool operator()(qint64 ferdig, qint64 totalt);
+
+private:
+    std::unique_ptr<Fremdriftsvisning> m_visning;
+};
 
 }  // namespace tj::msg

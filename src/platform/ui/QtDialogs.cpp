@@ -4,6 +4,7 @@
 #include "platform/print/Printer.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -13,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QRegularExpression>
 
 namespace tj::ui {
@@ -185,8 +187,48 @@ QString firstExtension(const QString &filter)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+namespace {
+
+// A modal progress dialog: the windows behind it repaint but take no command, and its cancel
+// button (Qt's own text, in the interface language) stops the job.
+class Fremdriftsdialog : public Fremdriftsvisning {
+public:
+    explicit Fremdriftsdialog(const QString &tekst) : m_d(tekst, QString(), 0, 0, parentWindow())
+    {
+        m_d.setWindowModality(Qt::ApplicationModal);
+        m_d.setMinimumDuration(0);
+        m_d.setAutoClose(false);
+        m_d.setAutoReset(false);
+        m_d.setObjectName(QStringLiteral("Fremdrift"));
+        m_d.setCancelButtonText(QProgressDialog::tr("Cancel"));
+        m_d.show();
+        QCoreApplication::processEvents();
+    }
+    bool vis(qint64 ferdig, qint64 totalt) override
+    {
+        if (totalt > 0) {
+            m_d.setMaximum(1000);
+            m_d.setValue(int(std::clamp<qint64>(ferdig * 1000 / totalt, 0, 1000)));
+        }
+        QCoreApplication::processEvents();
+        return !m_d.wasCanceled();
+    }
+
+private:
+    QProgressDialog m_d;
+};
+
+}  // namespace
+
+void installQtProgress()
+{
+    msg::setFremdriftsfabrikk(
+        [](const QString &tekst) -> std::unique_ptr<Fremdriftsvisning> { return std::make_unique<Fremdriftsdialog>(tekst); });
+}
+
 void installQtDialogs(const QString &startFolder)
 {
+    installQtProgress();
     print::setPrinterBackend(std::make_unique<QtPrinters>());
     msg::setResponder([startFolder](const DialogRequest &req) -> DialogAnswer {
         switch (req.kind) {

@@ -1,0 +1,33 @@
+#pragma once
+// Files and mail to and from the centre: the FTP upload of the installation's account and the
+// mail through the installation's SMTP server, both with a progress dialog that can cancel.
+#include "platform/net/Ftp.h"
+#include "platform/net/Smtp.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace tj {
+
+// The centre's FTP server, incoming directory and TLS choice of the settings, with the account
+// of a scheme code: "ZAN" and "ZUK" their own users, any other none (the upload then fails).
+net::FtpKonto FtpKontoForOrdning(const QString &ordning);
+
+// Puts the file into the account's directory under its own name; the local file stays. A
+// failure shows "Det skjedde en feil ved oppkoblinga mot serveren. Prøv senere." once; a
+// transfer the user cancelled shows nothing.
+net::Resultat LastOppFilMedFtp(const net::FtpKonto &konto, const QString &fil);
+
+// The installation's SMTP server and login of the settings.
+net::SmtpServer SmtpServerFraInnstillinger();
+
+// Sends one mail from the sender of the settings, with the attachments that are not blank.
+// Sets EpostSendt from the outcome; a mail that went through is logged ("EMail sendt til ..."),
+// one that failed is shown. Returns whether it went through.
+bool SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAdresse, const QStringList &Vedlegg,
+                           const QString &Emne, const QString &Melding);
+
+// True when the settings name an SMTP server; sends nothing.
+bool FinnesDetEMail();
+
+}  // namespace tj

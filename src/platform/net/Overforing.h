@@ -1,0 +1,19 @@
+#pragma once
+// What an FTP upload or a mail over libcurl reports, and how its caller follows it.
+#include <QString>
+#include <functional>
+
+namespace tj::net {
+
+// Called while a transfer runs (bytes done, bytes in all; 0 while unknown), often enough to keep
+// the windows alive; false cancels the transfer.
+using Fremdrift = std::function<bool(qint64 ferdig, qint64 totalt)>;
+
+struct Resultat {
+    bool ok = false;
+    bool avbrutt = false;  // cancelled through the progress callback
+    QString feil;          // libcurl's description of a failure; never holds a password
+    explicit operator bool() const { return ok; }
+};
+
+}  // namespace tj::net
