@@ -1,0 +1,45 @@
+#pragma once
+// Real FTP and SMTP servers on free loopback ports (tests/support/testservere.py, run by the
+// system's python3, which holds pyftpdlib and aiosmtpd).
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace tj::test {
+
+class Testserver {
+public:
+    // An FTP account whose home is a fresh folder; `katalog` is made in it.
+    static Testserver ftp(const QString &bruker, const QString &passord, const QString &katalog);
+    // An SMTP server that keeps every mail; with a user it asks for that login.
+    static Testserver smtp(const QString &bruker = {}, const QString &passord = {});
+    // A server that takes connections and never answers.
+    static Testserver stille();
+    Testserver(Testserver &&) = default;
+    ~Testserver();
+
+    bool kjorer() const { return m_port > 0; }
+    int port() const { return m_port; }
+    QString adresse() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
+    // The server's folder: the FTP account's home, or where the mails are kept.
+    QString mappe() const { return m_dir->path(); }
+    // Ends the server; its port then refuses connections.
+    void stopp();
+
+    // The mails received so far, as Python's mail parser read them (see testservere.py).
+    QList<QJsonObject> mottatt() const;
+
+private:
+    Testserver() = default;
+    void start(const QStringList &args);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_p;
+    int m_port = 0;
+};
+
+}  // namespace tj::test

@@ -1,0 +1,103 @@
+#!/usr/bin/python3
+"""Loopback servers for the tests. Prints "PORT <n>" once it listens, then serves until killed.
+
+  testservere.py ftp ROOT USER PASSWORD   an account whose home is ROOT (write access)
+  testservere.py smtp OUTDIR [USER PASSWORD]  each mail received is saved in OUTDIR as <n>.eml
+      and, read by Python's own mail parser, as <n>.json: envelope, decoded headers, the text
+      and the attachments (name and base64 content). With USER the server asks for a login.
+  testservere.py stille                  takes connections and never answers
+"""
+import asyncio
+import base64
+import email
+import email.policy
+import json
+import os
+import sys
+
+
+def ftp(root, user, password):
+    from pyftpdlib.authorizers import DummyAuthorizer
+    from pyftpdlib.handlers import FTPHandler
+    from pyftpdlib.servers import FTPServer
+    import logging
+    logging.basicConfig(level=logging.WARNING)
+    auth = DummyAuthorizer()
+    auth.add_user(user, password, root, perm="elradfmw")
+    handler = FTPHandler
+    handler.authorizer = auth
+    handler.passive_ports = None
+    server = FTPServer(("127.0.0.1", 0), handler)
+    print("PORT", server.address[1], flush=True)
+    server.serve_forever()
+
+
+def stille():
+    import socket
+    s = socket.socket()
+    s.bind(("127.0.0.1", 0))
+    s.listen(8)
+    print("PORT", s.getsockname()[1], flush=True)
+    held = []
+    while True:
+        conn, _ = s.accept()
+        held.append(conn)
+
+
+def smtp(outdir, user=None, password=None):
+    from aiosmtpd.smtp import SMTP, AuthResult
+
+    class Handler:
+        count = 0
+
+        async def handle_DATA(self, server, session, envelope):
+            Handler.count += 1
+            base = os.path.join(outdir, str(Handler.count))
+            raw = envelope.original_content
+            with open(base + ".eml", "wb") as f:
+                f.write(raw)
+            msg = email.message_from_bytes(raw, policy=email.policy.default)
+            body = msg.get_body(preferencelist=("plain",))
+            parsed = {
+                "mail_from": envelope.mail_from,
+                "rcpt_tos": envelope.rcpt_tos,
+                "from": str(msg["From"]),
+                "to": str(msg["To"]),
+                "subject": str(msg["Subject"]),
+                "text": body.get_content() if body is not None else None,
+                "attachments": [{"filename": a.get_filename(),
+                                 "data": base64.b64encode(a.get_payload(decode=True)).decode()}
+                                for a in msg.iter_attachments()],
+                "auth": session.authenticated,
+            }
+            with open(base + ".json.part", "w") as f:
+                json.dump(parsed, f)
+            os.rename(base + ".json.part", base + ".json")
+            return "250 OK"
+
+    def authenticator(server, session, envelope, mechanism, auth_data):
+        ok = user is not None and auth_data.login.decode() == user and auth_data.password.decode() == password
+        return AuthResult(success=ok)
+
+    async def main():
+        loop = asyncio.get_running_loop()
+        kwargs = {}
+        if user is not None:
+            kwargs = dict(authenticator=authenticator, auth_required=True, auth_require_tls=False)
+        srv = await loop.create_server(lambda: SMTP(Handler(), **kwargs), "127.0.0.1", 0)
+        print("PORT", srv.sockets[0].getsockname()[1], flush=True)
+        await srv.serve_forever()
+
+    asyncio.run(main())
+
+
+if __name__ == "__main__":
+    kind = sys.argv[1]
+    if kind == "ftp":
+        ftp(*sys.argv[2:5])
+    elif kind == "stille":
+        stille()
+    elif kind == "smtp":
+        smtp(*sys.argv[2:])
+    else:
+        sys.exit("unknown server " + kind)
