@@ -94,6 +94,20 @@ void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser)
                             {kode, navn});
 }
 
+qint64 leggInnRingingData(const QVariantMap &verdier)
+{
+    QStringList plasser;
+    QVariantList v;
+    for (auto it = verdier.cbegin(); it != verdier.cend(); ++it) {
+        plasser << QStringLiteral("?");
+        v << it.value();
+    }
+    cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
+                           .arg(verdier.keys().join(QStringLiteral(", ")), plasser.join(QStringLiteral(", "))),
+                       v);
+    return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong();
+}
+
 QString fixture(const QString &relativePath) { return QDir(QStringLiteral(TJ_FIXTURES_DIR)).filePath(relativePath); }
 
 QString compareLines(const QString &actualFile, const QString &expectedFile)

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantMap>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -52,6 +53,9 @@ template <typename T> std::unique_ptr<T> lastetVindu()
 
 // The modal window of a kind that is up (inside iDialog); null when another or none is.
 template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
+
+// A RingingData row with these columns (the others null); returns its ID.
+qint64 leggInnRingingData(const QVariantMap &verdier);
 
 // Rows of the licence register (`license`), code and holder's name, on the open connections.
 void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser);

@@ -1,0 +1,308 @@
+#include "Fixture.h"
+#include "TestMain.h"
+
+#include "common/Globals.h"
+#include "common/Settings.h"
+#include "exchange/Sensitiv.h"
+#include "exchange/TBE.h"
+#include "platform/db/Recordset.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace tj;
+using tj::test::Dialogs;
+using tj::test::leggInnRingingData;
+using tj::test::Vindusoppsett;
+
+namespace {
+
+// Every column a value of its own ("k1" ... "k48"), the dates real dates.
+QVariantMap fullRad()
+{
+    QVariantMap m;
+    for (int i = 0; i < TBEKolonner().size(); ++i)
+        m.insert(TBEKolonner().at(i), QStringLiteral("k%1").arg(i + 1));
+    m.insert(QStringLiteral("EUDate"), QStringLiteral("2011-03-04"));
+    m.insert(QStringLiteral("NOInDate"), QStringLiteral("2013-01-02"));
+    return m;
+}
+
+db::Recordset alle() { return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData order by ID")); }
+
+QByteArray les(const QString &p)
+{
+    QFile f(p);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString logg() { return QString::fromLatin1(les(iProgrammappa(QStringLiteral("loggfil.txt")))); }
+
+void leggInnArter()
+{
+    const QList<std::pair<const char *, QVariant>> arter{
+        {"90001", QStringLiteral("R")}, {"90002", QStringLiteral("r")}, {"90003", QStringLiteral("X")},
+        {"90004", QString()},           {"90006", QVariant()}};
+    for (const auto &[nr, mark] : arter)
+        cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, MusLocAcc) values (?, ?)"),
+                            {QLatin1String(nr), mark});
+}
+
+QStringList rapportert()
+{
+    QStringList s;
+    db::Recordset rs(cnRingdata, QStringLiteral("Select NOReported from RingingData order by ID"));
+    for (; !rs.eof(); rs.MoveNext())
+        s << rs.text(QStringLiteral("NOReported"));
+    return s;
+}
+
+}  // namespace
+
+class TestTBE : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { TJ_REQUIRE_BACKEND(); }
+
+    void recordLine_data()
+    {
+        QTest::addColumn<QString>("kolonne");
+        QTest::addColumn<QVariant>("verdi");
+        QTest::addColumn<int>("felt");
+        QTest::addColumn<QString>("ventet");
+        const QVariant null(QMetaType::fromType<QString>());
+        QTest::newRow("first column") << "EUScheme" << QVariant("ZAN") << 0 << "ZAN";
+        QTest::newRow("blanks kept") << "EUIdentnum" << QVariant(" 123 ") << 2 << " 123 ";
+        QTest::newRow("null gives empty") << "EUAgeC" << null << 15 << "";
+        QTest::newRow("EUDate") << "EUDate" << QVariant("2012-07-05") << 20 << "05.07.2012";
+        QTest::newRow("EUDate null") << "EUDate" << null << 20 << "";
+        QTest::newRow("NOInDate") << "NOInDate" << QVariant("2012-07-05") << 39 << "05.07.2012";
+        QTest::newRow("position as stored") << "EUCoordinates" << QVariant("+601234+0054321") << 24
+                                            << "+601234+0054321";
+        QTest::newRow("NOPlace trimmed") << "NOPlace" << QVariant("  Tjeldøya  ") << 35 << "Tjeldøya";
+        QTest::newRow("CR LF in a value") << "NOPlace" << QVariant("Nord\r\nsør") << 35 << "Nord sør";
+        QTest::newRow("lone LF") << "Free" << QVariant("a\nb") << 34 << "a b";
+        QTest::newRow("lone CR") << "EUBiometrical" << QVariant("VE:12!\r") << 33 << "VE:12! ";
+        QTest::newRow("separator in a value") << "Free" << QVariant("a;b;c") << 34 << "a:b:c";
+        QTest::newRow("separator in the last") << "NOColorRing" << QVariant(" R;W ") << 47 << "R:W";
+        QTest::newRow("NOID trimmed") << "NOID" << QVariant("ZAN20240101  ") << 45 << "ZAN20240101";
+        QTest::newRow("NOCatchingsite kept") << "NOCatchingsite" << QVariant("-   ") << 44 << "-   ";
+        QTest::newRow("NOLastRingnumber trimmed") << "NOLastRingnumber" << QVariant(" ZANAB1234 ") << 46
+                                                  << "ZANAB1234";
+        QTest::newRow("status as stored") << "NOReported" << QVariant("E") << 40 << "E";
+    }
+    void recordLine()
+    {
+        QFETCH(QString, kolonne);
+        QFETCH(QVariant, verdi);
+        QFETCH(int, felt);
+        QFETCH(QString, ventet);
+        Vindusoppsett o;
+        QVariantMap rad = fullRad();
+        rad.insert(kolonne, verdi);
+        leggInnRingingData(rad);
+        db::Recordset rs = alle();
+        const QString linje = LagTBELinje(rs);
+        QVERIFY(!rs.eof());  // the set has not moved
+        QVERIFY(!linje.contains(QLatin1Char('\r')) && !linje.contains(QLatin1Char('\n')));
+        const QStringList deler = linje.split(QLatin1Char(';'));
+        QCOMPARE(deler.size(), 49);
+        QCOMPARE(deler.last(), QString());
+        QCOMPARE(deler.at(felt), ventet);
+        // Every other field in its place: the key is not written.
+        for (int i = 0; i < 48; ++i) {
+            if (i == felt)
+                continue;
+            const QString annen = i == 20 ? QStringLiteral("04.03.2011")
+                                  : i == 39 ? QStringLiteral("02.01.2013")
+                                            : QStringLiteral("k%1").arg(i + 1);
+            QCOMPARE(deler.at(i), annen);
+        }
+    }
+
+    void coarsenedPosition_data()
+    {
+        QTest::addColumn<QString>("art");
+        QTest::addColumn<QString>("posisjon");
+        QTest::addColumn<QString>("ventet");
+        QTest::newRow("sensitive") << "90001" << "+601234+0054321" << "+601000+0054000";
+        QTest::newRow("59 minutes") << "90001" << "+605959+0055959" << "+605000+0055000";
+        QTest::newRow("5 minutes") << "90001" << "+600534+0050521" << "+600000+0050000";
+        QTest::newRow("south and west") << "90001" << "-334512-0704530" << "-334000-0704000";
+        QTest::newRow("lower-case mark") << "90002" << "+601234+0054321" << "+601000+0054000";
+        QTest::newRow("empty position") << "90001" << "" << "000000";
+        QTest::newRow("mark X") << "90003" << "+601234+0054321" << "+601234+0054321";
+        QTest::newRow("mark empty") << "90004" << "+601234+0054321" << "+601234+0054321";
+        QTest::newRow("mark null") << "90006" << "+601234+0054321" << "+601234+0054321";
+        QTest::newRow("no row, any text") << "90005" << "ikke gyldig" << "ikke gyldig";
+        QTest::newRow("no species") << "" << "+601234+0054321" << "+601234+0054321";
+    }
+    void coarsenedPosition()
+    {
+        QFETCH(QString, art);
+        QFETCH(QString, posisjon);
+        QFETCH(QString, ventet);
+        Vindusoppsett o;
+        leggInnArter();
+        QCOMPARE(GeneraliserKoordinater(posisjon, QStringLiteral("0"), art), ventet);
+        QCOMPARE(GeneraliserKoordinater(posisjon, QStringLiteral("9"), art), ventet);
+
+        QVariantMap rad = fullRad();
+        rad.insert(QStringLiteral("EUSpeciesP"), art);
+        rad.insert(QStringLiteral("EUCoordinates"), posisjon);
+        leggInnRingingData(rad);
+        db::Recordset rs = alle();
+        const QStringList deler = LagTBELinje(rs, true).split(QLatin1Char(';'));
+        QCOMPARE(deler.size(), 49);
+        QCOMPARE(deler.at(24), ventet);
+        QCOMPARE(deler.at(25), QStringLiteral("k26"));  // the accuracy as stored
+    }
+
+    void writerAsksLeaveToSend()
+    {
+        Vindusoppsett o;
+        QVariantMap rad = fullRad();
+        rad.insert(QStringLiteral("NOPlace"), QStringLiteral("Tjeldøya"));
+        rad.insert(QStringLiteral("NOReported"), QStringLiteral("X"));
+        const qint64 a = leggInnRingingData(rad), b = leggInnRingingData(rad);
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        QFile gammel(path);
+        QVERIFY(gammel.open(QIODevice::WriteOnly));
+        gammel.write("gammel fil med mer innhold enn den nye\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+        gammel.close();
+        for (const int svar : {msg::vbOK, msg::vbCancel}) {
+            Dialogs d;
+            d.expect(QStringLiteral("Det ble skrevet 2 forekomster til fila ") + path +
+                         QStringLiteral(". Trykk 'OK', og fila blir automatisk sendt videre til sentralen. "
+                                        "Overføringa kan noe tid."),
+                     svar);
+            db::Recordset rs = alle();
+            QList<QVariant> id;
+            QVERIFY(SkrivTBEFil(rs, path, -1, &id));
+            QCOMPARE(Avbrutt, int16_t(svar == msg::vbOK ? 0 : -1));
+            QCOMPARE(d.shown.size(), 1);
+            QCOMPARE(id, (QList<QVariant>{a, b}));
+            QCOMPARE(rs.text(QStringLiteral("ID")).toLongLong(), a);  // on the first row again
+        }
+        const QByteArray bytes = les(path);
+        QCOMPARE(bytes.count("\r\n"), 2);
+        QVERIFY(bytes.endsWith("\r\n"));
+        QVERIFY(bytes.contains("Tjeld\xf8ya;"));  // Windows-1252
+        QCOMPARE(bytes.split('\n').first().count(';'), 48);
+        QCOMPARE(logg().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path +
+                              QLatin1Char('.')),
+                 2);
+        QCOMPARE(rapportert(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
+    }
+
+    void writerOffersTheMarks_data()
+    {
+        QTest::addColumn<int>("svar");
+        QTest::newRow("yes") << int(msg::vbYes);
+        QTest::newRow("no") << int(msg::vbNo);
+    }
+    void writerOffersTheMarks()
+    {
+        QFETCH(int, svar);
+        Vindusoppsett o;
+        settings::setValue(QLatin1String(settings::SentralNavn), QStringLiteral("Ringmerkingssentralen"));
+        settings::setValue(QLatin1String(settings::SentralEpost), QStringLiteral("sentral@example.org"));
+        for (const char *s : {"X", "E"}) {
+            QVariantMap rad = fullRad();
+            rad.insert(QStringLiteral("NOReported"), QLatin1String(s));
+            leggInnRingingData(rad);
+        }
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        Dialogs d;
+        d.expect(QStringLiteral("Det ble skrevet 2 forekomster til fila ") + path + QLatin1Char('.'));
+        d.expect(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?"), svar);
+        const QString totalt = QStringLiteral("Totalt 2 forekomster skrevet til TBE-fila ") + path +
+                               QStringLiteral(" ble registrert som rapportert.");
+        if (svar == msg::vbYes)
+            d.expect(totalt + QStringLiteral(" Fila må sendes som vedlegg i en mail til Ringmerkingssentralen "
+                                             "(sentral@example.org)."));
+        db::Recordset rs = alle();
+        QVERIFY(SkrivTBEFil(rs, path, 0));
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(Avbrutt, int16_t(0));
+        QCOMPARE(les(path).count("\r\n"), 2);
+        const QStringList ventet = svar == msg::vbYes ? QStringList{QStringLiteral("R"), QStringLiteral("R")}
+                                                      : QStringList{QStringLiteral("X"), QStringLiteral("E")};
+        QCOMPARE(rapportert(), ventet);
+        QCOMPARE(logg().contains(totalt), svar == msg::vbYes);
+        QCOMPARE(rs.eof(), svar == msg::vbYes);
+    }
+
+    void centreCoarsensSmallFiles_data()
+    {
+        QTest::addColumn<QStringList>("arter");
+        QTest::addColumn<QString>("ordning");
+        QTest::addColumn<int>("svar");  // 0: no offer
+        QTest::addColumn<QStringList>("posisjoner");
+        const QString eksakt = QStringLiteral("+601234+0054321"), grov = QStringLiteral("+601000+0054000");
+        QTest::newRow("two, yes") << QStringList{"90001", "90003"} << "ZAN" << int(msg::vbYes)
+                                  << QStringList{grov, eksakt};
+        QTest::newRow("two, both sensitive, yes")
+            << QStringList{"90001", "90002"} << "ZAN" << int(msg::vbYes) << QStringList{grov, grov};
+        QTest::newRow("two, no") << QStringList{"90001", "90001"} << "ZAN" << int(msg::vbNo)
+                                 << QStringList{eksakt, eksakt};
+        QTest::newRow("three rows") << QStringList{"90001", "90001", "90001"} << "ZAN" << 0
+                                    << QStringList{eksakt, eksakt, eksakt};
+        QTest::newRow("first not sensitive") << QStringList{"90003", "90001"} << "ZAN" << 0
+                                             << QStringList{eksakt, eksakt};
+        QTest::newRow("other scheme") << QStringList{"90001"} << "ZUK" << 0 << QStringList{eksakt};
+    }
+    void centreCoarsensSmallFiles()
+    {
+        QFETCH(QStringList, arter);
+        QFETCH(QString, ordning);
+        QFETCH(int, svar);
+        QFETCH(QStringList, posisjoner);
+        Vindusoppsett o({}, {}, Profil::Sentralen);
+        Ordning = ordning;
+        leggInnArter();
+        for (const QString &art : arter) {
+            QVariantMap rad = fullRad();
+            rad.insert(QStringLiteral("EUSpeciesP"), art);
+            rad.insert(QStringLiteral("EUCoordinates"), QStringLiteral("+601234+0054321"));
+            rad.insert(QStringLiteral("NOReported"), QStringLiteral("X"));
+            leggInnRingingData(rad);
+        }
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        Dialogs d;
+        if (svar)
+            d.expect(QStringLiteral("Skal stedsnøyaktigheten skrives ut automatisk med hensyn på rødlistearter? "
+                                    "Alternativet er at alt skrives ut med eksakte minutter og sekunder."),
+                     svar);
+        db::Recordset rs = alle();
+        QVERIFY(SkrivTBEFil(rs, path, -1));
+        QCOMPARE(d.shown.size(), svar ? 1 : 0);  // nothing after the writing in the centre
+        QStringList skrevet;
+        for (const QByteArray &l : les(path).split('\n'))
+            if (!l.isEmpty()) {
+                skrevet << QString::fromLatin1(l.split(';').at(24));
+                QCOMPARE(l.split(';').at(25), QByteArray("k26"));
+            }
+        QCOMPARE(skrevet, posisjoner);
+        QCOMPARE(logg().count(QStringLiteral("Det ble eksportert")), 1);
+        QVERIFY(!rapportert().contains(QStringLiteral("R")));
+    }
+
+    void failureIsReported()
+    {
+        Vindusoppsett o;
+        leggInnRingingData(fullRad());
+        const QString path = iProgrammappa(QStringLiteral("finnes-ikke/ut.TBE"));
+        Dialogs d;
+        d.answer(msg::vbOK);
+        db::Recordset rs = alle();
+        QVERIFY(!SkrivTBEFil(rs, path, 0));
+        QCOMPARE(d.shown.size(), 1);
+        QVERIFY(d.shown[0].text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!logg().contains(QStringLiteral("Det ble eksportert")));
+    }
+};
+
+TJ_TEST(TestTBE)
+#include "tst_tbe.moc"
