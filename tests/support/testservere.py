@@ -45,6 +45,10 @@ def stille():
 
 
 def smtp(outdir, user=None, password=None):
+    import logging
+    import warnings
+    warnings.filterwarnings("ignore")
+    logging.getLogger("mail.log").setLevel(logging.ERROR)
     from aiosmtpd.smtp import SMTP, AuthResult
 
     class Handler:
