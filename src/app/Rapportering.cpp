@@ -32,8 +32,8 @@ void merkSendt(const QList<QVariant> &id, const QString &path)
 
 void ikkeMerket(const QString &path)
 {
-    msg::MsgBox(T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') + path +
-                    QLatin1Char('.'),
+    msg::MsgBox(T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') +
+                    path + QLatin1Char('.'),
                 msg::vbInformation);
 }
 
@@ -72,8 +72,8 @@ void StatusOgRapportering(const Rapporteringshjelp &hjelp)
 
     QList<QVariant> id;
     {
-        db::Recordset rs(cnRingdata,
-                         QStringLiteral("Select * from RingingData where ") + kUrapportert + QStringLiteral(" order by ID"));
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + kUrapportert +
+                                         QStringLiteral(" order by ID"));
         if (!SkrivTBEFil(rs, path, tilkoblet ? -1 : 0, &id))
             return;
     }

@@ -15,7 +15,8 @@ namespace {
 bool paa(const char *key)
 {
     const QString v = settings::text(QLatin1String(key)).trimmed();
-    return v == QLatin1String("1") || v == QLatin1String("-1") || v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return v == QLatin1String("1") || v == QLatin1String("-1") ||
+           v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 net::Fremdrift vis(msg::Fremdrift &f)

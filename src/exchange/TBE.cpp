@@ -132,7 +132,8 @@ QString LagTBELinje(const db::Recordset &rs, bool generaliser)
         const QVariant v = rs.value(QLatin1String(k.navn));
         QString s = k.form == Dato ? somDato(v) : db::Tekst(v);
         if (i == kPosisjon && generaliser)
-            s = GeneraliserKoordinater(s, rs.text(QStringLiteral("EUAccCoordinates")), rs.text(QStringLiteral("EUSpeciesP")));
+            s = GeneraliserKoordinater(s, rs.text(QStringLiteral("EUAccCoordinates")),
+                                       rs.text(QStringLiteral("EUSpeciesP")));
         s = feltverdi(s);
         if (k.form == Trimmet)
             s = utenBlanke(s);
@@ -225,11 +226,12 @@ bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QLi
                                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path +
                                    QLatin1Char(' ');
             SkrivTilLoggfil(totalt + T(QStringLiteral("ble registrert som rapportert.")));
-            msg::MsgBox(totalt + T(QStringLiteral("ble registrert som rapportert. Fila må sendes som vedlegg i en "
-                                                  "mail til")) +
-                            QLatin1Char(' ') +
-                            settings::text(QLatin1String(settings::SentralNavn)) + QStringLiteral(" (") +
-                            settings::text(QLatin1String(settings::SentralEpost)) + QStringLiteral(")."),
+            msg::MsgBox(totalt +
+                            T(QStringLiteral("ble registrert som rapportert. Fila må sendes som vedlegg i en "
+                                             "mail til")) +
+                            QLatin1Char(' ') + settings::text(QLatin1String(settings::SentralNavn)) +
+                            QStringLiteral(" (") + settings::text(QLatin1String(settings::SentralEpost)) +
+                            QStringLiteral(")."),
                         msg::vbInformation);
         }
         return true;

@@ -38,7 +38,7 @@ QStringList status()
     db::Recordset rs(cnRingdata, QStringLiteral("Select NOReported from RingingData order by ID"));
     for (; !rs.eof(); rs.MoveNext())
         s << (rs.value(QStringLiteral("NOReported")).isNull() ? QStringLiteral("null")
-                                                               : rs.text(QStringLiteral("NOReported")));
+                                                              : rs.text(QStringLiteral("NOReported")));
     return s;
 }
 
@@ -56,7 +56,7 @@ struct Oppsett {
     std::unique_ptr<Frm_Hmeny> w;
 
     explicit Oppsett(const QList<QVariant> &statuser = {QStringLiteral("X"), QVariant(QMetaType::fromType<QString>()),
-                                                         QString(""), QStringLiteral("E"), QStringLiteral("R")})
+                                                        QString(""), QStringLiteral("E"), QStringLiteral("R")})
     {
         folder.openConnections();
         tj::test::leggInnLisenser({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}});
@@ -99,8 +99,7 @@ struct Oppsett {
     }
 };
 
-const QString kSporsmal =
-    QStringLiteral("Det er 4 poster som ikke er rapportert til sentralen. Vil du sende dem nå?");
+const QString kSporsmal = QStringLiteral("Det er 4 poster som ikke er rapportert til sentralen. Vil du sende dem nå?");
 const QString kFtpFeil = QStringLiteral("Det skjedde en feil ved oppkoblinga mot serveren. Prøv senere.");
 const QString kTilbud = QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?");
 const QString kSendt = QStringLiteral("Fila ble sendt til sentralen.");
@@ -179,9 +178,8 @@ private slots:
             QCOMPARE(QByteArray::fromBase64(v[0][QStringLiteral("data")].toString().toLatin1()), bytes);
         }
         if (!ftp && !epost && !avbrutt)
-            QCOMPARE(d.shown.last().text,
-                     QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som ") + fil +
-                         QLatin1Char('.'));
+            QCOMPARE(d.shown.last().text, QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som ") +
+                                              fil + QLatin1Char('.'));
 
         // Only a file that reached the centre marks its rows.
         const QStringList ventet = ftp || epost ? QStringList(5, QStringLiteral("R"))
@@ -192,9 +190,9 @@ private slots:
         QVERIFY(l.contains(QStringLiteral("Det ble eksportert 4 forekomster til TBE-fila ") + fil + QLatin1Char('.')));
         QCOMPARE(l.contains(QStringLiteral("Fila ") + fil + QStringLiteral(" ble sendt til sentralen via ftp-server")),
                  ftp);
-        QCOMPARE(l.contains(QStringLiteral("EMail sendt til Ringmerkingssentralen (sentral@example.org) Vedlegg: ") +
-                            fil),
-                 epost);
+        QCOMPARE(
+            l.contains(QStringLiteral("EMail sendt til Ringmerkingssentralen (sentral@example.org) Vedlegg: ") + fil),
+            epost);
         QCOMPARE(l.contains(QStringLiteral("Totalt 4 forekomster skrevet til TBE-fila ") + fil +
                             QStringLiteral(" ble registrert som rapportert.")),
                  ftp || epost);
@@ -203,8 +201,8 @@ private slots:
                                            "sentral@example.org.")),
                  !ftp && !avbrutt);
         QVERIFY(!l.contains(QStringLiteral("ftp-hemmelig")));
-        QCOMPARE(o.w->Label6->text(), ftp || epost ? QStringLiteral("Ikke rapportert: 0")
-                                                   : QStringLiteral("Ikke rapportert: 4"));
+        QCOMPARE(o.w->Label6->text(),
+                 ftp || epost ? QStringLiteral("Ikke rapportert: 0") : QStringLiteral("Ikke rapportert: 4"));
     }
 
     void nothingToReportOrNoSender()

@@ -43,9 +43,18 @@ private slots:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("bruker");
         QTest::addColumn<QString>("passord");
-        QTest::newRow("ZAN") << "ZAN" << "ftp.example.org" << "tjeldbok" << "pz";
-        QTest::newRow("ZUK") << "ZUK" << "ftp.example.org" << "zuk" << "pu";
-        QTest::newRow("ZEK") << "ZEK" << "" << "" << "";
+        QTest::newRow("ZAN") << "ZAN"
+                             << "ftp.example.org"
+                             << "tjeldbok"
+                             << "pz";
+        QTest::newRow("ZUK") << "ZUK"
+                             << "ftp.example.org"
+                             << "zuk"
+                             << "pu";
+        QTest::newRow("ZEK") << "ZEK"
+                             << ""
+                             << ""
+                             << "";
     }
     void ftpAccountOfTheScheme()
     {

@@ -40,9 +40,11 @@ QString logg() { return QString::fromLatin1(les(iProgrammappa(QStringLiteral("lo
 
 void leggInnArter()
 {
-    const QList<std::pair<const char *, QVariant>> arter{
-        {"90001", QStringLiteral("R")}, {"90002", QStringLiteral("r")}, {"90003", QStringLiteral("X")},
-        {"90004", QString()},           {"90006", QVariant()}};
+    const QList<std::pair<const char *, QVariant>> arter{{"90001", QStringLiteral("R")},
+                                                         {"90002", QStringLiteral("r")},
+                                                         {"90003", QStringLiteral("X")},
+                                                         {"90004", QString()},
+                                                         {"90006", QVariant()}};
     for (const auto &[nr, mark] : arter)
         cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, MusLocAcc) values (?, ?)"),
                             {QLatin1String(nr), mark});
@@ -77,8 +79,8 @@ private slots:
         QTest::newRow("EUDate") << "EUDate" << QVariant("2012-07-05") << 20 << "05.07.2012";
         QTest::newRow("EUDate null") << "EUDate" << null << 20 << "";
         QTest::newRow("NOInDate") << "NOInDate" << QVariant("2012-07-05") << 39 << "05.07.2012";
-        QTest::newRow("position as stored") << "EUCoordinates" << QVariant("+601234+0054321") << 24
-                                            << "+601234+0054321";
+        QTest::newRow("position as stored")
+            << "EUCoordinates" << QVariant("+601234+0054321") << 24 << "+601234+0054321";
         QTest::newRow("NOPlace trimmed") << "NOPlace" << QVariant("  Tjeldøya  ") << 35 << "Tjeldøya";
         QTest::newRow("CR LF in a value") << "NOPlace" << QVariant("Nord\r\nsør") << 35 << "Nord sør";
         QTest::newRow("lone LF") << "Free" << QVariant("a\nb") << 34 << "a b";
@@ -87,8 +89,7 @@ private slots:
         QTest::newRow("separator in the last") << "NOColorRing" << QVariant(" R;W ") << 47 << "R:W";
         QTest::newRow("NOID trimmed") << "NOID" << QVariant("ZAN20240101  ") << 45 << "ZAN20240101";
         QTest::newRow("NOCatchingsite kept") << "NOCatchingsite" << QVariant("-   ") << 44 << "-   ";
-        QTest::newRow("NOLastRingnumber trimmed") << "NOLastRingnumber" << QVariant(" ZANAB1234 ") << 46
-                                                  << "ZANAB1234";
+        QTest::newRow("NOLastRingnumber trimmed") << "NOLastRingnumber" << QVariant(" ZANAB1234 ") << 46 << "ZANAB1234";
         QTest::newRow("status as stored") << "NOReported" << QVariant("E") << 40 << "E";
     }
     void recordLine()
@@ -113,7 +114,7 @@ private slots:
         for (int i = 0; i < 48; ++i) {
             if (i == felt)
                 continue;
-            const QString annen = i == 20 ? QStringLiteral("04.03.2011")
+            const QString annen = i == 20   ? QStringLiteral("04.03.2011")
                                   : i == 39 ? QStringLiteral("02.01.2013")
                                             : QStringLiteral("k%1").arg(i + 1);
             QCOMPARE(deler.at(i), annen);
@@ -125,17 +126,39 @@ private slots:
         QTest::addColumn<QString>("art");
         QTest::addColumn<QString>("posisjon");
         QTest::addColumn<QString>("ventet");
-        QTest::newRow("sensitive") << "90001" << "+601234+0054321" << "+601000+0054000";
-        QTest::newRow("59 minutes") << "90001" << "+605959+0055959" << "+605000+0055000";
-        QTest::newRow("5 minutes") << "90001" << "+600534+0050521" << "+600000+0050000";
-        QTest::newRow("south and west") << "90001" << "-334512-0704530" << "-334000-0704000";
-        QTest::newRow("lower-case mark") << "90002" << "+601234+0054321" << "+601000+0054000";
-        QTest::newRow("empty position") << "90001" << "" << "000000";
-        QTest::newRow("mark X") << "90003" << "+601234+0054321" << "+601234+0054321";
-        QTest::newRow("mark empty") << "90004" << "+601234+0054321" << "+601234+0054321";
-        QTest::newRow("mark null") << "90006" << "+601234+0054321" << "+601234+0054321";
-        QTest::newRow("no row, any text") << "90005" << "ikke gyldig" << "ikke gyldig";
-        QTest::newRow("no species") << "" << "+601234+0054321" << "+601234+0054321";
+        QTest::newRow("sensitive") << "90001"
+                                   << "+601234+0054321"
+                                   << "+601000+0054000";
+        QTest::newRow("59 minutes") << "90001"
+                                    << "+605959+0055959"
+                                    << "+605000+0055000";
+        QTest::newRow("5 minutes") << "90001"
+                                   << "+600534+0050521"
+                                   << "+600000+0050000";
+        QTest::newRow("south and west") << "90001"
+                                        << "-334512-0704530"
+                                        << "-334000-0704000";
+        QTest::newRow("lower-case mark") << "90002"
+                                         << "+601234+0054321"
+                                         << "+601000+0054000";
+        QTest::newRow("empty position") << "90001"
+                                        << ""
+                                        << "000000";
+        QTest::newRow("mark X") << "90003"
+                                << "+601234+0054321"
+                                << "+601234+0054321";
+        QTest::newRow("mark empty") << "90004"
+                                    << "+601234+0054321"
+                                    << "+601234+0054321";
+        QTest::newRow("mark null") << "90006"
+                                   << "+601234+0054321"
+                                   << "+601234+0054321";
+        QTest::newRow("no row, any text") << "90005"
+                                          << "ikke gyldig"
+                                          << "ikke gyldig";
+        QTest::newRow("no species") << ""
+                                    << "+601234+0054321"
+                                    << "+601234+0054321";
     }
     void coarsenedPosition()
     {
@@ -189,9 +212,9 @@ private slots:
         QVERIFY(bytes.endsWith("\r\n"));
         QVERIFY(bytes.contains("Tjeld\xf8ya;"));  // Windows-1252
         QCOMPARE(bytes.split('\n').first().count(';'), 48);
-        QCOMPARE(logg().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path +
-                              QLatin1Char('.')),
-                 2);
+        QCOMPARE(
+            logg().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path + QLatin1Char('.')),
+            2);
         QCOMPARE(rapportert(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
     }
 
@@ -248,8 +271,8 @@ private slots:
                                  << QStringList{eksakt, eksakt};
         QTest::newRow("three rows") << QStringList{"90001", "90001", "90001"} << "ZAN" << 0
                                     << QStringList{eksakt, eksakt, eksakt};
-        QTest::newRow("first not sensitive") << QStringList{"90003", "90001"} << "ZAN" << 0
-                                             << QStringList{eksakt, eksakt};
+        QTest::newRow("first not sensitive")
+            << QStringList{"90003", "90001"} << "ZAN" << 0 << QStringList{eksakt, eksakt};
         QTest::newRow("other scheme") << QStringList{"90001"} << "ZUK" << 0 << QStringList{eksakt};
     }
     void centreCoarsensSmallFiles()

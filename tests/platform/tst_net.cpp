@@ -45,13 +45,30 @@ private slots:
         QTest::addColumn<QString>("katalog");
         QTest::addColumn<QString>("filnavn");
         QTest::addColumn<QString>("adresse");
-        QTest::newRow("relative") << "ftp.example.org" << "inn" << "a.TBE" << "ftp://ftp.example.org/inn/a.TBE";
-        QTest::newRow("port, nested, slashes")
-            << "127.0.0.1:2121/" << "inn\\tbe/" << "a.TBE" << "ftp://127.0.0.1:2121/inn/tbe/a.TBE";
-        QTest::newRow("absolute") << "h" << "/inn" << "a.TBE" << "ftp://h/%2Finn/a.TBE";
-        QTest::newRow("root") << "h" << "/" << "a.TBE" << "ftp://h/%2F/a.TBE";
-        QTest::newRow("none") << "h" << "" << "a.TBE" << "ftp://h/a.TBE";
-        QTest::newRow("escaped") << "ftp://h" << "inn kat" << "ø #1.TBE" << "ftp://h/inn%20kat/%C3%B8%20%231.TBE";
+        QTest::newRow("relative") << "ftp.example.org"
+                                  << "inn"
+                                  << "a.TBE"
+                                  << "ftp://ftp.example.org/inn/a.TBE";
+        QTest::newRow("port, nested, slashes") << "127.0.0.1:2121/"
+                                               << "inn\\tbe/"
+                                               << "a.TBE"
+                                               << "ftp://127.0.0.1:2121/inn/tbe/a.TBE";
+        QTest::newRow("absolute") << "h"
+                                  << "/inn"
+                                  << "a.TBE"
+                                  << "ftp://h/%2Finn/a.TBE";
+        QTest::newRow("root") << "h"
+                              << "/"
+                              << "a.TBE"
+                              << "ftp://h/%2F/a.TBE";
+        QTest::newRow("none") << "h"
+                              << ""
+                              << "a.TBE"
+                              << "ftp://h/a.TBE";
+        QTest::newRow("escaped") << "ftp://h"
+                                 << "inn kat"
+                                 << "ø #1.TBE"
+                                 << "ftp://h/inn%20kat/%C3%B8%20%231.TBE";
     }
     void ftpAdresse()
     {
@@ -72,13 +89,13 @@ private slots:
             innhold += "ZAN;A0;" + QByteArray::number(i) + ";\xf8\xe6\xe5;\r\n";
         const QString fil = lagFil(d, QStringLiteral("20240101120000_1001.TBE"), innhold);
         qint64 sist = -1, total = 0;
-        const net::Resultat r = net::lastOpp({s.adresse(), QStringLiteral("tjeldbok"), QStringLiteral("hemmelig"),
-                                              QStringLiteral("inn")},
-                                             fil, [&](qint64 ferdig, qint64 t) {
-                                                 sist = ferdig;
-                                                 total = t;
-                                                 return true;
-                                             });
+        const net::Resultat r =
+            net::lastOpp({s.adresse(), QStringLiteral("tjeldbok"), QStringLiteral("hemmelig"), QStringLiteral("inn")},
+                         fil, [&](qint64 ferdig, qint64 t) {
+                             sist = ferdig;
+                             total = t;
+                             return true;
+                         });
         QVERIFY2(r.ok, qPrintable(r.feil));
         QCOMPARE(les(QDir(s.mappe()).filePath(QStringLiteral("inn/20240101120000_1001.TBE"))), innhold);
         QCOMPARE(total, qint64(innhold.size()));
@@ -183,8 +200,13 @@ private slots:
     void smtpLogin()
     {
         Testserver s = Testserver::smtp(QStringLiteral("merker"), QStringLiteral("hemmelig"));
-        net::Epost e{QStringLiteral("a@example.org"), {}, QStringLiteral("b@example.org"), {}, QStringLiteral("x"),
-                     QStringLiteral("y"), {}};
+        net::Epost e{QStringLiteral("a@example.org"),
+                     {},
+                     QStringLiteral("b@example.org"),
+                     {},
+                     QStringLiteral("x"),
+                     QStringLiteral("y"),
+                     {}};
         net::Resultat r = net::send({s.adresse(), 0, false, QStringLiteral("merker"), QStringLiteral("hemmelig")}, e);
         QVERIFY2(r.ok, qPrintable(r.feil));
         QCOMPARE(s.mottatt().size(), 1);
@@ -200,8 +222,13 @@ private slots:
         Testserver s = Testserver::smtp();
         const QString vert = s.adresse();
         s.stopp();
-        net::Epost e{QStringLiteral("a@example.org"), {}, QStringLiteral("b@example.org"), {}, QStringLiteral("x"),
-                     QStringLiteral("y"), {}};
+        net::Epost e{QStringLiteral("a@example.org"),
+                     {},
+                     QStringLiteral("b@example.org"),
+                     {},
+                     QStringLiteral("x"),
+                     QStringLiteral("y"),
+                     {}};
         net::Resultat r = net::send({vert, 0, false, {}, {}}, e);
         QVERIFY(!r.ok);
         QVERIFY(!r.feil.isEmpty());

@@ -34,8 +34,8 @@ QString ftpAdresse(const FtpKonto &konto, const QString &filnavn)
         adresse += QStringLiteral("/%2F");
     const QStringList deler = katalog.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     for (int i = 0; i < deler.size(); ++i)
-        adresse += (i == 0 && katalog.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) +
-                   segment(deler.at(i));
+        adresse +=
+            (i == 0 && katalog.startsWith(QLatin1Char('/')) ? QString() : QStringLiteral("/")) + segment(deler.at(i));
     return adresse + QLatin1Char('/') + segment(filnavn);
 }
 

@@ -7,11 +7,11 @@
 namespace tj::net {
 
 struct FtpKonto {
-    QString server;   // host, "host:port", or an ftp:// address
-    QString bruker;   // empty: anonymous
-    QString passord;  // secret: given to libcurl alone, never put in an address or a message
-    QString katalog;  // directory on the server, relative to the login's own or absolute ("/inn")
-    bool tls = false; // explicit TLS (AUTH TLS) for the login and the data
+    QString server;    // host, "host:port", or an ftp:// address
+    QString bruker;    // empty: anonymous
+    QString passord;   // secret: given to libcurl alone, never put in an address or a message
+    QString katalog;   // directory on the server, relative to the login's own or absolute ("/inn")
+    bool tls = false;  // explicit TLS (AUTH TLS) for the login and the data
 };
 
 // The address the file goes to: the server, the directory and the file's own name, escaped.

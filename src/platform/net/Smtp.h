@@ -10,19 +10,19 @@
 namespace tj::net {
 
 struct SmtpServer {
-    QString vert;     // host, or "host:port"
-    int port = 25;    // when `vert` names none
-    bool tls = false; // STARTTLS, required
-    QString bruker;   // empty: no login
-    QString passord;  // secret
+    QString vert;      // host, or "host:port"
+    int port = 25;     // when `vert` names none
+    bool tls = false;  // STARTTLS, required
+    QString bruker;    // empty: no login
+    QString passord;   // secret
 };
 
 struct Epost {
     QString fraAdresse, fraNavn;
     QString tilAdresse, tilNavn;
     QString emne;
-    QString tekst;           // lines joined by single line feeds
-    QStringList vedlegg;     // paths of files to attach
+    QString tekst;        // lines joined by single line feeds
+    QStringList vedlegg;  // paths of files to attach
 };
 
 // The message as it goes on the wire (MIME, CR LF): text and attachments base64, names in

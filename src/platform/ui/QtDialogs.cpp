@@ -4,7 +4,6 @@
 #include "platform/print/Printer.h"
 
 #include <QApplication>
-#include <algorithm>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +15,7 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace tj::ui {
 
@@ -222,8 +222,9 @@ private:
 
 void installQtProgress()
 {
-    msg::setFremdriftsfabrikk(
-        [](const QString &tekst) -> std::unique_ptr<Fremdriftsvisning> { return std::make_unique<Fremdriftsdialog>(tekst); });
+    msg::setFremdriftsfabrikk([](const QString &tekst) -> std::unique_ptr<Fremdriftsvisning> {
+        return std::make_unique<Fremdriftsdialog>(tekst);
+    });
 }
 
 void installQtDialogs(const QString &startFolder)
