@@ -205,6 +205,26 @@ private slots:
                  ftp || epost ? QStringLiteral("Ikke rapportert: 0") : QStringLiteral("Ikke rapportert: 4"));
     }
 
+    // Offline the writer tells where the file is and leaves the marks to the user; nothing is sent.
+    void offlineLeavesTheMarksToTheUser()
+    {
+        Oppsett o;
+        o.w->settTilkoblingstest([] { return false; });
+        Dialogs d;
+        d.expect(kSporsmal, msg::vbYes);
+        d.answer(msg::vbOK);
+        d.expect(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?"), msg::vbNo);
+        o.rapporter();
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(d.shown.at(1).text,
+                 QStringLiteral("Det ble skrevet 4 forekomster til fila ") + o.rapportfil() + QLatin1Char('.'));
+        QCOMPARE(status(), (QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(), QStringLiteral("E"),
+                                        QStringLiteral("R")}));
+        QVERIFY(QDir(o.ftp.mappe()).entryList({QStringLiteral("*.TBE")}, QDir::Files).isEmpty());
+        QVERIFY(QDir(o.ftp.mappe() + QStringLiteral("/inn")).entryList(QDir::Files).isEmpty());
+        QVERIFY(o.smtp.mottatt().isEmpty());
+    }
+
     void nothingToReportOrNoSender()
     {
         Oppsett o({QStringLiteral("R")});
