@@ -19,18 +19,12 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::lesFil;
+using tj::test::loggtekst;
 using tj::test::ProgramFolder;
 using tj::test::Testserver;
 
 namespace {
-
-QByteArray les(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString logg() { return QString::fromLatin1(les(iProgrammappa(QStringLiteral("loggfil.txt")))); }
 
 QStringList status()
 {
@@ -152,7 +146,7 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}_1001\\.TBE$")).match(navn).hasMatch(), qPrintable(navn));
         QVERIFY(d.shown.at(1).text.startsWith(QStringLiteral("Det ble skrevet 4 forekomster til fila ") + fil +
                                               QStringLiteral(". Trykk 'OK'")));
-        const QByteArray bytes = les(fil);
+        const QByteArray bytes = lesFil(fil);
         QCOMPARE(bytes.count("\r\n"), 4);
         QCOMPARE(bytes.count('\n'), 4);
         QCOMPARE(bytes.count("Tjeld\xf8ya;"), 4);
@@ -162,7 +156,7 @@ private slots:
         const QString lastOpp = QDir(o.ftp.mappe()).filePath(QStringLiteral("inn/") + navn);
         QCOMPARE(QFile::exists(lastOpp), ftp);
         if (ftp)
-            QCOMPARE(les(lastOpp), bytes);
+            QCOMPARE(lesFil(lastOpp), bytes);
         const QList<QJsonObject> mottatt = o.smtp.mottatt();
         QCOMPARE(mottatt.size(), epost ? 1 : 0);
         if (epost) {
@@ -186,7 +180,7 @@ private slots:
                                                 : QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(),
                                                               QStringLiteral("E"), QStringLiteral("R")};
         QCOMPARE(status(), ventet);
-        const QString l = logg();
+        const QString l = loggtekst();
         QVERIFY(l.contains(QStringLiteral("Det ble eksportert 4 forekomster til TBE-fila ") + fil + QLatin1Char('.')));
         QCOMPARE(l.contains(QStringLiteral("Fila ") + fil + QStringLiteral(" ble sendt til sentralen via ftp-server")),
                  ftp);

@@ -12,16 +12,11 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::loggtekst;
 using tj::test::ProgramFolder;
 using tj::test::Testserver;
 
 namespace {
-
-QString logg()
-{
-    QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
-    return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
-}
 
 QString lagFil(const QString &navn)
 {
@@ -129,9 +124,9 @@ private slots:
         QCOMPARE(m[0][QStringLiteral("subject")].toString(), QStringLiteral("Bekreftelse"));
         QCOMPARE(m[0][QStringLiteral("text")].toString(), QStringLiteral("Linje 1\nLinje 2"));
         QCOMPARE(m[0][QStringLiteral("attachments")].toArray().size(), antall);
-        QVERIFY(logg().contains(QStringLiteral("EMail sendt til Kari Nordmann (kari@example.org) Vedlegg: ") +
-                                stier.first() + QStringLiteral("\r\n")));
-        QVERIFY(!logg().contains(QStringLiteral("smtp-hemmelig")));
+        QVERIFY(loggtekst().contains(QStringLiteral("EMail sendt til Kari Nordmann (kari@example.org) Vedlegg: ") +
+                                     stier.first() + QStringLiteral("\r\n")));
+        QVERIFY(!loggtekst().contains(QStringLiteral("smtp-hemmelig")));
     }
 
     void failedMailIsShownNotLogged()
@@ -149,7 +144,7 @@ private slots:
         QCOMPARE(EpostSendt, int16_t(0));
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown[0].text.startsWith(QStringLiteral("E-posten kunne ikke sendes: ")));
-        QVERIFY(!logg().contains(QStringLiteral("EMail sendt til")));
+        QVERIFY(!loggtekst().contains(QStringLiteral("EMail sendt til")));
 
         settings::setValue(QLatin1String(settings::SmtpVert), QStringLiteral("  "));
         QVERIFY(!FinnesDetEMail());

@@ -13,6 +13,8 @@
 using namespace tj;
 using tj::test::Dialogs;
 using tj::test::leggInnRingingData;
+using tj::test::lesFil;
+using tj::test::loggtekst;
 using tj::test::Vindusoppsett;
 
 namespace {
@@ -29,14 +31,6 @@ QVariantMap fullRad()
 }
 
 db::Recordset alle() { return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData order by ID")); }
-
-QByteArray les(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-QString logg() { return QString::fromLatin1(les(iProgrammappa(QStringLiteral("loggfil.txt")))); }
 
 void leggInnArter()
 {
@@ -207,14 +201,14 @@ private slots:
             QCOMPARE(id, (QList<QVariant>{a, b}));
             QCOMPARE(rs.text(QStringLiteral("ID")).toLongLong(), a);  // on the first row again
         }
-        const QByteArray bytes = les(path);
+        const QByteArray bytes = lesFil(path);
         QCOMPARE(bytes.count("\r\n"), 2);
         QVERIFY(bytes.endsWith("\r\n"));
         QVERIFY(bytes.contains("Tjeld\xf8ya;"));  // Windows-1252
         QCOMPARE(bytes.split('\n').first().count(';'), 48);
-        QCOMPARE(
-            logg().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path + QLatin1Char('.')),
-            2);
+        QCOMPARE(loggtekst().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path +
+                                   QLatin1Char('.')),
+                 2);
         QCOMPARE(rapportert(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
     }
 
@@ -248,11 +242,11 @@ private slots:
         QVERIFY(SkrivTBEFil(rs, path, 0));
         QCOMPARE(d.pending(), 0);
         QCOMPARE(Avbrutt, int16_t(0));
-        QCOMPARE(les(path).count("\r\n"), 2);
+        QCOMPARE(lesFil(path).count("\r\n"), 2);
         const QStringList ventet = svar == msg::vbYes ? QStringList{QStringLiteral("R"), QStringLiteral("R")}
                                                       : QStringList{QStringLiteral("X"), QStringLiteral("E")};
         QCOMPARE(rapportert(), ventet);
-        QCOMPARE(logg().contains(totalt), svar == msg::vbYes);
+        QCOMPARE(loggtekst().contains(totalt), svar == msg::vbYes);
         QCOMPARE(rs.eof(), svar == msg::vbYes);
     }
 
@@ -301,13 +295,13 @@ private slots:
         QVERIFY(SkrivTBEFil(rs, path, -1));
         QCOMPARE(d.shown.size(), svar ? 1 : 0);  // nothing after the writing in the centre
         QStringList skrevet;
-        for (const QByteArray &l : les(path).split('\n'))
+        for (const QByteArray &l : lesFil(path).split('\n'))
             if (!l.isEmpty()) {
                 skrevet << QString::fromLatin1(l.split(';').at(24));
                 QCOMPARE(l.split(';').at(25), QByteArray("k26"));
             }
         QCOMPARE(skrevet, posisjoner);
-        QCOMPARE(logg().count(QStringLiteral("Det ble eksportert")), 1);
+        QCOMPARE(loggtekst().count(QStringLiteral("Det ble eksportert")), 1);
         QVERIFY(!rapportert().contains(QStringLiteral("R")));
     }
 
@@ -323,7 +317,7 @@ private slots:
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown[0].text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
         QVERIFY(!QFile::exists(path));
-        QVERIFY(!logg().contains(QStringLiteral("Det ble eksportert")));
+        QVERIFY(!loggtekst().contains(QStringLiteral("Det ble eksportert")));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "Fixture.h"
 #include "Servere.h"
 #include "TestMain.h"
 
@@ -15,6 +16,7 @@
 #include <QTimer>
 
 using namespace tj;
+using tj::test::lesFil;
 using tj::test::Testserver;
 
 namespace {
@@ -26,12 +28,6 @@ QString lagFil(const QTemporaryDir &d, const QString &navn, const QByteArray &in
     f.open(QIODevice::WriteOnly);
     f.write(innhold);
     return p;
-}
-
-QByteArray les(const QString &p)
-{
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 }  // namespace
@@ -97,7 +93,7 @@ private slots:
                              return true;
                          });
         QVERIFY2(r.ok, qPrintable(r.feil));
-        QCOMPARE(les(QDir(s.mappe()).filePath(QStringLiteral("inn/20240101120000_1001.TBE"))), innhold);
+        QCOMPARE(lesFil(QDir(s.mappe()).filePath(QStringLiteral("inn/20240101120000_1001.TBE"))), innhold);
         QCOMPARE(total, qint64(innhold.size()));
         QCOMPARE(sist, qint64(innhold.size()));
         QVERIFY(QFile::exists(fil));  // the local file stays

@@ -94,6 +94,14 @@ void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser)
                             {kode, navn});
 }
 
+QByteArray lesFil(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString loggtekst() { return QString::fromLatin1(lesFil(iProgrammappa(QStringLiteral("loggfil.txt")))); }
+
 qint64 leggInnRingingData(const QVariantMap &verdier)
 {
     QStringList plasser;

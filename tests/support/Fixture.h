@@ -54,6 +54,10 @@ template <typename T> std::unique_ptr<T> lastetVindu()
 // The modal window of a kind that is up (inside iDialog); null when another or none is.
 template <typename T> T *modal() { return qobject_cast<T *>(QApplication::activeModalWidget()); }
 
+// The bytes of a file ("" when it cannot be read), and the activity log of the program folder.
+QByteArray lesFil(const QString &path);
+QString loggtekst();
+
 // A RingingData row with these columns (the others null); returns its ID.
 qint64 leggInnRingingData(const QVariantMap &verdier);
 
