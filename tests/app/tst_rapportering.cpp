@@ -26,16 +26,6 @@ using tj::test::Testserver;
 
 namespace {
 
-QStringList status()
-{
-    QStringList s;
-    db::Recordset rs(cnRingdata, QStringLiteral("Select NOReported from RingingData order by ID"));
-    for (; !rs.eof(); rs.MoveNext())
-        s << (rs.value(QStringLiteral("NOReported")).isNull() ? QStringLiteral("null")
-                                                              : rs.text(QStringLiteral("NOReported")));
-    return s;
-}
-
 // A program folder whose centre is served on loopback, with one licence in the profile and
 // three new rows, one changed and one reported.
 struct Oppsett {
@@ -179,7 +169,7 @@ private slots:
         const QStringList ventet = ftp || epost ? QStringList(5, QStringLiteral("R"))
                                                 : QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(),
                                                               QStringLiteral("E"), QStringLiteral("R")};
-        QCOMPARE(status(), ventet);
+        QCOMPARE(tj::test::rapporteringsstatus(), ventet);
         const QString l = loggtekst();
         QVERIFY(l.contains(QStringLiteral("Det ble eksportert 4 forekomster til TBE-fila ") + fil + QLatin1Char('.')));
         QCOMPARE(l.contains(QStringLiteral("Fila ") + fil + QStringLiteral(" ble sendt til sentralen via ftp-server")),
@@ -212,8 +202,8 @@ private slots:
         QCOMPARE(d.pending(), 0);
         QCOMPARE(d.shown.at(1).text,
                  QStringLiteral("Det ble skrevet 4 forekomster til fila ") + o.rapportfil() + QLatin1Char('.'));
-        QCOMPARE(status(), (QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(), QStringLiteral("E"),
-                                        QStringLiteral("R")}));
+        QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(),
+                                                               QStringLiteral("E"), QStringLiteral("R")}));
         QVERIFY(QDir(o.ftp.mappe()).entryList({QStringLiteral("*.TBE")}, QDir::Files).isEmpty());
         QVERIFY(QDir(o.ftp.mappe() + QStringLiteral("/inn")).entryList(QDir::Files).isEmpty());
         QVERIFY(o.smtp.mottatt().isEmpty());
@@ -236,7 +226,7 @@ private slots:
                           [&] { QTest::mouseClick(tj::test::modal<frm_VelgAvsender>()->Command1, Qt::LeftButton); });
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(o.rapportfil().isEmpty());
-        QCOMPARE(status(), QStringList{QStringLiteral("E")});
+        QCOMPARE(tj::test::rapporteringsstatus(), QStringList{QStringLiteral("E")});
     }
 };
 

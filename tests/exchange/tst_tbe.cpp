@@ -44,15 +44,6 @@ void leggInnArter()
                             {QLatin1String(nr), mark});
 }
 
-QStringList rapportert()
-{
-    QStringList s;
-    db::Recordset rs(cnRingdata, QStringLiteral("Select NOReported from RingingData order by ID"));
-    for (; !rs.eof(); rs.MoveNext())
-        s << rs.text(QStringLiteral("NOReported"));
-    return s;
-}
-
 }  // namespace
 
 class TestTBE : public QObject {
@@ -209,7 +200,7 @@ private slots:
         QCOMPARE(loggtekst().count(QStringLiteral("Det ble eksportert 2 forekomster til TBE-fila ") + path +
                                    QLatin1Char('.')),
                  2);
-        QCOMPARE(rapportert(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
+        QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
     }
 
     void writerOffersTheMarks_data()
@@ -245,7 +236,7 @@ private slots:
         QCOMPARE(lesFil(path).count("\r\n"), 2);
         const QStringList ventet = svar == msg::vbYes ? QStringList{QStringLiteral("R"), QStringLiteral("R")}
                                                       : QStringList{QStringLiteral("X"), QStringLiteral("E")};
-        QCOMPARE(rapportert(), ventet);
+        QCOMPARE(tj::test::rapporteringsstatus(), ventet);
         QCOMPARE(loggtekst().contains(totalt), svar == msg::vbYes);
         QCOMPARE(rs.eof(), svar == msg::vbYes);
     }
@@ -302,7 +293,7 @@ private slots:
             }
         QCOMPARE(skrevet, posisjoner);
         QCOMPARE(loggtekst().count(QStringLiteral("Det ble eksportert")), 1);
-        QVERIFY(!rapportert().contains(QStringLiteral("R")));
+        QVERIFY(!tj::test::rapporteringsstatus().contains(QStringLiteral("R")));
     }
 
     void failureIsReported()

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
 
 #include <QApplication>
@@ -114,6 +115,16 @@ qint64 leggInnRingingData(const QVariantMap &verdier)
                            .arg(verdier.keys().join(QStringLiteral(", ")), plasser.join(QStringLiteral(", "))),
                        v);
     return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong();
+}
+
+QStringList rapporteringsstatus()
+{
+    QStringList s;
+    db::Recordset rs(cnRingdata, QStringLiteral("Select NOReported from RingingData order by ID"));
+    for (; !rs.eof(); rs.MoveNext())
+        s << (rs.value(QStringLiteral("NOReported")).isNull() ? QStringLiteral("null")
+                                                              : rs.text(QStringLiteral("NOReported")));
+    return s;
 }
 
 QString fixture(const QString &relativePath) { return QDir(QStringLiteral(TJ_FIXTURES_DIR)).filePath(relativePath); }

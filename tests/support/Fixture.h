@@ -61,6 +61,9 @@ QString loggtekst();
 // A RingingData row with these columns (the others null); returns its ID.
 qint64 leggInnRingingData(const QVariantMap &verdier);
 
+// NOReported of every RingingData row in ID order ("null" for a null).
+QStringList rapporteringsstatus();
+
 // Rows of the licence register (`license`), code and holder's name, on the open connections.
 void leggInnLisenser(const QList<std::pair<QString, QString>> &lisenser);
 
