@@ -118,9 +118,9 @@ void Fargeredigering::Command2_Click(int i)
 void Fargeredigering::Text1_MouseDown(int i, Qt::MouseButton knapp)
 {
     if (FargeSatt && knapp == Qt::LeftButton && Farge >= 0) {
+        // The pressed box has the focus: the letter, and what is typed next, is read into the slots.
         Manuell = true;
         Text1[i]->setText(MedBokstav(Text1[i]->text(), Palett()[Farge].bokstav));
-        Manuell = false;
     }
     Farge = -1;
     unsetCursor();
