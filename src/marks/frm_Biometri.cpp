@@ -74,19 +74,18 @@ void frm_Biometri::showEvent(QShowEvent *e)
 void frm_Biometri::Form_Activate()
 {
     const QString inn = Text2->text().trimmed();
-    const QStringList variabler = ProfilensBiometrivariabler();
     // The dialog has 14 rows; a variable beyond them counts as hidden below.
-    m_rader = int(std::min<qsizetype>(variabler.size(), Rader));
+    m_variabler = ProfilensBiometrivariabler().mid(0, Rader);
     QStringList koder;
-    for (int n = 0; n < m_rader; ++n) {
-        Label1[n]->setText(variabler[n]);
+    for (int n = 0; n < m_variabler.size(); ++n) {
+        Label1[n]->setText(m_variabler[n]);
         Label1[n]->show();
         Text1[n]->show();
         if (!inn.isEmpty())
-            Text1[n]->setText(HentBiometriVerdi(variabler[n], inn));
-        koder << KodeFraListetekst(variabler[n]);
+            Text1[n]->setText(HentBiometriVerdi(m_variabler[n], inn));
+        koder << KodeFraListetekst(m_variabler[n]);
     }
-    if (m_rader > 0)
+    if (!m_variabler.isEmpty())
         Text1[0]->setFocus();
     adjustSize();
     bool videre = true;
@@ -104,15 +103,15 @@ void frm_Biometri::Form_Activate()
 void frm_Biometri::Command1_Click()
 {
     QList<std::pair<QString, QString>> verdier;
-    for (int n = 0; n < m_rader; ++n) {
+    for (int n = 0; n < m_variabler.size(); ++n) {
         if (ErUlovligBiometriverdi(Text1[n]->text())) {
             msg::MsgBox(T(QStringLiteral("En biometriverdi kan ikke inneholde tegnene : og !")) + QStringLiteral("\n") +
-                            Label1[n]->text() + QStringLiteral(": ") + Text1[n]->text(),
+                            m_variabler[n] + QStringLiteral(": ") + Text1[n]->text(),
                         msg::vbInformation);
             Text1[n]->setFocus();
             return;
         }
-        verdier.append({Label1[n]->text(), Text1[n]->text()});
+        verdier.append({m_variabler[n], Text1[n]->text()});
     }
     Text2->setText(LagBiometritekst(verdier));
     hide();

@@ -35,7 +35,7 @@ protected:
 
 private:
     void Form_Activate();
-    int m_rader = 0;
+    QStringList m_variabler;  // the list texts of the rows shown
 };
 
 // The biometric text edited in the dialog; the same text after "&Avbryt".
