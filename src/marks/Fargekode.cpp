@@ -29,7 +29,7 @@ struct Leser {
 
     Ringplass &gjeldende() { return ut.plasser[plass]; }
 
-    // False when the character at k is refused.
+    // The rules are tried in order; false when the character at k is refused.
     bool les(qsizetype k)
     {
         const QChar c = tekst.at(k);

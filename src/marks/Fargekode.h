@@ -65,9 +65,9 @@ struct Lesing {
     QList<Ringplass> plasser;
     qsizetype avvist = -1;
 };
-// A leg position's text into its three slots.
+// A leg position's text (in capitals) into its three slots.
 Lesing LesBeinboks(const QString &tekst);
-// The collar's text into its one slot (the last ring typed).
+// The collar's text (in capitals) into its one slot (the last ring typed).
 Lesing LesHalsboks(const QString &tekst);
 
 // A box that "&OK" refuses: which box, the message (Norwegian) and whether the box turns yellow

@@ -31,8 +31,8 @@ frm_Biometri2::frm_Biometri2()
         g->addWidget(b, i % 11, 2 * (i / 11) + 1);
         Check << c;
         Command3 << b;
-        connect(c, &QCheckBox::clicked, this, [this, i] { Vakt([this, i] { Check_Click(i); }); });
-        connect(b, &QPushButton::clicked, this, [this, i] { Vakt([this, i] { Command3_Click(i); }); });
+        Koble(c, &QCheckBox::clicked, [this, i] { Check_Click(i); });
+        Koble(b, &QPushButton::clicked, [this, i] { Command3_Click(i); });
     }
     Command4 = new QPushButton(QStringLiteral("Reset"), this);
     Command1 = new QPushButton(QStringLiteral("&Lagre"), this);

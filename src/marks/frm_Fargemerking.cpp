@@ -1,6 +1,5 @@
 #include "marks/frm_Fargemerking.h"
 
-#include "common/Oversett.h"
 #include "marks/frm_Fargemerking_Hals.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
@@ -34,7 +33,7 @@ frm_Fargemerking::frm_Fargemerking() : Fargeredigering(16, 12, 4, "Ingen ring")
         f->setObjectName(QStringLiteral("Check1_%1").arg(i));
         f->setToolTip(QStringLiteral("Flaggring"));
         f->installEventFilter(this);
-        connect(f, &QCheckBox::clicked, this, [this, i] { Vakt([this, i] { Check1_Click(i); }); });
+        Koble(f, &QCheckBox::clicked, [this, i] { Check1_Click(i); });
         Check1 << f;
         Tom(i);
         const int rad = 2 + i % 6, kol = i < 6 ? 1 : 3;
@@ -72,7 +71,7 @@ frm_Fargemerking::frm_Fargemerking() : Fargeredigering(16, 12, 4, "Ingen ring")
         s->setToolTip(QStringLiteral("Vis/skjul farge"));
         s->setFixedWidth(28);
         s->setAutoDefault(false);
-        connect(s, &QPushButton::clicked, this, [this, i] { Vakt([this, i] { Command5_Click(i); }); });
+        Koble(s, &QPushButton::clicked, [this, i] { Command5_Click(i); });
         Command5 << s;
         farger->addWidget(Command1[i], i, 0);
         farger->addWidget(Label1[i], i, 1);

@@ -28,8 +28,8 @@ Fargeredigering::Fargeredigering(int farger, int plasser, int bokser, const char
         l->setObjectName(QStringLiteral("Label1_%1").arg(i));
         Command1 << b;
         Label1 << l;
-        connect(b, &QPushButton::clicked, this, [this, i] { Vakt([this, i] { Command1_Click(i); }); });
-        connect(l, &ui::ClickLabel::clicked, this, [this, i] { Vakt([this, i] { Command1_Click(i); }); });
+        Koble(b, &QPushButton::clicked, [this, i] { Command1_Click(i); });
+        Koble(l, &ui::ClickLabel::clicked, [this, i] { Command1_Click(i); });
     }
     for (int i = 0; i < plasser; ++i) {
         auto *b = new QPushButton(this);
@@ -37,14 +37,14 @@ Fargeredigering::Fargeredigering(int farger, int plasser, int bokser, const char
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
         b->installEventFilter(this);
-        connect(b, &QPushButton::clicked, this, [this, i] { Vakt([this, i] { Command2_Click(i); }); });
+        Koble(b, &QPushButton::clicked, [this, i] { Command2_Click(i); });
         Command2 << b;
     }
     for (int i = 0; i < bokser; ++i) {
         auto *t = new QLineEdit(this);
         t->setObjectName(QStringLiteral("Text1_%1").arg(i));
         t->installEventFilter(this);
-        connect(t, &QLineEdit::textChanged, this, [this, i] { Vakt([this, i] { Text1_Change(i); }); });
+        Koble(t, &QLineEdit::textChanged, [this, i] { Text1_Change(i); });
         Text1 << t;
     }
     Command3 = new QPushButton(QStringLiteral("&OK"), this);

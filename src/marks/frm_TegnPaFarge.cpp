@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tj {
@@ -56,7 +55,7 @@ frm_TegnPaFarge::frm_TegnPaFarge()
         b->setFixedWidth(28);
         farger->addWidget(b);
         Command1 << b;
-        connect(b, &QPushButton::clicked, this, [this, i] { Vakt([this, i] { Command1_Click(i); }); });
+        Koble(b, &QPushButton::clicked, [this, i] { Command1_Click(i); });
     }
     Command3 = new QPushButton(QStringLiteral("OK"), this);
     Command4 = new QPushButton(QStringLiteral("&Avbryt"), this);

@@ -41,7 +41,7 @@ frm_Valg_Biometri::frm_Valg_Biometri()
         g->addWidget(t, int(faste.size()) + i, 1);
         Check2 << c;
         Text1 << t;
-        connect(t, &QLineEdit::textChanged, this, [this, i] { Vakt([this, i] { Text1_Change(i); }); });
+        Koble(t, &QLineEdit::textChanged, [this, i] { Text1_Change(i); });
     }
     Command1 = new QPushButton(QStringLiteral("&OK"), this);
     Command2 = new QPushButton(QStringLiteral("&Avbryt"), this);
