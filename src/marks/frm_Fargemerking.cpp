@@ -35,7 +35,6 @@ frm_Fargemerking::frm_Fargemerking() : Fargeredigering(16, 12, 4, "Ingen ring")
         f->installEventFilter(this);
         Koble(f, &QCheckBox::clicked, [this, i] { Check1_Click(i); });
         Check1 << f;
-        Tom(i);
         const int rad = 2 + i % 6, kol = i < 6 ? 1 : 3;
         bein->addWidget(Command2[i], rad, kol);
         bein->addWidget(f, rad, kol + 1);

@@ -16,7 +16,6 @@ frm_Fargemerking_Hals::frm_Fargemerking_Hals() : Fargeredigering(AntallFarger, 1
 {
     setObjectName(QStringLiteral("frm_Fargemerking_Hals"));
     setWindowTitle(QStringLiteral("Angivelse av fargekoder på hals"));
-    Tom(0);
     Text1[0]->setToolTip(QStringLiteral("LeftAbove"));
 
     auto *Frame1 = new QGroupBox(QStringLiteral("Halsringkombinasjon"), this);

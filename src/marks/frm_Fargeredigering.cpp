@@ -36,6 +36,7 @@ Fargeredigering::Fargeredigering(int farger, int plasser, int bokser, const char
         b->setObjectName(QStringLiteral("Command2_%1").arg(i));
         b->setAutoDefault(false);
         b->setMinimumWidth(90);
+        b->setText(m_tom);  // an empty slot; the load translates it
         b->installEventFilter(this);
         Koble(b, &QPushButton::clicked, [this, i] { Command2_Click(i); });
         Command2 << b;

@@ -288,6 +288,33 @@ private slots:
                 });
     }
 
+    // A cancelled inscription dialog stays loaded: the next ring starts from the colour chosen there.
+    void inscriptionColourKeptAfterACancel()
+    {
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        iDialog([&] { HentBeinFargekode(QStringLiteral(":LBRS(AB),G")); },
+                [&] {
+                    auto *w = modal<frm_Fargemerking>();
+                    QVERIFY(w);
+                    QCOMPARE(w->Plass(3), QStringLiteral("RS(AB)"));
+                    iDialog([&] { QTest::mouseClick(w->Command2[3], Qt::LeftButton); },
+                            [&] {
+                                auto *t = modal<frm_TegnPaFarge>();
+                                QVERIFY(t);
+                                QCOMPARE(t->Text1->text(), QStringLiteral("AB"));
+                                QCOMPARE(t->Command2->text(), QString());  // grey is never pre-chosen
+                                QTest::mouseClick(t->Command1[Y], Qt::LeftButton);
+                                QTest::mouseClick(t->Command4, Qt::LeftButton);
+                            });
+                    QCOMPARE(w->Plass(3), QStringLiteral("RS(AB)"));
+                    QVERIFY(ui::Forms::isLoaded<frm_TegnPaFarge>());
+                    skrivTegn(w, 4, QStringLiteral("c"), W, QString(), QStringLiteral("Y"));
+                    QCOMPARE(w->Text1[1]->text(), QStringLiteral("RS(AB),GW(C)"));
+                    QTest::mouseClick(w->Command4, Qt::LeftButton);
+                });
+    }
+
     void inscriptionDialogRefusals()
     {
         tj::test::Vindusoppsett o;
