@@ -5,6 +5,7 @@
 #include "common/Finn.h"
 #include "common/Oversett.h"
 #include "common/frm_FinnRingmerker.h"
+#include "marks/frm_Valg_Biometri.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -34,8 +35,6 @@ frm_Profil::frm_Profil()
             {Command4, "Command4"}});
     for (QPushButton *b : {Command1, Command2, Command7, Command3, Command4})
         b->setAutoDefault(false);
-    // The choice of biometric variables is not built yet.
-    Command3->setEnabled(false);
 
     auto *lisensknapper = new QVBoxLayout;
     lisensknapper->addWidget(Command1);
@@ -57,6 +56,7 @@ frm_Profil::frm_Profil()
     Koble(Command1, &QPushButton::clicked, &frm_Profil::Command1_Click);
     Koble(Command2, &QPushButton::clicked, &frm_Profil::Command2_Click);
     Koble(Command7, &QPushButton::clicked, &frm_Profil::Command7_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_Profil::Command3_Click);
     Koble(Command4, &QPushButton::clicked, &frm_Profil::Command4_Click);
 }
 
@@ -127,6 +127,12 @@ void frm_Profil::Command7_Click()
         msg::MsgBox(T(QStringLiteral("Disse filene ble ikke kopiert, og lenkene til dem er ikke endret:")) +
                         QLatin1Char('\n') + ikkeKopiert.join(QLatin1Char('\n')),
                     msg::vbInformation);
+}
+
+void frm_Profil::Command3_Click()
+{
+    frm_Valg_Biometri f;
+    f.Vis();
 }
 
 void frm_Profil::Command4_Click()

@@ -1,6 +1,6 @@
 #pragma once
-// "Profilskjema": the installation's licence codes (one per Profiltabell row) and the folder of
-// the species documentation. Every change is stored at once (app/Profil).
+// "Profilskjema": the installation's licence codes (one per Profiltabell row), the folder of
+// the species documentation and the choice of biometric variables. Every change is stored at once (app/Profil).
 #include "common/ui/Vindu.h"
 
 class QListWidget;
@@ -23,6 +23,8 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command7_Click();
+    // The choice of biometric variables.
+    void Command3_Click();
     void Command4_Click();
     // The close box unloads like "&Lukk".
     void reject() override;

@@ -191,15 +191,20 @@ QString HentBiometriVerdi(const QString &etikett, const QString &biometri)
     const QString kode = KodeFraListetekst(etikett);
     if (kode.isEmpty())
         return {};
-    const qsizetype p = biometri.indexOf(kode);
-    if (p < 0)
-        return {};
-    const qsizetype start = p + kode.size() + 1;  // past the code and its ":"
-    const qsizetype slutt = biometri.indexOf(QLatin1Char('!'), p);
-    // A value that no "!" ends runs to the end of the text.
-    if (slutt < 0)
-        return biometri.mid(start);
-    return slutt > start ? biometri.mid(start, slutt - start) : QString();
+    // A code counts only where an item starts, never inside another item's value (the "ST" of "MY:STOR!").
+    const QString nokkel = kode + QLatin1Char(':');
+    for (qsizetype p = 0; p < biometri.size();) {
+        const qsizetype slutt = biometri.indexOf(QLatin1Char('!'), p);
+        if (QStringView(biometri).mid(p).startsWith(nokkel)) {
+            const qsizetype start = p + nokkel.size();
+            // A value that no "!" ends runs to the end of the text.
+            return slutt < 0 ? biometri.mid(start) : biometri.mid(start, slutt - start);
+        }
+        if (slutt < 0)
+            break;
+        p = slutt + 1;
+    }
+    return {};
 }
 
 bool ErMyeData()

@@ -37,7 +37,7 @@ bool ErRingmerker(const QString &tekst);
 QString RingMetall(const QString &institusjon, const QString &ring);
 
 // The value of the variable whose code stands in brackets in the label, read from a biometric
-// text ("VE:31.5!VL:120!"); "" when the code does not occur.
+// text ("VE:31.5!VL:120!"): the first item that begins with the code and ":"; "" when none does.
 QString HentBiometriVerdi(const QString &etikett, const QString &biometri);
 
 // Whether the profile asks for the large-data behaviour (MyeData "Ja" in the first row).

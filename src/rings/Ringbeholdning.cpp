@@ -338,29 +338,48 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     }
     // Between two forms of one width lies only that width's form, unless a stored number has
     // another length or a non-digit after the common start: such rows go by their keys, as a
-    // read of the series would take them.
-    QString skjev = hvor;
-    QVariantList skjevverdier = verdier;
-    QStringList deler, skjeve;
+    // read of the series would take them. Forms longer than the stored 10 characters (leading
+    // zeros up to 18 digits) are left out of the statement, each a range to test for every
+    // row; only a stored number of the series without dots and of another length than 10 can
+    // lie in them, and one such number sends the change by the keys.
+    const QVariantList grunnverdier = verdier;
+    QVariantList alleverdier = verdier;
+    QVariantList skjevverdier;
+    QStringList deler, alledeler, skjeve;
+    // Each test its own count, so each is one index range without the others' conditions.
+    const auto tell = [&](const QString &vilkar, const QVariantList &v) {
+        skjeve << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
+                      QLatin1Char(')');
+        skjevverdier << grunnverdier << v;
+    };
     for (const auto &[fra, til] : spenn) {
+        alledeler << QStringLiteral("NoNumber between ? and ?");
+        alleverdier << fra << til;
+        if (fra.size() > 10)
+            continue;
         deler << QStringLiteral("NoNumber between ? and ?");
-        verdier << fra << til;
         const qsizetype w = TallFraEURINGNummer(fra).size();
-        skjeve << QStringLiteral("(NoNumber between ? and ? and (length(NoNumber) <> ? or "
-                                 "ltrim(substr(NoNumber, ?), '0123456789') <> ''))");
-        skjevverdier << fra << til << fra.size() << fra.size() - w + 1;
+        tell(QStringLiteral("NoNumber between ? and ? and (length(NoNumber) <> ? or "
+                            "ltrim(substr(NoNumber, ?), '0123456789') <> '')"),
+             {fra, til, fra.size(), fra.size() - w + 1});
+        verdier << fra << til;
     }
-    hvor += QStringLiteral(" and (") + deler.join(QStringLiteral(" or ")) + QLatin1Char(')');
-    skjev += QStringLiteral(" and (") + skjeve.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    if (deler.size() < spenn.size())
+        tell(QStringLiteral("NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10"),
+             {serie + QLatin1Char('0'), serie + QLatin1Char(':')});
+    const auto ogEn = [&](const QStringList &vilkar) {
+        return hvor + QStringLiteral(" and (") + vilkar.join(QStringLiteral(" or ")) + QLatin1Char(')');
+    };
     // Counting them on the server spares reading the range when there are none (nearly always).
     db::Transaction t(cnRingdata);
-    if (cnRingdata.Scalar(QStringLiteral("Select count(*) from rings") + skjev, skjevverdier).toInt() == 0) {
-        const int n = cnRingdata.Execute(endring + hvor, endringsverdier + verdier);
+    if (cnRingdata.Scalar(QStringLiteral("Select ") + skjeve.join(QStringLiteral(" + ")), skjevverdier).toInt() == 0) {
+        const int n = deler.isEmpty() ? 0 : cnRingdata.Execute(endring + ogEn(deler), endringsverdier + verdier);
         t.commit();
         return n;
     }
     QList<qint64> nokler;
-    for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + hvor, verdier); rs.next();) {
+    for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alledeler), alleverdier);
+         rs.next();) {
         const QString tall = TallFraEURINGNummer(rs.text(1));
         if (baresiffer(tall) && TallVerdi(tall) >= a && TallVerdi(tall) <= b)
             nokler << rs.value(0).toLongLong();

@@ -15,6 +15,13 @@
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
+#include "marks/Fargekode.h"
+#include "marks/frm_Biometri.h"
+#include "marks/frm_Biometri2.h"
+#include "marks/frm_Fargemerking.h"
+#include "marks/frm_Fargemerking_Hals.h"
+#include "marks/frm_TegnPaFarge.h"
+#include "marks/frm_Valg_Biometri.h"
 #include "places/frm_LandValg.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
@@ -111,6 +118,12 @@ const QList<Testvindu> &vinduer()
         {"frm_Velg_Ringserie", apne<frm_Velg_Ringserie>()},
         {"frm_Forste_Ring", apne<frm_Forste_Ring>(QString())},
         {"frm_forste_ring2", apne<frm_forste_ring2>()},
+        {"frm_TegnPaFarge", apne<frm_TegnPaFarge>()},
+        {"frm_Fargemerking", apne<frm_Fargemerking>()},
+        {"frm_Fargemerking_Hals", apne<frm_Fargemerking_Hals>()},
+        {"frm_Biometri", apne<frm_Biometri>()},
+        {"frm_Valg_Biometri", apne<frm_Valg_Biometri>()},
+        {"frm_Biometri2", apne<frm_Biometri2>()},
     };
     return v;
 }
@@ -127,6 +140,15 @@ const QStringList kIkkeSpraak{
     QStringLiteral("Label1"),      QStringLiteral("Form1"),
     QStringLiteral("+"),           QStringLiteral("-"),
 };
+// The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
+// and the flag mark.
+const QStringList kFargekoder = [] {
+    QStringList l{QStringLiteral("LA"), QStringLiteral("LB"), QStringLiteral("RA"),
+                  QStringLiteral("RB"), QStringLiteral("NC"), QStringLiteral("F")};
+    for (const Palettfarge &p : Palett())
+        l << QString(p.bokstav);
+    return l;
+}();
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.
@@ -289,7 +311,7 @@ bool utenSpraak(QString tekst)
     static const QRegularExpression kode(QStringLiteral(R"(^[A-ZÆØÅ]{0,4}[0-9.\- ]*[0-9][0-9.\- ]*$)"));
     if (kode.match(tekst.trimmed()).hasMatch())
         return true;
-    QStringList verdier = kIkkeSpraak;
+    QStringList verdier = kIkkeSpraak + kFargekoder;
     verdier << Versjon << QDir::toNativeSeparators(AppPath);
     if (SqlServerModus != 0)
         verdier << app::servernavn();

@@ -132,7 +132,7 @@ private slots:
         p->show();
         QCOMPARE(p->windowTitle(), QStringLiteral("Profilskjema"));
         QVERIFY(Oppforinger(p->List1).isEmpty());
-        QVERIFY(!p->Command3->isEnabled());
+        QVERIFY(p->Command3->isEnabled());  // the choice of biometric variables
 
         // Free rows are taken first, then rows are added at the end.
         sokLisens(p, QStringLiteral("1001"), Ola);

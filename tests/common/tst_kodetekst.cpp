@@ -120,6 +120,15 @@ private slots:
         QTest::newRow("empty value") << "Vekt [VE]"
                                      << "VE:!VL:1!"
                                      << "";
+        QTest::newRow("code inside another value") << "Stjert [ST]"
+                                                   << "MY:STOR!ST:55!"
+                                                   << "55";
+        QTest::newRow("code only inside a value") << "Stjert [ST]"
+                                                  << "MY:STOR!"
+                                                  << "";
+        QTest::newRow("longer code") << "Fri [X1]"
+                                     << "X10:4!X1:7!"
+                                     << "7";
         QTest::newRow("no closing !") << "Vekt [VE]"
                                       << "VL:120!VE:31.5"
                                       << "31.5";
