@@ -209,6 +209,27 @@ private slots:
         QVERIFY(o.smtp.mottatt().isEmpty());
     }
 
+    // A file that cannot be written is reported once, and nothing is sent or marked.
+    void failedWritingSendsNothing()
+    {
+        Oppsett o;
+        QFile sperre(app::Rapportmappe());  // a file where the folder should be
+        QVERIFY(sperre.open(QIODevice::WriteOnly));
+        sperre.close();
+        Dialogs d;
+        d.expect(kSporsmal, msg::vbYes);
+        d.answer(msg::vbOK);
+        o.rapporter();
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(d.shown.size(), 2);
+        QVERIFY(d.shown[1].text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
+        QVERIFY(QDir(o.ftp.mappe() + QStringLiteral("/inn")).entryList(QDir::Files).isEmpty());
+        QVERIFY(o.smtp.mottatt().isEmpty());
+        QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("X"), QStringLiteral("null"), QString(),
+                                                               QStringLiteral("E"), QStringLiteral("R")}));
+        QVERIFY(!loggtekst().contains(QStringLiteral("Det ble eksportert")));
+    }
+
     void nothingToReportOrNoSender()
     {
         Oppsett o({QStringLiteral("R")});
