@@ -10,7 +10,6 @@
 #include "platform/msg/Dialogs.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace tj::app {
 
@@ -19,33 +18,6 @@ namespace {
 const QString kUrapportert = QStringLiteral("NOReported is null or NOReported <> 'R'");
 
 QString sentralensAdresse() { return settings::text(QLatin1String(settings::SentralEpost)).trimmed(); }
-
-// The file has reached the centre: its rows, and only those, become reported.
-void merkSendt(const QList<QVariant> &id, const QString &path)
-{
-    MerkRapportert(id);
-    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
-                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                    T(QStringLiteral("ble registrert som rapportert.")));
-    msg::MsgBox(T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
-}
-
-void ikkeMerket(const QString &path)
-{
-    msg::MsgBox(T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') +
-                    path + QLatin1Char('.'),
-                msg::vbInformation);
-}
-
-bool sendMedEpost(const QString &path, qsizetype antall)
-{
-    const QString fil = QFileInfo(path).fileName();
-    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), sentralensAdresse(), {path},
-                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
-                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
-                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
-                                     fil + QLatin1Char('.'));
-}
 
 }  // namespace
 
@@ -85,11 +57,11 @@ void StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (opp) {
         SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                         T(QStringLiteral("ble sendt til sentralen via ftp-server")));
-        merkSendt(id, path);
+        MerkSendt(id, path);
         return;
     }
     if (opp.avbrutt) {
-        ikkeMerket(path);
+        IkkeMerket(path);
         return;
     }
     SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
@@ -98,11 +70,11 @@ void StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
         msg::MsgBox(T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
                     msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
-        sendMedEpost(path, id.size())) {
-        merkSendt(id, path);
+        SendTBEFilMedEpost(path, id.size())) {
+        MerkSendt(id, path);
         return;
     }
-    ikkeMerket(path);
+    IkkeMerket(path);
 }
 
 }  // namespace tj::app

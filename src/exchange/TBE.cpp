@@ -5,6 +5,7 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Poster.h"
+#include "common/Sending.h"
 #include "common/Settings.h"
 #include "common/Tekstfil.h"
 #include "exchange/Sensitiv.h"
@@ -12,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace tj {
@@ -154,6 +156,35 @@ void MerkRapportert(const QList<QVariant> &id)
     t.commit();
 }
 
+bool SendTBEFilMedEpost(const QString &path, qsizetype antall)
+{
+    const QString adresse = settings::text(QLatin1String(settings::SentralEpost)).trimmed();
+    if (!FinnesDetEMail() || adresse.isEmpty())
+        return false;
+    const QString fil = QFileInfo(path).fileName();
+    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
+                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
+                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
+                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
+                                     fil + QLatin1Char('.'));
+}
+
+void MerkSendt(const QList<QVariant> &id, const QString &path)
+{
+    MerkRapportert(id);
+    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
+                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                    T(QStringLiteral("ble registrert som rapportert.")));
+    msg::MsgBox(T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
+}
+
+void IkkeMerket(const QString &path)
+{
+    msg::MsgBox(T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') +
+                    path + QLatin1Char('.'),
+                msg::vbInformation);
+}
+
 bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QList<QVariant> *skrevet)
 {
     QList<QVariant> id;
@@ -216,23 +247,18 @@ bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QLi
         if (skrevet)
             *skrevet = id;
 
+        // Leave to send: the file goes to the centre by mail now, and its rows are marked only
+        // when it went.
         if (!erSentralen() && sendeflagg == 0 &&
             msg::MsgBox(T(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?")),
                         msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
-            MerkRapportert(id);
-            while (!rs.eof())
-                rs.MoveNext();
-            const QString totalt = T(QStringLiteral("Totalt")) + QLatin1Char(' ') + antall(n) + QLatin1Char(' ') +
-                                   T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path +
-                                   QLatin1Char(' ');
-            SkrivTilLoggfil(totalt + T(QStringLiteral("ble registrert som rapportert.")));
-            msg::MsgBox(totalt +
-                            T(QStringLiteral("ble registrert som rapportert. Fila må sendes som vedlegg i en "
-                                             "mail til")) +
-                            QLatin1Char(' ') + settings::text(QLatin1String(settings::SentralNavn)) +
-                            QStringLiteral(" (") + settings::text(QLatin1String(settings::SentralEpost)) +
-                            QStringLiteral(")."),
-                        msg::vbInformation);
+            if (SendTBEFilMedEpost(path, n)) {
+                MerkSendt(id, path);
+                while (!rs.eof())
+                    rs.MoveNext();
+            } else {
+                IkkeMerket(path);
+            }
         }
         return true;
     } catch (const std::exception &e) {

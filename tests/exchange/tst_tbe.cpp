@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include "Servere.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "exchange/Sensitiv.h"
@@ -15,6 +16,7 @@ using tj::test::Dialogs;
 using tj::test::leggInnRingingData;
 using tj::test::lesFil;
 using tj::test::loggtekst;
+using tj::test::Testserver;
 using tj::test::Vindusoppsett;
 
 namespace {
@@ -203,42 +205,54 @@ private slots:
         QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("X"), QStringLiteral("X")}));
     }
 
-    void writerOffersTheMarks_data()
+    // Leave to send mails the file at once; the rows are marked only when it went.
+    void writerOffersToSendTheFile_data()
     {
         QTest::addColumn<int>("svar");
-        QTest::newRow("yes") << int(msg::vbYes);
-        QTest::newRow("no") << int(msg::vbNo);
+        QTest::addColumn<bool>("epost");
+        QTest::newRow("yes, mailed") << int(msg::vbYes) << true;
+        QTest::newRow("yes, no mail set up") << int(msg::vbYes) << false;
+        QTest::newRow("no") << int(msg::vbNo) << true;
     }
-    void writerOffersTheMarks()
+    void writerOffersToSendTheFile()
     {
         QFETCH(int, svar);
+        QFETCH(bool, epost);
+        Testserver smtp = Testserver::smtp();
         Vindusoppsett o;
         settings::setValue(QLatin1String(settings::SentralNavn), QStringLiteral("Ringmerkingssentralen"));
         settings::setValue(QLatin1String(settings::SentralEpost), QStringLiteral("sentral@example.org"));
+        settings::setValue(QLatin1String(settings::AvsenderAdresse), QStringLiteral("merker@example.org"));
+        if (epost)
+            settings::setValue(QLatin1String(settings::SmtpVert), smtp.adresse());
         for (const char *s : {"X", "E"}) {
             QVariantMap rad = fullRad();
             rad.insert(QStringLiteral("NOReported"), QLatin1String(s));
             leggInnRingingData(rad);
         }
         const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        const bool sendt = svar == msg::vbYes && epost;
         Dialogs d;
         d.expect(QStringLiteral("Det ble skrevet 2 forekomster til fila ") + path + QLatin1Char('.'));
         d.expect(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?"), svar);
-        const QString totalt = QStringLiteral("Totalt 2 forekomster skrevet til TBE-fila ") + path +
-                               QStringLiteral(" ble registrert som rapportert.");
-        if (svar == msg::vbYes)
-            d.expect(totalt + QStringLiteral(" Fila må sendes som vedlegg i en mail til Ringmerkingssentralen "
-                                             "(sentral@example.org)."));
+        if (sendt)
+            d.expect(QStringLiteral("Fila ble sendt til sentralen."));
+        else if (svar == msg::vbYes)
+            d.expect(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som ") + path +
+                     QLatin1Char('.'));
         db::Recordset rs = alle();
         QVERIFY(SkrivTBEFil(rs, path, 0));
         QCOMPARE(d.pending(), 0);
         QCOMPARE(Avbrutt, int16_t(0));
         QCOMPARE(lesFil(path).count("\r\n"), 2);
-        const QStringList ventet = svar == msg::vbYes ? QStringList{QStringLiteral("R"), QStringLiteral("R")}
-                                                      : QStringList{QStringLiteral("X"), QStringLiteral("E")};
+        const QStringList ventet = sendt ? QStringList{QStringLiteral("R"), QStringLiteral("R")}
+                                         : QStringList{QStringLiteral("X"), QStringLiteral("E")};
         QCOMPARE(tj::test::rapporteringsstatus(), ventet);
-        QCOMPARE(loggtekst().contains(totalt), svar == msg::vbYes);
-        QCOMPARE(rs.eof(), svar == msg::vbYes);
+        QCOMPARE(smtp.mottatt().size(), sendt ? 1 : 0);
+        QCOMPARE(loggtekst().contains(QStringLiteral("Totalt 2 forekomster skrevet til TBE-fila ") + path +
+                                      QStringLiteral(" ble registrert som rapportert.")),
+                 sendt);
+        QCOMPARE(rs.eof(), sendt);
     }
 
     void centreCoarsensSmallFiles_data()
