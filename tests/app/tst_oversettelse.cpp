@@ -5,7 +5,7 @@
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
 #include "app/frm_Adobe.h"
-#include "app/frm_Feilmeldinger.h"
+#include "common/frm_Feilmeldinger.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Arter.h"

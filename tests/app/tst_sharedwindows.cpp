@@ -2,7 +2,7 @@
 #include "TestMain.h"
 
 #include "app/frm_Adobe.h"
-#include "app/frm_Feilmeldinger.h"
+#include "common/frm_Feilmeldinger.h"
 #include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "platform/print/Printer.h"
