@@ -246,34 +246,40 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         steg = 20;
         const QString nyRing10 = l.nyRing.trimmed().isEmpty() ? QString() : EURINGRingnummer(l.nyRing.mid(4));
         const QString sisteRing = nyRing10.isEmpty() ? QString() : l.nyRing.left(3) + nyRing10;
-        Kolonner k = skjemakolonner(r);
-        QString noid;
-        if (ny) {
-            noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
-            k += nyRadkolonner(noid, l.naa.date(), sisteRing);
-        } else {
-            k.append({QStringLiteral("NOReported"), status});
-            if (!sisteRing.isEmpty())
-                k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
-        }
-
-        steg = 30;
         const QString ring10 = EURINGRingnummer(r.ring);
-        QStringList navn;
-        QVariantList verdier;
-        for (const auto &[kolonne, verdi] : k) {
-            navn << kolonne;
-            verdier << verdi;
-        }
         QString melding;
         {
             db::Transaction t(cnRingdata, db::Transaction::Immediate);
+            Kolonner k = skjemakolonner(r);
+            if (ny) {
+                // The counter starts at 0 whenever a form opens: a key another form gave in the
+                // same second is passed over. The unique index stops what slips past.
+                QString noid;
+                do
+                    noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
+                while (cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid})
+                           .toLongLong() > 0);
+                k += nyRadkolonner(noid, l.naa.date(), sisteRing);
+            } else {
+                k.append({QStringLiteral("NOReported"), status});
+                if (!sisteRing.isEmpty())
+                    k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
+            }
+            steg = 30;
+            QStringList navn;
+            QVariantList verdier;
+            for (const auto &[kolonne, verdi] : k) {
+                navn << kolonne;
+                verdier << verdi;
+            }
             if (ny) {
                 cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
                                        .arg(navn.join(QStringLiteral(", ")),
                                             QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
                                    verdier);
-                res.id = cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"), {noid})
+                res.id = cnRingdata
+                             .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
+                                     {verdier.at(navn.indexOf(QStringLiteral("NOID")))})
                              .toLongLong();
             } else {
                 verdier << l.id;

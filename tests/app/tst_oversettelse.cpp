@@ -5,16 +5,18 @@
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
 #include "app/frm_Adobe.h"
-#include "common/frm_Feilmeldinger.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Arter.h"
+#include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
+#include "entry/Frm_Merkedata.h"
+#include "marks/frm_Kalender.h"
 #include "places/frm_LandValg.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
@@ -111,6 +113,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Velg_Ringserie", apne<frm_Velg_Ringserie>()},
         {"frm_Forste_Ring", apne<frm_Forste_Ring>(QString())},
         {"frm_forste_ring2", apne<frm_forste_ring2>()},
+        {"Frm_Merkedata", apne<Frm_Merkedata>()},
+        {"frm_Kalender", apne<frm_Kalender>()},
+        {"frm_Talltastatur", apne<frm_Talltastatur>()},
     };
     return v;
 }

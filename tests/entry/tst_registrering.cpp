@@ -273,25 +273,60 @@ private slots:
         QVERIFY(loggen().contains(QStringLiteral("Editering foretatt (ZAN 7654321, ")));
     }
 
-    void sharedKeyIsRefusedAndTheStockStays()
+    void keyOfAnotherFormIsPassedOverAndAClashRefused()
     {
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
         tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654322")});
         Dialogs d;
-        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        const qint64 forste = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).id;
 
         // A second form started its counter at 0 in the same second.
         PostIDTeller = 0;
+        const qint64 andre = LagreRegistrering(merking(QStringLiteral("7654322")), lagring(Lagringsart::NyMerking)).id;
+        QCOMPARE(felt(forste, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-0"));
+        QCOMPARE(felt(andre, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-1"));
+
+        // The database refuses a shared key, and takes any number of empty ones.
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 cnRingdata.Execute(QStringLiteral("Insert into RingingData (NOID) values (?)"),
+                                                    {QStringLiteral("R20240601074512-9001-1")}));
+        for (int i = 0; i < 2; ++i)
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (NOID, EUIdentnum) values ('', ?)"),
+                               {QString::number(i)});
+        QCOMPARE(antall(QStringLiteral("RingingData")), 4);
+    }
+
+    void failedSaveLeavesTheStockAndSaysSo()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("JA12345")});
+        Dialogs d;
+        // The stock delete runs, then the row's figures fail: nothing of it stays.
+        if (tj::test::onServer()) {
+            cnRingdata.Execute(QStringLiteral("Create function sperre() returns trigger as $$ begin raise exception "
+                                              "'sperret'; end $$ language plpgsql"));
+            cnRingdata.Execute(QStringLiteral("Create trigger sperre before update of EUElapsedTime on RingingData "
+                                              "for each row execute function sperre()"));
+        } else {
+            cnRingdata.Execute(QStringLiteral("Create trigger sperre before update of EUElapsedTime on RingingData "
+                                              "begin select raise(abort, 'sperret'); end"));
+        }
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
         d.answer(msg::vbOK);
-        const Lagringsresultat res =
-            LagreRegistrering(merking(QStringLiteral("7654322")), lagring(Lagringsart::NyMerking));
+        Lagring l = lagring(Lagringsart::NyKontroll);
+        l.nyRing = QStringLiteral("ZAN JA12345");
+        l.nyRingFraBeholdning = true;
+        const Lagringsresultat res = LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
         QVERIFY(!res.skrevet);
         QCOMPARE(d.shown.size(), 1);
-        QVERIFY(d.shown.first().text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
+        QVERIFY(d.shown.first().text.startsWith(
+            QStringLiteral("Det er registrert en feil i programmet (LagreRegistrering)")));
         QCOMPARE(antall(QStringLiteral("RingingData")), 1);
-        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
-        QVERIFY(!loggen().contains(QStringLiteral("ZAN 7654322")));
+        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN JA12345")));
+        QVERIFY(!loggen().contains(QStringLiteral("Ny kontroll innlagt")));
     }
 
     void replacementRingLeavesTheStock()
