@@ -2,6 +2,7 @@
 
 #include "../rings/Ringtest.h"
 #include "Fixture.h"
+#include "Registreringstest.h"
 #include "TestMain.h"
 
 #include "common/DatoTid.h"
@@ -44,10 +45,8 @@ const QColor Gul(255, 255, 0);
 
 bool erGul(const QWidget *w) { return w->autoFillBackground() && w->palette().color(QPalette::Button) == Gul; }
 
-const Lokalitet Lista{0, QStringLiteral("Lista fyr"), QStringLiteral("+580600+0063400"), QStringLiteral("0"),
-                      QStringLiteral("NOVA")};
-const Lokalitet Oslo{0, QStringLiteral("Oslo"), QStringLiteral("+595500+0104500"), QStringLiteral("0"),
-                     QStringLiteral("NOOS")};
+using tj::test::Lista;
+using tj::test::Oslo;
 
 // A ringer and a group in the profile, three stock rings and two localities.
 struct Oppsett : tj::test::Vindusoppsett {
@@ -120,39 +119,12 @@ void velgLokalitet(Frm_Merkedata &w, const QString &navn)
             });
 }
 
-// A ringing stored as the form stores it, ten days before the control of the tests.
+// A ringing stored as the form stores it.
 qint64 lagreMerking(const QString &ring = QStringLiteral("7654321"), const QString &dato = QStringLiteral("01.06.2024"))
 {
-    Registrering r;
-    r.ordning = QStringLiteral("ZAN");
-    r.ring = ring;
-    r.identMet = QStringLiteral("A0");
-    r.metall = QStringLiteral("2");
-    r.andreMerker = QStringLiteral("ZZ");
-    r.art = QStringLiteral("14640");
-    r.manipulert = QStringLiteral("N");
-    r.flyttet = QStringLiteral("0");
-    r.fangstmetode = QStringLiteral("M");
-    r.lokkemetode = QStringLiteral("N");
-    r.kjonn = QStringLiteral("F");
-    r.alder = QStringLiteral("3");
-    r.status = QStringLiteral("U");
-    r.kullstorrelse = QStringLiteral("--");
-    r.ungealder = QStringLiteral("--");
-    r.ungealderNoyaktighet = QStringLiteral("-");
-    r.forhold = QStringLiteral("8");
-    r.omstendigheter = QStringLiteral("20");
-    r.omstendigheterAntatt = QStringLiteral("0");
-    r.dato = dato;
-    r.datoNoyaktighet = QStringLiteral("0");
-    r.tid = QStringLiteral("0730");
-    r.lokalitet = Lokalitetslinje(Lista);
-    r.ringmerker = QStringLiteral("1001");
-    r.ringmerkerNavn = QStringLiteral("Ola Nordmann");
-    r.gruppe = QStringLiteral("9001");
     Lagring l;
     l.gruppekode = QStringLiteral("9001");
-    return LagreRegistrering(r, l).id;
+    return LagreRegistrering(tj::test::enMerking(ring, dato), l).id;
 }
 
 // What a control shows: enabled, shown, colour and text.

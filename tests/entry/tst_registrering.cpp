@@ -2,6 +2,7 @@
 
 #include "../rings/Ringtest.h"
 #include "Fixture.h"
+#include "Registreringstest.h"
 #include "TestMain.h"
 
 #include "common/Feilliste.h"
@@ -23,40 +24,7 @@ const QString Lista = Lokalitetslinje(
 const QString Oslo = Lokalitetslinje(
     {0, QStringLiteral("Oslo"), QStringLiteral("+595500+0104500"), QStringLiteral("0"), QStringLiteral("NOOS")});
 
-// A ringing as the form gathers it.
-Registrering merking(const QString &ring = QStringLiteral("7654321"))
-{
-    Registrering r;
-    r.ordning = QStringLiteral("ZAN");
-    r.ring = ring;
-    r.identMet = QStringLiteral("A0");
-    r.metall = QStringLiteral("2");
-    r.andreMerker = QStringLiteral("ZZ");
-    r.art = QStringLiteral("14640");
-    r.manipulert = QStringLiteral("N");
-    r.flyttet = QStringLiteral("0");
-    r.fangstmetode = QStringLiteral("M");
-    r.lokkemetode = QStringLiteral("N");
-    r.kjonn = QStringLiteral("F");
-    r.alder = QStringLiteral("3");
-    r.status = QStringLiteral("U");
-    r.kullstorrelse = QStringLiteral("--");
-    r.ungealder = QStringLiteral("--");
-    r.ungealderNoyaktighet = QStringLiteral("-");
-    r.forhold = QStringLiteral("8");
-    r.omstendigheter = QStringLiteral("20");
-    r.omstendigheterAntatt = QStringLiteral("0");
-    r.dato = QStringLiteral("01.06.2024");
-    r.datoNoyaktighet = QStringLiteral("0");
-    r.tid = QStringLiteral("0730");
-    r.lokalitet = Lista;
-    r.biometri = QStringLiteral("VE:17.5!");
-    r.kommentar = QStringLiteral("nett 3");
-    r.ringmerker = QStringLiteral("1001");
-    r.ringmerkerNavn = QStringLiteral("Ola Nordmann");
-    r.gruppe = QStringLiteral("9001");
-    return r;
-}
+Registrering merking(const QString &ring = QStringLiteral("7654321")) { return tj::test::enMerking(ring); }
 
 Registrering kontroll(const QString &dato, const QString &sted)
 {
