@@ -486,18 +486,11 @@ void Frm_Merkedata::Form_Load()
     // The idle look.
     for (QWidget *w : {static_cast<QWidget *>(Command10), static_cast<QWidget *>(Command6)})
         knappeflate(w);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Command52, Command53, Command1, Command5, Command8, Command9, Command11,
-                                          Command12, Command39, Command40, Command13, Command14, Text1, Text2, Text6})
+    Feltene(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command52, Command53, Command13, Command14})
         w->setEnabled(false);
     Command54->setVisible(false);
     Command15->setVisible(false);
-    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
-        k->setEnabled(false);
-    for (QComboBox *c : m_lister)
-        c->setEnabled(false);
-    for (QWidget *l : m_feltetiketter)
-        l->setEnabled(false);
     prev_date = Text1->text();
     Command59->setVisible(false);
     bakgrunn(Command59, Gronn);
@@ -636,20 +629,12 @@ void Frm_Merkedata::SettFargerPå()
 void Frm_Merkedata::Reset_form()
 {
     SettFargerAv();
-    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command8, Command9, Command58, Command65,
-                                                       Command11, Command12, Command39, Command40, Command4, Command5})
+    Feltene(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command58, Command65, Command4})
         w->setEnabled(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command7, Command10, Command6, Command38})
         w->setEnabled(true);
-    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
-        k->setEnabled(false);
     Command62->setVisible(false);
-    for (QComboBox *c : m_lister)
-        c->setEnabled(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text6})
-        w->setEnabled(false);
-    for (QWidget *l : m_feltetiketter)
-        l->setEnabled(false);
     Check2->setVisible(false);
 
     if (!erGul(Command10)) {
@@ -668,7 +653,6 @@ void Frm_Merkedata::Reset_form()
     Command54->setVisible(false);
     Command33->setVisible(false);
     Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
-    Command59->setEnabled(false);
 
     const bool ring = sluttSiffer(Command10->text());
     Command13->setEnabled(ring);
@@ -685,6 +669,19 @@ void Frm_Merkedata::Reset_form()
     bakgrunn(Combo20, Hvit);
     Combo6_Click();
     Combo7_Click();
+}
+
+void Frm_Merkedata::Feltene(bool apne)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command5, Command8, Command9, Command11, Command12,
+                                                       Command39, Command40, Command59, Text1, Text2, Text6})
+        w->setEnabled(apne);
+    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
+        k->setEnabled(apne);
+    for (QComboBox *c : m_lister)
+        c->setEnabled(apne);
+    for (QWidget *l : m_feltetiketter)
+        l->setEnabled(apne);
 }
 
 bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return erGul(Command37) || erGul(Command64); }
@@ -822,15 +819,7 @@ void Frm_Merkedata::ÅpneForEditering()
         Combo17->setCurrentIndex(Combo17->findText(omstendighet));
     }
 
-    for (QWidget *w : std::initializer_list<QWidget *>{Command5, Command1, Command8, Command9, Command11, Command12,
-                                                       Command39, Command40, Text1, Text2, Text6, Command59})
-        w->setEnabled(true);
-    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
-        k->setEnabled(true);
-    for (QComboBox *c : m_lister)
-        c->setEnabled(true);
-    for (QWidget *l : m_feltetiketter)
-        l->setEnabled(true);
+    Feltene(true);
     Command15->setVisible(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
         w->setEnabled(false);
@@ -927,16 +916,9 @@ void Frm_Merkedata::Command6_Click()
     Steg = 30;
     bakgrunn(Command6, Gul);
     Command6->setText(ring);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Command1, Command5, Command8, Command9, Command11, Command12, Command39,
-                                          Command40, Command52, Command53, Command59, Text1, Text2, Text6})
-        w->setEnabled(true);
-    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
-        k->setEnabled(true);
-    for (QComboBox *c : m_lister)
-        c->setEnabled(true);
-    for (QWidget *l : m_feltetiketter)
-        l->setEnabled(true);
+    Feltene(true);
+    Command52->setEnabled(true);
+    Command53->setEnabled(true);
     Command55->setEnabled(false);
     Command56->setEnabled(false);
     for (QWidget *w :

@@ -142,6 +142,9 @@ private:
     void Combo7_Click();
     void Combo9_Click();
     void Combo12_Click();
+    // Opens or closes the entry fields with their labels, quick buttons and steppers, and the
+    // save, cancel, locality, biometrics and colour-code buttons.
+    void Feltene(bool apne);
     void VisLokalitetsdata(const QString &linje);
     void Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold, const QString &omstendighet);
     void StegRing(const QString &fortegn);

@@ -386,6 +386,32 @@ private slots:
         QCOMPARE(w->Text1->text(), dato(2024, 6, 1));
     }
 
+    void closingWithUnsavedDataAsksFirst()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        Dialogs d;
+        const QString sporsmal = QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?");
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);
+        // Yes, but the validator refuses (no species): the form stays open.
+        d.expect(sporsmal, msg::vbYes);
+        iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                [&] {
+                    QVERIFY(modal<frm_Feilmeldinger>());
+                    modal<frm_Feilmeldinger>()->close();
+                });
+        QVERIFY(w->isVisible());
+        QVERIFY(w->Command1->isEnabled());
+        QCOMPARE(d.shown.last().buttons, msg::vbYesNo | msg::vbDefaultButton2);
+        // No: closed without a row; the close box asks the same.
+        d.expect(sporsmal, msg::vbNo);
+        w->close();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(antallRader(), 0);
+        QCOMPARE(d.pending(), 0);
+    }
+
     void resetTwiceEqualsOnce()
     {
         TJ_REQUIRE_BACKEND();
