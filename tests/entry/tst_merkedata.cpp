@@ -412,6 +412,44 @@ private slots:
         QCOMPARE(d.pending(), 0);
     }
 
+    void showingARecord()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        Dialogs d;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("123456")});
+        const qint64 id = lagreMerking(QStringLiteral("7654"));
+        cnRingdata.Execute(QStringLiteral("Update RingingData set NOLicense = '', NOGroup = '4444', EUOtherMI = 'BB', "
+                                          "NOColorRing = ' :LA(RW) ', NOLastRingnumber = 'ZAN...123456' where ID = ?"),
+                           {id});
+        d.expect(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises (ZAN 7654) er det originale "
+                                "ringnummeret. Ringen som erstattet den gamle var ZAN 123456."));
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(w->Command10->toolTip(), QStringLiteral("ZAN 7654 (Ny ring: ZAN123456)"));
+        QCOMPARE(w->Combo13->currentText(), QStringLiteral("Annen ringmerker [00]"));
+        QCOMPARE(w->Combo14->currentText(), QStringLiteral(" [4444]"));  // a code the licences lack
+        QVERIFY(!w->Command59->isHidden());
+        QCOMPARE(w->Command59->text(), QStringLiteral(":LA(RW)"));
+        QCOMPARE(w->Command9->text(), QStringLiteral("'Biometri lagret"));
+        QCOMPARE(w->Biometristreng, QStringLiteral("VE:17.5!"));
+        QCOMPARE(w->Frame9->title(), QStringLiteral("Ny registrering for ZAN 7654"));
+        // Shown again, the entries are not added twice.
+        const int ringmerkere = w->Combo13->count();
+        d.expect(d.shown.first().text);
+        w->VisRegistrering();
+        QCOMPARE(w->Combo13->count(), ringmerkere);
+        // Saved through the form, the colour code and biometrics go back as shown.
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+        w->Combo13->setCurrentIndex(0);
+        d.expect(d.shown.first().text);  // the record is shown again after the save
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(felt(id, QStringLiteral("NOColorRing")), QStringLiteral(":LA(RW)"));
+        QCOMPARE(felt(id, QStringLiteral("EUBiometrical")), QStringLiteral("VE:17.5!"));
+        QCOMPARE(felt(id, QStringLiteral("NOLastRingnumber")), QStringLiteral("ZAN...123456"));
+    }
+
     void resetTwiceEqualsOnce()
     {
         TJ_REQUIRE_BACKEND();
