@@ -47,7 +47,6 @@ const QColor Hvit(255, 255, 255);
 const QColor Gronn(0, 255, 0);
 const QColor Lysgronn(128, 255, 128);
 const QColor Lysgraa(192, 192, 192);
-const QColor Lysrod(255, 192, 192);
 
 void bakgrunn(QWidget *w, const QColor &c)
 {
@@ -1154,7 +1153,8 @@ void Frm_Merkedata::StegNyRing(const QString &fortegn)
         return;
     const QString tekst = Command6->text();
     const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    if (ny.isEmpty())
+    // A ring that already has a ringing gets no second one.
+    if (ny.isEmpty() || ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny))
         return;
     Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
     NullstillBiometriOgFargekode();

@@ -1,7 +1,11 @@
 #pragma once
 // A ringing as the entry form gathers it, for the tests of the writer and the form.
+#include "common/Globals.h"
+#include "common/Tekstfil.h"
 #include "entry/Registrering.h"
 #include "places/Lokalitet.h"
+
+#include <QFile>
 
 namespace tj::test {
 
@@ -43,6 +47,19 @@ inline Registrering enMerking(const QString &ring = QStringLiteral("7654321"),
     r.ringmerkerNavn = QStringLiteral("Ola Nordmann");
     r.gruppe = QStringLiteral("9001");
     return r;
+}
+
+// A column of a stored row, as text.
+inline QString felt(qint64 id, const QString &kolonne)
+{
+    return db::Tekst(cnRingdata.Scalar(QStringLiteral("Select %1 from RingingData where ID = ?").arg(kolonne), {id}));
+}
+
+// The activity log as it stands.
+inline QString loggen()
+{
+    QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
+    return f.open(QIODevice::ReadOnly) ? fraFilbytes(f.readAll()) : QString();
 }
 
 }  // namespace tj::test

@@ -36,7 +36,9 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::felt;
 using tj::test::iDialog;
+using tj::test::loggen;
 using tj::test::modal;
 
 namespace {
@@ -62,19 +64,8 @@ struct Oppsett : tj::test::Vindusoppsett {
     }
 };
 
-QString felt(qint64 id, const QString &kolonne)
-{
-    return db::Tekst(cnRingdata.Scalar(QStringLiteral("Select %1 from RingingData where ID = ?").arg(kolonne), {id}));
-}
-
 qint64 sisteID() { return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong(); }
 qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
-
-QString loggen()
-{
-    QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
-    return f.open(QIODevice::ReadOnly) ? fraFilbytes(f.readAll()) : QString();
-}
 
 QString dato(int a, int m, int d) { return Datotekst(QDate(a, m, d), Datoskilletegn()); }
 QString iDag() { return Datotekst(QDate::currentDate(), Datoskilletegn()); }
@@ -253,6 +244,13 @@ private slots:
         QCOMPARE(w->Text6->toPlainText(), QString());
         QVERIFY(w->Biometristreng.isEmpty());
         QCOMPARE(w->prev_date, iDag());
+
+        // The steppers move the new ring, but not back onto the ring just ringed.
+        QTest::mouseClick(w->Command53, Qt::LeftButton);
+        QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654323"));
+        QTest::mouseClick(w->Command52, Qt::LeftButton);
+        QTest::mouseClick(w->Command52, Qt::LeftButton);
+        QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
     }
 
     void refusedSaveListsEveryLineAndWritesNothing()

@@ -16,6 +16,8 @@
 
 using namespace tj;
 using tj::test::Dialogs;
+using tj::test::felt;
+using tj::test::loggen;
 
 namespace {
 
@@ -46,20 +48,9 @@ Lagring lagring(Lagringsart art, qint64 id = -1)
     return l;
 }
 
-QString felt(qint64 id, const QString &kolonne)
-{
-    return db::Tekst(cnRingdata.Scalar(QStringLiteral("Select %1 from RingingData where ID = ?").arg(kolonne), {id}));
-}
-
 qint64 antall(const QString &tabell)
 {
     return cnRingdata.Scalar(QStringLiteral("Select count(*) from ") + tabell).toLongLong();
-}
-
-QString loggen()
-{
-    QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
-    return f.open(QIODevice::ReadOnly) ? fraFilbytes(f.readAll()) : QString();
 }
 
 }  // namespace
