@@ -56,6 +56,9 @@ CREATE TABLE RingingData (
 );
 CREATE INDEX RingingData_Ring ON RingingData (EUScheme, EUIdentnum);
 CREATE INDEX RingingData_NOID ON RingingData (NOID);
+-- Two rows made in the same second with the same code and counter would share a key: the
+-- database refuses the second. Rows from files without a key keep NOID empty.
+CREATE UNIQUE INDEX RingingData_NOIDUnik ON RingingData (NOID) WHERE NOID <> '';
 CREATE INDEX RingingData_NOReported ON RingingData (NOReported);
 
 -- Older encounters, same columns as RingingData. Only read.

@@ -15,6 +15,7 @@
 #include "common/QtOversettelse.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/ui/OversettSkjema.h"
+#include "entry/Frm_Merkedata.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/msg/Dialogs.h"
@@ -44,6 +45,15 @@ template <class W> int visModalt(W *w)
         return w->Vis();
     else
         return w->exec();
+}
+
+// A task window shown modally under the hourglass, unloaded when it closes.
+template <class W> void visOppgavevindu(QWidget *hoved)
+{
+    hoved->setCursor(Qt::WaitCursor);
+    visModalt(ui::Forms::get<W>());
+    ui::Forms::unload<W>();
+    hoved->unsetCursor();
 }
 
 }  // namespace
@@ -119,7 +129,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     // Windows that later work brings; their buttons wait until then.
     for (QWidget *w :
-         std::initializer_list<QWidget *>{Command1, Command9, Command4, Command12, Command14, Command17, Label8})
+         std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Command17, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -153,6 +163,7 @@ Frm_Hmeny::Frm_Hmeny()
         Koble(Option[i], &QRadioButton::clicked, [this, i] { Option_Click(i); });
     Koble(Image1, &ui::ClickLabel::clicked, &Frm_Hmeny::Image1_Click);
     Koble(Command8, &QPushButton::clicked, &Frm_Hmeny::Command8_Click);
+    Koble(Command1, &QPushButton::clicked, &Frm_Hmeny::Command1_Click);
     Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
@@ -308,13 +319,9 @@ void Frm_Hmeny::Image1_Click()
         TellOpp();
 }
 
-void Frm_Hmeny::Command3_Click()
-{
-    setCursor(Qt::WaitCursor);
-    visModalt(ui::Forms::get<Frm_Ringbeholdning>());
-    ui::Forms::unload<Frm_Ringbeholdning>();
-    unsetCursor();
-}
+void Frm_Hmeny::Command1_Click() { visOppgavevindu<Frm_Merkedata>(this); }
+
+void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 
 // The profile window unloads itself (and here also after a failed load), so each opening reads
 // the database afresh.

@@ -45,6 +45,7 @@ public:
 
     void Option_Click(int index);
     void Image1_Click();
+    void Command1_Click();
     void Command3_Click();
     void Command5_Click();
     void Command8_Click();

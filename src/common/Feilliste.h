@@ -1,6 +1,6 @@
 #pragma once
 // The problems a validator found, one line each. The list lives here, not in a window, so that
-// validators fill it without a widget; the error-list window (app/frm_Feilmeldinger) shows it
+// validators fill it without a widget; the error-list window (common/frm_Feilmeldinger) shows it
 // and empties it when it closes.
 #include <QString>
 #include <QStringList>

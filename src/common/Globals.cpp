@@ -20,6 +20,7 @@ QString FunnetArtskode;
 int16_t NyKontroll = 0;
 qint64 ValgtPostID = 0;
 QString Søketabell;
+long PostIDTeller = 0;
 
 const QList<Profil> &Profiltyper()
 {
@@ -67,6 +68,7 @@ void NullstillGlobaler()
     NyKontroll = 0;
     ValgtPostID = 0;
     Søketabell.clear();
+    PostIDTeller = 0;
 }
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }

@@ -44,6 +44,8 @@ extern QString FunnetArtskode;
 extern int16_t NyKontroll;
 extern qint64 ValgtPostID;
 extern QString Søketabell;
+// The counter of the record keys (LagPostID); 0 at start and whenever an entry form opens.
+extern long PostIDTeller;
 
 // Every global back to its value before start-up (connections closed); tests call it between cases.
 void NullstillGlobaler();

@@ -65,6 +65,16 @@ QString lagTabellSetning(const db::Connection &cn, const QString &tabell)
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(tabell, kolonner.simplified());
 }
 
+bool indeksFinnes(const db::Connection &cn, const QString &navn)
+{
+    return cn.isServer()
+               ? cn.Scalar(QStringLiteral("Select count(*) from pg_indexes where indexname = ?"), {navn.toLower()})
+                         .toLongLong() > 0
+               : cn.Scalar(QStringLiteral("Select count(*) from sqlite_master where type = 'index' and name = ?"),
+                           {navn})
+                         .toLongLong() > 0;
+}
+
 }  // namespace
 
 bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn)
@@ -123,6 +133,21 @@ void OppgraderDatabaser()
         // Strikes and transfers are range statements on this index; a folder from before it gets it.
         cnRingdata.Execute(
             QStringLiteral("CREATE INDEX IF NOT EXISTS rings_Serie ON rings (NoInst, NoSerie, NoNumber)"));
+        steg = 130;
+        // Record keys are unique from now on; a file that already holds a shared key keeps
+        // going without the index, and the log says why.
+        if (!indeksFinnes(cnRingdata, QStringLiteral("RingingData_NOIDUnik"))) {
+            const qint64 delte =
+                cnRingdata
+                    .Scalar(QStringLiteral("Select count(*) from (Select NOID from RingingData where NOID <> '' "
+                                           "group by NOID having count(*) > 1) d"))
+                    .toLongLong();
+            if (delte == 0)
+                cnRingdata.Execute(
+                    QStringLiteral("CREATE UNIQUE INDEX RingingData_NOIDUnik ON RingingData (NOID) WHERE NOID <> ''"));
+            else
+                SkrivTilLoggfil(QStringLiteral("Like NOID i RingingData: unik indeks ikke lagt inn"));
+        }
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
     }

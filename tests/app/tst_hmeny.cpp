@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "TestMain.h"
+#include "entry/Frm_Merkedata.h"
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
@@ -362,6 +363,24 @@ private slots:
         });
         QTest::mouseClick(w->Command11, Qt::LeftButton);
         QVERIFY(seen);
+    }
+
+    void entryButtonOpensTheEntryForm()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Command1->isEnabled());
+        bool modalt = false;
+        tj::test::iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                          [&] {
+                              auto *form = tj::test::modal<Frm_Merkedata>();
+                              modalt = form != nullptr;
+                              if (form)
+                                  QTest::mouseClick(form->Command3, Qt::LeftButton);
+                          });
+        QVERIFY(modalt);
+        QVERIFY(!ui::Forms::isLoaded<Frm_Merkedata>());
     }
 
     // The upkeep window does not block: the click returns with it open, and a second click brings

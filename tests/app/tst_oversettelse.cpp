@@ -5,10 +5,10 @@
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
 #include "app/frm_Adobe.h"
-#include "app/frm_Feilmeldinger.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Arter.h"
+#include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
@@ -22,6 +22,8 @@
 #include "marks/frm_Fargemerking_Hals.h"
 #include "marks/frm_TegnPaFarge.h"
 #include "marks/frm_Valg_Biometri.h"
+#include "entry/Frm_Merkedata.h"
+#include "marks/frm_Kalender.h"
 #include "places/frm_LandValg.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
@@ -124,6 +126,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Biometri", apne<frm_Biometri>()},
         {"frm_Valg_Biometri", apne<frm_Valg_Biometri>()},
         {"frm_Biometri2", apne<frm_Biometri2>()},
+        {"Frm_Merkedata", apne<Frm_Merkedata>()},
+        {"frm_Kalender", apne<frm_Kalender>()},
+        {"frm_Talltastatur", apne<frm_Talltastatur>()},
     };
     return v;
 }

@@ -2,9 +2,9 @@
 #include "TestMain.h"
 
 #include "app/frm_Adobe.h"
-#include "app/frm_Feilmeldinger.h"
 #include "common/Feilliste.h"
 #include "common/Globals.h"
+#include "common/frm_Feilmeldinger.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
 

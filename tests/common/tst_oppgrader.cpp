@@ -247,6 +247,34 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // Record keys become unique where the rows allow it; shared keys already stored are left, and
+    // the log says why.
+    void uniqueRecordKeys()
+    {
+        if (tj::test::onServer())
+            QSKIP("The schema upgrade runs on the program folder's own files only");
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs dialogs;
+        OppgraderDatabaser();  // the version is stored
+        cnRingdata.Execute(QStringLiteral("DROP INDEX RingingData_NOIDUnik"));
+        const QString sett = QStringLiteral("INSERT INTO RingingData (NOID) VALUES (?)");
+        for (const char *noid : {"R20240101120000-1001-0", "R20240101120000-1001-0", "", ""})
+            cnRingdata.Execute(sett, {QLatin1String(noid)});
+        tømLogg();
+        OppgraderDatabaser();
+        QCOMPARE(loggtekster(), QStringList{QStringLiteral("Like NOID i RingingData: unik indeks ikke lagt inn")});
+
+        cnRingdata.Execute(QStringLiteral("DELETE FROM RingingData WHERE ID = (SELECT max(ID) FROM RingingData WHERE "
+                                          "NOID <> '')"));
+        tømLogg();
+        OppgraderDatabaser();
+        QCOMPARE(loggtekster(), QStringList());
+        QVERIFY_THROWS_EXCEPTION(db::DbError, cnRingdata.Execute(sett, {QStringLiteral("R20240101120000-1001-0")}));
+        cnRingdata.Execute(sett, {QString()});
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     // Each step runs when its own piece is missing, and only then.
     void upgradeOneStep_data()
     {

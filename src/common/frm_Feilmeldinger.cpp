@@ -1,4 +1,4 @@
-#include "app/frm_Feilmeldinger.h"
+#include "common/frm_Feilmeldinger.h"
 
 #include "common/Feilliste.h"
 #include "common/Oversett.h"

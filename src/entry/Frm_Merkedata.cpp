@@ -1,0 +1,1325 @@
+#include "entry/Frm_Merkedata.h"
+
+#include "common/DatoTid.h"
+#include "common/Kodetekst.h"
+#include "common/Oversett.h"
+#include "common/Poster.h"
+#include "common/Ringnummer.h"
+#include "common/frm_Arter.h"
+#include "common/frm_Feilmeldinger.h"
+#include "common/ui/Listekontroller.h"
+#include "entry/Datofelt.h"
+#include "entry/Kodelister.h"
+#include "entry/Merkedata.h"
+#include "marks/frm_Kalender.h"
+#include "places/frm_Lokaliteter.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/Fokusfelt.h"
+#include "platform/ui/Forms.h"
+#include "rings/frm_ByttetRing.h"
+#include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_Velg_Ringserie.h"
+#include "rings/frm_forste_ring2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTime>
+#include <QVBoxLayout>
+#include <tuple>
+
+namespace tj {
+
+namespace {
+
+const QColor Gul(255, 255, 0);
+const QColor Hvit(255, 255, 255);
+const QColor Gronn(0, 255, 0);
+const QColor Lysgronn(128, 255, 128);
+const QColor Lysgraa(192, 192, 192);
+
+void bakgrunn(QWidget *w, const QColor &c)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Button, c);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+void knappeflate(QWidget *w) { ui::setStateColour(w, ui::State::Normal); }
+
+bool harFarge(const QWidget *w, const QColor &c)
+{
+    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
+}
+
+bool erGul(const QWidget *w) { return harFarge(w, Gul); }
+
+QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
+
+bool sluttSiffer(const QString &t) { return !t.isEmpty() && t.back().isDigit(); }
+
+QDate idag() { return QDate::currentDate(); }
+
+}  // namespace
+
+Frm_Merkedata::Frm_Merkedata()
+{
+    setObjectName(QStringLiteral("Frm_Merkedata"));
+    setWindowTitle(QStringLiteral(" "));
+
+    auto knapp = [this](QPushButton *&k, const char *navn, const QString &tekst) {
+        k = new QPushButton(tekst, this);
+        k->setObjectName(QLatin1String(navn));
+    };
+    auto hjelpeknapp = [&](QPushButton *&k, const char *navn, const QString &tekst) {
+        knapp(k, navn, tekst);
+        k->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
+    };
+    auto etikett = [this](QLabel *&l, const char *navn, const QString &tekst) {
+        l = new QLabel(tekst, this);
+        l->setObjectName(QLatin1String(navn));
+    };
+    auto liste = [this](QComboBox *&c, const char *navn) {
+        c = new QComboBox(this);
+        c->setObjectName(QLatin1String(navn));
+        c->setEditable(false);
+    };
+
+    knapp(Command6, "Command6", QStringLiteral("'Nymerking"));
+    Command6->setToolTip(QStringLiteral("Ctrl + N"));
+    knapp(Command10, "Command10", QStringLiteral("'Ringmerket fugl"));
+    Command10->setToolTip(QStringLiteral("Ctrl + R"));
+    hjelpeknapp(Command13, "Command13", QStringLiteral("+"));
+    hjelpeknapp(Command14, "Command14", QStringLiteral("-"));
+    hjelpeknapp(Command52, "Command52", QStringLiteral("-"));
+    hjelpeknapp(Command53, "Command53", QStringLiteral("+"));
+    hjelpeknapp(Command54, "Command54", QStringLiteral("-->"));
+    Command54->setToolTip(QStringLiteral("Hopp til neste nymerking på samme ringserie"));
+    Frame9 = new QGroupBox(this);
+    Frame9->setObjectName(QStringLiteral("Frame9"));
+    knapp(Command37, "Command37", QStringLiteral("Kontroll"));
+    Command37->setToolTip(QStringLiteral("Registrering av fugl kontrollert levende"));
+    knapp(Command64, "Command64", QStringLiteral("Gjenfunn"));
+    Command64->setToolTip(QStringLiteral("Registrering av død fugl"));
+    knapp(Command38, "Command38", QStringLiteral("Alle reg."));
+    Command38->setVisible(false);
+
+    knapp(Command7, "Command7", QStringLiteral("Hent 'art"));
+    Command7->setToolTip(QStringLiteral("Ctrl + A"));
+    for (auto [c, n] : std::initializer_list<std::pair<QComboBox **, const char *>>{{&Combo1, "Combo1"},
+                                                                                    {&Combo2, "Combo2"},
+                                                                                    {&Combo3, "Combo3"},
+                                                                                    {&Combo4, "Combo4"},
+                                                                                    {&Combo5, "Combo5"},
+                                                                                    {&Combo6, "Combo6"},
+                                                                                    {&Combo7, "Combo7"},
+                                                                                    {&Combo8, "Combo8"},
+                                                                                    {&Combo9, "Combo9"},
+                                                                                    {&Combo10, "Combo10"},
+                                                                                    {&Combo11, "Combo11"},
+                                                                                    {&Combo12, "Combo12"},
+                                                                                    {&Combo13, "Combo13"},
+                                                                                    {&Combo14, "Combo14"},
+                                                                                    {&Combo15, "Combo15"},
+                                                                                    {&Combo16, "Combo16"},
+                                                                                    {&Combo17, "Combo17"},
+                                                                                    {&Combo18, "Combo18"},
+                                                                                    {&Combo19, "Combo19"}}) {
+        liste(*c, n);
+        m_lister << *c;
+    }
+    Frame6 = new QGroupBox(QStringLiteral("Ungedata"), this);
+    Frame6->setObjectName(QStringLiteral("Frame6"));
+    Text1 = new Fokusfelt(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setToolTip(QStringLiteral("Ctrl + T"));
+    Text2 = new Fokusfelt(QStringLiteral("----"), this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setMaxLength(4);
+    Text2->setToolTip(QStringLiteral("Ctrl + I"));
+    knapp(Command8, "Command8", QStringLiteral("Hent 'lokalitet"));
+    Command8->setToolTip(QStringLiteral("Ctrl + L"));
+    knapp(Command4, "Command4", QStringLiteral("'Endre"));
+    Command4->setToolTip(QStringLiteral("Ctrl + E"));
+    knapp(Command9, "Command9", QStringLiteral("Registrer 'biometri"));
+    Command9->setToolTip(QStringLiteral("Ctrl + B"));
+    knapp(Command59, "Command59", QStringLiteral("Fargekode"));
+    Command59->setFocusPolicy(Qt::ClickFocus);
+    Text6 = new QPlainTextEdit(this);
+    Text6->setObjectName(QStringLiteral("Text6"));
+    Text6->setTabChangesFocus(true);
+    Text5 = new QLineEdit(this);
+    Text5->setObjectName(QStringLiteral("Text5"));
+    Text5->setVisible(false);
+    Check2 = new QCheckBox(QStringLiteral("Husk kommentar"), this);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    UtenomRing = new QCheckBox(QStringLiteral("UtenomRing"), this);
+    UtenomRing->setObjectName(QStringLiteral("UtenomRing"));
+    UtenomRing->setVisible(false);
+
+    etikett(Label3, "Label3", QStringLiteral("'Art"));
+    etikett(Label12, "Label12", QStringLiteral("ID-Metode"));
+    etikett(Label13, "Label13", QStringLiteral("Info metallring"));
+    etikett(Label2, "Label2", QStringLiteral("Andre merker"));
+    etikett(Label17, "Label17", QStringLiteral("Manipulert"));
+    etikett(Label24, "Label24", QStringLiteral("Transportert"));
+    etikett(Label26, "Label26", QStringLiteral("Lokkemetode"));
+    etikett(Label25, "Label25", QStringLiteral("Fan'gstmetode"));
+    Label25->setToolTip(QStringLiteral("Ctrl + G"));
+    etikett(Label15, "Label15", QStringLiteral("'Forhold"));
+    Label15->setToolTip(QStringLiteral("Ctrl + F"));
+    etikett(Label14, "Label14", QStringLiteral("'Omstendigheter"));
+    Label14->setToolTip(QStringLiteral("Ctrl + O"));
+    etikett(Label16, "Label16", QStringLiteral("Ang. o'mstendigh."));
+    etikett(Label27, "Label27", QStringLiteral("'Kjønn"));
+    Label27->setToolTip(QStringLiteral("Ctrl + K"));
+    etikett(Label28, "Label28", QStringLiteral("Al'der"));
+    Label28->setToolTip(QStringLiteral("Ctrl + D"));
+    etikett(Label4, "Label4", QStringLiteral("Kullstørrelse"));
+    etikett(Label5, "Label5", QStringLiteral("Ungealder"));
+    etikett(Label6, "Label6", QStringLiteral("Nøyaktighet"));
+    etikett(Label29, "Label29", QStringLiteral("'Status"));
+    Label29->setToolTip(QStringLiteral("Ctrl + S"));
+    etikett(Label31, "Label31", QStringLiteral("Da'to"));
+    Label31->setToolTip(QStringLiteral("Ctrl + T"));
+    etikett(Label18, "Label18", QStringLiteral("/Nø'yakt."));
+    Label18->setToolTip(QStringLiteral("Ctrl + Y"));
+    etikett(Label19, "Label19", QStringLiteral("/T'id"));
+    Label19->setToolTip(QStringLiteral("Ctrl + I"));
+    etikett(Label32, "Label32", QStringLiteral("'Lokalitet"));
+    Label32->setToolTip(QStringLiteral("Ctrl + L"));
+    etikett(Label36, "Label36", QStringLiteral("Kommentar"));
+    etikett(Label7, "Label7", QStringLiteral("Ringmerker"));
+    etikett(Label9, "Label9", QStringLiteral("Gruppe"));
+    etikett(Label33, "Label33", QStringLiteral("Land/fylke/komm."));
+    etikett(Label34, "Label34", QStringLiteral("Koordinater"));
+    etikett(Label35, "Label35", QStringLiteral("Nøyaktighet"));
+    etikett(Label20, "Label20", QString());
+    etikett(Label21, "Label21", QString());
+    etikett(Label22, "Label22", QString());
+    m_feltetiketter = {Label2,  Label4,  Label5,  Label6,  Label7,  Label9,  Label12, Label13, Label14,
+                       Label15, Label16, Label17, Label18, Label19, Label24, Label25, Label26, Label27,
+                       Label28, Label29, Label31, Label32, Label33, Label34, Label35, Label36};
+
+    hjelpeknapp(Command41, "Command41", QStringLiteral("Hunn"));
+    hjelpeknapp(Command42, "Command42", QStringLiteral("Hann"));
+    hjelpeknapp(Command43, "Command43", QStringLiteral("Ukjent"));
+    hjelpeknapp(Command44, "Command44", QStringLiteral("Ukjent"));
+    hjelpeknapp(Command45, "Command45", QStringLiteral("Reirunge"));
+    hjelpeknapp(Command46, "Command46", QStringLiteral("1K"));
+    hjelpeknapp(Command47, "Command47", QStringLiteral("1K+"));
+    hjelpeknapp(Command48, "Command48", QStringLiteral("2K"));
+    hjelpeknapp(Command49, "Command49", QStringLiteral("2K+"));
+    hjelpeknapp(Command50, "Command50", QStringLiteral("3K"));
+    hjelpeknapp(Command51, "Command51", QStringLiteral("3K+"));
+    // The entry each quick button sets, by position.
+    m_kjonnknapper = {Command43, Command42, Command41};
+    m_alderknapper = {Command44, Command45, Command47, Command46, Command49, Command48, Command51, Command50};
+    hjelpeknapp(Command11, "Command11", QStringLiteral("+"));
+    hjelpeknapp(Command12, "Command12", QStringLiteral("-"));
+    hjelpeknapp(Command39, "Command39", QStringLiteral("+"));
+    hjelpeknapp(Command40, "Command40", QStringLiteral("-"));
+
+    knapp(Command1, "Command1", QStringLiteral("Lagre data"));
+    Command1->setToolTip(QStringLiteral("Ctrl + W"));
+    knapp(Command2, "Command2", QStringLiteral("Like merkinger"));
+    Command2->setToolTip(QStringLiteral("Ctrl + P"));
+    knapp(Command5, "Command5", QStringLiteral("Avbryt"));
+    knapp(Command15, "Command15", QStringLiteral("R&ediger data"));
+    knapp(Command3, "Command3", QStringLiteral("A&vslutt registrering"));
+
+    // The places of the lock boxes, templates, recent lists, help and side buttons.
+    const char *laasnavn[] = {"Command16", "Command17", "Command18", "Command19", "Command20", "Command21", "Command22",
+                              "Command23", "Command24", "Command25", "Command26", "Command27", "Command28", "Command29",
+                              "Command30", "Command34", "Command31", "Command32", "Command35", "Command36"};
+    for (int i = 0; i < 20; ++i) {
+        QPushButton *k = nullptr;
+        hjelpeknapp(k, laasnavn[i], QStringLiteral("&") + QLatin1Char(char('A' + i)));
+        k->setVisible(false);
+        Laaseknapper << k;
+    }
+    knapp(Command33, "Command33", QStringLiteral("Vis l&åsbokser "));
+    knapp(Command62, "Command62", QStringLiteral("Skjul og lagre låsboksene"));
+    knapp(Command58, "Command58", QStringLiteral("Maler"));
+    knapp(Command65, "Command65", QStringLiteral("Ny mal"));
+    knapp(Command57, "Command57", QStringLiteral("Sentraldata"));
+    knapp(Command60, "Command60", QStringLiteral("Skriv ut gjenfunnsbrev"));
+    knapp(Command56, "Command56", QStringLiteral("Registrering av døde fugler"));
+    knapp(Command55, "Command55", QStringLiteral("Dagens loggfil"));
+    knapp(Command66, "Command66", QStringLiteral("Referanse"));
+    for (int i = 0; i < 17; ++i) {
+        auto *k = new QPushButton(QStringLiteral("?"), this);
+        k->setObjectName(QStringLiteral("Command63_%1").arg(i));
+        k->setFocusPolicy(Qt::ClickFocus);
+        Command63 << k;
+    }
+    Label8 = new ui::ClickLabel(QStringLiteral("F2 - Hurtigmeny for rapportering og statistikk"), this);
+    Label8->setObjectName(QStringLiteral("Label8"));
+    Frame7 = new QGroupBox(QStringLiteral("Sist brukte arter (Ctrl + tall)"), this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    Frame8 = new QGroupBox(QStringLiteral("Sist brukte lokaliteter (Alt + tall)"), this);
+    Frame8->setObjectName(QStringLiteral("Frame8"));
+    Frame5 = new QGroupBox(QStringLiteral("Sist merkede (M), kontroller og gjenfunn (K/G)"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *v7 = new QVBoxLayout(Frame7);
+    auto *v8 = new QVBoxLayout(Frame8);
+    for (int i = 0; i < 10; ++i) {
+        auto *a = new ui::ClickLabel(QString(), Frame7);
+        a->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        v7->addWidget(a);
+        Label10 << a;
+        auto *b = new ui::ClickLabel(QString(), Frame8);
+        b->setObjectName(QStringLiteral("Label11_%1").arg(i));
+        v8->addWidget(b);
+        Label11 << b;
+    }
+    List1 = new QListWidget(this);
+    List2 = new QListWidget(this);
+    List3 = new QListWidget(this);
+    List4 = new QListWidget(this);
+    Combo20 = new QComboBox(Frame5);
+    Navngi({{List1, "List1"}, {List2, "List2"}, {List3, "List3"}, {List4, "List4"}, {Combo20, "Combo20"}});
+    (new QVBoxLayout(Frame5))->addWidget(Combo20);
+    for (QWidget *w : std::initializer_list<QWidget *>{List1, List2, List3, List4, Command62, Command57})
+        w->setVisible(false);
+    // Built with the next work on the form: lock boxes, templates, recent lists, help and side buttons,
+    // and the batch and removal of Command2.
+    for (QWidget *w : std::initializer_list<QWidget *>{Command33, Command62, Command58, Command65, Command57, Command60,
+                                                       Command56, Command55, Command66, Label8, Frame7, Frame8, Frame5,
+                                                       Command4, Command2, Command54})
+        w->setEnabled(false);
+    for (QPushButton *k : Command63)
+        k->setEnabled(false);
+    for (QPushButton *k : Laaseknapper)
+        k->setEnabled(false);
+
+    // Layout: the ring and mode buttons on top, the field rows in the middle with their lock
+    // button, the recent lists and the pullus block to the right, the side buttons below.
+    auto *topp = new QHBoxLayout;
+    topp->addWidget(Label8);
+    topp->addStretch();
+    topp->addWidget(Command66);
+    auto *ringrad = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command10, Command14,
+                                                       Command13, Command38})
+        ringrad->addWidget(w);
+    auto *h9 = new QHBoxLayout(Frame9);
+    h9->addWidget(Command37);
+    h9->addWidget(Command64);
+
+    auto *felt = new QGridLayout;
+    int rad = 0;
+    int hjelp = 0;
+    auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr) {
+        if (hjelp < Command63.size() && laas >= 0 && laas < 17)
+            felt->addWidget(Command63.at(hjelp++), rad, 0);
+        felt->addWidget(etikett, rad, 1);
+        felt->addWidget(kontroll, rad, 2);
+        if (ekstra)
+            felt->addWidget(ekstra, rad, 3);
+        if (laas >= 0)
+            felt->addWidget(Laaseknapper.at(laas), rad, 4);
+        ++rad;
+    };
+    auto knapperad = [this](std::initializer_list<QWidget *> ws) {
+        auto *w = new QWidget(this);
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        for (QWidget *x : ws)
+            h->addWidget(x);
+        return w;
+    };
+    frad(Label3, knapperad({Command7, Command59}), 0);
+    frad(Label12, Combo15, 1);
+    frad(Label13, Combo16, 2);
+    frad(Label2, Combo1, 3);
+    frad(Label17, Combo2, 4);
+    frad(Label24, Combo3, 5);
+    frad(Label26, Combo5, 6);
+    frad(Label25, Combo4, 7);
+    frad(Label15, Combo18, 8);
+    frad(Label14, Combo17, 9);
+    frad(Label16, Combo19, 10);
+    frad(Label27, Combo6, 11, knapperad({Command41, Command42, Command43}));
+    frad(Label28, Combo7, 12,
+         knapperad({Command44, Command45, Command46, Command47, Command48, Command49, Command50, Command51}));
+    frad(Label29, Combo8, 13);
+    frad(Label31,
+         knapperad({Text1, Command12, Command11, Label18, Combo12, Label19, Text2, Command40, Command39,
+                    Laaseknapper.at(15)}),
+         14);
+    frad(Label32, knapperad({Command8, Command4}), 16);
+    frad(Label33, Label20, -1);
+    frad(Label34, Label21, -1);
+    frad(Label35, Label22, -1);
+    frad(Label36, knapperad({Text6, Check2}), 17);
+    frad(Label7, Combo13, 18);
+    frad(Label9, Combo14, 19);
+    felt->addWidget(Command9, rad++, 2);
+
+    auto *g6 = new QGridLayout(Frame6);
+    g6->addWidget(Label4, 0, 0);
+    g6->addWidget(Combo9, 0, 1);
+    g6->addWidget(Label5, 1, 0);
+    g6->addWidget(Combo10, 1, 1);
+    g6->addWidget(Label6, 2, 0);
+    g6->addWidget(Combo11, 2, 1);
+    auto *hoyre = new QVBoxLayout;
+    hoyre->addWidget(Frame9);
+    hoyre->addWidget(Frame7);
+    hoyre->addWidget(Frame8);
+    hoyre->addWidget(Frame5);
+    hoyre->addWidget(Frame6);
+    hoyre->addStretch();
+    auto *midt = new QHBoxLayout;
+    midt->addLayout(felt, 3);
+    midt->addLayout(hoyre, 1);
+    auto *bunn = new QHBoxLayout;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Command1, Command2, Command5, Command15, Command33, Command62, Command58,
+                                          Command65, Command57, Command60, Command56, Command55})
+        bunn->addWidget(w);
+    bunn->addStretch();
+    bunn->addWidget(Command3);
+    auto *v = new QVBoxLayout(this);
+    v->addLayout(topp);
+    v->addLayout(ringrad);
+    v->addLayout(midt);
+    v->addLayout(bunn);
+
+    // Tab order: the mode buttons, then the fields in their rows.
+    QWidget *forrige = Command6;
+    for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command7, Combo15, Combo16, Combo1,  Combo2,  Combo3,
+                                                       Combo5,    Combo4,   Combo18, Combo17, Combo19, Combo6,  Combo7,
+                                                       Combo9,    Combo10,  Combo11, Combo8,  Text1,   Combo12, Text2,
+                                                       Command8,  Command9, Text6,   Combo13, Combo14}) {
+        setTabOrder(forrige, w);
+        forrige = w;
+    }
+
+    Koble(Command1, &QPushButton::clicked, &Frm_Merkedata::Command1_Click);
+    Koble(Command3, &QPushButton::clicked, &Frm_Merkedata::Command3_Click);
+    Koble(Command5, &QPushButton::clicked, &Frm_Merkedata::Command5_Click);
+    Koble(Command6, &QPushButton::clicked, &Frm_Merkedata::Command6_Click);
+    Koble(Command7, &QPushButton::clicked, &Frm_Merkedata::Command7_Click);
+    Koble(Command8, &QPushButton::clicked, &Frm_Merkedata::Command8_Click);
+    Koble(Command10, &QPushButton::clicked, &Frm_Merkedata::Command10_Click);
+    Koble(Command11, &QPushButton::clicked, &Frm_Merkedata::Command11_Click);
+    Koble(Command12, &QPushButton::clicked, &Frm_Merkedata::Command12_Click);
+    Koble(Command13, &QPushButton::clicked, &Frm_Merkedata::Command13_Click);
+    Koble(Command14, &QPushButton::clicked, &Frm_Merkedata::Command14_Click);
+    Koble(Command15, &QPushButton::clicked, &Frm_Merkedata::Command15_Click);
+    Koble(Command37, &QPushButton::clicked, &Frm_Merkedata::Command37_Click);
+    Koble(Command64, &QPushButton::clicked, &Frm_Merkedata::Command64_Click);
+    Koble(Command39, &QPushButton::clicked, &Frm_Merkedata::Command39_Click);
+    Koble(Command40, &QPushButton::clicked, &Frm_Merkedata::Command40_Click);
+    Koble(Command52, &QPushButton::clicked, &Frm_Merkedata::Command52_Click);
+    Koble(Command53, &QPushButton::clicked, &Frm_Merkedata::Command53_Click);
+    Koble(Text1, &Fokusfelt::gotFocus, &Frm_Merkedata::Text1_GotFocus);
+    Koble(Text1, &QLineEdit::textChanged, &Frm_Merkedata::Text1_Change);
+    Koble(Text2, &Fokusfelt::gotFocus, &Frm_Merkedata::Text2_GotFocus);
+    for (int i = 0; i < m_kjonnknapper.size(); ++i)
+        Koble(m_kjonnknapper.at(i), &QPushButton::clicked, [this, i] { Velg(Combo6, i); });
+    for (int i = 0; i < m_alderknapper.size(); ++i)
+        Koble(m_alderknapper.at(i), &QPushButton::clicked, [this, i] { Velg(Combo7, i); });
+    for (QComboBox *c : m_lister) {
+        Koble(c, &QComboBox::currentIndexChanged, [this, c] { Reaksjon(c); });
+        // A choice of the user moves on to the next field; the pullus lists stay.
+        if (c != Combo9 && c != Combo10 && c != Combo11)
+            connect(c, &QComboBox::activated, this, [this] { focusNextChild(); });
+    }
+    for (QObject *o : std::initializer_list<QObject *>{Text1, Text2, Combo6})
+        o->installEventFilter(this);
+}
+
+void Frm_Merkedata::Form_Load()
+{
+    ValgtVerdi.clear();
+    ValgtPostID = -1;
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Frame6, Label4, Label5, Label6, Combo9, Combo10, Combo11, Check2})
+        w->setVisible(false);
+    Text2->setVisible(true);
+    Text1->setText(Datotekst(idag(), Datoskilletegn()));
+    UtenomTarsus = false;
+
+    Steg = 10;
+    for (const Kodetabell &t : Kodetabeller()) {
+        QComboBox *c = findChild<QComboBox *>(QLatin1String(t.liste));
+        {
+            const QSignalBlocker b(c);
+            c->clear();
+            c->addItems(LesKodeliste(t, Spraak));
+            c->setCurrentIndex(-1);
+        }
+        Velg(c, t.start);
+    }
+
+    Steg = 20;
+    const Lisenslister lisenser = LesLisenslister();
+    for (auto [c, l] : {std::pair{Combo13, &lisenser.ringmerkere}, std::pair{Combo14, &lisenser.grupper}}) {
+        c->clear();
+        c->addItems(*l);
+        c->setCurrentIndex(l->isEmpty() ? -1 : 0);
+    }
+    Command4->setVisible(false);
+    for (auto *l : Label10 + Label11)
+        l->setText(QString());
+
+    Steg = 30;
+    Command9->setVisible(HarBiometri());
+
+    // The idle look.
+    for (QWidget *w : {static_cast<QWidget *>(Command10), static_cast<QWidget *>(Command6)})
+        knappeflate(w);
+    Feltene(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command52, Command53, Command13, Command14})
+        w->setEnabled(false);
+    Command54->setVisible(false);
+    Command15->setVisible(false);
+    prev_date = Text1->text();
+    Command59->setVisible(false);
+    bakgrunn(Command59, Gronn);
+    Søketabell = QStringLiteral("RingingData");
+
+    Steg = 40;
+    // The newest ringing is the record shown.
+    const qint64 siste = SisteMerkingID();
+    if (siste < 0) {
+        rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));
+        Frame9->setVisible(false);
+    } else {
+        ValgtPostID = siste;
+        const auto [ordning, ring10] = RingForPost(siste);
+        LesRingensPoster(ordning, ring10);
+        Frame9->setVisible(true);
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        VisRegistrering();
+        Command2->setText(T(QStringLiteral("Fjern post")));
+    }
+    Command33->setVisible(false);
+    Command60->setVisible(erSentralen());
+    PostIDTeller = 0;
+    Reset_form();
+    Command66->setVisible(erSentralen());
+}
+
+void Frm_Merkedata::Velg(QComboBox *liste, int i)
+{
+    if (i >= liste->count())
+        return;
+    if (liste->currentIndex() == i)
+        Reaksjon(liste);
+    else
+        liste->setCurrentIndex(i);
+}
+
+void Frm_Merkedata::VelgKode(QComboBox *liste, const QString &k)
+{
+    const int i = liste->findText(KomboTekstForKode(k, liste));
+    if (i < 0) {
+        liste->setCurrentIndex(-1);
+        Reaksjon(liste);
+    } else {
+        Velg(liste, i);
+    }
+}
+
+void Frm_Merkedata::Reaksjon(QComboBox *liste)
+{
+    if (liste == Combo1)
+        Combo1_Click();
+    else if (liste == Combo6)
+        Combo6_Click();
+    else if (liste == Combo7)
+        Combo7_Click();
+    else if (liste == Combo9)
+        Combo9_Click();
+    else if (liste == Combo12)
+        Combo12_Click();
+}
+
+void Frm_Merkedata::Combo1_Click()
+{
+    const QString t = Combo1->currentText();
+    Command59->setVisible(t.startsWith(QLatin1Char('B')) || t.startsWith(QLatin1Char('C')));
+}
+
+void Frm_Merkedata::Combo6_Click()
+{
+    for (QPushButton *k : m_kjonnknapper)
+        knappeflate(k);
+    const int i = Combo6->currentIndex();
+    bakgrunn(i == 0 || i == 1 ? m_kjonnknapper.at(i) : Command41, erGul(Command7) ? Gul : Gronn);
+}
+
+void Frm_Merkedata::Combo7_Click()
+{
+    for (QPushButton *k : m_alderknapper)
+        knappeflate(k);
+    const int i = Combo7->currentIndex();
+    if (i >= 0 && i < m_alderknapper.size())
+        bakgrunn(m_alderknapper.at(i), erGul(Command7) ? Gul : Gronn);
+
+    Ungelister for_{Combo9->currentIndex(), Combo10->currentIndex(), Combo11->currentIndex(), Combo8->currentIndex(),
+                    kode(Combo8),           !Frame6->isHidden()};
+    const Ungelister n = Pullusregel(kode(Combo7), for_);
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame6, Label4, Label5, Label6, Combo9, Combo10, Combo11})
+        w->setVisible(n.vis);
+    for (auto [c, fra, til] : {std::tuple{Combo9, for_.kull, n.kull}, std::tuple{Combo10, for_.ungealder, n.ungealder},
+                               std::tuple{Combo11, for_.noyaktighet, n.noyaktighet}})
+        if (!n.vis || fra != til)
+            Velg(c, til);
+    if (n.status != for_.status || n.vis)
+        Velg(Combo8, n.status);
+}
+
+void Frm_Merkedata::Combo9_Click()
+{
+    if (Combo9->currentIndex() == 0 && Combo7->currentIndex() == 1)
+        msg::MsgBox(T(QStringLiteral("Konflikt mellom alder og kullstørrelse")), msg::vbInformation);
+}
+
+void Frm_Merkedata::Combo12_Click()
+{
+    const bool vis = kode(Combo12) == QLatin1String("0");
+    for (QWidget *w : std::initializer_list<QWidget *>{Text2, Command39, Command40})
+        w->setVisible(vis);
+}
+
+void Frm_Merkedata::SettFargerAv()
+{
+    knappeflate(Command7);
+    for (QComboBox *c : {Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18, Combo19, Combo6,
+                         Combo7, Combo8, Combo13, Combo14, Combo9, Combo10, Combo11})
+        bakgrunn(c, Hvit);
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text6, Combo12})
+        bakgrunn(w, Hvit);
+    knappeflate(Command8);
+    bakgrunn(Command59, Gronn);
+}
+
+void Frm_Merkedata::SettFargerPå()
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Command7, Combo15, Combo16, Combo1, Combo2, Combo3, Combo4,  Combo5,
+                                          Combo17,  Combo18, Combo19, Combo6, Combo7, Combo8, Combo13, Combo14,
+                                          Combo9,   Combo10, Combo11, Text1,  Text2,  Text6,  Combo12, Command8})
+        if (w->isEnabled())
+            bakgrunn(w, Gul);
+    bakgrunn(Command59, Gul);
+    Combo6_Click();
+    Combo7_Click();
+}
+
+void Frm_Merkedata::Reset_form()
+{
+    SettFargerAv();
+    Feltene(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command2, Command58, Command65, Command4})
+        w->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command7, Command10, Command6, Command38})
+        w->setEnabled(true);
+    Command62->setVisible(false);
+    Check2->setVisible(false);
+
+    if (!erGul(Command10)) {
+        for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
+            knappeflate(w);
+        Command6->setText(T(QStringLiteral("'Nymerking")));
+    } else {
+        for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command37, Command64})
+            knappeflate(w);
+    }
+
+    Command52->setEnabled(false);
+    Command53->setEnabled(false);
+    for (QPushButton *k : Laaseknapper)
+        k->setVisible(false);
+    Command54->setVisible(false);
+    Command33->setVisible(false);
+    Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
+
+    const bool ring = sluttSiffer(Command10->text());
+    Command13->setEnabled(ring);
+    Command14->setEnabled(ring);
+    Command15->setVisible(ring);
+    Frame9->setVisible(ring);
+    Command37->setEnabled(ring);
+    Command64->setEnabled(ring);
+
+    UtenomRing->setChecked(false);
+    for (auto *l : Label11)
+        l->setEnabled(false);
+    Combo20->clear();
+    bakgrunn(Combo20, Hvit);
+    Combo6_Click();
+    Combo7_Click();
+}
+
+void Frm_Merkedata::Feltene(bool apne)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command5, Command8, Command9, Command11, Command12,
+                                                       Command39, Command40, Command59, Text1, Text2, Text6})
+        w->setEnabled(apne);
+    for (QPushButton *k : m_kjonnknapper + m_alderknapper)
+        k->setEnabled(apne);
+    for (QComboBox *c : m_lister)
+        c->setEnabled(apne);
+    for (QWidget *l : m_feltetiketter)
+        l->setEnabled(apne);
+}
+
+bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return erGul(Command37) || erGul(Command64); }
+
+void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
+{
+    const Lokalitetsdata d = LesLokalitetsdata(linje, Spraak);
+    Label20->setText(d.sted);
+    Label21->setText(d.koordinater);
+    Label22->setText(d.noyaktighet);
+}
+
+void Frm_Merkedata::VisRegistrering()
+{
+    db::Recordset &rs = rsMerkedata;
+    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
+    const QString ring = t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum"));
+    if (erGul(Command6)) {
+        Command6->setText(ring);
+    } else {
+        Command10->setText(ring);
+        Command10->setToolTip(ring);
+    }
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
+
+    VelgKode(Combo15, t("EUIdentMet"));
+    VelgKode(Combo16, t("EUMetalRi"));
+    VelgKode(Combo1, t("EUOtherMI"));
+    const QString art = t("EUSpeciesP");
+    Command7->setText(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") +
+                      ArtsnavnFraEUNr(art, QStringLiteral("LAT")) + QStringLiteral(") [") + art + QLatin1Char(']'));
+    for (auto [c, kolonne] :
+         std::initializer_list<std::pair<QComboBox *, const char *>>{{Combo2, "EUManipulated"},
+                                                                     {Combo3, "EUMoved"},
+                                                                     {Combo4, "EUCatchingMet"},
+                                                                     {Combo5, "EUCatchingLur"},
+                                                                     {Combo6, "EUSexP"},
+                                                                     {Combo7, "EUAgeP"},
+                                                                     {Combo8, "EUStatus"},
+                                                                     {Combo17, "EUCircumstances"},
+                                                                     {Combo18, "EUCondition"},
+                                                                     {Combo19, "EUCircumstancesPres"},
+                                                                     {Combo9, "EUBroodSize"},
+                                                                     {Combo10, "EUPullusAge"},
+                                                                     {Combo11, "EUAccPullusAge"}})
+        VelgKode(c, t(kolonne));
+    const QDate dato = QDate::fromString(t("EUDate").left(10), Qt::ISODate);
+    Text1->setText(dato.isValid() ? Datotekst(dato, Datoskilletegn()) : QString());
+    VelgKode(Combo12, t("EUAccDate"));
+    Text2->setText(t("EUTime"));
+
+    Command8->setText(t("NOPlace").trimmed() + QLatin1Char(' ') + t("EUCoordinates") + QLatin1Char(' ') +
+                      t("EUAccCoordinates") + QLatin1Char(' ') + t("EUPLaceCode"));
+    VisLokalitetsdata(Command8->text());
+
+    Biometristreng = t("EUBiometrical");
+    if (!Biometristreng.trimmed().isEmpty()) {
+        Command9->setText(T(QStringLiteral("'Biometri lagret")));
+        bakgrunn(Command9, Lysgronn);
+    } else {
+        knappeflate(Command9);
+        Command9->setText(T(QStringLiteral("Lagre 'biometri")));
+    }
+    Text6->setPlainText(t("Free"));
+
+    auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
+        QString oppforing;
+        if (!lisens.isEmpty()) {
+            oppforing = KomboTekstForKode(lisens, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = LisensTekst(lisens) + QStringLiteral(" [") + lisens + QLatin1Char(']'));
+        } else {
+            oppforing = KomboTekstForKode(ingen, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = T(ingenTekst) + QStringLiteral(" [") + ingen + QLatin1Char(']'));
+        }
+        c->setCurrentIndex(c->findText(oppforing));
+    };
+    ringmerker(Combo13, t("NOLicense"), QStringLiteral("00"), QStringLiteral("Annen ringmerker"));
+    ringmerker(Combo14, t("NOGroup"), QStringLiteral("01"), QStringLiteral("Gruppe ikke registrert"));
+
+    const QString merker = Combo1->currentText();
+    if (merker.startsWith(QLatin1Char('B')) || merker.startsWith(QLatin1Char('C'))) {
+        const QString farge = t("NOColorRing").trimmed();
+        Command59->setText(farge.isEmpty() ? T(QStringLiteral("Fargekode")) : farge);
+        Command59->setVisible(true);
+    } else {
+        Command59->setVisible(false);
+        Command59->setText(T(QStringLiteral("Fargekode")));
+    }
+
+    const QString nyRing = t("NOLastRingnumber").trimmed();
+    if (!nyRing.isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
+                        t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum")) + QStringLiteral(") ") +
+                        T(QStringLiteral("er det originale ringnummeret. Ringen som erstattet den gamle var")) +
+                        QLatin1Char(' ') + nyRing.left(3) + QLatin1Char(' ') + FjernPunktum(nyRing.mid(3)).trimmed() +
+                        QLatin1Char('.'),
+                    msg::vbInformation);
+        Command10->setToolTip(Command10->toolTip() + QStringLiteral(" (") + T(QStringLiteral("Ny ring:")) +
+                              QLatin1Char(' ') + FjernPunktum(nyRing) + QLatin1Char(')'));
+    }
+
+    const int antall = TellPoster(rsMerkedata);
+    if (antall < 2) {
+        Command38->setVisible(false);
+    } else {
+        Command38->setVisible(true);
+        bakgrunn(Command38, Lysgronn);
+        Command38->setText(QString::number(antall) + QLatin1Char(' ') + T(QStringLiteral("forekomster")));
+    }
+}
+
+void Frm_Merkedata::ÅpneForEditering()
+{
+    bakgrunn(Command10, Gul);
+    knappeflate(Command6);
+    Command6->setText(T(QStringLiteral("Nymerking")));
+    Command6->setEnabled(false);
+    Combo20->setEnabled(false);
+    bakgrunn(Combo20, Lysgraa);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command38})
+        w->setEnabled(false);
+
+    if (rsMerkedata.isOpen() && !rsMerkedata.eof() && ErKontrollEllerGjenfunn()) {
+        Text1->setText(Datotekst(idag(), Datoskilletegn()));
+        Velg(Combo6, KjønnFraHistorikk(rsMerkedata));
+    }
+
+    const QString omstendighet = Combo17->currentText();
+    {
+        const QSignalBlocker b(Combo17);
+        Combo17->clear();
+        Combo17->addItems(LesKodeliste(*KodetabellFor(QStringLiteral("Combo17")), Spraak));
+        Combo17->setCurrentIndex(Combo17->findText(omstendighet));
+    }
+
+    Feltene(true);
+    Command15->setVisible(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
+        w->setEnabled(false);
+    Command2->setText(T(QStringLiteral("Fjern ring")));
+}
+
+void Frm_Merkedata::SettMistetRing(const QString &art)
+{
+    const QList<Forvalg> forvalg = MistetRingForvalg(art);
+    if (forvalg.isEmpty())
+        return;
+    for (const Forvalg &f : forvalg) {
+        QComboBox *c = findChild<QComboBox *>(f.liste);
+        Velg(c, f.siste ? c->count() - 1 : 0);
+    }
+    Command9->setEnabled(false);
+}
+
+Registrering Frm_Merkedata::Felter() const
+{
+    Registrering r;
+    const QString ring = erGul(Command6) ? Command6->text() : Command10->text();
+    r.ordning = ring.left(3);
+    r.ring = ring.mid(4);
+    r.identMet = kode(Combo15);
+    r.metall = kode(Combo16);
+    r.andreMerker = kode(Combo1);
+    r.art = KodeFraListetekst(Command7->text());
+    r.manipulert = kode(Combo2);
+    r.flyttet = kode(Combo3);
+    r.fangstmetode = kode(Combo4);
+    r.lokkemetode = kode(Combo5);
+    r.kjonn = kode(Combo6);
+    r.alder = kode(Combo7);
+    r.status = kode(Combo8);
+    r.kullstorrelse = kode(Combo9);
+    r.ungealder = kode(Combo10);
+    r.ungealderNoyaktighet = kode(Combo11);
+    r.forhold = kode(Combo18);
+    r.omstendigheter = kode(Combo17);
+    r.omstendigheterAntatt = kode(Combo19);
+    r.dato = Text1->text();
+    r.datoNoyaktighet = kode(Combo12);
+    r.tid = Text2->text();
+    r.lokalitet = Command8->text();
+    r.biometri = Biometristreng;
+    r.kommentar = Text6->toPlainText();
+    r.ringmerker = kode(Combo13);
+    const QString ringmerker = Combo13->currentText();
+    r.ringmerkerNavn = ringmerker.left(ringmerker.lastIndexOf(QStringLiteral(" [")));
+    r.gruppe = kode(Combo14);
+    const bool fargekode =
+        !Command59->isHidden() && OversettTilNorsk(Command59->text(), Spraak) != QLatin1String("Fargekode");
+    r.fargekode = fargekode ? Command59->text() : QString();
+    return r;
+}
+
+void Frm_Merkedata::NullstillBiometriOgFargekode()
+{
+    Biometristreng.clear();
+    knappeflate(Command9);
+    Command9->setText(T(QStringLiteral("Lagre 'biometri")));
+    Command59->setText(T(QStringLiteral("Fargekode")));
+}
+
+void Frm_Merkedata::Command6_Click()
+{
+    Steg = 10;
+    const QString art = KodeFraListetekst(Command7->text());
+    const bool utenArt = art.isEmpty() || art == QLatin1String("99999") || art == QLatin1String("00000") ||
+                         art == QLatin1String("24998");
+    auto fraBeholdningen = [&] { return utenArt ? VelgRingserie(art) : VelgRingForArt(art, art); };
+    QString ring;
+    Utenom = false;
+    if (erSentralen()) {
+        if (msg::MsgBox(T(QStringLiteral("Skal det legges inn ringer utenom ringbeholdningen?")),
+                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
+            ring = VelgRingUtenforBeholdning().value_or(QString());
+            Utenom = true;
+        } else {
+            ring = fraBeholdningen();
+        }
+    } else {
+        ring = fraBeholdningen();
+        if (!utenArt && ring.isEmpty() && Avbrutt == 0)
+            ring = VelgRingserie(art);
+    }
+    Steg = 20;
+    if (ring.isEmpty() || ErRingenMerket(ring)) {
+        Reset_form();
+        return;
+    }
+
+    Steg = 30;
+    bakgrunn(Command6, Gul);
+    Command6->setText(ring);
+    Feltene(true);
+    Command52->setEnabled(true);
+    Command53->setEnabled(true);
+    Command55->setEnabled(false);
+    Command56->setEnabled(false);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18,
+                                          Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
+        bakgrunn(w, Hvit);
+    Command33->setVisible(true);
+    // The looked-up ring waits while a new ringing is entered.
+    for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command13, Command14, Command37, Command64})
+        w->setEnabled(false);
+    Command15->setVisible(false);
+    Frame9->setVisible(false);
+    Combo20->setEnabled(false);
+    bakgrunn(Combo20, Lysgraa);
+    NullstillBiometriOgFargekode();
+    Text6->clear();
+    SettFargerPå();
+}
+
+bool Frm_Merkedata::Sjekk()
+{
+    Sjekkgrunnlag g;
+    g.nyMerking = erGul(Command6);
+    g.skilletegn = Datoskilletegn();
+    for (const QString &navn : MistetRingListerPaForste())
+        g.forsteValg = g.forsteValg && findChild<QComboBox *>(navn)->currentIndex() == 0;
+    if (SjekkRegistrering(Felter(), g))
+        return true;
+    frm_Feilmeldinger::VisHvisFeil();
+    return false;
+}
+
+void Frm_Merkedata::Command1_Click()
+{
+    Steg = 10;
+    if (!Sjekk())
+        return;
+
+    Steg = 20;
+    const Registrering r = Felter();
+    const bool nyMerking = erGul(Command6);
+    Lagring l;
+    l.art = nyMerking          ? Lagringsart::NyMerking
+            : erGul(Command37) ? Lagringsart::NyKontroll
+            : erGul(Command64) ? Lagringsart::NyttGjenfunn
+                               : Lagringsart::Endring;
+    l.id = ValgtPostID;
+    l.gruppekode = r.gruppe;
+    // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
+    if (!nyMerking && r.metall == QLatin1String("5")) {
+        if (!erSentralen() &&
+            msg::MsgBox(T(QStringLiteral("Er metallringen byttet med en ring fra din ringbeholdning?")),
+                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
+            l.nyRing = VelgRingForArt(r.art, r.art);
+            l.nyRingFraBeholdning = true;
+        } else {
+            l.nyRing = HentByttetRing();
+        }
+        if (l.nyRing.isEmpty())
+            return;
+    }
+
+    Steg = 30;
+    const QString ringtekst = r.ordning + QLatin1Char(' ') + r.ring;
+    if (!LagreRegistrering(r, l).skrevet)
+        return;
+    m_sistLagret = LesDatotekst(Text1->text());
+    prev_date = Text1->text();
+    if (Text6->isEnabled() && !Check2->isChecked())
+        Text6->clear();
+
+    Steg = 40;
+    if (nyMerking) {
+        const QString neste = NesteRingnummer(Command6->text());
+        if (Avbrutt == -1) {
+            Reset_form();
+            return;
+        }
+        Command6->setText(neste);
+        NullstillBiometriOgFargekode();
+        SettFargerPå();
+        return;
+    }
+    SettFargerAv();
+    Reset_form();
+    Command10->setText(ringtekst);
+    Command6->setEnabled(true);
+    Command38->setEnabled(true);
+    Frame9->setVisible(true);
+    Command15->setVisible(true);
+    VisRegistrering();
+}
+
+void Frm_Merkedata::Command5_Click()
+{
+    Reset_form();
+    // The record shown before comes back as it is stored.
+    if (ValgtPostID >= 0) {
+        const auto [ordning, ring10] = RingForPost(ValgtPostID);
+        if (!ordning.isEmpty()) {
+            LesRingensPoster(ordning, ring10);
+            GåTilPostMedID(rsMerkedata, ValgtPostID);
+            VisRegistrering();
+        }
+    }
+}
+
+void Frm_Merkedata::Command7_Click()
+{
+    const QString art = VelgArtFraListe(Command7->text());
+    if (art.isEmpty())
+        return;
+    Command7->setText(art);
+    if (KodeFraListetekst(art) == QLatin1String("99999"))
+        SettMistetRing(art);
+    else if (Command1->isEnabled())
+        Command9->setEnabled(true);
+}
+
+void Frm_Merkedata::Command8_Click()
+{
+    const QString linje = VelgLokalitet();
+    if (linje.isEmpty())
+        return;
+    Command8->setText(linje);
+    VisLokalitetsdata(linje);
+}
+
+void Frm_Merkedata::Command10_Click()
+{
+    if (erGul(Command10)) {
+        // The ring of a row can only be changed when the row has its key.
+        if (ValgtPostID >= 0 && rsMerkedata.isOpen() && !rsMerkedata.eof() && !rsMerkedata.bof() &&
+            rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty())
+            msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
+                                         "ikke mulig å endre dette ringnummeret.")),
+                        msg::vbInformation);
+        return;
+    }
+    Steg = 10;
+    const QString valgt = VelgRingnummer();
+    if (valgt.isEmpty())
+        return;
+    Steg = 20;
+    if (valgt.startsWith(QLatin1Char('['))) {
+        const qint64 id = KodeFraListetekst(valgt).toLongLong();
+        const auto [ordning, ring10] = RingForPost(id);
+        ValgtPostID = id;
+        LesRingensPoster(ordning, ring10);
+        GåTilPostMedID(rsMerkedata, id);
+        Velg(Combo17, 0);
+        VisRegistrering();
+        Reset_form();
+        Command2->setText(T(QStringLiteral("Fjern post")));
+        return;
+    }
+    // A new control or recovery of a ring without records here.
+    ValgtPostID = -1;
+    LesRingensPoster(valgt.left(3), EURINGRingnummer(valgt.mid(4)));
+    Command10->setText(valgt);
+    Command10->setToolTip(valgt);
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + valgt);
+    Reset_form();
+    UtenomRing->setChecked(true);
+    if (NyKontroll == -1)
+        Command37_Click();
+    else
+        Command64_Click();
+}
+
+void Frm_Merkedata::StegRing(const QString &fortegn)
+{
+    const QString tekst = Command10->text();
+    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
+    if (ny.isEmpty())
+        return;
+    LesRingensPoster(tekst.left(3), EURINGRingnummer(ny));
+    if (rsMerkedata.eof()) {
+        // No rows on that ring: the ring shown stays.
+        LesRingensPoster(tekst.left(3), EURINGRingnummer(tekst.mid(4)));
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        return;
+    }
+    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    VisRegistrering();
+    knappeflate(Command10);
+    Reset_form();
+}
+
+void Frm_Merkedata::Command13_Click() { StegRing(QStringLiteral("+")); }
+void Frm_Merkedata::Command14_Click() { StegRing(QStringLiteral("-")); }
+
+void Frm_Merkedata::Command15_Click()
+{
+    Command6->setEnabled(false);
+    ÅpneForEditering();
+    SettFargerPå();
+}
+
+void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold,
+                                  const QString &omstendighet)
+{
+    bakgrunn(knapp, Gul);
+    Command6->setEnabled(false);
+    (knapp == Command37 ? Command64 : Command37)->setEnabled(false);
+    ÅpneForEditering();
+    SettFargerPå();
+    NullstillBiometriOgFargekode();
+    VelgKode(Combo16, metall);
+    VelgKode(Combo18, forhold);
+    VelgKode(Combo17, omstendighet);
+    Text1->setText(Datotekst(m_sistLagret.isValid() ? m_sistLagret : idag(), Datoskilletegn()));
+    if (rsMerkedata.isOpen() && ValgtPostID >= 0)
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+}
+
+void Frm_Merkedata::Command37_Click()
+{
+    Kontrollmodus(Command37, QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("20"));
+}
+
+void Frm_Merkedata::Command64_Click()
+{
+    Kontrollmodus(Command64, QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("01"));
+}
+
+void Frm_Merkedata::Command52_Click() { StegNyRing(QStringLiteral("-")); }
+void Frm_Merkedata::Command53_Click() { StegNyRing(QStringLiteral("+")); }
+
+void Frm_Merkedata::StegNyRing(const QString &fortegn)
+{
+    if (!erGul(Command6))
+        return;
+    const QString tekst = Command6->text();
+    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
+    // A ring that already has a ringing gets no second one.
+    if (ny.isEmpty() || ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny))
+        return;
+    Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
+    NullstillBiometriOgFargekode();
+    SettFargerPå();
+}
+
+// ---- Date and time ------------------------------------------------------------------------------
+
+void Frm_Merkedata::Text1_GotFocus()
+{
+    prev_date = Text1->text();
+    Text1->selectAll();
+}
+
+void Frm_Merkedata::Text1_Change()
+{
+    const QString t = Text1->text();
+    if (m_prover || !(t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))))
+        return;
+    const QString ny = FlyttDato(prev_date, t.startsWith(QLatin1Char('+')) ? 1 : -1, idag(), Datoskilletegn());
+    if (!ny.isEmpty())
+        prev_date = ny;
+    m_prover = true;
+    Text1->setText(prev_date);
+    m_prover = false;
+    Text1->selectAll();
+}
+
+void Frm_Merkedata::Text1_LostFocus()
+{
+    if (m_prover || !Text1->isEnabled())
+        return;
+    m_prover = true;
+    const QChar s = Datoskilletegn();
+    const Datoprove p = ProvDato(FullforDato(Text1->text(), prev_date, s), prev_date, idag(), s);
+    Text1->setText(p.tekst);
+    m_prover = false;
+    if (!p.melding.isEmpty())
+        msg::MsgBox(T(p.melding), msg::vbExclamation);
+}
+
+void Frm_Merkedata::Text1_DblClick()
+{
+    if (!Text1->isEnabled())
+        return;
+    const QDate start = ErGyldigDato(Text1->text()) ? LesDatotekst(Text1->text()) : idag();
+    if (const auto d = VelgDato(start))
+        Text1->setText(Datotekst(*d, Datoskilletegn()));
+}
+
+void Frm_Merkedata::Command11_Click()
+{
+    bool stoppet = false;
+    const QString ny = FlyttDato(Text1->text(), 1, idag(), Datoskilletegn(), &stoppet);
+    if (stoppet)
+        QApplication::beep();
+    else if (!ny.isEmpty())
+        Text1->setText(ny);
+}
+
+void Frm_Merkedata::Command12_Click()
+{
+    const QString ny = FlyttDato(Text1->text(), -1, idag(), Datoskilletegn());
+    if (!ny.isEmpty())
+        Text1->setText(ny);
+}
+
+void Frm_Merkedata::Text2_GotFocus()
+{
+    prev_time = Text2->text();
+    Text2->selectAll();
+}
+
+void Frm_Merkedata::Text2_LostFocus()
+{
+    if (m_prover || !Text2->isEnabled())
+        return;
+    const Tidsprove p = ProvTid(Text2->text());
+    Text2->setText(p.tekst);
+    if (p.avvist)
+        msg::MsgBox(T(QStringLiteral("Ulovlig tid angitt")), msg::vbInformation);
+}
+
+void Frm_Merkedata::Text2_DblClick()
+{
+    if (Text2->isEnabled())
+        Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
+}
+
+void Frm_Merkedata::Text2_Pluss()
+{
+    prev_time = TimeSteg(prev_time, true);
+    Text2->setText(prev_time);
+    Text2->setFocus();
+    Text2->setSelection(2, 2);
+}
+
+void Frm_Merkedata::Command39_Click()
+{
+    prev_time = Text2->text();
+    Text2_Pluss();
+}
+
+void Frm_Merkedata::Command40_Click()
+{
+    prev_time = TimeSteg(Text2->text(), false);
+    Text2->setText(prev_time);
+    Text2->setFocus();
+    Text2->selectAll();
+}
+
+bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
+{
+    if (o == Text1 || o == Text2) {
+        if (e->type() == QEvent::FocusOut) {
+            const auto r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                Vakt([&] { o == Text1 ? Text1_LostFocus() : Text2_LostFocus(); });
+        } else if (e->type() == QEvent::MouseButtonDblClick) {
+            Vakt([&] { o == Text1 ? Text1_DblClick() : Text2_DblClick(); });
+            return true;
+        } else if (o == Text2 && e->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent *>(e)->text() == QLatin1String("+")) {
+            Vakt([this] { Text2_Pluss(); });
+            return true;
+        }
+    } else if (o == Combo6 && e->type() == QEvent::KeyPress) {
+        // The digits choose male, female and unknown; the list still sees the key.
+        const QString t = static_cast<QKeyEvent *>(e)->text();
+        const int i = t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : t == QLatin1String("3") ? 0 : -1;
+        if (i >= 0)
+            Vakt([this, i] { Velg(Combo6, i); });
+    }
+    return Skjema::eventFilter(o, e);
+}
+
+// ---- Closing ------------------------------------------------------------------------------------
+
+bool Frm_Merkedata::Avslutt()
+{
+    if (Command1->isEnabled()) {
+        if (msg::MsgBox(T(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?")),
+                        msg::vbYesNo | msg::vbDefaultButton2) == msg::vbYes) {
+            if (!Sjekk())
+                return false;
+            Command1_Click();
+        }
+    }
+    Command1->setEnabled(false);
+    return true;
+}
+
+void Frm_Merkedata::Command3_Click()
+{
+    if (!Avslutt())
+        return;
+    m_lukker = true;
+    close();
+}
+
+void Frm_Merkedata::closeEvent(QCloseEvent *e)
+{
+    if (!m_lukker && Command1->isEnabled())
+        Vakt([this] { Avslutt(); });
+    Skjema::closeEvent(e);
+}
+
+}  // namespace tj

@@ -1,0 +1,166 @@
+#pragma once
+// The general entry form: a ringing, a control or a recovery, one RingingData row at a time. The
+// row being entered lives in the controls until "Lagre data" hands it to the validator and the
+// writer (entry/Registrering); the form's mode is the colour of its mode buttons.
+#include "common/ui/Vindu.h"
+#include "entry/Registrering.h"
+
+#include <QDate>
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace tj {
+
+class Fokusfelt;
+namespace ui {
+class ClickLabel;
+}
+
+class Frm_Merkedata : public Skjema {
+    Q_OBJECT
+public:
+    Frm_Merkedata();
+
+    // Mode buttons and the ring.
+    QPushButton *Command6;                           // "'Nymerking"
+    QPushButton *Command10;                          // "'Ringmerket fugl"
+    QPushButton *Command13, *Command14;              // "+", "-" of the ring looked up
+    QPushButton *Command52, *Command53, *Command54;  // "-", "+", "-->" of a new ringing
+    QGroupBox *Frame9;                               // "Ny registrering for …"
+    QPushButton *Command37, *Command64;              // "Kontroll", "Gjenfunn"
+    QPushButton *Command38;                          // "Alle reg."
+
+    // Record fields.
+    QPushButton *Command7;  // species
+    QComboBox *Combo1, *Combo2, *Combo3, *Combo4, *Combo5, *Combo6, *Combo7, *Combo8, *Combo9, *Combo10, *Combo11,
+        *Combo12, *Combo13, *Combo14, *Combo15, *Combo16, *Combo17, *Combo18, *Combo19;
+    QGroupBox *Frame6;       // "Ungedata"
+    Fokusfelt *Text1;        // date
+    Fokusfelt *Text2;        // time
+    QPushButton *Command8;   // locality
+    QPushButton *Command4;   // "'Endre"
+    QPushButton *Command9;   // biometrics
+    QPushButton *Command59;  // "Fargekode"
+    QPlainTextEdit *Text6;   // comment
+    QLineEdit *Text5;        // hidden
+    QCheckBox *Check2;       // "Husk kommentar"
+    QCheckBox *UtenomRing;   // hidden
+    QLabel *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label9, *Label12, *Label13, *Label14, *Label15,
+        *Label16, *Label17, *Label18, *Label19, *Label24, *Label25, *Label26, *Label27, *Label28, *Label29, *Label31,
+        *Label32, *Label33, *Label34, *Label35, *Label36;
+    QLabel *Label20, *Label21, *Label22;  // the locality's place, coordinates and accuracy
+
+    // Field aids.
+    QPushButton *Command41, *Command42, *Command43;  // "Hunn", "Hann", "Ukjent"
+    QPushButton *Command44, *Command45, *Command46, *Command47, *Command48, *Command49, *Command50, *Command51;
+    QPushButton *Command11, *Command12;  // date "+", "-"
+    QPushButton *Command39, *Command40;  // hour "+", "-"
+
+    // Record buttons.
+    QPushButton *Command1;   // "Lagre data"
+    QPushButton *Command2;   // "Like merkinger"
+    QPushButton *Command5;   // "Avbryt"
+    QPushButton *Command15;  // "R&ediger data"
+    QPushButton *Command3;   // "A&vslutt registrering"
+
+    // Lock boxes, templates, recent lists, help and side buttons: their places, not yet in use.
+    QVector<QPushButton *> Laaseknapper;  // Command16 … Command32, Command34 … Command36
+    QPushButton *Command33, *Command62;
+    QPushButton *Command58, *Command65, *Command57, *Command60, *Command56, *Command55, *Command66;
+    QVector<QPushButton *> Command63;  // "?" 0-16
+    ui::ClickLabel *Label8;
+    QGroupBox *Frame7, *Frame8, *Frame5;
+    QVector<ui::ClickLabel *> Label10, Label11;
+    QListWidget *List1, *List2, *List3, *List4;
+    QComboBox *Combo20;
+
+    // Form variables.
+    QString Biometristreng;
+    QString prev_date, prev_time;
+    bool Utenom = false;
+    bool UtenomTarsus = false;
+
+    void Reset_form();
+    void SettFargerPå();
+    void SettFargerAv();
+    void ÅpneForEditering();
+    bool ErKontrollEllerGjenfunn() const;
+    void VisRegistrering();
+    void SettMistetRing(const QString &art);
+
+    // The row as the controls hold it.
+    Registrering Felter() const;
+
+    void Command1_Click();
+    void Command3_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command14_Click();
+    void Command15_Click();
+    void Command37_Click();
+    void Command64_Click();
+    void Command39_Click();
+    void Command40_Click();
+    void Command52_Click();
+    void Command53_Click();
+    void Text1_GotFocus();
+    void Text1_Change();
+    void Text1_LostFocus();
+    void Text1_DblClick();
+    void Text2_GotFocus();
+    void Text2_LostFocus();
+    void Text2_DblClick();
+    void Text2_Pluss();
+
+protected:
+    void Form_Load() override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    // Chooses entry `i` of a list, and runs its reaction also when the entry stays the same.
+    void Velg(QComboBox *liste, int i);
+    // Chooses the entry that carries the code (none when no entry does).
+    void VelgKode(QComboBox *liste, const QString &kode);
+    void Reaksjon(QComboBox *liste);
+    void Combo1_Click();
+    void Combo6_Click();
+    void Combo7_Click();
+    void Combo9_Click();
+    void Combo12_Click();
+    // Opens or closes the entry fields with their labels, quick buttons and steppers, and the
+    // save, cancel, locality, biometrics and colour-code buttons.
+    void Feltene(bool apne);
+    void VisLokalitetsdata(const QString &linje);
+    void Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold, const QString &omstendighet);
+    void StegRing(const QString &fortegn);
+    void StegNyRing(const QString &fortegn);
+    // The validator on the controls; shows the error list and gives false when it refuses.
+    bool Sjekk();
+    void NullstillBiometriOgFargekode();
+    // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
+    bool Avslutt();
+
+    QList<QComboBox *> m_lister;       // Combo1 … Combo19
+    QList<QWidget *> m_feltetiketter;  // the field labels
+    QList<QPushButton *> m_kjonnknapper, m_alderknapper;
+    QDate m_sistLagret;  // the date of the last record saved
+    bool m_lukker = false;
+    bool m_prover = false;  // a field test is running
+};
+
+}  // namespace tj

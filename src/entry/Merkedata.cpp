@@ -1,0 +1,116 @@
+#include "entry/Merkedata.h"
+
+#include "common/Globals.h"
+#include "common/Kodetekst.h"
+#include "common/Listetekst.h"
+#include "places/Lokalitet.h"
+#include "places/Lokalitetsregler.h"
+#include "places/Stedkode.h"
+#include "platform/db/Recordset.h"
+
+#include <QPair>
+
+namespace tj {
+
+const QList<Kodetabell> &Kodetabeller()
+{
+    static const QList<Kodetabell> t{
+        {"OMI", "OMILang", "OMICode", "OmiText", "Combo1", 0, false},
+        {"PIM", "PIMLang", "PimCode", "PimText", "Combo15", 0, false},
+        {"MRI", "MRILang", "MRICode", "mritext", "Combo16", 2, false},
+        {"Manipulated", "ManipulatedLang", "ManipulatedCode", "Manipulatedtext", "Combo2", 8, false},
+        {"MovedBefore", "MovedBeforeLang", "MovedBeforeCode", "MovedBeforetext", "Combo3", 3, true},
+        {"CIR", "CIRLang", "CirCode", "CIRText", "Combo17", 0, false},
+        {"Condition", "ConditionLang", "ConditionCode", "Conditiontext", "Combo18", 0, false},
+        {"CP", "CPLang", "CPCode", "CPtext", "Combo19", 0, false},
+        {"CM", "CMLang", "CMCode", "CMtext", "Combo4", 1, false},
+        {"CL", "CLLang", "CLCode", "CLtext", "Combo5", 0, false},
+        {"Sex", "SexLang", "SexCode", "Sextxt", "Combo6", 0, false},
+        {"S", "SLang", "scode", "Stext", "Combo8", 0, false},
+        {"BS", "BSLang", "BSCode", "BSText", "Combo9", 1, false},
+        {"PA", "PALang", "PACode", "PAText", "Combo10", 1, false},
+        {"aoPA", "AoPALang", "AoPACode", "AoPAText", "Combo11", 1, false},
+        {"Age", "AgeLang", "AgeCode", "AgeText", "Combo7", 0, false},
+        {"AOD", "AoDLang", "AodCode", "Aodtext", "Combo12", 0, false}};
+    return t;
+}
+
+const Kodetabell *KodetabellFor(const QString &liste)
+{
+    for (const Kodetabell &t : Kodetabeller())
+        if (liste == QLatin1String(t.liste))
+            return &t;
+    return nullptr;
+}
+
+QStringList LesKodeliste(const Kodetabell &t, const QString &sprak)
+{
+    // The table and column names are the fixed ones above; the language is bound.
+    QString sql = QStringLiteral("Select %1, %2 from %3 where %4 = ?")
+                      .arg(QLatin1String(t.kodekolonne), QLatin1String(t.tekstkolonne), QLatin1String(t.tabell),
+                           QLatin1String(t.sprakkolonne));
+    if (t.sortert)
+        sql += QStringLiteral(" order by ") + QLatin1String(t.kodekolonne);
+    QStringList l;
+    for (db::Recordset rs(cnBasisdata, sql, {sprak}); !rs.eof(); rs.MoveNext())
+        l << rs.text(QLatin1String(t.kodekolonne)) + QStringLiteral(" = ") + rs.text(QLatin1String(t.tekstkolonne));
+    return l;
+}
+
+Lisenslister LesLisenslister()
+{
+    Lisenslister l;
+    for (db::Recordset rs(cnProfil, QStringLiteral("Select lisenskode from Profiltabell where lisenskode IS NOT NULL"));
+         !rs.eof(); rs.MoveNext()) {
+        const QString kode = rs.text(QStringLiteral("lisenskode"));
+        if (kode.trimmed().isEmpty())
+            continue;
+        const QString tekst = LisensTekst(kode);
+        (ErRingmerker(tekst) ? l.ringmerkere : l.grupper) << tekst + QStringLiteral(" [") + kode + QLatin1Char(']');
+    }
+    return l;
+}
+
+bool HarBiometri()
+{
+    for (db::Recordset rs(cnProfil, QStringLiteral("Select Biometri from Profiltabell")); !rs.eof(); rs.MoveNext())
+        if (!rs.text(QStringLiteral("Biometri")).trimmed().isEmpty())
+            return true;
+    return false;
+}
+
+qint64 SisteMerkingID()
+{
+    const QVariant id = cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData where EUMetalRi = '2'"));
+    return id.isNull() ? -1 : id.toLongLong();
+}
+
+QPair<QString, QString> RingForPost(qint64 id)
+{
+    db::Recordset rs(cnRingdata, QStringLiteral("Select EUScheme, EUIdentnum from RingingData where ID = ?"), {id});
+    if (rs.eof())
+        return {};
+    return {rs.text(QStringLiteral("EUScheme")), rs.text(QStringLiteral("EUIdentnum"))};
+}
+
+void LesRingensPoster(const QString &ordning, const QString &ring10)
+{
+    rsMerkedata.Open(cnRingdata,
+                     QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
+                     {ordning, ring10});
+}
+
+Lokalitetsdata LesLokalitetsdata(const QString &linje, const QString &sprak)
+{
+    const auto l = DelLokalitetslinje(linje);
+    if (!l)
+        return {};
+    QStringList sted{LandFraStedkode(l->stedkode), FylkeFraStedkode(l->stedkode), KommuneFraStedkode(l->stedkode)};
+    sted.removeAll(QString());
+    const QString noyaktighet = KomboTekstForKode(l->noyaktighet, Noyaktighetsliste(sprak));
+    const int likhet = noyaktighet.indexOf(QStringLiteral(" = "));
+    return {sted.join(QStringLiteral("/")), FormaterKoordinater(l->koordinater, false),
+            likhet < 0 ? QString() : noyaktighet.mid(likhet + 3)};
+}
+
+}  // namespace tj

@@ -1,0 +1,48 @@
+#pragma once
+// What the general entry form reads while it opens and shows a record: its code lists, the
+// ringer and group lists of the profile, whether biometrics are offered, the newest ringing, a
+// ring's rows, and the details of a locality line.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace tj {
+
+// A code list of the form: its reference table and columns, its control and its entry at start.
+struct Kodetabell {
+    const char *tabell, *sprakkolonne, *kodekolonne, *tekstkolonne, *liste;
+    int start;
+    bool sortert;  // by code
+};
+// The seventeen lists in the order the form fills them.
+const QList<Kodetabell> &Kodetabeller();
+// The table of a list ("Combo17" …); null for another name.
+const Kodetabell *KodetabellFor(const QString &liste);
+// "code = text" of every row in the language, in stored order (or by code).
+QStringList LesKodeliste(const Kodetabell &t, const QString &sprak);
+
+// The profile's licence codes as "text [code]": single ringers and the others (groups, stations,
+// the centre), in stored order; blank codes left out.
+struct Lisenslister {
+    QStringList ringmerkere, grupper;
+};
+Lisenslister LesLisenslister();
+
+// Whether a profile row lists biometric variables.
+bool HarBiometri();
+
+// The key of the newest ringing (EUMetalRi "2", largest ID); -1 for none.
+qint64 SisteMerkingID();
+// The scheme and 10-character ring of a row; empty for none.
+QPair<QString, QString> RingForPost(qint64 id);
+// rsMerkedata := every row of the ring, oldest first.
+void LesRingensPoster(const QString &ordning, const QString &ring10);
+
+// The detail labels of a locality line: country/region/municipality, coordinates as text, the
+// accuracy's text; all "" for a line that is none.
+struct Lokalitetsdata {
+    QString sted, koordinater, noyaktighet;
+};
+Lokalitetsdata LesLokalitetsdata(const QString &linje, const QString &sprak);
+
+}  // namespace tj

@@ -1,0 +1,349 @@
+#include "entry/Registrering.h"
+
+#include "common/DatoTid.h"
+#include "common/Feilliste.h"
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "common/Kodetekst.h"
+#include "common/Loggfil.h"
+#include "common/Oversett.h"
+#include "common/PostID.h"
+#include "common/Poster.h"
+#include "common/Ringnummer.h"
+#include "places/AvstandMellomPoster.h"
+#include "places/Lokalitet.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QPair>
+#include <cstdlib>
+
+namespace tj {
+
+double Tekstverdi(const QString &tekst)
+{
+    int i = 0;
+    while (i < tekst.size() && tekst.at(i) == QLatin1Char(' '))
+        ++i;
+    int slutt = i;
+    if (slutt < tekst.size() && (tekst.at(slutt) == QLatin1Char('-') || tekst.at(slutt) == QLatin1Char('+')))
+        ++slutt;
+    bool punktum = false;
+    while (slutt < tekst.size()) {
+        const QChar c = tekst.at(slutt);
+        if (c == QLatin1Char('.') && !punktum)
+            punktum = true;
+        else if (!c.isDigit() || c.unicode() > 127)
+            break;
+        ++slutt;
+    }
+    bool ok = false;
+    const double v = tekst.mid(i, slutt - i).toDouble(&ok);
+    return ok ? v : 0;
+}
+
+bool ErMerkingSomTekst(const QString &metall) { return metall < QLatin1String("4"); }
+bool ErMerking(const QString &metall) { return Tekstverdi(metall) < 4; }
+bool ErKontroll(const QString &forhold) { return forhold > QLatin1String("3"); }
+
+QStringList Tidsfeil(const QString &tid)
+{
+    QStringList l;
+    const QString strek = QStringLiteral("--");
+    if (tid.size() != 4)
+        l << T(QStringLiteral("Feil i tidsangivelse (antall tegn)"));
+    if (tid.indexOf(QLatin1Char('-'), 2) >= 0 && tid.right(2) != strek)
+        l << T(QStringLiteral("Feil i tidsangivelse (minuttangivelse)"));
+    if (tid.left(2) != strek && Tekstverdi(tid.left(2)) > 23)
+        l << T(QStringLiteral("Feil i tidsangivelse (timeangivelse)"));
+    if (tid.right(2) != strek && Tekstverdi(tid.right(2)) > 59)
+        l << T(QStringLiteral("Feil i tidsangivelse (minuttangivelse)"));
+    return l;
+}
+
+QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g)
+{
+    QStringList l;
+    if (r.ringmerker.isEmpty())
+        l << T(QStringLiteral("Du må velge en ringmerker."));
+    if (g.nyMerking && Tekstverdi(r.metall) > 3)
+        l << T(QStringLiteral("Ved nymerking kan ikke fuglen allerede ha ring. Da er det i tilfelle en kontroll."));
+    if (r.art == QLatin1String("99999") && !g.forsteValg)
+        l << T(QStringLiteral("Ringen er mistet. Du kan kun endre dato, merker og gruppe."));
+    if (r.kommentar.contains(QLatin1Char('\'')))
+        l << T(QStringLiteral("Ikke lov å bruke tegnet ' i kommentarene."));
+    const QList<QPair<const QString *, const char *>> koder{{&r.andreMerker, "Feil i andre merker"},
+                                                            {&r.art, "Feil i artsangivelse"},
+                                                            {&r.fangstmetode, "Feil i fangstmetode"},
+                                                            {&r.lokkemetode, "Feil i lokkemetode"},
+                                                            {&r.kjonn, "Feil i kjønn"},
+                                                            {&r.alder, "Feil i alder"},
+                                                            {&r.status, "Feil i status"}};
+    for (const auto &[kode, linje] : koder)
+        if (kode->isEmpty())
+            l << T(QString::fromUtf8(linje));
+    if (!ErGyldigDato(r.dato, g.idag, g.skilletegn))
+        l << T(QStringLiteral("Feil i dato"));
+    l << Tidsfeil(r.tid);
+    return l;
+}
+
+bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g)
+{
+    feilliste::Tom();
+    const QStringList l = Registreringsfeil(r, g);
+    for (const QString &linje : l)
+        feilliste::LeggTil(linje);
+    return l.isEmpty();
+}
+
+QString IsoDato(const QString &dato)
+{
+    const QDate d = QDate::fromString(dato.mid(6, 4) + dato.mid(3, 2) + dato.left(2), QStringLiteral("yyyyMMdd"));
+    return d.isValid() ? d.toString(Qt::ISODate) : QString();
+}
+
+QString Loggtekst(Lagringsart art, const Registrering &r)
+{
+    const char *handling = "Editering foretatt";
+    switch (art) {
+    case Lagringsart::NyMerking: handling = "Ny merking innlagt"; break;
+    case Lagringsart::NyKontroll: handling = "Ny kontroll innlagt"; break;
+    case Lagringsart::NyttGjenfunn: handling = "Nytt gjenfunn innlagt"; break;
+    case Lagringsart::Endring: break;
+    }
+    return T(QString::fromUtf8(handling)) + QStringLiteral(" (") + r.ordning + QLatin1Char(' ') + r.ring +
+           QStringLiteral(", ") + ArtsnavnFraEUNr(r.art, Spraak) + QStringLiteral(", ") + r.lokalitet +
+           QLatin1Char(')');
+}
+
+namespace {
+
+using Kolonner = QList<QPair<QString, QVariant>>;
+
+// The columns the form sets, on a new row and an edited one alike.
+Kolonner skjemakolonner(const Registrering &r)
+{
+    const Lokalitet sted = DelLokalitetslinje(r.lokalitet).value_or(Lokalitet{});
+    const QString dato = IsoDato(r.dato);
+    return {{QStringLiteral("EUScheme"), r.ordning},
+            {QStringLiteral("EUIdentMet"), r.identMet},
+            {QStringLiteral("EUIdentnum"), EURINGRingnummer(r.ring)},
+            {QStringLiteral("EUMetalRi"), r.metall},
+            {QStringLiteral("EUOtherMI"), r.andreMerker},
+            {QStringLiteral("EUSpeciesP"), r.art},
+            {QStringLiteral("EUManipulated"), r.manipulert},
+            {QStringLiteral("EUMoved"), r.flyttet},
+            {QStringLiteral("EUCatchingMet"), r.fangstmetode},
+            {QStringLiteral("EUCatchingLur"), r.lokkemetode},
+            {QStringLiteral("EUSexP"), r.kjonn},
+            {QStringLiteral("EUAgeP"), r.alder},
+            {QStringLiteral("EUStatus"), r.status},
+            {QStringLiteral("EUBroodSize"), r.kullstorrelse},
+            {QStringLiteral("EUPullusAge"), r.ungealder},
+            {QStringLiteral("EUAccPullusAge"), r.ungealderNoyaktighet},
+            {QStringLiteral("EUDate"), dato.isEmpty() ? QVariant() : QVariant(dato)},
+            {QStringLiteral("EUAccDate"), r.datoNoyaktighet},
+            {QStringLiteral("EUTime"), r.tid},
+            {QStringLiteral("EUPLaceCode"), sted.stedkode},
+            {QStringLiteral("EUCoordinates"), sted.koordinater},
+            {QStringLiteral("EUAccCoordinates"), sted.noyaktighet},
+            {QStringLiteral("EUCondition"), r.forhold},
+            {QStringLiteral("EUCircumstances"), r.omstendigheter},
+            {QStringLiteral("EUCircumstancesPres"), r.omstendigheterAntatt},
+            {QStringLiteral("EUBiometrical"), r.biometri},
+            {QStringLiteral("Free"), r.kommentar},
+            {QStringLiteral("NOPlace"), sted.navn},
+            {QStringLiteral("NOGroup"), r.gruppe},
+            {QStringLiteral("NOLicense"), r.ringmerker},
+            {QStringLiteral("NORingerFinder"), r.ringmerkerNavn},
+            {QStringLiteral("NOColorRing"), r.fargekode}};
+}
+
+// The fixed columns of a new row: the centre's conclusions empty, figures not yet computed, not
+// reported, its key and its replacement ring ("" for none).
+Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &sisteRing)
+{
+    return {{QStringLiteral("EUVerification"), QStringLiteral("0")},
+            {QStringLiteral("EUSpeciesC"), QString()},
+            {QStringLiteral("EUSexC"), QString()},
+            {QStringLiteral("EUAgeC"), QString()},
+            {QStringLiteral("EUEURINGcodeIdent"), QStringLiteral("4")},
+            {QStringLiteral("EUDistance"), QStringLiteral("-1")},
+            {QStringLiteral("EUDirection"), QStringLiteral("-1")},
+            {QStringLiteral("EUElapsedTime"), QStringLiteral("-1")},
+            {QStringLiteral("NOInDate"), idag.toString(Qt::ISODate)},
+            {QStringLiteral("NOReported"), QStringLiteral("X")},
+            {QStringLiteral("NORCircum"), QString()},
+            {QStringLiteral("NoreXRingnr"), QString()},
+            {QStringLiteral("NOReference"), QString()},
+            {QStringLiteral("NOCatchingsite"), QStringLiteral("-")},
+            {QStringLiteral("NOID"), noid},
+            {QStringLiteral("NOLastRingnumber"), sisteRing}};
+}
+
+// The status of an edited row: a reported change goes to the centre only if the user says so.
+QString endretStatus(const QString &lagret)
+{
+    QString sporsmal;
+    if (lagret == QLatin1String("R"))
+        sporsmal = QStringLiteral("Merkingen er tidligere rapportert. Skal endringen rapporteres til sentralen?");
+    else if (lagret == QLatin1String("E"))
+        sporsmal = QStringLiteral("Merkingen er tidligere rapportert og var allerede merket som 'Endret'. Skal "
+                                  "endringene fortsatt rapporteres til sentralen?");
+    else
+        return QStringLiteral("X");
+    return msg::MsgBox(T(sporsmal), msg::vbYesNo | msg::vbQuestion) == msg::vbYes ? QStringLiteral("E")
+                                                                                  : QStringLiteral("R");
+}
+
+// The whole days between the two records' dates, without sign; "-1" when a date is missing.
+QString dagerMellom(const db::Recordset &a, const db::Recordset &b)
+{
+    const QDate da = QDate::fromString(a.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
+    const QDate db_ = QDate::fromString(b.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
+    if (!da.isValid() || !db_.isValid())
+        return QStringLiteral("-1");
+    return QString::number(std::abs(da.daysTo(db_)));
+}
+
+struct Funntall {
+    QString avstand, retning, dager;
+};
+
+// The figures of an encounter from its ringing; "-1" for what cannot be computed.
+Funntall beregnFunntall(const db::Recordset &merking, const db::Recordset &funn)
+{
+    auto ellers = [](const QString &t) { return t.isEmpty() ? QStringLiteral("-1") : t; };
+    return {ellers(BeregnAvstandMellomPoster(merking, funn)), ellers(BeregnRetningMellomPoster(merking, funn)),
+            dagerMellom(merking, funn)};
+}
+
+void lagreFunntall(const QVariant &id, const Funntall &f)
+{
+    cnRingdata.Execute(
+        QStringLiteral("Update RingingData set EUElapsedTime = ?, EUDistance = ?, EUDirection = ? where ID = ?"),
+        {f.dager, f.avstand, f.retning, id});
+}
+
+void taUtAvBeholdning(const QString &ordning, const QString &ring10)
+{
+    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
+}
+
+}  // namespace
+
+Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
+{
+    int steg = 10;
+    Lagringsresultat res;
+    try {
+        const bool ny = l.art != Lagringsart::Endring;
+        QString status = QStringLiteral("X");
+        if (!ny)
+            status = endretStatus(db::Tekst(
+                cnRingdata.Scalar(QStringLiteral("Select NOReported from RingingData where ID = ?"), {l.id})));
+
+        steg = 20;
+        const QString nyRing10 = l.nyRing.trimmed().isEmpty() ? QString() : EURINGRingnummer(l.nyRing.mid(4));
+        const QString sisteRing = nyRing10.isEmpty() ? QString() : l.nyRing.left(3) + nyRing10;
+        const QString ring10 = EURINGRingnummer(r.ring);
+        QString melding;
+        {
+            db::Transaction t(cnRingdata, db::Transaction::Immediate);
+            Kolonner k = skjemakolonner(r);
+            if (ny) {
+                // The counter starts at 0 whenever a form opens: a key another form gave in the
+                // same second is passed over. The unique index stops what slips past.
+                QString noid;
+                do
+                    noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
+                while (cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid})
+                           .toLongLong() > 0);
+                k += nyRadkolonner(noid, l.naa.date(), sisteRing);
+            } else {
+                k.append({QStringLiteral("NOReported"), status});
+                if (!sisteRing.isEmpty())
+                    k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
+            }
+            steg = 30;
+            QStringList navn;
+            QVariantList verdier;
+            for (const auto &[kolonne, verdi] : k) {
+                navn << kolonne;
+                verdier << verdi;
+            }
+            if (ny) {
+                cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
+                                       .arg(navn.join(QStringLiteral(", ")),
+                                            QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                                   verdier);
+                res.id = cnRingdata
+                             .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
+                                     {verdier.at(navn.indexOf(QStringLiteral("NOID")))})
+                             .toLongLong();
+            } else {
+                verdier << l.id;
+                if (cnRingdata.Execute(QStringLiteral("Update RingingData set %1 = ? where ID = ?")
+                                           .arg(navn.join(QStringLiteral(" = ?, "))),
+                                       verdier) != 1)
+                    throw Feil(3197, T(QStringLiteral("Posten finnes ikke lenger.")));
+                res.id = l.id;
+            }
+            steg = 40;
+            if (l.art == Lagringsart::NyMerking)
+                taUtAvBeholdning(r.ordning, ring10);
+            if (!nyRing10.isEmpty() && l.nyRingFraBeholdning)
+                taUtAvBeholdning(l.nyRing.left(3), nyRing10);
+
+            steg = 50;
+            db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {res.id});
+            if (ErMerking(r.metall)) {
+                // The ring's encounters take their figures from this ringing.
+                db::Recordset funn(cnRingdata,
+                                   QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ?"),
+                                   {r.ordning, ring10});
+                int oppdatert = 0;
+                for (; !funn.eof(); funn.MoveNext())
+                    if (!ErMerking(funn.text(QStringLiteral("EUMetalRi")))) {
+                        lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(rad, funn));
+                        ++oppdatert;
+                    }
+                if (oppdatert > 0)
+                    melding =
+                        T(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
+            } else {
+                db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
+                if (!merking.eof()) {
+                    const Funntall f = beregnFunntall(merking, rad);
+                    lagreFunntall(res.id, f);
+                    const QDate dato = QDate::fromString(IsoDato(r.dato), Qt::ISODate);
+                    melding = T(QStringLiteral("Gjenfunnet/kontrollen ble registrert")) + QLatin1Char(' ') +
+                              FormaterTidsrom(dato, f.dager.toInt(), Spraak) + QStringLiteral(" [") +
+                              T(QStringLiteral("totalt")) + QLatin1Char(' ') + f.dager + QLatin1Char(' ') +
+                              T(QStringLiteral("dag(er)] etter merking. Avstand og retning fra merkeplassen var "
+                                               "henholdsvis")) +
+                              QLatin1Char(' ') + f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og")) +
+                              QLatin1Char(' ') + f.retning + QLatin1Char(' ') + T(QStringLiteral("grader"));
+                }
+            }
+            t.commit();
+        }
+        res.skrevet = true;
+
+        steg = 60;
+        ValgtPostID = res.id;
+        rsMerkedata.Open(
+            cnRingdata,
+            QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
+            {r.ordning, ring10});
+        GåTilPostMedID(rsMerkedata, res.id);
+        if (!melding.isEmpty())
+            msg::MsgBox(melding, msg::vbInformation);
+        SkrivTilLoggfil(Loggtekst(l.art, r));
+    } catch (const std::exception &e) {
+        VisStandardFeil(e, steg, QStringLiteral("LagreRegistrering"));
+    }
+    return res;
+}
+
+}  // namespace tj

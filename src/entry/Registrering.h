@@ -1,0 +1,84 @@
+#pragma once
+// One RingingData row as an entry form gathers it, the rules it must pass before it is written,
+// and the writer: the row built from the values, then the follow-up steps (reporting status, the
+// ring stock, the figures of the ring's encounters, the notices and the log line). The windows
+// gather the values and show the result; the station form shares the same writer.
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+namespace tj {
+
+// The number a text begins with, blanks in front passed over: "15" 15, "1." 1, "-5" -5, and 0
+// for "--", "ab" or "".
+double Tekstverdi(const QString &tekst);
+
+// Record kind by the metal-ring code. As text (EUMetalRi < '4', as the statements compare) and
+// by its numeric value, under which a blank or empty code counts as a ringing.
+bool ErMerkingSomTekst(const QString &metall);
+bool ErMerking(const QString &metall);
+// An encounter whose condition is above "3" (alive) is a control, any other a recovery.
+bool ErKontroll(const QString &forhold);
+
+// The values of one row: codes as the lists give them (KodeFraListetekst), the rest as shown.
+struct Registrering {
+    QString ordning;  // EUScheme
+    QString ring;     // the ring as shown, without filler dots
+    QString identMet, metall, andreMerker, art, manipulert, flyttet, fangstmetode, lokkemetode, kjonn, alder, status,
+        kullstorrelse, ungealder, ungealderNoyaktighet, forhold, omstendigheter, omstendigheterAntatt;
+    QString dato;  // as typed: DD, separator, MM, separator, YYYY
+    QString datoNoyaktighet;
+    QString tid;        // four characters
+    QString lokalitet;  // the locality line (name, coordinates, accuracy, place code)
+    QString biometri, kommentar;
+    QString ringmerker, ringmerkerNavn, gruppe;  // licence codes and the ringer's name
+    QString fargekode;                           // NOColorRing
+};
+
+// What the validator needs beyond the values.
+struct Sjekkgrunnlag {
+    bool nyMerking = false;  // a new ringing is entered
+    bool forsteValg = true;  // every list that a lost ring presets shows its first entry
+    QDate idag = QDate::currentDate();
+    QChar skilletegn = QLatin1Char('.');
+};
+
+// Every rule the record breaks, one translated line each, in the order the rules are tested.
+QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g);
+// Fills the error list (emptied first) with the lines; true when the record may be written.
+bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g);
+
+// The time tests of the validator on a four-character time text.
+QStringList Tidsfeil(const QString &tid);
+
+enum class Lagringsart { NyMerking, NyKontroll, NyttGjenfunn, Endring };
+
+struct Lagring {
+    Lagringsart art = Lagringsart::NyMerking;
+    qint64 id = -1;                    // the row edited
+    QString gruppekode;                // the code in a new row's NOID
+    QString nyRing;                    // a replacement ring as "ZAN ....12345"; "" for none
+    bool nyRingFraBeholdning = false;  // the replacement ring leaves the stock
+    QDateTime naa = QDateTime::currentDateTime();
+};
+
+struct Lagringsresultat {
+    bool skrevet = false;
+    qint64 id = -1;
+};
+
+// The date text of the form (DD?MM?YYYY) as the stored ISO date; "" when it is no date.
+QString IsoDato(const QString &dato);
+
+// Writes the row (a new one, or the row `l.id` changed), a new ringing's ring and a replacement
+// ring out of the stock and the figures of the ring's encounters, in one transaction; then the
+// notices and the log line. An edited row that was reported asks whether the change goes to the
+// centre. A failure shows the standard message and writes nothing. Afterwards rsMerkedata holds
+// the ring's rows by date, on the row written, and ValgtPostID is its key.
+Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l);
+
+// The action of the log line of a save.
+QString Loggtekst(Lagringsart art, const Registrering &r);
+
+}  // namespace tj

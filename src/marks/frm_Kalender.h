@@ -1,0 +1,46 @@
+#pragma once
+// "Kalender": a month calendar from which a date is picked. Asked through VelgDato.
+#include "common/ui/Vindu.h"
+
+#include <QDate>
+#include <optional>
+
+class QCalendarWidget;
+class QPushButton;
+
+namespace tj {
+
+class frm_Kalender : public Skjema {
+    Q_OBJECT
+public:
+    frm_Kalender();
+
+    QCalendarWidget *MonthView1;
+    QPushButton *Command2;  // "&OK"
+    QPushButton *Command1;  // "&Avbryt"
+
+    // The chosen date once the dialog has closed; nothing when cancelled.
+    std::optional<QDate> Valgt() const { return m_valgt; }
+
+    void Command1_Click();
+    void Command2_Click();
+    // The close box cancels like "&Avbryt".
+    void reject() override;
+
+private:
+    std::optional<QDate> m_valgt;
+};
+
+// The date picked in the calendar, which opens on `start`; nothing when cancelled. Sets Avbrutt
+// (0 chosen, -1 cancelled).
+std::optional<QDate> VelgDato(const QDate &start);
+
+// "Tastatur - tall": the digit keys laid out as a calculator; no window opens it.
+class frm_Talltastatur : public Skjema {
+    Q_OBJECT
+public:
+    frm_Talltastatur();
+    QVector<QPushButton *> Command1;  // "1" … "9", "0", ","
+};
+
+}  // namespace tj

@@ -1,0 +1,389 @@
+#include <QWidget>
+
+#include "../rings/Ringtest.h"
+#include "Fixture.h"
+#include "Registreringstest.h"
+#include "TestMain.h"
+
+#include "common/Feilliste.h"
+#include "common/Globals.h"
+#include "common/Ringnummer.h"
+#include "common/Tekstfil.h"
+#include "entry/Registrering.h"
+#include "places/Lokalitet.h"
+
+#include <QFile>
+
+using namespace tj;
+using tj::test::Dialogs;
+using tj::test::felt;
+using tj::test::loggen;
+
+namespace {
+
+const QString Lista = Lokalitetslinje(
+    {0, QStringLiteral("Lista fyr"), QStringLiteral("+580600+0063400"), QStringLiteral("0"), QStringLiteral("NOVA")});
+const QString Oslo = Lokalitetslinje(
+    {0, QStringLiteral("Oslo"), QStringLiteral("+595500+0104500"), QStringLiteral("0"), QStringLiteral("NOOS")});
+
+Registrering merking(const QString &ring = QStringLiteral("7654321")) { return tj::test::enMerking(ring); }
+
+Registrering kontroll(const QString &dato, const QString &sted)
+{
+    Registrering r = merking();
+    r.metall = QStringLiteral("4");
+    r.dato = dato;
+    r.lokalitet = sted;
+    r.ringmerker = QStringLiteral("2002");
+    return r;
+}
+
+Lagring lagring(Lagringsart art, qint64 id = -1)
+{
+    Lagring l;
+    l.art = art;
+    l.id = id;
+    l.gruppekode = QStringLiteral("9001");
+    l.naa = QDateTime(QDate(2024, 6, 1), QTime(7, 45, 12));
+    return l;
+}
+
+qint64 antall(const QString &tabell)
+{
+    return cnRingdata.Scalar(QStringLiteral("Select count(*) from ") + tabell).toLongLong();
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(tj::Registrering)
+
+class TestRegistrering : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { PostIDTeller = 0; }
+
+    void newRingingStoresEveryColumnAndTakesTheRing()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654322")});
+        Dialogs d;
+
+        const Lagringsresultat res = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        QVERIFY(res.skrevet);
+        QCOMPARE(ValgtPostID, res.id);
+        QCOMPARE(rsMerkedata.value(QStringLiteral("ID")).toLongLong(), res.id);
+
+        const QList<std::pair<const char *, QString>> ventet{{"EUScheme", "ZAN"},
+                                                             {"EUIdentMet", "A0"},
+                                                             {"EUIdentnum", "...7654321"},
+                                                             {"EUVerification", "0"},
+                                                             {"EUMetalRi", "2"},
+                                                             {"EUOtherMI", "ZZ"},
+                                                             {"EUSpeciesP", "14640"},
+                                                             {"EUSpeciesC", ""},
+                                                             {"EUManipulated", "N"},
+                                                             {"EUMoved", "0"},
+                                                             {"EUCatchingMet", "M"},
+                                                             {"EUCatchingLur", "N"},
+                                                             {"EUSexP", "F"},
+                                                             {"EUSexC", ""},
+                                                             {"EUAgeP", "3"},
+                                                             {"EUAgeC", ""},
+                                                             {"EUStatus", "U"},
+                                                             {"EUBroodSize", "--"},
+                                                             {"EUPullusAge", "--"},
+                                                             {"EUAccPullusAge", "-"},
+                                                             {"EUDate", "2024-06-01"},
+                                                             {"EUAccDate", "0"},
+                                                             {"EUTime", "0730"},
+                                                             {"EUPLaceCode", "NOVA"},
+                                                             {"EUCoordinates", "+580600+0063400"},
+                                                             {"EUAccCoordinates", "0"},
+                                                             {"EUCondition", "8"},
+                                                             {"EUCircumstances", "20"},
+                                                             {"EUCircumstancesPres", "0"},
+                                                             {"EUEURINGcodeIdent", "4"},
+                                                             {"EUDistance", "-1"},
+                                                             {"EUDirection", "-1"},
+                                                             {"EUElapsedTime", "-1"},
+                                                             {"EUBiometrical", "VE:17.5!"},
+                                                             {"Free", "nett 3"},
+                                                             {"NOPlace", "Lista fyr"},
+                                                             {"NOGroup", "9001"},
+                                                             {"NOLicense", "1001"},
+                                                             {"NORingerFinder", "Ola Nordmann"},
+                                                             {"NOInDate", "2024-06-01"},
+                                                             {"NOReported", "X"},
+                                                             {"NOID", "R20240601074512-9001-0"},
+                                                             {"NOLastRingnumber", ""},
+                                                             {"NOColorRing", ""},
+                                                             {"NOCatchingsite", "-"}};
+        for (const auto &[kolonne, verdi] : ventet)
+            QCOMPARE(felt(res.id, QString::fromUtf8(kolonne)), verdi);
+        QCOMPARE(PostIDTeller, 1L);
+
+        // The ring left the stock; the next one is still there.
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
+        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
+        QVERIFY(loggen().contains(QStringLiteral(": Ny merking innlagt (ZAN 7654321, Kjøttmeis, ") + Lista + ")"));
+        QVERIFY(d.shown.isEmpty());  // a ring without encounters gives no notice
+    }
+
+    void controlGetsItsFiguresFromTheRinging()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+
+        d.answer(msg::vbOK);
+        const Lagringsresultat k =
+            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
+        QVERIFY(k.skrevet);
+        QCOMPARE(felt(k.id, QStringLiteral("EUElapsedTime")), QStringLiteral("10"));
+        const QString avstand = felt(k.id, QStringLiteral("EUDistance"));
+        const QString retning = felt(k.id, QStringLiteral("EUDirection"));
+        QCOMPARE(avstand.size(), 5);
+        QVERIFY2(avstand.trimmed().toInt() > 250 && avstand.trimmed().toInt() < 330, qPrintable(avstand));
+        QVERIFY(retning.trimmed().toInt() > 0 && retning.trimmed().toInt() < 90);  // north-east
+        QCOMPARE(d.shown.size(), 1);
+        const QString melding = d.shown.first().text;
+        QVERIFY2(melding.startsWith(QStringLiteral("Gjenfunnet/kontrollen ble registrert ")), qPrintable(melding));
+        QVERIFY(melding.contains(QStringLiteral(" [totalt 10 dag(er)] etter merking. Avstand og retning fra "
+                                                "merkeplassen var henholdsvis ") +
+                                 avstand + QStringLiteral(" kilometer og ") + retning + QStringLiteral(" grader")));
+        QCOMPARE(felt(k.id, QStringLiteral("NOReported")), QStringLiteral("X"));
+        QVERIFY(loggen().contains(QStringLiteral("Ny kontroll innlagt (ZAN 7654321, ")));
+        QCOMPARE(rsMerkedata.RecordCount(), 2);
+    }
+
+    void ringingSavedAfterItsEncountersUpdatesThem()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        // Without a ringing the encounter keeps "-1" and nothing is shown.
+        Registrering funn = kontroll(QStringLiteral("03.06.2024"), Lista);
+        funn.forhold = QStringLiteral("1");
+        const Lagringsresultat g = LagreRegistrering(funn, lagring(Lagringsart::NyttGjenfunn));
+        QVERIFY(g.skrevet);
+        QCOMPARE(felt(g.id, QStringLiteral("EUDistance")), QStringLiteral("-1"));
+        QVERIFY(d.shown.isEmpty());
+        QVERIFY(loggen().contains(QStringLiteral("Nytt gjenfunn innlagt (ZAN 7654321, ")));
+
+        d.expect(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QCOMPARE(felt(g.id, QStringLiteral("EUElapsedTime")), QStringLiteral("2"));
+        QCOMPARE(felt(g.id, QStringLiteral("EUDistance")).trimmed(), QStringLiteral("0"));
+        QCOMPARE(felt(g.id, QStringLiteral("EUDirection")), QStringLiteral("-1"));  // the same place
+        QCOMPARE(d.pending(), 0);
+    }
+
+    void editKeepsKeyConclusionsAndAsksAboutReporting_data()
+    {
+        QTest::addColumn<QString>("lagret");
+        QTest::addColumn<int>("svar");
+        QTest::addColumn<QString>("ventet");
+        QTest::newRow("reported, yes") << "R" << int(msg::vbYes) << "E";
+        QTest::newRow("reported, no") << "R" << int(msg::vbNo) << "R";
+        QTest::newRow("changed, yes") << "E" << int(msg::vbYes) << "E";
+        QTest::newRow("changed, no") << "E" << int(msg::vbNo) << "R";
+        QTest::newRow("new") << "X" << 0 << "X";
+        QTest::newRow("empty") << "" << 0 << "X";
+    }
+    void editKeepsKeyConclusionsAndAsksAboutReporting()
+    {
+        QFETCH(QString, lagret);
+        QFETCH(int, svar);
+        QFETCH(QString, ventet);
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        const qint64 id = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).id;
+        const QString noid = felt(id, QStringLiteral("NOID"));
+        cnRingdata.Execute(
+            QStringLiteral("Update RingingData set NOReported = ?, EUSpeciesC = '14620', EUSexC = 'M', "
+                           "EUAgeC = '5', EUVerification = '1', NOReference = '2024-00007' where ID = ?"),
+            {lagret, id});
+        if (lagret == QLatin1String("R"))
+            d.expect(QStringLiteral("Merkingen er tidligere rapportert. Skal endringen rapporteres til sentralen?"),
+                     svar);
+        else if (lagret == QLatin1String("E"))
+            d.expect(QStringLiteral("Merkingen er tidligere rapportert og var allerede merket som 'Endret'. Skal "
+                                    "endringene fortsatt rapporteres til sentralen?"),
+                     svar);
+
+        Registrering r = merking();
+        r.kjonn = QStringLiteral("M");
+        QVERIFY(LagreRegistrering(r, lagring(Lagringsart::Endring, id)).skrevet);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antall(QStringLiteral("RingingData")), 1);
+        QCOMPARE(felt(id, QStringLiteral("NOReported")), ventet);
+        QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
+        // The centre's conclusions, the key and the case reference stay.
+        QCOMPARE(felt(id, QStringLiteral("EUSpeciesC")), QStringLiteral("14620"));
+        QCOMPARE(felt(id, QStringLiteral("EUSexC")), QStringLiteral("M"));
+        QCOMPARE(felt(id, QStringLiteral("EUAgeC")), QStringLiteral("5"));
+        QCOMPARE(felt(id, QStringLiteral("EUVerification")), QStringLiteral("1"));
+        QCOMPARE(felt(id, QStringLiteral("NOID")), noid);
+        QCOMPARE(felt(id, QStringLiteral("NOReference")), QStringLiteral("2024-00007"));
+        QVERIFY(loggen().contains(QStringLiteral("Editering foretatt (ZAN 7654321, ")));
+    }
+
+    void keyOfAnotherFormIsPassedOverAndAClashRefused()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654322")});
+        Dialogs d;
+        const qint64 forste = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).id;
+
+        // A second form started its counter at 0 in the same second.
+        PostIDTeller = 0;
+        const qint64 andre = LagreRegistrering(merking(QStringLiteral("7654322")), lagring(Lagringsart::NyMerking)).id;
+        QCOMPARE(felt(forste, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-0"));
+        QCOMPARE(felt(andre, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-1"));
+
+        // The database refuses a shared key, and takes any number of empty ones.
+        QVERIFY_THROWS_EXCEPTION(db::DbError,
+                                 cnRingdata.Execute(QStringLiteral("Insert into RingingData (NOID) values (?)"),
+                                                    {QStringLiteral("R20240601074512-9001-1")}));
+        for (int i = 0; i < 2; ++i)
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (NOID, EUIdentnum) values ('', ?)"),
+                               {QString::number(i)});
+        QCOMPARE(antall(QStringLiteral("RingingData")), 4);
+    }
+
+    void failedSaveLeavesTheStockAndSaysSo()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("JA12345")});
+        Dialogs d;
+        // The stock delete runs, then the row's figures fail: nothing of it stays.
+        if (tj::test::onServer()) {
+            cnRingdata.Execute(QStringLiteral("Create function sperre() returns trigger as $$ begin raise exception "
+                                              "'sperret'; end $$ language plpgsql"));
+            cnRingdata.Execute(QStringLiteral("Create trigger sperre before update of EUElapsedTime on RingingData "
+                                              "for each row execute function sperre()"));
+        } else {
+            cnRingdata.Execute(QStringLiteral("Create trigger sperre before update of EUElapsedTime on RingingData "
+                                              "begin select raise(abort, 'sperret'); end"));
+        }
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
+        d.answer(msg::vbOK);
+        Lagring l = lagring(Lagringsart::NyKontroll);
+        l.nyRing = QStringLiteral("ZAN JA12345");
+        l.nyRingFraBeholdning = true;
+        const Lagringsresultat res = LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
+        QVERIFY(!res.skrevet);
+        QCOMPARE(d.shown.size(), 1);
+        QVERIFY(d.shown.first().text.startsWith(
+            QStringLiteral("Det er registrert en feil i programmet (LagreRegistrering)")));
+        QCOMPARE(antall(QStringLiteral("RingingData")), 1);
+        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN JA12345")));
+        QVERIFY(!loggen().contains(QStringLiteral("Ny kontroll innlagt")));
+    }
+
+    void replacementRingLeavesTheStock()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("JA12345")});
+        Dialogs d;
+        Lagring l = lagring(Lagringsart::NyKontroll);
+        l.nyRing = QStringLiteral("ZAN JA12345");
+        l.nyRingFraBeholdning = true;
+        const Lagringsresultat res = LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
+        QVERIFY(res.skrevet);
+        QCOMPARE(felt(res.id, QStringLiteral("NOLastRingnumber")), QStringLiteral("ZANJA...12345"));
+        QCOMPARE(felt(res.id, QStringLiteral("EUIdentnum")), QStringLiteral("...7654321"));
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN JA12345")));
+    }
+
+    void validatorListsEveryBrokenRule_data()
+    {
+        QTest::addColumn<Registrering>("r");
+        QTest::addColumn<bool>("nyMerking");
+        QTest::addColumn<bool>("forsteValg");
+        QTest::addColumn<QStringList>("linjer");
+
+        QTest::newRow("clean") << merking() << true << true << QStringList();
+        Registrering r = merking();
+        r.ringmerker.clear();
+        r.metall = QStringLiteral("4");
+        QTest::newRow("ringer, ringed bird")
+            << r << true << true
+            << QStringList{"Du må velge en ringmerker.", "Ved nymerking kan ikke fuglen allerede ha ring. Da er "
+                                                         "det i tilfelle en kontroll."};
+        QTest::newRow("control of a ringed bird")
+            << kontroll(QStringLiteral("02.06.2024"), Lista) << false << true << QStringList();
+        r = merking();
+        r.art = QStringLiteral("99999");
+        QTest::newRow("lost ring changed")
+            << r << true << false << QStringList{"Ringen er mistet. Du kan kun endre dato, merker og gruppe."};
+        QTest::newRow("lost ring presets") << r << true << true << QStringList();
+        r = merking();
+        r.kommentar = QStringLiteral("Ola's nett");
+        QTest::newRow("apostrophe") << r << true << true << QStringList{"Ikke lov å bruke tegnet ' i kommentarene."};
+        r = merking();
+        r.andreMerker.clear();
+        r.art.clear();
+        r.fangstmetode.clear();
+        r.lokkemetode.clear();
+        r.kjonn.clear();
+        r.alder.clear();
+        r.status.clear();
+        QTest::newRow("empty codes") << r << true << true << QStringList{"Feil i andre merker", "Feil i artsangivelse",
+                                                                         "Feil i fangstmetode", "Feil i lokkemetode",
+                                                                         "Feil i kjønn",        "Feil i alder",
+                                                                         "Feil i status"};
+        for (const char *dato : {"", "31.04.2024", "02.06.2024x", "03.06.2024", "1.6.2024"}) {
+            r = merking();
+            r.dato = QString::fromUtf8(dato);
+            QTest::addRow("date '%s'", dato) << r << true << true << QStringList{"Feil i dato"};
+        }
+        const QList<std::pair<const char *, QStringList>> tider{
+            {"1230", {}},
+            {"12--", {}},
+            {"----", {}},
+            {"1-30", {}},
+            {"123", {"Feil i tidsangivelse (antall tegn)"}},
+            {"2460", {"Feil i tidsangivelse (timeangivelse)", "Feil i tidsangivelse (minuttangivelse)"}},
+            {"12-5", {"Feil i tidsangivelse (minuttangivelse)"}},
+            {"12-9", {"Feil i tidsangivelse (minuttangivelse)"}}};
+        for (const auto &[tid, linjer] : tider) {
+            r = merking();
+            r.tid = QString::fromUtf8(tid);
+            QTest::addRow("time '%s'", tid) << r << true << true << linjer;
+        }
+        r = merking();
+        r.ringmerker.clear();
+        r.dato.clear();
+        r.tid = QStringLiteral("9");
+        QTest::newRow("order") << r << true << true
+                               << QStringList{"Du må velge en ringmerker.", "Feil i dato",
+                                              "Feil i tidsangivelse (antall tegn)"};
+    }
+    void validatorListsEveryBrokenRule()
+    {
+        QFETCH(Registrering, r);
+        QFETCH(bool, nyMerking);
+        QFETCH(bool, forsteValg);
+        QFETCH(QStringList, linjer);
+        Sjekkgrunnlag g;
+        g.nyMerking = nyMerking;
+        g.forsteValg = forsteValg;
+        g.idag = QDate(2024, 6, 2);
+        feilliste::LeggTil(QStringLiteral("left over"));
+        QCOMPARE(SjekkRegistrering(r, g), linjer.isEmpty());
+        QCOMPARE(feilliste::Linjer(), linjer);
+        feilliste::Tom();
+    }
+};
+
+TJ_TEST(TestRegistrering)
+#include "tst_registrering.moc"
