@@ -128,8 +128,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Command17, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Command17, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})

@@ -11,6 +11,8 @@
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
 #include "entry/Merkedata.h"
+#include "marks/frm_Biometri.h"
+#include "marks/frm_Fargemerking.h"
 #include "marks/frm_Kalender.h"
 #include "places/frm_Lokaliteter.h"
 #include "platform/msg/Dialogs.h"
@@ -416,6 +418,8 @@ Frm_Merkedata::Frm_Merkedata()
     Koble(Command6, &QPushButton::clicked, &Frm_Merkedata::Command6_Click);
     Koble(Command7, &QPushButton::clicked, &Frm_Merkedata::Command7_Click);
     Koble(Command8, &QPushButton::clicked, &Frm_Merkedata::Command8_Click);
+    Koble(Command9, &QPushButton::clicked, &Frm_Merkedata::Command9_Click);
+    Koble(Command59, &QPushButton::clicked, &Frm_Merkedata::Command59_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Merkedata::Command10_Click);
     Koble(Command11, &QPushButton::clicked, &Frm_Merkedata::Command11_Click);
     Koble(Command12, &QPushButton::clicked, &Frm_Merkedata::Command12_Click);
@@ -737,13 +741,7 @@ void Frm_Merkedata::VisRegistrering()
     VisLokalitetsdata(Command8->text());
 
     Biometristreng = t("EUBiometrical");
-    if (!Biometristreng.trimmed().isEmpty()) {
-        Command9->setText(T(QStringLiteral("'Biometri lagret")));
-        bakgrunn(Command9, Lysgronn);
-    } else {
-        knappeflate(Command9);
-        Command9->setText(T(QStringLiteral("Lagre 'biometri")));
-    }
+    VisBiometriKnapp();
     Text6->setPlainText(t("Free"));
 
     auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
@@ -876,11 +874,46 @@ Registrering Frm_Merkedata::Felter() const
     return r;
 }
 
+void Frm_Merkedata::VisBiometriKnapp()
+{
+    if (!Biometristreng.trimmed().isEmpty()) {
+        Command9->setText(T(QStringLiteral("'Biometri lagret")));
+        bakgrunn(Command9, Lysgronn);
+    } else {
+        knappeflate(Command9);
+        Command9->setText(T(QStringLiteral("Lagre 'biometri")));
+    }
+}
+
+void Frm_Merkedata::Command9_Click()
+{
+    Biometristreng = RedigerBiometri(Biometristreng);
+    VisBiometriKnapp();
+}
+
+void Frm_Merkedata::Command59_Click()
+{
+    // A cancelled editor leaves the code as it was.
+    const std::optional<QString> q = RedigerFargekode(Combo1->currentText(), Command59->text());
+    if (!q)
+        return;
+    if (!q->isEmpty()) {
+        Command59->setText(*q);
+        Command59->setVisible(true);
+        return;
+    }
+    const QString norsk = OversettTilNorsk(Command59->text(), Spraak);
+    if (norsk != QLatin1String("Fargekode") && !norsk.isEmpty() &&
+        msg::MsgBox(T(QStringLiteral("Vil du beholde koden som er registrert?")), msg::vbQuestion | msg::vbYesNo) ==
+            msg::vbYes)
+        return;
+    Command59->setText(T(QStringLiteral("Fargekode")));
+}
+
 void Frm_Merkedata::NullstillBiometriOgFargekode()
 {
     Biometristreng.clear();
-    knappeflate(Command9);
-    Command9->setText(T(QStringLiteral("Lagre 'biometri")));
+    VisBiometriKnapp();
     Command59->setText(T(QStringLiteral("Fargekode")));
 }
 

@@ -105,6 +105,8 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command8_Click();
+    void Command9_Click();
+    void Command59_Click();
     void Command10_Click();
     void Command11_Click();
     void Command12_Click();
@@ -152,6 +154,8 @@ private:
     // The validator on the controls; shows the error list and gives false when it refuses.
     bool Sjekk();
     void NullstillBiometriOgFargekode();
+    // The biometrics button as Biometristreng stands: stored or to be stored.
+    void VisBiometriKnapp();
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
 

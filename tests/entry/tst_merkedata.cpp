@@ -15,6 +15,9 @@
 #include "entry/Datofelt.h"
 #include "entry/Frm_Merkedata.h"
 #include "entry/Registrering.h"
+#include "marks/Biometri.h"
+#include "marks/frm_Biometri.h"
+#include "marks/frm_Fargemerking_Hals.h"
 #include "marks/frm_Kalender.h"
 #include "places/Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
@@ -251,6 +254,68 @@ private slots:
         QTest::mouseClick(w->Command52, Qt::LeftButton);
         QTest::mouseClick(w->Command52, Qt::LeftButton);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
+    }
+
+    // The colour-code and biometrics buttons edit the record's values; a cancel keeps them.
+    void colourCodeAndBiometricsFromTheButtons()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        Biometrivalg valg;
+        valg.faste[6] = valg.faste[10] = true;
+        LagreBiometrivalg(valg);
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);
+        velgArt(*w, QStringLiteral("Kjøttmeis"));
+        velgLokalitet(*w, QStringLiteral("Lista"));
+        int krage = -1;
+        for (int i = 0; i < w->Combo1->count() && krage < 0; ++i)
+            if (w->Combo1->itemText(i).startsWith(QLatin1Char('C')))
+                krage = i;
+        QVERIFY(krage >= 0);
+        w->Combo1->setCurrentIndex(krage);
+        QVERIFY(!w->Command59->isHidden());
+        const auto halsring = [&](const std::function<void(frm_Fargemerking_Hals *)> &inne) {
+            iDialog([&] { QTest::mouseClick(w->Command59, Qt::LeftButton); },
+                    [&] {
+                        auto *h = modal<frm_Fargemerking_Hals>();
+                        QVERIFY(h);
+                        inne(h);
+                    });
+        };
+        halsring([](frm_Fargemerking_Hals *h) {
+            QTest::keyClicks(h->Text1[0], QStringLiteral("r,g"));
+            QTest::mouseClick(h->Command4, Qt::LeftButton);
+        });
+        QCOMPARE(w->Command59->text(), QStringLiteral("Fargekode"));
+        halsring([](frm_Fargemerking_Hals *h) {
+            QTest::keyClicks(h->Text1[0], QStringLiteral("r,g"));
+            QTest::mouseClick(h->Command3, Qt::LeftButton);
+        });
+        QCOMPARE(w->Command59->text(), QStringLiteral(":NCR,G"));
+        halsring([](frm_Fargemerking_Hals *h) {
+            h->Text1[0]->clear();
+            QTest::mouseClick(h->Command4, Qt::LeftButton);
+        });
+        QCOMPARE(w->Command59->text(), QStringLiteral(":NCR,G"));
+
+        QVERIFY(!w->Command9->isHidden() && w->Command9->isEnabled());
+        iDialog([&] { QTest::mouseClick(w->Command9, Qt::LeftButton); },
+                [&] {
+                    auto *b = modal<frm_Biometri>();
+                    QVERIFY(b);
+                    QTRY_VERIFY(b->Text1[1]->isVisible());
+                    QTest::keyClicks(b->Text1[1], QStringLiteral("17.5"));
+                    QTest::keyClick(b->Text1[1], Qt::Key_Return);
+                });
+        QCOMPARE(w->Biometristreng, QStringLiteral("VE:17.5!"));
+        QCOMPARE(w->Command9->text(), QStringLiteral("'Biometri lagret"));
+
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY2(d.shown.isEmpty(), qPrintable(d.texts().join(QLatin1Char('|'))));
+        QCOMPARE(felt(sisteID(), QStringLiteral("NOColorRing")), QStringLiteral(":NCR,G"));
+        QCOMPARE(felt(sisteID(), QStringLiteral("EUBiometrical")), QStringLiteral("VE:17.5!"));
     }
 
     void refusedSaveListsEveryLineAndWritesNothing()

@@ -174,7 +174,9 @@ private slots:
         QVariantMap rad = fullRad();
         rad.insert(QStringLiteral("NOPlace"), QStringLiteral("Tjeldøya"));
         rad.insert(QStringLiteral("NOReported"), QStringLiteral("X"));
-        const qint64 a = leggInnRingingData(rad), b = leggInnRingingData(rad);
+        const qint64 a = leggInnRingingData(rad);
+        rad.insert(QStringLiteral("NOID"), QStringLiteral("k45b"));  // record keys are unique
+        const qint64 b = leggInnRingingData(rad);
         const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
         QFile gammel(path);
         QVERIFY(gammel.open(QIODevice::WriteOnly));
@@ -228,6 +230,7 @@ private slots:
         for (const char *s : {"X", "E"}) {
             QVariantMap rad = fullRad();
             rad.insert(QStringLiteral("NOReported"), QLatin1String(s));
+            rad.insert(QStringLiteral("NOID"), QStringLiteral("k45") + QLatin1String(s));
             leggInnRingingData(rad);
         }
         const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
@@ -283,11 +286,13 @@ private slots:
         Vindusoppsett o({}, {}, Profil::Sentralen);
         Ordning = ordning;
         leggInnArter();
+        int nr = 0;
         for (const QString &art : arter) {
             QVariantMap rad = fullRad();
             rad.insert(QStringLiteral("EUSpeciesP"), art);
             rad.insert(QStringLiteral("EUCoordinates"), QStringLiteral("+601234+0054321"));
             rad.insert(QStringLiteral("NOReported"), QStringLiteral("X"));
+            rad.insert(QStringLiteral("NOID"), QStringLiteral("k45-%1").arg(++nr));
             leggInnRingingData(rad);
         }
         const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
