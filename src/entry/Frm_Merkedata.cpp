@@ -1186,12 +1186,35 @@ void Frm_Merkedata::StegNyRing(const QString &fortegn)
         return;
     const QString tekst = Command6->text();
     const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    // A ring that already has a ringing gets no second one.
-    if (ny.isEmpty() || ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny))
+    if (ny.isEmpty())
         return;
+    // A ring that already has a ringing gets no second one; stepping back onto one not yet
+    // reported opens that ringing for correction.
+    if (ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny)) {
+        if (fortegn == QLatin1String("-"))
+            RettForrigeMerking(tekst.left(3), EURINGRingnummer(ny));
+        return;
+    }
     Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
     NullstillBiometriOgFargekode();
     SettFargerPå();
+}
+
+void Frm_Merkedata::RettForrigeMerking(const QString &ordning, const QString &ring10)
+{
+    LesRingensPoster(ordning, ring10);
+    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
+        if (ErMerking(rsMerkedata.text(QStringLiteral("EUMetalRi"))) &&
+            rsMerkedata.text(QStringLiteral("NOReported")).trimmed() != QLatin1String("R"))
+            break;
+    }
+    if (rsMerkedata.eof())
+        return;
+    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    VisRegistrering();
+    knappeflate(Command6);
+    Reset_form();
+    Command15_Click();
 }
 
 // ---- Date and time ------------------------------------------------------------------------------

@@ -155,6 +155,8 @@ private:
     bool Sjekk();
     void NullstillBiometriOgFargekode();
     // The biometrics button as Biometristreng stands: stored or to be stored.
+    // Opens the ring's ringing for correction while it is not reported.
+    void RettForrigeMerking(const QString &ordning, const QString &ring10);
     void VisBiometriKnapp();
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();

@@ -248,12 +248,22 @@ private slots:
         QVERIFY(w->Biometristreng.isEmpty());
         QCOMPARE(w->prev_date, iDag());
 
-        // The steppers move the new ring, but not back onto the ring just ringed.
+        // The steppers move the new ring; back onto the ring just ringed they open its ringing
+        // for correction, and saving changes that row rather than adding one.
         QTest::mouseClick(w->Command53, Qt::LeftButton);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654323"));
         QTest::mouseClick(w->Command52, Qt::LeftButton);
-        QTest::mouseClick(w->Command52, Qt::LeftButton);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
+        QTest::mouseClick(w->Command52, Qt::LeftButton);
+        QVERIFY(erGul(w->Command10) && !w->Command6->isEnabled());
+        QCOMPARE(w->Text6->toPlainText(), QStringLiteral("nett 3"));
+        QTest::mouseClick(w->Command42, Qt::LeftButton);  // "Hann"
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY2(d.shown.isEmpty(), qPrintable(d.texts().join(QLatin1Char('|'))));
+        QCOMPARE(antallRader(), 1);
+        QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
+        QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("X"));
+        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
     }
 
     // The colour-code and biometrics buttons edit the record's values; a cancel keeps them.
