@@ -661,31 +661,31 @@ QString NasjonalRing(const QString &serie, qint64 n)
     return EURINGRingnummer(serie.trimmed() + QStringLiteral("%1").arg(n, siffer, 10, QLatin1Char('0')));
 }
 
-Ringimport ImporterRingserier(const std::function<void(qint64, qint64)> &fremdrift)
+Ringimport ImporterRingserier(const std::function<void(const Ringimport &, qint64, qint64)> &fremdrift)
 {
     db::Recordset rs(cnRingdata,
                      QStringLiteral("Select Serie, Fra_Nummer, Til_Nummer, Inst, Merker, Dato from Ringer"));
+    const auto fra = [&] { return rs.value(QStringLiteral("Fra_Nummer")).toLongLong(); };
+    const auto til = [&] { return rs.value(QStringLiteral("Til_Nummer")).toLongLong(); };
+    const auto iRaden = [&] { return std::max<qint64>(0, til() - fra() + 1); };
     qint64 totalt = 0;
     for (; !rs.eof(); rs.MoveNext())
-        totalt += std::max<qint64>(0, rs.value(QStringLiteral("Til_Nummer")).toLongLong() -
-                                          rs.value(QStringLiteral("Fra_Nummer")).toLongLong() + 1);
+        totalt += iRaden();
     Ringimport r;
     qint64 gjort = 0;
     db::Transaction t(cnRingdata);
     for (rs.MoveFirst(); !rs.eof(); rs.MoveNext()) {
         const QString serie = rs.text(QStringLiteral("Serie"));
-        const qint64 fra = rs.value(QStringLiteral("Fra_Nummer")).toLongLong();
-        const qint64 til = rs.value(QStringLiteral("Til_Nummer")).toLongLong();
         // A series without digits of its own gives no valid ring.
         if (NasjonalRing(serie, 0).isEmpty()) {
             ++r.avvisteRader;
-            gjort += std::max<qint64>(0, til - fra + 1);
+            gjort += iRaden();
             continue;
         }
         const QString inst = rs.text(QStringLiteral("Inst"));
         const QVariant merker = rs.value(QStringLiteral("Merker"));
         const QVariant dato = rs.value(QStringLiteral("Dato"));
-        for (qint64 n = fra; n <= til; ++n) {
+        for (qint64 n = fra(), siste = til(); n <= siste; ++n) {
             const QString ring10 = NasjonalRing(serie, n);
             const int skrevet = cnRingdata.Execute(
                 QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
@@ -696,7 +696,7 @@ Ringimport ImporterRingserier(const std::function<void(qint64, qint64)> &fremdri
             if (skrevet == 0)
                 ++r.iBeholdningen;
             if (fremdrift)
-                fremdrift(++gjort, totalt);
+                fremdrift(r, ++gjort, totalt);
         }
     }
     t.commit();

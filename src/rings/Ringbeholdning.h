@@ -147,8 +147,9 @@ struct Ringimport {
     int avvisteRader = 0;   // ranges of a series without digits, left out
 };
 // Every range of Ringer in one transaction, rings already in the stock (same institution and
-// stored form) left out. `fremdrift` gets the rings done and the rings in all ranges.
-Ringimport ImporterRingserier(const std::function<void(qint64 gjort, qint64 totalt)> &fremdrift = {});
+// stored form) left out. `fremdrift` gets the count so far, the rings done and the rings in all ranges.
+Ringimport
+ImporterRingserier(const std::function<void(const Ringimport &hittil, qint64 gjort, qint64 totalt)> &fremdrift = {});
 
 // The search for one ring of the stock.
 // The scheme codes offered by the installation's scheme.

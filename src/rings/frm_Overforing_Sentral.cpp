@@ -1,6 +1,5 @@
 #include "rings/frm_Overforing_Sentral.h"
 
-#include "common/Kodetekst.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
@@ -77,7 +76,7 @@ void frm_Overforing_Sentral::Label3_Click()
     const QString kode = VelgRingmerker(FinnRingmerkerValg{}).value_or(QString()).trimmed();
     if (kode.isEmpty())
         return;
-    const QString oppforing = LisensTekst(kode) + QStringLiteral(" [") + kode + QLatin1Char(']');
+    const QString oppforing = Lisensoppforing(kode);
     if (!FinnesIKombo(oppforing, Combo2))
         Combo2->addItem(oppforing);
     Combo2->setCurrentIndex(Combo2->findText(oppforing));

@@ -53,11 +53,10 @@ void frm_PuttInnRinger::Command1_Click()
         }
     } ferdig{this};
     Ventepeker v(this);
-    int lagtTil = 0;
-    m_resultat = ImporterRingserier([&](qint64 gjort, qint64 totalt) {
+    m_resultat = ImporterRingserier([&](const Ringimport &hittil, qint64 gjort, qint64 totalt) {
         ProgressBar1->setMaximum(int(std::min<qint64>(totalt, INT_MAX)));
         ProgressBar1->setValue(int(std::min<qint64>(gjort, INT_MAX)));
-        Label1->setText(QString::number(++lagtTil));
+        Label1->setText(QString::number(hittil.lagtTil));
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     });
     Label1->setText(QString::number(m_resultat.lagtTil));

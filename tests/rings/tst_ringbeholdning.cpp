@@ -989,7 +989,10 @@ private slots:
                     overfor("TA012399", "TA012345");
                     overfor("TA012345", "TB012399");
                     overfor("TA012301", "TA012350");
-                    t->Combo2->setCurrentIndex(0);
+                    // The finder's entry has one blank before "[": it comes beside the loaded one.
+                    finnRingmerker(t->Label3, Kari);
+                    QCOMPARE(Oppforinger(t->Combo2), QStringList({kari, "Ola Nordmann  [1001]", Kari}));
+                    QCOMPARE(t->Combo2->currentText(), Kari);
                     overfor("", "");
                     t->Combo1->setCurrentIndex(1);
                     overfor("TA012301", "TA012350");
