@@ -8,8 +8,10 @@
 #include "rings/frm_Fjern_Ringer.h"
 #include "rings/frm_Nye_Ringer.h"
 #include "rings/frm_Overforing_Av_ringer.h"
+#include "rings/frm_Overforing_Sentral.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "rings/frm_SokRingnummer.h"
 #include "rings/ui/Ventepeker.h"
 
 #include <QComboBox>
@@ -119,16 +121,10 @@ Frm_Ringbeholdning::Frm_Ringbeholdning(QWidget *parent) : Skjema(parent)
     Koble(Command4, &QPushButton::clicked, &Frm_Ringbeholdning::Command4_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Ringbeholdning::Command5_Click);
     Koble(Command6, &QPushButton::clicked, &Frm_Ringbeholdning::Command6_Click);
-
-    // The stock search window is not part of this program yet.
-    Command5->setEnabled(false);
 }
 
 void Frm_Ringbeholdning::Form_Load()
 {
-    // The centre's transfer window is not part of this program yet.
-    if (erSentralen() && Ordning != QLatin1String("ZUK"))
-        Command3->setEnabled(false);
     if (erEnkeltmerker())
         Command3->setVisible(false);
     // No condition, and in the centre's profile of the national edition an empty window.
@@ -263,10 +259,12 @@ void Frm_Ringbeholdning::Command1_Click()
 
 void Frm_Ringbeholdning::Command3_Click()
 {
-    // The centre of the national edition has a transfer window of its own (not built yet; the
-    // button is disabled for it).
-    if (erSentralen() && Ordning != QLatin1String("ZUK"))
+    // The centre of the national edition moves whole ranges of a scheme in a window of its own.
+    if (erSentralen() && Ordning != QLatin1String("ZUK")) {
+        frm_Overforing_Sentral d(this);
+        d.Vis();
         return;
+    }
     if (ValgtRingserie().isEmpty()) {
         msg::MsgBox(T(QStringLiteral("Velg først ringserien som skal overføres.")), msg::vbInformation);
         return;
@@ -280,7 +278,8 @@ void Frm_Ringbeholdning::Command3_Click()
 
 void Frm_Ringbeholdning::Command5_Click()
 {
-    // The stock search window comes with the ring look-up; the button waits for it.
+    frm_SokRingnummer d(this);
+    d.Vis();
 }
 
 void Frm_Ringbeholdning::Command6_Click() { close(); }

@@ -130,3 +130,42 @@ QString OverforingLoggtekst(const Overforing &o, int flyttet);
 int Overfor(const Overforing &o);
 
 }  // namespace tj
+
+namespace tj {
+
+// National ring ranges (table Ringer) loaded into the stock.
+// The national series as the hidden list holds them: "EA [5]", the digits of the number part.
+QStringList NasjonaleSerier();
+// The digits of a national series (blanks around it ignored); 0 when the series has no entry.
+int SifferISerie(const QString &serie);
+// The stored form of number n of a series: the number alone for a numeric series, else zero-padded
+// to the series' digits; "" for a series that is neither.
+QString NasjonalRing(const QString &serie, qint64 n);
+struct Ringimport {
+    int lagtTil = 0;        // rows written
+    int iBeholdningen = 0;  // rings the stock already held, left out
+    int avvisteRader = 0;   // ranges of a series without digits, left out
+};
+// Every range of Ringer in one transaction, rings already in the stock (same institution and
+// stored form) left out. `fremdrift` gets the count so far, the rings done and the rings in all ranges.
+Ringimport
+ImporterRingserier(const std::function<void(const Ringimport &hittil, qint64 gjort, qint64 totalt)> &fremdrift = {});
+
+// The search for one ring of the stock.
+// The scheme codes offered by the installation's scheme.
+QStringList Sokeordninger();
+// The translated answer for a ring as typed: not given, not found, or its holder and date.
+QString SokRingnummer(const QString &ordning, const QString &ring);
+
+// The centre's transfer of a range of one scheme (Norwegian in every language).
+// The first refusal of the two rings as typed and the receiver's entry; "" when they pass.
+QString SjekkSentralOverforing(const QString &forsteRing, const QString &sisteRing, const QString &mottaker);
+// The stock rings of the scheme from the first to the last stored form.
+int TellSentralOverforing(const QString &ordning, const QString &forsteRing, const QString &sisteRing);
+// Hands them to the receiver's code with today's date; returns the rows moved.
+int SentralOverfor(const QString &ordning, const QString &forsteRing, const QString &sisteRing,
+                   const QString &mottaker);
+// The receivers offered at load: "name  [code]" for each licence with a numeric code, by name.
+QStringList SentraleMottakere();
+
+}  // namespace tj

@@ -42,6 +42,7 @@
 #include "rings/frm_Overforing_Av_ringer.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "rings/frm_SokRingnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 
@@ -114,6 +115,7 @@ const QList<Testvindu> &vinduer()
         {"frm_RingDetaljer", apne<frm_RingDetaljer>(QStringList{QStringLiteral(
                                  "ZAN JA12345 - JA12399 (A). Innehaver: Ola [1001] Totalt: 55 ringer")})},
         {"frm_Ringlister", apne<frm_Ringlister>(QList<Beholdningsrad>{})},
+        {"frm_SokRingnummer", apne<frm_SokRingnummer>()},
         {"frm_Hent_Ringnummer", apne<frm_Hent_Ringnummer>()},
         {"frm_Merking_Norge", apne<frm_Merking_Norge>(MerkingNorge{})},
         {"frm_ByttetRing", apne<frm_ByttetRing>()},

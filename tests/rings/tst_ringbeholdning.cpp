@@ -2,6 +2,7 @@
 #include "Ringtest.h"
 #include "TestMain.h"
 
+#include "common/DatoTid.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Ringnummer.h"
@@ -16,8 +17,11 @@
 #include "rings/frm_Fjern_Ringer.h"
 #include "rings/frm_Nye_Ringer.h"
 #include "rings/frm_Overforing_Av_ringer.h"
+#include "rings/frm_Overforing_Sentral.h"
+#include "rings/frm_PuttInnRinger.h"
 #include "rings/frm_RingDetaljer.h"
 #include "rings/frm_Ringlister.h"
+#include "rings/frm_SokRingnummer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -166,7 +171,7 @@ private slots:
         QCOMPARE(w->Combo2->count(), 0);
         QCOMPARE(w->Combo3->count(), 0);
         QVERIFY(w->Option[1]->isChecked());
-        QVERIFY(!w->Command5->isEnabled());
+        QVERIFY(w->Command5->isEnabled());
         d.expect(QStringLiteral("Du må velge en ringserie."))
             .expect(QStringLiteral("Velg først ringserien som skal overføres."));
         QVERIFY(!aapnerVindu([&] {
@@ -198,7 +203,7 @@ private slots:
         w = apneOversikt();
         QVERIFY(linjer(w->List1).isEmpty());
         QCOMPARE(w->Combo2->count(), 0);
-        QVERIFY(w->Command3->isVisible() && !w->Command3->isEnabled());
+        QVERIFY(w->Command3->isVisible() && w->Command3->isEnabled());
         d.expect(QStringLiteral("Ikke mulig med denne profilen."));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(d.texts(), QStringList({"Ikke mulig med denne profilen."}));
@@ -834,6 +839,175 @@ private slots:
                     QTest::mouseClick(r->Command1, Qt::LeftButton);
                 });
         QCOMPARE(d.shown.size(), 1);
+    }
+
+    void nationalRanges_data()
+    {
+        QTest::addColumn<QString>("serie");
+        QTest::addColumn<int>("fra");
+        QTest::addColumn<int>("til");
+        QTest::addColumn<QStringList>("ringer");
+        QTest::newRow("five digits") << "EA" << 1 << 3 << QStringList{"EA...00001", "EA...00002", "EA...00003"};
+        QTest::newRow("six digits") << "H" << 123 << 123 << QStringList{"H...000123"};
+        QTest::newRow("four digits") << "AA" << 123 << 123 << QStringList{"AA....0123"};
+        QTest::newRow("E is not EA") << "E" << 7 << 7 << QStringList{"E....00007"};
+        QTest::newRow("numeric") << "9" << 1234567 << 1234567 << QStringList{"...1234567"};
+        QTest::newRow("reversed") << "EA" << 3 << 1 << QStringList{};
+        QTest::newRow("unknown series") << "XY" << 1 << 2 << QStringList{};
+    }
+    void nationalRanges()
+    {
+        QFETCH(QString, serie);
+        QFETCH(int, fra);
+        QFETCH(int, til);
+        QFETCH(QStringList, ringer);
+        Lager l;
+        cnRingdata.Execute(
+            QStringLiteral("Insert into Ringer (Serie, Fra_Nummer, Til_Nummer, Inst, Merker, Dato) "
+                           "values (?, ?, ?, ?, ?, ?)"),
+            {serie, fra, til, QStringLiteral("ZAN"), QStringLiteral("1001"), QStringLiteral("2024-03-01")});
+        const Ringimport forste = ImporterRingserier();
+        QCOMPARE(forste.lagtTil, ringer.size());
+        QCOMPARE(forste.avvisteRader, serie == QLatin1String("XY") ? 1 : 0);
+        QStringList lagret;
+        for (db::Recordset rs(cnRingdata, QStringLiteral("Select NoNumber, NoSerie, NoLicenseCode, NoDate from rings "
+                                                         "where NoInst = 'ZAN' order by NoNumber"));
+             !rs.eof(); rs.MoveNext()) {
+            lagret << rs.text(QStringLiteral("NoNumber"));
+            QCOMPARE(rs.text(QStringLiteral("NoSerie")), serie);
+            QCOMPARE(rs.text(QStringLiteral("NoLicenseCode")), QStringLiteral("1001"));
+            QCOMPARE(rs.value(QStringLiteral("NoDate")).toDate(), QDate(2024, 3, 1));
+        }
+        QCOMPARE(lagret, ringer);
+        // Again: every ring is already in the stock.
+        const Ringimport andre = ImporterRingserier();
+        QCOMPARE(andre.lagtTil, 0);
+        QCOMPARE(andre.iBeholdningen, ringer.size());
+        QCOMPARE(antall(QString()), ringer.size());
+    }
+
+    void nationalImportWindowTakesNoCommand()
+    {
+        Lager l;
+        Dialogs d;
+        cnRingdata.Execute(QStringLiteral("Insert into Ringer (Serie, Fra_Nummer, Til_Nummer, Inst, Merker, Dato) "
+                                          "values ('EA', 1, 3, 'ZAN', '1001', '2024-03-01')"));
+        // Another holder's EA00002 of the same scheme is left as it is.
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("EA00002")}, QStringLiteral("2002"));
+        auto w = test::lastetVindu<frm_PuttInnRinger>();
+        QCOMPARE(w->List3->count(), 36);
+        QVERIFY(w->List3->isHidden());
+        bool laast = false;
+        QTimer::singleShot(0, [&] {
+            laast = !w->Command1->isEnabled() && !w->Command2->isEnabled();
+            w->close();
+        });
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(laast);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->Resultat().lagtTil, 2);
+        QCOMPARE(w->Resultat().iBeholdningen, 1);
+        QCOMPARE(w->ProgressBar1->value(), 3);
+        QCOMPARE(w->Label1->text(), QStringLiteral("2 (1 ringer fantes allerede i ringbeholdningen.)"));
+        QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("2002")}), 1);
+        QTest::mouseClick(w->Command2, Qt::LeftButton);
+        QVERIFY(!w->isVisible());
+    }
+
+    void stockSearchFindsHolder()
+    {
+        Lager l;
+        Dialogs d;
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("TA012345")}, QStringLiteral("1001"), QDate(2024, 2, 3));
+        l.leggInn(QStringLiteral("ZAB"), {QStringLiteral("TA012399")}, QStringLiteral("1001"));
+        l.leggInn(QStringLiteral("ZAN"), {QStringLiteral("TA012300")}, QStringLiteral("7777"), QDate(2024, 2, 3));
+        const QString dato = QDate(2024, 2, 3).toString(QStringLiteral("dd%1MM%1yyyy").arg(Datoskilletegn()));
+        const QStringList meldinger{
+            "Ingen ringnummer oppgitt",
+            "Ring med nummer ZAN TA012345 er registrert på Ola Nordmann. Registrert den " + dato,
+            "Ingen ring funnet med nummer ZAN TA012399 i ringbeholdningen.",
+            "Ring med nummer ZAN TA012300 er registrert på . Registrert den " + dato,
+        };
+        for (const QString &m : meldinger)
+            d.expect(m);
+        auto w = apneOversikt();
+        QVERIFY(w->Command5->isEnabled());
+        iDialog([&] { QTest::mouseClick(w->Command5, Qt::LeftButton); },
+                [&] {
+                    auto *s = modal<frm_SokRingnummer>();
+                    QVERIFY(s);
+                    QCOMPARE(Oppforinger(s->Combo1), QStringList({"ZAN", "ZAB", "ZAC"}));
+                    QCOMPARE(s->Combo1->currentText(), QStringLiteral("ZAN"));
+                    QTest::mouseClick(s->Command2, Qt::LeftButton);
+                    s->Text1->setText(QStringLiteral(" ta012345"));
+                    QTest::keyClick(s->Text1, Qt::Key_Return);
+                    // Held under ZAB, looked for under ZAN.
+                    s->Text1->setText(QStringLiteral("TA012399"));
+                    QTest::mouseClick(s->Command2, Qt::LeftButton);
+                    s->Text1->setText(QStringLiteral("TA012300"));
+                    QTest::mouseClick(s->Command2, Qt::LeftButton);
+                    QVERIFY(s->isVisible());
+                    QTest::mouseClick(s->Command1, Qt::LeftButton);
+                    QVERIFY(!s->isVisible());
+                });
+        QCOMPARE(d.texts(), meldinger);
+    }
+
+    void centreTransferAsksFirst()
+    {
+        Lager l(QStringLiteral("Sentralen"));
+        Dialogs d;
+        QStringList ringer = serie(QStringLiteral("TA012301"), 50);
+        for (const char *mangler : {"TA012310", "TA012320", "TA012330"})
+            ringer.removeOne(QString::fromLatin1(mangler));
+        l.leggInn(QStringLiteral("ZAN"), ringer, QStringLiteral("1001"), QDate(2024, 1, 1));
+        const QString kari = QStringLiteral("Kari Ringmerker  [2002]");
+        const QStringList meldinger{"Ulovlige ringnumre.",
+                                    "Ulike ringserier oppgitt.",
+                                    "Ingen mottager oppgitt.",
+                                    "Finner ingen ringer som kan overføres.",
+                                    "Finner ingen ringer som kan overføres.",
+                                    "Bekreft at du vil overføre 47 ringer.",
+                                    "Bekreft at du vil overføre 47 ringer.",
+                                    "Overføring ferdig."};
+        d.expect(meldinger[0]).expect(meldinger[1]).expect(meldinger[2]).expect(meldinger[3]).expect(meldinger[4]);
+        d.expect(meldinger[5], msg::vbNo).expect(meldinger[6], msg::vbYes).expect(meldinger[7]);
+        AktivProfil = Profil::Sentralen;
+        auto w = apneOversikt();
+        QVERIFY(w->Command3->isEnabled());
+        iDialog([&] { QTest::mouseClick(w->Command3, Qt::LeftButton); },
+                [&] {
+                    auto *t = modal<frm_Overforing_Sentral>();
+                    QVERIFY(t);
+                    QCOMPARE(Oppforinger(t->Combo2), QStringList({kari, "Ola Nordmann  [1001]"}));
+                    QCOMPARE(t->Combo1->currentText(), QStringLiteral("ZAN"));
+                    const auto overfor = [&](const char *a, const char *b) {
+                        t->Text1->setText(QString::fromLatin1(a));
+                        t->Text2->setText(QString::fromLatin1(b));
+                        QTest::mouseClick(t->Command2, Qt::LeftButton);
+                    };
+                    overfor("TA012399", "TA012345");
+                    overfor("TA012345", "TB012399");
+                    overfor("TA012301", "TA012350");
+                    // The finder's entry has one blank before "[": it comes beside the loaded one.
+                    finnRingmerker(t->Label3, Kari);
+                    QCOMPARE(Oppforinger(t->Combo2), QStringList({kari, "Ola Nordmann  [1001]", Kari}));
+                    QCOMPARE(t->Combo2->currentText(), Kari);
+                    overfor("", "");
+                    t->Combo1->setCurrentIndex(1);
+                    overfor("TA012301", "TA012350");
+                    t->Combo1->setCurrentIndex(0);
+                    overfor("ta012301", "TA012350");
+                    QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ?"), {QStringLiteral("1001")}), 47);
+                    overfor("ta012301", "TA012350");
+                    QVERIFY(t->Text1->text().isEmpty() && t->Text2->text().isEmpty());
+                    QVERIFY(t->isVisible());
+                });
+        QCOMPARE(d.texts(), meldinger);
+        QCOMPARE(antall(QStringLiteral(" where NoLicenseCode = ? and NoDate = ?"),
+                        {QStringLiteral("2002"), QDate::currentDate().toString(Qt::ISODate)}),
+                 47);
+        QCOMPARE(antall(QString()), 47);
     }
 };
 
