@@ -503,7 +503,7 @@ void Frm_Merkedata::Form_Load()
     // The newest ringing is the record shown.
     const qint64 siste = SisteMerkingID();
     if (siste < 0) {
-        rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));
+        LesIngenPost();
         Frame9->setVisible(false);
     } else {
         ValgtPostID = siste;

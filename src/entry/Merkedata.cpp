@@ -100,6 +100,8 @@ void LesRingensPoster(const QString &ordning, const QString &ring10)
                      {ordning, ring10});
 }
 
+void LesIngenPost() { rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1")); }
+
 Lokalitetsdata LesLokalitetsdata(const QString &linje, const QString &sprak)
 {
     const auto l = DelLokalitetslinje(linje);

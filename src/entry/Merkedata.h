@@ -37,6 +37,8 @@ qint64 SisteMerkingID();
 QPair<QString, QString> RingForPost(qint64 id);
 // rsMerkedata := every row of the ring, oldest first.
 void LesRingensPoster(const QString &ordning, const QString &ring10);
+// rsMerkedata := the record table open without rows (no record shown).
+void LesIngenPost();
 
 // The detail labels of a locality line: country/region/municipality, coordinates as text, the
 // accuracy's text; all "" for a line that is none.
