@@ -213,9 +213,7 @@ private slots:
     void failedWritingSendsNothing()
     {
         Oppsett o;
-        QFile sperre(app::Rapportmappe());  // a file where the folder should be
-        QVERIFY(sperre.open(QIODevice::WriteOnly));
-        sperre.close();
+        tj::test::skrivFil(app::Rapportmappe(), {});  // a file where the folder should be
         Dialogs d;
         d.expect(kSporsmal, msg::vbYes);
         d.answer(msg::vbOK);

@@ -18,14 +18,7 @@ using tj::test::Testserver;
 
 namespace {
 
-QString lagFil(const QString &navn)
-{
-    const QString p = iProgrammappa(navn);
-    QFile f(p);
-    f.open(QIODevice::WriteOnly);
-    f.write("ZAN;A0;\r\n");
-    return p;
-}
+QString lagFil(const QString &navn) { return tj::test::skrivFil(iProgrammappa(navn), "ZAN;A0;\r\n"); }
 
 }  // namespace
 

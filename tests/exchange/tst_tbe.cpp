@@ -178,10 +178,7 @@ private slots:
         rad.insert(QStringLiteral("NOID"), QStringLiteral("k45b"));  // record keys are unique
         const qint64 b = leggInnRingingData(rad);
         const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
-        QFile gammel(path);
-        QVERIFY(gammel.open(QIODevice::WriteOnly));
-        gammel.write("gammel fil med mer innhold enn den nye\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
-        gammel.close();
+        tj::test::skrivFil(path, "gammel fil med mer innhold enn den nye\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
         for (const int svar : {msg::vbOK, msg::vbCancel}) {
             Dialogs d;
             d.expect(QStringLiteral("Det ble skrevet 2 forekomster til fila ") + path +

@@ -312,10 +312,7 @@ private slots:
         QCOMPARE(lesFil(QStringLiteral("Fargeutvalg_bein.txt")), QByteArray("\r\n"));
         QVERIFY(LesFargeutvalg().isEmpty());
         // What is no palette index is passed over.
-        QFile f(iProgrammappa(QStringLiteral("Fargeutvalg_bein.txt")));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("3;x;16;-1;5;3\r\n");
-        f.close();
+        tj::test::skrivFil(iProgrammappa(QStringLiteral("Fargeutvalg_bein.txt")), "3;x;16;-1;5;3\r\n");
         QCOMPARE(LesFargeutvalg(), (QList<int>{3, 5}));
     }
 

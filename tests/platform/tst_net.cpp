@@ -23,11 +23,7 @@ namespace {
 
 QString lagFil(const QTemporaryDir &d, const QString &navn, const QByteArray &innhold)
 {
-    const QString p = QDir(d.path()).filePath(navn);
-    QFile f(p);
-    f.open(QIODevice::WriteOnly);
-    f.write(innhold);
-    return p;
+    return tj::test::skrivFil(QDir(d.path()).filePath(navn), innhold);
 }
 
 }  // namespace

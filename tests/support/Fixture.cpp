@@ -101,6 +101,14 @@ QByteArray lesFil(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+QString skrivFil(const QString &path, const QByteArray &innhold)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(innhold) != innhold.size())
+        qFatal("Cannot write the test file %s", qPrintable(path));
+    return path;
+}
+
 QString loggtekst() { return QString::fromLatin1(lesFil(iProgrammappa(QStringLiteral("loggfil.txt")))); }
 
 qint64 leggInnRingingData(const QVariantMap &verdier)

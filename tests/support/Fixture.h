@@ -56,6 +56,8 @@ template <typename T> T *modal() { return qobject_cast<T *>(QApplication::active
 
 // The bytes of a file ("" when it cannot be read), and the activity log of the program folder.
 QByteArray lesFil(const QString &path);
+// Writes `innhold` as the whole file at `path` (test data); returns the path.
+QString skrivFil(const QString &path, const QByteArray &innhold);
 QString loggtekst();
 
 // A RingingData row with these columns (the others null); returns its ID.
