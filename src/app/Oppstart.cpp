@@ -13,6 +13,15 @@ namespace tj::app {
 
 namespace {
 
+// The databases every start opens; on a new server they are made together.
+const QStringList &oppstartsdatabaser()
+{
+    static const QStringList navn{QStringLiteral("Profil"),    QStringLiteral("Ringdata"),
+                                  QStringLiteral("Basisdata"), QStringLiteral("Localities"),
+                                  QStringLiteral("Stasjoner"), QStringLiteral("Languages")};
+    return navn;
+}
+
 // A start-up database, or the reason it cannot be used.
 db::Connection apne(const QString &baseName, const QString &connectionName, bool server)
 {
@@ -21,7 +30,7 @@ db::Connection apne(const QString &baseName, const QString &connectionName, bool
         // SQLite would take an empty file for a new database and write to it.
         if (!server && QFileInfo::exists(file) && QFileInfo(file).size() == 0)
             throw db::DbError(3343, QStringLiteral("Filen er tom"));
-        db::Connection cn = apneDatabase(baseName, connectionName, server);
+        db::Connection cn = apneDatabase(baseName, connectionName, server, oppstartsdatabaser());
         // Reading the table list reads the file's header and schema: a damaged file fails here
         // rather than in the first window.
         if (!server &&
@@ -67,10 +76,6 @@ void apneForbindelser()
 {
     const bool server = SqlServerModus != 0;
     try {
-        if (server)
-            lagServerdatabaser({QStringLiteral("Profil"), QStringLiteral("Ringdata"), QStringLiteral("Basisdata"),
-                                QStringLiteral("Localities"), QStringLiteral("Stasjoner"),
-                                QStringLiteral("Languages")});
         cnProfil = apne(QStringLiteral("Profil"), QStringLiteral("cnProfil"), server);
         cnRingdata = apne(QStringLiteral("Ringdata"), QStringLiteral("cnRingdata"), server);
         cnBasisdata = apne(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);

@@ -234,8 +234,9 @@ namespace {
 
 QString lagetNavn(const QString &database) { return QString(database).remove(QLatin1Char('"')); }
 
-}  // namespace
-
+// On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
+// is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
+// what fails here, apneDatabase tries again and reports with its own messages.
 void lagServerdatabaser(const QStringList &baseNames)
 {
     const db::ServerLogin login = serverLogin();
@@ -278,7 +279,10 @@ void lagServerdatabaser(const QStringList &baseNames)
         t.join();
 }
 
-Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode)
+}  // namespace
+
+Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode,
+                        const QStringList &sammen)
 {
     if (!serverMode) {
         const QString file = iProgrammappa(baseName + QStringLiteral(".db"));
@@ -294,22 +298,31 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
     } catch (const DbError &feil) {
         // A new server: make the database as the first start makes the files. Whether it is
         // missing is asked of the server, not read from its (translated) message.
-        Connection admin;
-        try {
-            admin =
-                Connection::openPostgres(login, QStringLiteral("postgres"), connectionName + QStringLiteral("_admin"));
-        } catch (const DbError &) {
-            throw feil;
-        }
+        const auto admin = [&] {
+            try {
+                return Connection::openPostgres(login, QStringLiteral("postgres"),
+                                                connectionName + QStringLiteral("_admin"));
+            } catch (const DbError &) {
+                throw feil;
+            }
+        };
+        Connection a = admin();
         const bool finnes =
-            admin.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database}).toInt() > 0;
-        if (finnes) {
-            admin.Close();
+            a.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database}).toInt() > 0;
+        a.Close();
+        if (finnes)
             throw feil;
+        // The others missing with it are made and filled side by side.
+        lagServerdatabaser(sammen.contains(baseName) ? sammen : QStringList{baseName});
+        try {
+            cn = Connection::openPostgres(login, database, connectionName);
+        } catch (const DbError &) {
+            // Not made there: made here, where a refusal is reported.
+            a = admin();
+            a.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
+            a.Close();
+            cn = Connection::openPostgres(login, database, connectionName);
         }
-        admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
-        admin.Close();
-        cn = Connection::openPostgres(login, database, connectionName);
     }
     const bool tom = cn.Scalar(QStringLiteral("SELECT count(*) FROM information_schema.tables "
                                               "WHERE table_schema = current_schema()"))

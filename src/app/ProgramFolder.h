@@ -26,12 +26,9 @@ void byggDatabase(const db::Connection &cn, const QString &baseName);
 
 // Opens one database as the storage mode chooses: `<name>.db` of the program folder, or the
 // server database named in the settings (made and filled when the login may create it).
-db::Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode);
-
-// On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
-// is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
-// what fails here, apneDatabase tries again and reports with its own messages.
-void lagServerdatabaser(const QStringList &baseNames);
+// A missing server database is made with those of `sammen` that are missing too, side by side.
+db::Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode,
+                            const QStringList &sammen = {});
 
 // The server login of the settings.
 db::ServerLogin serverLogin();
