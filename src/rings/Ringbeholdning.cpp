@@ -31,6 +31,17 @@ constexpr qint64 StorsteTall = std::numeric_limits<qint64>::max();
 // Statements with many rows bind at most this many rows each.
 constexpr int Radbunt = 200;
 
+// The number part of a stored ring compared as a number: a ring typed without the series'
+// leading zeros, or a series whose numbers differ in width, still names exactly the rings a to b.
+bool iOmrade(const QString &ring10, qint64 a, qint64 b)
+{
+    const QString tall = TallFraEURINGNummer(ring10);
+    if (!baresiffer(tall))
+        return false;
+    const qint64 x = TallVerdi(tall);
+    return x >= a && x <= b;
+}
+
 // Runs `sql` with " (?, ?, ...)" of the keys appended, in bundles; returns the rows changed.
 int utforForNokler(const QString &sql, const QVariantList &forst, const QList<qint64> &nokler)
 {
@@ -248,18 +259,10 @@ QList<qint64> RingerIOmrade(const QString &inst, const QString &serie, const QSt
         verdier << innehaver;
     }
     sql += QStringLiteral(" order by NoNumber");
-    // The number part is compared as a number: a ring typed without the series' leading zeros,
-    // or a series whose numbers differ in width, still names exactly the rings from a to b.
-    db::Recordset rs(cnRingdata, sql, verdier);
     QList<qint64> nokler;
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString tall = TallFraEURINGNummer(rs.text(QStringLiteral("NoNumber")));
-        if (!baresiffer(tall))
-            continue;
-        const qint64 x = TallVerdi(tall);
-        if (x >= a && x <= b)
-            nokler << rs.value(QStringLiteral("ID")).toLongLong();
-    }
+    for (db::Strom rs(cnRingdata, sql, verdier); rs.next();)
+        if (iOmrade(rs.text(1), a, b))
+            nokler << rs.value(0).toLongLong();
     return nokler;
 }
 
@@ -324,66 +327,72 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
                 const QString &innehaver, qint64 a, qint64 b)
 {
     const auto spenn = nummerspenn(serie, a, b);
-    if (spenn.isEmpty()) {
-        db::Transaction t(cnRingdata);
-        const int n = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier,
-                                     RingerIOmrade(inst, serie, innehaver, a, b));
-        t.commit();
-        return n;
-    }
     QString hvor = QStringLiteral(" where NoInst = ? and NoSerie = ?");
-    QVariantList verdier{inst, serie};
+    QVariantList hvorverdier{inst, serie};
     if (!innehaver.isEmpty()) {
         hvor += QStringLiteral(" and NoLicenseCode = ?");
-        verdier << innehaver;
+        hvorverdier << innehaver;
     }
-    // Between two forms of one width lies only that width's form, unless a stored number has
-    // another length or a non-digit after the common start: such rows go by their keys, as a
-    // read of the series would take them. Forms longer than the stored 10 characters (leading
-    // zeros up to 18 digits) are left out of the statement, each a range to test for every
-    // row; only a stored number of the series without dots and of another length than 10 can
-    // lie in them, and one such number sends the change by the keys.
-    const QVariantList grunnverdier = verdier;
-    QVariantList alleverdier = verdier;
-    QVariantList skjevverdier;
-    QStringList deler, alledeler, skjeve;
-    // Each test its own count, so each is one index range without the others' conditions.
+    // A number in the 10-character form of a width up to b's lies in one of `egne`. A form with
+    // leading zeros, or a stored number of the series without dots and of another length than
+    // 10 (longer forms among them), is only counted: with none of them stored, the statement
+    // names exactly the rings a read of the series would. The rows it changes come back and are
+    // checked one by one, so a stored number with a letter or another length inside a range
+    // sends the change by the keys as well; so does an empty result, which costs nothing more.
+    const QString annenLengde = QStringLiteral("(NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10)");
+    const QVariantList annenLengdeVerdier{serie + QLatin1Char('0'), serie + QLatin1Char(':')};
+    QStringList egne, alle{annenLengde}, andre;
+    QVariantList egneverdier, alleverdier = annenLengdeVerdier, andreverdier;
     const auto tell = [&](const QString &vilkar, const QVariantList &v) {
-        skjeve << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
-                      QLatin1Char(')');
-        skjevverdier << grunnverdier << v;
+        andre << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
+                     QLatin1Char(')');
+        andreverdier << hvorverdier << v;
     };
+    const qsizetype bredde = QString::number(b).size();
     for (const auto &[fra, til] : spenn) {
-        alledeler << QStringLiteral("NoNumber between ? and ?");
-        alleverdier << fra << til;
         if (fra.size() > 10)
             continue;
-        deler << QStringLiteral("NoNumber between ? and ?");
-        const qsizetype w = TallFraEURINGNummer(fra).size();
-        tell(QStringLiteral("NoNumber between ? and ? and (length(NoNumber) <> ? or "
-                            "ltrim(substr(NoNumber, ?), '0123456789') <> '')"),
-             {fra, til, fra.size(), fra.size() - w + 1});
-        verdier << fra << til;
+        const QString vilkar = QStringLiteral("NoNumber between ? and ?");
+        alle << vilkar;
+        alleverdier << fra << til;
+        if (TallFraEURINGNummer(fra).size() <= bredde) {
+            egne << vilkar;
+            egneverdier << fra << til;
+        } else {
+            tell(vilkar, {fra, til});
+        }
     }
-    if (deler.size() < spenn.size())
-        tell(QStringLiteral("NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10"),
-             {serie + QLatin1Char('0'), serie + QLatin1Char(':')});
+    tell(annenLengde, annenLengdeVerdier);
     const auto ogEn = [&](const QStringList &vilkar) {
         return hvor + QStringLiteral(" and (") + vilkar.join(QStringLiteral(" or ")) + QLatin1Char(')');
     };
-    // Counting them on the server spares reading the range when there are none (nearly always).
-    db::Transaction t(cnRingdata);
-    if (cnRingdata.Scalar(QStringLiteral("Select ") + skjeve.join(QStringLiteral(" + ")), skjevverdier).toInt() == 0) {
-        const int n = deler.isEmpty() ? 0 : cnRingdata.Execute(endring + ogEn(deler), endringsverdier + verdier);
-        t.commit();
-        return n;
+    if (!egne.isEmpty()) {
+        db::Transaction t(cnRingdata);
+        int n = 0;
+        bool rett = true;
+        {
+            db::Strom rs(cnRingdata,
+                         endring + ogEn(egne) + QStringLiteral(" and ") + andre.join(QStringLiteral(" + ")) +
+                             QStringLiteral(" = 0 returning NoNumber"),
+                         endringsverdier + hvorverdier + egneverdier + andreverdier);
+            for (; rs.next(); ++n)
+                rett = rett && iOmrade(rs.text(0), a, b);
+        }
+        if (n > 0 && rett) {
+            t.commit();
+            return n;
+        }
     }
+    db::Transaction t(cnRingdata);
     QList<qint64> nokler;
-    for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alledeler), alleverdier);
-         rs.next();) {
-        const QString tall = TallFraEURINGNummer(rs.text(1));
-        if (baresiffer(tall) && TallVerdi(tall) >= a && TallVerdi(tall) <= b)
-            nokler << rs.value(0).toLongLong();
+    if (spenn.isEmpty()) {
+        nokler = RingerIOmrade(inst, serie, innehaver, a, b);
+    } else {
+        for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alle),
+                          hvorverdier + alleverdier);
+             rs.next();)
+            if (iOmrade(rs.text(1), a, b))
+                nokler << rs.value(0).toLongLong();
     }
     const int endret = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier, nokler);
     t.commit();
