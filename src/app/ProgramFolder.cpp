@@ -56,7 +56,8 @@ QString forBackend(QString sql, const Connection &cn)
                                               : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
 }
 
-void loadRows(const Connection &cn, QString table, const QString &file)
+// Loads the rows of a file into its table; gives the table and the columns filled.
+std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -91,25 +92,32 @@ void loadRows(const Connection &cn, QString table, const QString &file)
     } catch (const DbError &e) {
         throw DbError(3146, table + QStringLiteral(": ") + e.description());
     }
-    if (cn.isServer()) {
-        // Rows that bring their own key leave the counter behind: move it past them. (Read first:
-        // the server's driver drops an open read when another statement runs.)
-        QList<std::pair<QString, QString>> serials;
-        for (db::Strom s(cn,
-                         QStringLiteral("SELECT attname, pg_get_serial_sequence(?, attname) FROM pg_attribute "
-                                        "WHERE attrelid = CAST(? AS regclass) AND attnum > 0 AND NOT attisdropped"),
-                         {table.toLower(), table.toLower()});
-             s.next();) {
-            const QString seq = s.text(1);
-            if (seq.isEmpty() || !columns.contains(s.text(0), Qt::CaseInsensitive))
-                continue;
-            serials << std::pair{s.text(0), seq};
-        }
-        for (const auto &[c, seq] : serials)
-            cn.Scalar(
-                QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)").arg(c, table),
-                {seq});
+    return {table, columns};
+}
+
+// On the server, rows that bring their own key leave the counter behind: every counter of a
+// filled column is moved past them, all in one statement. (Read first: the server's driver drops
+// an open read when another statement runs.)
+void flyttTellere(const Connection &cn, const QList<std::pair<QString, QStringList>> &fylt)
+{
+    QStringList flytt;
+    QVariantList sekvenser;
+    for (db::Strom s(cn, QStringLiteral("SELECT c.relname, a.attname, pg_get_serial_sequence(c.relname, a.attname) "
+                                        "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+                                        "WHERE c.relnamespace = CAST(current_schema() AS regnamespace) "
+                                        "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                                        "AND pg_get_serial_sequence(c.relname, a.attname) IS NOT NULL"));
+         s.next();) {
+        for (const auto &[table, columns] : fylt)
+            if (table.compare(s.text(0), Qt::CaseInsensitive) == 0 &&
+                columns.contains(s.text(1), Qt::CaseInsensitive)) {
+                flytt << QStringLiteral("setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)")
+                             .arg(s.text(1), s.text(0));
+                sekvenser << s.text(2);
+            }
     }
+    if (!flytt.isEmpty())
+        cn.Scalar(QStringLiteral("SELECT ") + flytt.join(QStringLiteral(", ")), sekvenser);
 }
 
 }  // namespace
@@ -122,8 +130,11 @@ void byggDatabase(const Connection &cn, const QString &baseName)
     cn.ExecuteScript(forBackend(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)), cn));
     QDir rows(QStringLiteral(":/data/rows/") + baseName);
     QStringList files = rows.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    QList<std::pair<QString, QStringList>> fylt;
     for (const QString &file : files)
-        loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+        fylt << loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+    if (cn.isServer())
+        flyttTellere(cn, fylt);
     t.commit();
 }
 
