@@ -8,11 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
-#include <thread>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace tj::app {
@@ -245,6 +247,25 @@ namespace {
 
 QString lagetNavn(const QString &database) { return QString(database).remove(QLatin1Char('"')); }
 
+// The server databases being made, by name: an opening waits for its own database only, so the
+// first databases open while the reference database is still being filled.
+QMutex g_lagesLock;
+std::map<QString, std::shared_future<void>> g_lages;
+
+void ventPaLaging(const QString &database)
+{
+    std::shared_future<void> laging;
+    {
+        QMutexLocker lock(&g_lagesLock);
+        const auto it = g_lages.find(database);
+        if (it == g_lages.end())
+            return;
+        laging = it->second;
+        g_lages.erase(it);
+    }
+    laging.wait();
+}
+
 // On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
 // is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
 // what fails here, apneDatabase tries again and reports with its own messages.
@@ -265,32 +286,41 @@ void lagServerdatabaser(const QStringList &baseNames)
         return;
     }
     // Each on a connection of its own thread, as the driver wants.
-    std::vector<std::thread> arbeidere;
+    QMutexLocker lock(&g_lagesLock);
     for (const auto &[name, database] : mangler) {
-        arbeidere.emplace_back([&login, name = name, database = database] {
-            const QString tag = QStringLiteral("tj_lag_") + name;
-            try {
-                Connection admin =
-                    Connection::openPostgres(login, QStringLiteral("postgres"), tag + QStringLiteral("_admin"));
-                admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
-                admin.Close();
-                Connection cn = Connection::openPostgres(login, database, tag);
-                try {
-                    byggDatabase(cn, name);
-                } catch (...) {
-                    cn.Close();
-                    throw;
-                }
-                cn.Close();
-            } catch (const std::exception &) {
-            }
-        });
+        g_lages[database] = std::async(std::launch::async, [login, name = name, database = database] {
+                                const QString tag = QStringLiteral("tj_lag_") + name;
+                                try {
+                                    Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"),
+                                                                                tag + QStringLiteral("_admin"));
+                                    admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
+                                    admin.Close();
+                                    Connection cn = Connection::openPostgres(login, database, tag);
+                                    try {
+                                        byggDatabase(cn, name);
+                                    } catch (...) {
+                                        cn.Close();
+                                        throw;
+                                    }
+                                    cn.Close();
+                                } catch (const std::exception &) {
+                                }
+                            }).share();
     }
-    for (std::thread &t : arbeidere)
-        t.join();
 }
 
 }  // namespace
+
+void ventPaServerdatabaser()
+{
+    std::map<QString, std::shared_future<void>> lages;
+    {
+        QMutexLocker lock(&g_lagesLock);
+        lages.swap(g_lages);
+    }
+    for (const auto &[database, laging] : lages)
+        laging.wait();
+}
 
 Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode,
                         const QStringList &sammen)
@@ -303,6 +333,7 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
     }
     const db::ServerLogin login = serverLogin();
     const QString database = settings::serverDatabase(baseName);
+    ventPaLaging(database);
     Connection cn;
     try {
         cn = Connection::openPostgres(login, database, connectionName);
@@ -325,6 +356,7 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
             throw feil;
         // The others missing with it are made and filled side by side.
         lagServerdatabaser(sammen.contains(baseName) ? sammen : QStringList{baseName});
+        ventPaLaging(database);
         try {
             cn = Connection::openPostgres(login, database, connectionName);
         } catch (const DbError &) {
