@@ -14,10 +14,6 @@ struct Dokumentasjonsoppforing {
     QString tekst;       // a link: its description, " [", the ID and "]"; a folder picture: its file name
     qint64 id = 0;       // the link's row
     bool lenke = false;  // false: a folder picture
-    bool operator==(const Dokumentasjonsoppforing &o) const
-    {
-        return tekst == o.tekst && id == o.id && lenke == o.lenke;
-    }
 };
 
 struct Dokumentasjonslenke {

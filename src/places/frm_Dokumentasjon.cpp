@@ -156,17 +156,21 @@ void frm_Dokumentasjon::Command1_Click()
     d.Vis();
 }
 
-void frm_Dokumentasjon::Command2_Click()
+std::optional<Dokumentasjonsoppforing> frm_Dokumentasjon::valgtLenke(const QString &vedMappebilde) const
 {
     const auto o = valgtOppforing();
-    if (!o) {
-        msg::MsgBox(T(QStringLiteral("Du må først velge en dokumentasjon")), msg::vbInformation);
-        return;
+    if (!o || !o->lenke) {
+        msg::MsgBox(o ? vedMappebilde : T(QStringLiteral("Du må først velge en dokumentasjon")), msg::vbInformation);
+        return std::nullopt;
     }
-    if (!o->lenke) {
-        msg::MsgBox(T(QStringLiteral("Denne dokumentasjonen kan ikke endres fra denne menyen.")), msg::vbInformation);
+    return o;
+}
+
+void frm_Dokumentasjon::Command2_Click()
+{
+    const auto o = valgtLenke(T(QStringLiteral("Denne dokumentasjonen kan ikke endres fra denne menyen.")));
+    if (!o)
         return;
-    }
     frm_RegDokumentasjon d(
         List1->currentItem()->text(), o->id, [this] { SettOppDokumentasjonsListe(); }, this);
     d.Vis();
@@ -174,17 +178,10 @@ void frm_Dokumentasjon::Command2_Click()
 
 void frm_Dokumentasjon::Command3_Click()
 {
-    const auto o = valgtOppforing();
-    if (!o) {
-        msg::MsgBox(T(QStringLiteral("Du må først velge en dokumentasjon")), msg::vbInformation);
+    const auto o = valgtLenke(T(QStringLiteral("Du kan ikke fjerne denne type informasjon! Det er kun mulig med "
+                                               "informasjon som man selv har lagt inn som artsdokumentasjon")));
+    if (!o)
         return;
-    }
-    if (!o->lenke) {
-        msg::MsgBox(T(QStringLiteral("Du kan ikke fjerne denne type informasjon! Det er kun mulig med informasjon "
-                                     "som man selv har lagt inn som artsdokumentasjon")),
-                    msg::vbInformation);
-        return;
-    }
     const QString art = valgtArt();
     if (FinnesDokumentasjonslenke(art, o->id) && msg::MsgBox(T(QStringLiteral("Vil du fjerne dokumentasjonen:")) +
                                                                  QLatin1Char(' ') + o->tekst + QLatin1Char('?'),

@@ -51,6 +51,8 @@ protected:
 private:
     QString valgtArt() const;
     std::optional<Dokumentasjonsoppforing> valgtOppforing() const;
+    // The selected link; without one, says there is no entry or gives the folder picture's refusal.
+    std::optional<Dokumentasjonsoppforing> valgtLenke(const QString &vedMappebilde) const;
     void visForhandsvisning(const QImage &bilde);
 
     QString m_art;
