@@ -25,10 +25,9 @@ bool erArtsnummer(const QString &art)
 // A stored path in the platform's form: the design's backslashes, doubled separators gone.
 QString plattformsti(const QString &sti) { return QDir::cleanPath(QString(sti).replace(QLatin1Char('\\'), u'/')); }
 
-bool erMappebilde(const QFileInfo &fi, const QString &art)
+bool erMappebildenavn(const QString &navn, const QString &art)
 {
-    return fi.isFile() && !fi.isHidden() && fi.fileName().contains(art, Qt::CaseInsensitive) &&
-           fi.fileName().endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
+    return navn.contains(art, Qt::CaseInsensitive) && navn.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive);
 }
 
 Dokumentasjonslenke fraRad(const db::Recordset &rs)
@@ -61,10 +60,11 @@ QList<Dokumentasjonsoppforing> ArtensDokumentasjon(const QString &art)
     }
     if (erArtsnummer(art)) {
         const QDir mappe(plattformsti(HentDokumentasjonsMappe()));
+        // Plain files only: no folders, hidden or system files.
         const QFileInfoList filer =
             mappe.entryInfoList({QLatin1Char('*') + art + QStringLiteral("*.jpg")}, QDir::Files, QDir::NoSort);
         for (const QFileInfo &fi : filer) {
-            if (erMappebilde(fi, art))
+            if (erMappebildenavn(fi.fileName(), art))
                 ut.append({fi.fileName(), 0, false});
         }
     }
@@ -128,9 +128,7 @@ Bildefil FinnBildefil(const QString &art, const Dokumentasjonsoppforing &o)
         sti = plattformsti(rs.text(QStringLiteral("Link")));
     } else {
         // The entry's text is a bare name of a picture of this species; anything else is no entry.
-        if (!erArtsnummer(art) || o.tekst.contains(u'/') || o.tekst.contains(u'\\') ||
-            !o.tekst.endsWith(QStringLiteral(".jpg"), Qt::CaseInsensitive) ||
-            !o.tekst.contains(art, Qt::CaseInsensitive))
+        if (!erArtsnummer(art) || o.tekst.contains(u'/') || o.tekst.contains(u'\\') || !erMappebildenavn(o.tekst, art))
             return {Bildefil::Ukjent, {}};
         sti = QDir(plattformsti(HentDokumentasjonsMappe())).filePath(o.tekst);
     }

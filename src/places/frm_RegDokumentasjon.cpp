@@ -93,7 +93,8 @@ void frm_RegDokumentasjon::Command3_Click()
     // Only a picture file of the filter's kinds becomes a link.
     if (!fil.isEmpty() && ErBildefil(fil))
         Label2->setText(fil);
-    if (Label2->text().isEmpty())
+    // A stored link is previewed only when it still names a picture file.
+    if (!ErBildefil(Label2->text()))
         return;
     const QImage bilde = LesDokumentasjonsbilde(Label2->text());
     const double r = double(bilde.height()) / bilde.width();
