@@ -24,10 +24,13 @@
 #include "marks/frm_Kalender.h"
 #include "marks/frm_TegnPaFarge.h"
 #include "marks/frm_Valg_Biometri.h"
+#include "places/frm_Bilde.h"
+#include "places/frm_Dokumentasjon.h"
 #include "places/frm_LandValg.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
 #include "places/frm_Lokalitetskontroll.h"
+#include "places/frm_RegDokumentasjon.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
 #include "reports/frm_Rapport.h"
@@ -107,6 +110,10 @@ const QList<Testvindu> &vinduer()
         {"frm_LandValg", apne<frm_LandValg>()},
         {"frm_Lokalitetskontroll", apne<frm_Lokalitetskontroll>()},
         {"frm_Arter", apne<frm_Arter>()},
+        {"frm_Dokumentasjon", apne<frm_Dokumentasjon>()},
+        {"frm_RegDokumentasjon", apne<frm_RegDokumentasjon>()},
+        {"frm_RegDokumentasjon editing", apne<frm_RegDokumentasjon>(QString(), qint64(1), std::function<void()>())},
+        {"frm_Bilde", apne<frm_Bilde>()},
         {"frm_Rapport", apne<frm_Rapport>()},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
