@@ -301,6 +301,11 @@ int LagreRingserie(const QString &inst, const QString &forsteRing, const QString
 
 namespace {
 
+// A ring not stored as series, dots and digits in 10 characters; the partial index rings_Skjeve
+// holds these rows, so the count of them in a series costs nothing when there are none.
+constexpr char SkjevRing[] =
+    "(length(NoNumber) <> 10 or ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> '')";
+
 // The stored forms (10 characters: series, dots, digits) of the numbers a to b of a series, one
 // range for each width the number part can be written in (leading zeros make a number wider). Empty when the series
 // ends in a digit or a sign, whose rings are not stored in that form.
@@ -333,21 +338,16 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
         hvor += QStringLiteral(" and NoLicenseCode = ?");
         hvorverdier << innehaver;
     }
-    // A number in the 10-character form of a width up to b's lies in one of `egne`. A form with
-    // leading zeros, or a stored number of the series without dots and of another length than
-    // 10 (longer forms among them), is only counted: with none of them stored, the statement
-    // names exactly the rings a read of the series would. The rows it changes come back and are
-    // checked one by one, so a stored number with a letter or another length inside a range
-    // sends the change by the keys as well; so does an empty result, which costs nothing more.
-    const QString annenLengde = QStringLiteral("(NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10)");
-    const QVariantList annenLengdeVerdier{serie + QLatin1Char('0'), serie + QLatin1Char(':')};
-    QStringList egne, alle{annenLengde}, andre;
-    QVariantList egneverdier, alleverdier = annenLengdeVerdier, andreverdier;
-    const auto tell = [&](const QString &vilkar, const QVariantList &v) {
-        andre << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
-                     QLatin1Char(')');
-        andreverdier << hvorverdier << v;
-    };
+    // With no ring of the series stored in another form than series, dots and digits in 10
+    // characters (the index rings_Skjeve holds just those), the stored forms of a to b in each
+    // width are exactly the rings a read of the series names. Mostly the widths up to b's are
+    // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
+    // are then counted inside the statement and, when there are any, taken in a second one.
+    // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
+    const QString skjeve = QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") +
+                           QLatin1String(SkjevRing) + QLatin1Char(')');
+    QStringList egne, alle, bredere;
+    QVariantList egneverdier, alleverdier, bredereverdier;
     const qsizetype bredde = QString::number(b).size();
     for (const auto &[fra, til] : spenn) {
         if (fra.size() > 10)
@@ -359,35 +359,39 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
             egne << vilkar;
             egneverdier << fra << til;
         } else {
-            tell(vilkar, {fra, til});
+            bredere << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
+                           QLatin1Char(')');
+            bredereverdier << hvorverdier << fra << til;
         }
     }
-    tell(annenLengde, annenLengdeVerdier);
     const auto ogEn = [&](const QStringList &vilkar) {
         return hvor + QStringLiteral(" and (") + vilkar.join(QStringLiteral(" or ")) + QLatin1Char(')');
     };
+    const auto forsok = [&](const QStringList &spenn, const QVariantList &spennverdier, const QStringList &tellinger,
+                            const QVariantList &tellingsverdier) {
+        return cnRingdata.Execute(endring + ogEn(spenn) + QStringLiteral(" and ") +
+                                      tellinger.join(QStringLiteral(" + ")) + QStringLiteral(" = 0"),
+                                  endringsverdier + hvorverdier + spennverdier + tellingsverdier);
+    };
     if (!egne.isEmpty()) {
-        db::Transaction t(cnRingdata);
-        int n = 0;
-        bool rett = true;
-        {
-            db::Strom rs(cnRingdata,
-                         endring + ogEn(egne) + QStringLiteral(" and ") + andre.join(QStringLiteral(" + ")) +
-                             QStringLiteral(" = 0 returning NoNumber"),
-                         endringsverdier + hvorverdier + egneverdier + andreverdier);
-            for (; rs.next(); ++n)
-                rett = rett && iOmrade(rs.text(0), a, b);
-        }
-        if (n > 0 && rett) {
-            t.commit();
+        const int n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
+        if (n > 0)
             return n;
-        }
+    }
+    if (!bredere.isEmpty()) {
+        const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
+        if (n > 0)
+            return n;
     }
     db::Transaction t(cnRingdata);
     QList<qint64> nokler;
     if (spenn.isEmpty()) {
         nokler = RingerIOmrade(inst, serie, innehaver, a, b);
     } else {
+        // The odd forms that can hold a number of the range: those inside the ranges, and the
+        // numbers stored without dots in another length than 10 (the longer forms among them).
+        alle << QStringLiteral("(NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10)");
+        alleverdier << serie + QLatin1Char('0') << serie + QLatin1Char(':');
         for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alle),
                           hvorverdier + alleverdier);
              rs.next();)
