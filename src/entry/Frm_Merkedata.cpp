@@ -10,7 +10,10 @@
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
+#include "entry/LikeRinger.h"
 #include "entry/Merkedata.h"
+#include "entry/frm_LikeRingnummer.h"
+#include "entry/frm_Like_Ringer.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Fargemerking.h"
 #include "marks/frm_Kalender.h"
@@ -21,6 +24,7 @@
 #include "platform/ui/Forms.h"
 #include "rings/frm_ByttetRing.h"
 #include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_RingNummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 
@@ -413,6 +417,8 @@ Frm_Merkedata::Frm_Merkedata()
     }
 
     Koble(Command1, &QPushButton::clicked, &Frm_Merkedata::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &Frm_Merkedata::Command2_Click);
+    Koble(Command38, &QPushButton::clicked, &Frm_Merkedata::Command38_Click);
     Koble(Command3, &QPushButton::clicked, &Frm_Merkedata::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Merkedata::Command5_Click);
     Koble(Command6, &QPushButton::clicked, &Frm_Merkedata::Command6_Click);
@@ -639,6 +645,7 @@ void Frm_Merkedata::Reset_form()
         w->setEnabled(true);
     Command62->setVisible(false);
     Check2->setVisible(false);
+    m_byttRing = false;
 
     if (!erGul(Command10)) {
         for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
@@ -951,6 +958,8 @@ void Frm_Merkedata::Command6_Click()
     Feltene(true);
     Command52->setEnabled(true);
     Command53->setEnabled(true);
+    Command2->setText(T(QStringLiteral("Like merkinger")));
+    Command2->setEnabled(true);
     Command55->setEnabled(false);
     Command56->setEnabled(false);
     for (QWidget *w :
@@ -999,6 +1008,7 @@ void Frm_Merkedata::Command1_Click()
                                : Lagringsart::Endring;
     l.id = ValgtPostID;
     l.gruppekode = r.gruppe;
+    l.byttRing = m_byttRing;
     // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
     if (!nyMerking && r.metall == QLatin1String("5")) {
         if (!erSentralen() &&
@@ -1044,6 +1054,52 @@ void Frm_Merkedata::Command1_Click()
     VisRegistrering();
 }
 
+void Frm_Merkedata::Command2_Click()
+{
+    // "Fjern post" and "Fjern ring" are not offered here.
+    if (!erGul(Command6))
+        return;
+    Steg = 10;
+    if (!Sjekk())
+        return;
+    Steg = 20;
+    const QString forste = Command6->text().mid(4);
+    frm_Like_Ringer d(forste, ForeslattSisteRing(forste, kode(Combo9)));
+    d.Vis();
+    if (d.Antall() <= 0)
+        return;
+
+    Steg = 30;
+    const Registrering r = Felter();
+    Lagring l;
+    l.art = Lagringsart::NyMerking;
+    l.gruppekode = r.gruppe;
+    l.antall = d.Antall();
+    if (!LagreRegistrering(r, l).skrevet)
+        return;
+    m_sistLagret = LesDatotekst(Text1->text());
+    prev_date = Text1->text();
+    if (Text6->isEnabled() && !Check2->isChecked())
+        Text6->clear();
+    Reset_form();
+}
+
+void Frm_Merkedata::Command38_Click()
+{
+    Steg = 10;
+    const QString id = KodeFraListetekst(VelgLikRingnummer());
+    if (id.isEmpty())
+        return;
+    Steg = 20;
+    GåTilPostMedID(rsMerkedata, id.toLongLong());
+    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        return;
+    }
+    ValgtPostID = id.toLongLong();
+    VisRegistrering();
+}
+
 void Frm_Merkedata::Command5_Click()
 {
     Reset_form();
@@ -1083,11 +1139,25 @@ void Frm_Merkedata::Command10_Click()
 {
     if (erGul(Command10)) {
         // The ring of a row can only be changed when the row has its key.
-        if (ValgtPostID >= 0 && rsMerkedata.isOpen() && !rsMerkedata.eof() && !rsMerkedata.bof() &&
-            rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty())
+        // Only a stored row that is edited has a ring to replace.
+        if (ValgtPostID < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
+            return;
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        if (rsMerkedata.eof() || rsMerkedata.bof())
+            return;
+        if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
             msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
                                          "ikke mulig å endre dette ringnummeret.")),
                         msg::vbInformation);
+            return;
+        }
+        const QString tekst = Command10->text();
+        if (const auto ny =
+                VelgNyttRingnummer(tekst.left(3), tekst.mid(3), rsMerkedata.text(QStringLiteral("EUScheme")),
+                                   rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
+            Command10->setText(*ny);
+            m_byttRing = true;
+        }
         return;
     }
     Steg = 10;

@@ -100,6 +100,7 @@ public:
     Registrering Felter() const;
 
     void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
     void Command5_Click();
     void Command6_Click();
@@ -114,6 +115,7 @@ public:
     void Command14_Click();
     void Command15_Click();
     void Command37_Click();
+    void Command38_Click();
     void Command64_Click();
     void Command39_Click();
     void Command40_Click();
@@ -166,7 +168,8 @@ private:
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;
     QDate m_sistLagret;  // the date of the last record saved
     bool m_lukker = false;
-    bool m_prover = false;  // a field test is running
+    bool m_prover = false;    // a field test is running
+    bool m_byttRing = false;  // the ring button holds a replacement ring, changed in the stock on saving
 };
 
 }  // namespace tj
