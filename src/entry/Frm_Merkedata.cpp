@@ -5,6 +5,7 @@
 #include "common/Oversett.h"
 #include "common/Poster.h"
 #include "common/Ringnummer.h"
+#include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/ui/Listekontroller.h"
@@ -14,6 +15,7 @@
 #include "entry/Merkedata.h"
 #include "entry/frm_LikeRingnummer.h"
 #include "entry/frm_Like_Ringer.h"
+#include "entry/frm_SentralData.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Fargemerking.h"
 #include "marks/frm_Kalender.h"
@@ -31,6 +33,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -78,6 +81,24 @@ QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
 bool sluttSiffer(const QString &t) { return !t.isEmpty() && t.back().isDigit(); }
 
 QDate idag() { return QDate::currentDate(); }
+
+// Runs a handler when the watched control loses the focus to another control of the window.
+class Fokusut : public QObject {
+public:
+    Fokusut(QObject *eier, std::function<void()> f) : QObject(eier), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const auto r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                m_f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 }  // namespace
 
@@ -319,8 +340,8 @@ Frm_Merkedata::Frm_Merkedata()
     topp->addStretch();
     topp->addWidget(Command66);
     auto *ringrad = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command10, Command14,
-                                                       Command13, Command38})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command63.at(1),
+                                                       Command10, Command14, Command13, Command38})
         ringrad->addWidget(w);
     auto *h9 = new QHBoxLayout(Frame9);
     h9->addWidget(Command37);
@@ -330,6 +351,8 @@ Frm_Merkedata::Frm_Merkedata()
     int rad = 0;
     int hjelp = 0;
     auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr) {
+        if (hjelp == 1)
+            ++hjelp;  // the ring's stands in the ring row
         if (hjelp < Command63.size() && laas >= 0 && laas < 17)
             felt->addWidget(Command63.at(hjelp++), rad, 0);
         felt->addWidget(etikett, rad, 1);
@@ -419,6 +442,14 @@ Frm_Merkedata::Frm_Merkedata()
     Koble(Command1, &QPushButton::clicked, &Frm_Merkedata::Command1_Click);
     Koble(Command2, &QPushButton::clicked, &Frm_Merkedata::Command2_Click);
     Koble(Command38, &QPushButton::clicked, &Frm_Merkedata::Command38_Click);
+    Koble(Command55, &QPushButton::clicked, &Frm_Merkedata::Command55_Click);
+    Koble(Command57, &QPushButton::clicked, &Frm_Merkedata::Command57_Click);
+    for (int i = 0; i < Command63.size(); ++i) {
+        Command63.at(i)->setEnabled(true);
+        Koble(Command63.at(i), &QPushButton::clicked, [this, i] { Command63_Click(i); });
+    }
+    Koble(Text6, &QPlainTextEdit::textChanged, &Frm_Merkedata::Text6_Change);
+    Text6->installEventFilter(new Fokusut(Text6, [this] { Vakt([this] { Text6_LostFocus(); }); }));
     Koble(Command3, &QPushButton::clicked, &Frm_Merkedata::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Merkedata::Command5_Click);
     Koble(Command6, &QPushButton::clicked, &Frm_Merkedata::Command6_Click);
@@ -522,6 +553,8 @@ void Frm_Merkedata::Form_Load()
     }
     Command33->setVisible(false);
     Command60->setVisible(erSentralen());
+    Command57->setVisible(erSentralen());
+    Command57->setEnabled(true);
     PostIDTeller = 0;
     Reset_form();
     Command66->setVisible(erSentralen());
@@ -646,6 +679,7 @@ void Frm_Merkedata::Reset_form()
     Command62->setVisible(false);
     Check2->setVisible(false);
     m_byttRing = false;
+    Command55->setEnabled(bool(DagensLoggfil));
 
     if (!erGul(Command10)) {
         for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
@@ -915,6 +949,70 @@ void Frm_Merkedata::Command59_Click()
             msg::vbYes)
         return;
     Command59->setText(T(QStringLiteral("Fargekode")));
+}
+
+void Frm_Merkedata::Command55_Click()
+{
+    if (!DagensLoggfil)
+        return;
+    setCursor(Qt::WaitCursor);
+    DagensLoggfil();
+    unsetCursor();
+}
+
+void Frm_Merkedata::Command57_Click()
+{
+    if (!rsMerkedata.isOpen() || rsMerkedata.eof() || rsMerkedata.bof())
+        return;
+    auto oppforinger = [](const QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const Sentralgrunnlag g = LesSentralgrunnlag(rsMerkedata);
+    frm_SentralData d(g, oppforinger(Combo6), oppforinger(Combo7), Command7->text());
+    d.Vis();
+    if (!d.Lagret())
+        return;
+    // The next opening shows what was written.
+    const auto [ordning, ring10] = RingForPost(g.id);
+    LesRingensPoster(ordning, ring10);
+    GåTilPostMedID(rsMerkedata, g.id);
+}
+
+void Frm_Merkedata::Command63_Click(int i)
+{
+    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
+    const QString fil = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
+    if (!QFileInfo::exists(fil)) {
+        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")), msg::vbInformation);
+        return;
+    }
+    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
+    try {
+        a->AcroPDF1->setSrc(fil);
+        a->AcroPDF1->setCurrentPage(sider[i]);
+    } catch (const std::exception &) {
+        ui::Forms::unload<frm_Adobe>();
+        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
+                                     "fortsette arbeidet med programmet.")),
+                    msg::vbInformation);
+        return;
+    }
+    a->Vis();
+    ui::Forms::unload<frm_Adobe>();
+}
+
+void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && erGul(Command6)); }
+
+void Frm_Merkedata::Text6_LostFocus()
+{
+    const QString t = Text6->toPlainText();
+    if (t.contains(QLatin1Char(';'))) {
+        const QSignalBlocker b(Text6);
+        Text6->setPlainText(QString(t).replace(QLatin1Char(';'), QLatin1Char(':')));
+    }
 }
 
 void Frm_Merkedata::NullstillBiometriOgFargekode()

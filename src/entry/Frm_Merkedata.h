@@ -7,6 +7,7 @@
 
 #include <QDate>
 #include <QVector>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -82,6 +83,10 @@ public:
     QListWidget *List1, *List2, *List3, *List4;
     QComboBox *Combo20;
 
+    // Today's activity log in the report window; given by the opener ("Dagens loggfil" stays
+    // disabled without it).
+    std::function<void()> DagensLoggfil;
+
     // Form variables.
     QString Biometristreng;
     QString prev_date, prev_time;
@@ -108,6 +113,12 @@ public:
     void Command8_Click();
     void Command9_Click();
     void Command59_Click();
+    void Command55_Click();
+    void Command57_Click();
+    // "?": the EURING code manual at the page of the field row `i`.
+    void Command63_Click(int i);
+    void Text6_Change();
+    void Text6_LostFocus();
     void Command10_Click();
     void Command11_Click();
     void Command12_Click();

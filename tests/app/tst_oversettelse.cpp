@@ -4,7 +4,7 @@
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
-#include "app/frm_Adobe.h"
+#include "common/frm_Adobe.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Arter.h"

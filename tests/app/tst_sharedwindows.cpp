@@ -1,7 +1,7 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include "app/frm_Adobe.h"
+#include "common/frm_Adobe.h"
 #include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "common/frm_Feilmeldinger.h"
