@@ -1125,10 +1125,7 @@ void Frm_Merkedata::Command1_Click()
     const QString ringtekst = r.ordning + QLatin1Char(' ') + r.ring;
     if (!LagreRegistrering(r, l).skrevet)
         return;
-    m_sistLagret = LesDatotekst(Text1->text());
-    prev_date = Text1->text();
-    if (Text6->isEnabled() && !Check2->isChecked())
-        Text6->clear();
+    EtterLagring();
 
     Steg = 40;
     if (nyMerking) {
@@ -1175,11 +1172,16 @@ void Frm_Merkedata::Command2_Click()
     l.antall = d.Antall();
     if (!LagreRegistrering(r, l).skrevet)
         return;
+    EtterLagring();
+    Reset_form();
+}
+
+void Frm_Merkedata::EtterLagring()
+{
     m_sistLagret = LesDatotekst(Text1->text());
     prev_date = Text1->text();
     if (Text6->isEnabled() && !Check2->isChecked())
         Text6->clear();
-    Reset_form();
 }
 
 void Frm_Merkedata::Command38_Click()

@@ -166,6 +166,8 @@ private:
     void StegNyRing(const QString &fortegn);
     // The validator on the controls; shows the error list and gives false when it refuses.
     bool Sjekk();
+    // After a save: the date remembered, the comment cleared unless it is to be kept.
+    void EtterLagring();
     void NullstillBiometriOgFargekode();
     // The biometrics button as Biometristreng stands: stored or to be stored.
     // Opens the ring's ringing for correction while it is not reported.

@@ -2,35 +2,26 @@
 // "Ringnummer": another ring of the stock for a stored record. The dialog only checks the ring
 // and asks; the stock changes with the record's save (Lagring::byttRing), so a record left
 // unsaved leaves the stock as it was.
-#include "common/ui/Vindu.h"
+#include "rings/frm_ByttetRing.h"
 
 #include <optional>
 
-class QGroupBox;
-class QLineEdit;
-class QPushButton;
-
 namespace tj {
 
-class frm_RingNummer : public Skjema {
+// The boxes and buttons of frm_ByttetRing: Text1 the scheme code, Text2 the ring as shown,
+// Command2 "OK", Command1 "Avbryt".
+class frm_RingNummer : public frm_ByttetRing {
     Q_OBJECT
 public:
     frm_RingNummer();
-
-    QGroupBox *Frame1;      // "Institusjon og ringnummer"
-    QLineEdit *Text1;       // the scheme code
-    QLineEdit *Text2;       // the ring as shown
-    QPushButton *Command2;  // "OK"
-    QPushButton *Command1;  // "Avbryt"
 
     // The boxes and the record's ring as stored (scheme, 10-character form).
     void Fyll(const QString &ordning, const QString &ring, const QString &postOrdning, const QString &postRing10);
     // Once closed: the ring text for the entry form's ring button; nothing when cancelled.
     std::optional<QString> Valgt() const { return m_valgt; }
 
-    void Command1_Click();
-    void Command2_Click();
-    void reject() override;
+    void Command1_Click() override;
+    void Command2_Click() override;
 
 protected:
     // Shown as designed, in every language.
