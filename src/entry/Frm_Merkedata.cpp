@@ -1238,8 +1238,7 @@ void Frm_Merkedata::Command8_Click()
 void Frm_Merkedata::Command10_Click()
 {
     if (erGul(Command10)) {
-        // The ring of a row can only be changed when the row has its key.
-        // Only a stored row that is edited has a ring to replace.
+        // Only a stored row that is edited has a ring to replace, and only one with its key.
         if (ValgtPostID < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
             return;
         GåTilPostMedID(rsMerkedata, ValgtPostID);
