@@ -181,6 +181,27 @@ private slots:
         QCOMPARE(d.pending(), 0);
     }
 
+    void todaysLogComesFromTheOpener()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Oppsett o;
+        Dialogs d;
+        auto uten = tj::test::lastetVindu<Frm_Merkedata>();
+        QVERIFY(!uten->Command55->isEnabled());
+        Frm_Merkedata w;
+        int vist = 0;
+        w.DagensLoggfil = [&] { ++vist; };
+        QVERIFY(w.Last());
+        w.show();
+        QVERIFY(w.Command55->isEnabled());
+        QTest::mouseClick(w.Command55, Qt::LeftButton);
+        QCOMPARE(vist, 1);
+        tj::test::nymerking(w);
+        QVERIFY(!w.Command55->isEnabled());
+        QTest::mouseClick(w.Command5, Qt::LeftButton);
+        QVERIFY(w.Command55->isEnabled());
+    }
+
     void helpButtonsOpenTheManualAtTheFieldsPage()
     {
         TJ_REQUIRE_BACKEND();
