@@ -4,9 +4,9 @@
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
-#include "app/frm_Adobe.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
+#include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnInstitusjon.h"
@@ -16,6 +16,9 @@
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
 #include "entry/Frm_Merkedata.h"
+#include "entry/frm_LikeRingnummer.h"
+#include "entry/frm_Like_Ringer.h"
+#include "entry/frm_SentralData.h"
 #include "marks/Fargekode.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Biometri2.h"
@@ -138,6 +141,9 @@ const QList<Testvindu> &vinduer()
         {"Frm_Merkedata", apne<Frm_Merkedata>()},
         {"frm_Kalender", apne<frm_Kalender>()},
         {"frm_Talltastatur", apne<frm_Talltastatur>()},
+        {"frm_Like_Ringer", apne<frm_Like_Ringer>(QStringLiteral("AB01234"), QStringLiteral("AB01235"))},
+        {"frm_LikeRingnummer", apne<frm_LikeRingnummer>()},
+        {"frm_SentralData", apne<frm_SentralData>(Sentralgrunnlag{}, QStringList{}, QStringList{}, QString())},
     };
     return v;
 }
