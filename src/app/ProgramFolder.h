@@ -21,6 +21,14 @@ QString finnProgrammappe(const QString &dirOption);
 // missing settings file.
 void lagProgrammappe(const QString &folder);
 
+// Loads rows into a table (on the server the counters are then moved past the keys the rows
+// bring). Throws DbError naming the table.
+void fyllTabell(const db::Connection &cn, const QString &table, const QStringList &columns,
+                const QList<QVariantList> &rows);
+
+// The tables of a database as the program builds them, each with its columns, in schema order.
+QList<std::pair<QString, QStringList>> Skjematabeller(const QString &baseName);
+
 // Creates the tables of one database and loads its rows (on the server also the SQL functions).
 void byggDatabase(const db::Connection &cn, const QString &baseName);
 
