@@ -160,7 +160,11 @@ QString TaBackup()
             return {};
         }
         steg = 30;
-        mappe = QDir(mal).filePath(QStringLiteral("Tjeldbok_") + tidsstempel());
+        // Two backups in one second get folders of their own.
+        const QString navn = QDir(mal).filePath(QStringLiteral("Tjeldbok_") + tidsstempel());
+        mappe = navn;
+        for (int i = 2; QFileInfo::exists(mappe); ++i)
+            mappe = navn + QLatin1Char('_') + QString::number(i);
         if (!QDir().mkpath(mappe))
             throw Feil(75, QStringLiteral("Kan ikke lage mappen ") + mappe);
         QFile::setPermissions(mappe, kBareEier | QFileDevice::ExeOwner);
