@@ -28,12 +28,17 @@ namespace {
 // What OppgraderDatabaser adds to an older file: a file without them is still whole.
 bool leggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {})
 {
-    static const QSet<QString> kjente{
-        QStringLiteral("RINGINGDATA.NOCATCHINGSITE"), QStringLiteral("RINGINGDATA.NOID"),
-        QStringLiteral("RINGINGDATA.NOLASTRINGNUMBER"), QStringLiteral("RINGINGDATA.NOCOLORRING"),
-        QStringLiteral("DØDEFUGLER."), QStringLiteral("PROFILTABELL.SISTEVERSJON"), QStringLiteral("PROFILTABELL.MYEDATA"),
-        QStringLiteral("PROFILTABELL.PROFILTYPE"), QStringLiteral("PROFILTABELL.SPRAAK"), QStringLiteral("PROFIL.GRUPPE"),
-        QStringLiteral("PROFIL.DOKUMENTASJONSMAPPE")};
+    static const QSet<QString> kjente{QStringLiteral("RINGINGDATA.NOCATCHINGSITE"),
+                                      QStringLiteral("RINGINGDATA.NOID"),
+                                      QStringLiteral("RINGINGDATA.NOLASTRINGNUMBER"),
+                                      QStringLiteral("RINGINGDATA.NOCOLORRING"),
+                                      QStringLiteral("DØDEFUGLER."),
+                                      QStringLiteral("PROFILTABELL.SISTEVERSJON"),
+                                      QStringLiteral("PROFILTABELL.MYEDATA"),
+                                      QStringLiteral("PROFILTABELL.PROFILTYPE"),
+                                      QStringLiteral("PROFILTABELL.SPRAAK"),
+                                      QStringLiteral("PROFIL.GRUPPE"),
+                                      QStringLiteral("PROFIL.DOKUMENTASJONSMAPPE")};
     return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
 }
 
@@ -132,8 +137,9 @@ QString Backupmal()
 QString TaBackup()
 {
     if (SqlServerModus != 0) {
-        msg::MsgBox(T(QStringLiteral("Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi.")),
-                    msg::vbInformation);
+        msg::MsgBox(
+            T(QStringLiteral("Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi.")),
+            msg::vbInformation);
         return {};
     }
     int steg = 10;
@@ -213,7 +219,7 @@ bool ImporterDatabaser(const QString &mappe)
 {
     if (SqlServerModus != 0) {
         msg::MsgBox(T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
-                                   "databaser i programmappa.")),
+                                     "databaser i programmappa.")),
                     msg::vbInformation);
         return false;
     }
@@ -238,7 +244,8 @@ bool ImporterDatabaser(const QString &mappe)
             feil << QFileInfo(fil).fileName() + QStringLiteral(": ") + grunn;
     }
     if (!feil.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') + feil.join(QLatin1Char('\n')),
+        msg::MsgBox(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') +
+                        feil.join(QLatin1Char('\n')),
                     msg::vbExclamation);
         return false;
     }

@@ -1,11 +1,11 @@
 #include "app/Frm_Hmeny.h"
 
+#include "app/Oppdatering.h"
 #include "app/Oppstart.h"
 #include "app/Profil.h"
 #include "app/Rapportering.h"
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
-#include "app/Oppdatering.h"
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"

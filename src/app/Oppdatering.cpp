@@ -45,13 +45,17 @@ net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlas
     return r;
 }
 
-void ingenServer() { msg::MsgBox(T(QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene.")), msg::vbExclamation); }
+void ingenServer()
+{
+    msg::MsgBox(T(QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene.")), msg::vbExclamation);
+}
 
 // A line of the national table: scheme, ring, species, date of ringing and the codes, then
 // optionally a weight and a wing length, at their fixed columns.
 bool erTabellinje(const QByteArray &l)
 {
-    static const QRegularExpression form(QStringLiteral(R"(^[A-Z]{3}.{10}\d{5}(\d\d\.\d\d\.\d{4}).{15}( {0,4}[\d.,]*)?( {0,3}[\d.,]*)?$)"));
+    static const QRegularExpression form(
+        QStringLiteral(R"(^[A-Z]{3}.{10}\d{5}(\d\d\.\d\d\.\d{4}).{15}( {0,4}[\d.,]*)?( {0,3}[\d.,]*)?$)"));
     if (l.size() != 43 && l.size() != 48 && l.size() != 52)
         return false;
     const auto m = form.match(QString::fromLatin1(l));
@@ -86,7 +90,8 @@ QList<Versjonslinje> LesVersjoner(const QString &tekst)
         const QStringList deler = linje.split(QLatin1Char(';'));
         if (deler.size() < 2 || deler.at(0).trimmed().isEmpty())
             continue;
-        ut << Versjonslinje{deler.at(0).trimmed(), deler.at(1).trimmed(), deler.mid(2).join(QLatin1Char(';')).trimmed()};
+        ut << Versjonslinje{deler.at(0).trimmed(), deler.at(1).trimmed(),
+                            deler.mid(2).join(QLatin1Char(';')).trimmed()};
     }
     return ut;
 }

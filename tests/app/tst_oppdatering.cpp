@@ -128,7 +128,8 @@ private slots:
         QTest::newRow("newest of several") << "1.3;01.07.2026;Tredje\n1.10;01.09.2026;Hent den på nettsiden\n1.9;x;y"
                                            << "1.2"
                                            << "1.10|01.09.2026|Hent den på nettsiden";
-        QTest::newRow("missing number counts as 0") << "1.2.0;;\n1.2.1;;Liten rettelse; les mer" << "1.2"
+        QTest::newRow("missing number counts as 0") << "1.2.0;;\n1.2.1;;Liten rettelse; les mer"
+                                                    << "1.2"
                                                     << "1.2.1||Liten rettelse; les mer";
         QTest::newRow("blank and broken lines") << "\r\n\r\nuten skille\r\n2.0;;Ny\r\n"
                                                 << "1.9"
@@ -157,25 +158,31 @@ private slots:
         ProgramFolder f;
         Dialogs d;
         // No server in the settings: no check, no message.
-        { auto w = tj::test::lastetVindu<Frm_Hmeny>(); }
+        {
+            auto w = tj::test::lastetVindu<Frm_Hmeny>();
+        }
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Info.txt"))));
         ui::Forms::unloadAll();
 
         pekPa(s);
-        const QString ny =
-            QStringLiteral("Det finnes en ny versjon av Tjeldbok: 99.0 (01.12.2026)\n\nHent den fra sentralens nettside.");
+        const QString ny = QStringLiteral(
+            "Det finnes en ny versjon av Tjeldbok: 99.0 (01.12.2026)\n\nHent den fra sentralens nettside.");
         d.expect(ny);
         QStringList vist;
         QString tittel;
         std::unique_ptr<Frm_Hmeny> w;
-        iDialog([&] { w = std::make_unique<Frm_Hmeny>(); w->Last(); },
-                [&] {
-                    auto *r = modal<frm_Rapport>();
-                    QVERIFY(r);
-                    tittel = r->windowTitle();
-                    vist = r->Linjer();
-                    QTest::mouseClick(r->Command1, Qt::LeftButton);
-                });
+        iDialog(
+            [&] {
+                w = std::make_unique<Frm_Hmeny>();
+                w->Last();
+            },
+            [&] {
+                auto *r = modal<frm_Rapport>();
+                QVERIFY(r);
+                tittel = r->windowTitle();
+                vist = r->Linjer();
+                QTest::mouseClick(r->Command1, Qt::LeftButton);
+            });
         QCOMPARE(w->Startsteg(), 80);
         QCOMPARE(tittel, QStringLiteral("Nytt fra ringmerkingssentralen"));
         QCOMPARE(vist, QStringList({"Ringene for 2027 er sendt ut."}));
@@ -320,8 +327,8 @@ private slots:
                                        << "Linjene har ikke Norgestabellens faste bredde";
         QByteArray feilDato = tabell;
         feilDato.replace(18, 10, "31.02.2020");
-        QTest::newRow("first line's date") << "" << feilDato << qint64(100)
-                                           << "Linjene har ikke Norgestabellens faste bredde";
+        QTest::newRow("first line's date")
+            << "" << feilDato << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
         QTest::newRow("server hangs up") << "halv" << tabell << qint64(100) << "*";
         QTest::newRow("slow server, time limit") << "treg" << tabell << qint64(100) << "*";
     }
@@ -498,7 +505,8 @@ private slots:
         }
         ProgramFolder g;
         g.openConnections();
-        cnRingdata.Execute(QStringLiteral("Insert into Ringer (Serie, Fra_Nummer) values (?, ?)"), {QStringLiteral("JA"), 1});
+        cnRingdata.Execute(QStringLiteral("Insert into Ringer (Serie, Fra_Nummer) values (?, ?)"),
+                           {QStringLiteral("JA"), 1});
         QHash<QString, QByteArray> filer;
         for (const QString &navn : app::Databasenavn())
             filer.insert(navn, lesFil(g.file(navn + QStringLiteral(".db"))));

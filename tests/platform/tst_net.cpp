@@ -10,8 +10,8 @@
 
 #include <QApplication>
 #include <QBuffer>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProgressDialog>
@@ -295,9 +295,8 @@ private slots:
         int kall = 0;
         QElapsedTimer klokke;
         klokke.start();
-        const net::Resultat r = net::hent(s.url(QStringLiteral("treg/fil.bin")), ut, {}, [&](qint64, qint64) {
-            return ++kall < 3;
-        });
+        const net::Resultat r =
+            net::hent(s.url(QStringLiteral("treg/fil.bin")), ut, {}, [&](qint64, qint64) { return ++kall < 3; });
         QVERIFY(!r.ok && r.avbrutt);
         QVERIFY(klokke.elapsed() < 5000);
 

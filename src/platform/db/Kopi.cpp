@@ -20,8 +20,8 @@ Handle apne(const QString &fil, int flagg)
     const int rc = sqlite3_open_v2(QFile::encodeName(fil).constData(), &d, flagg, nullptr);
     Handle h(d);
     if (rc != SQLITE_OK)
-        throw DbError(3044, QString::fromUtf8(d ? sqlite3_errmsg(d) : sqlite3_errstr(rc)) + QStringLiteral(" (") +
-                                fil + QLatin1Char(')'));
+        throw DbError(3044, QString::fromUtf8(d ? sqlite3_errmsg(d) : sqlite3_errstr(rc)) + QStringLiteral(" (") + fil +
+                                QLatin1Char(')'));
     sqlite3_busy_timeout(d, 5000);
     return h;
 }
