@@ -87,21 +87,25 @@ QString sjekk(QSqlDatabase &d, const QString &baseName)
     return {};
 }
 
-// The file and its logs under another name; false when the file itself would not move.
-bool flytt(const QString &fra, const QString &til)
+constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+}  // namespace
+
+bool FlyttDatabasefil(const QString &fra, const QString &til)
 {
+    // The file first: when it stays, its logs stay with it.
+    if (!QFile::exists(fra))
+        return false;
+    QFile::remove(til);
+    if (!QFile::rename(fra, til))
+        return false;
     for (const char *logg : {"-wal", "-shm", "-journal"}) {
         QFile::remove(til + QLatin1String(logg));
         if (QFile::exists(fra + QLatin1String(logg)))
             QFile::rename(fra + QLatin1String(logg), til + QLatin1String(logg));
     }
-    QFile::remove(til);
-    return QFile::rename(fra, til);
+    return true;
 }
-
-constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
-}  // namespace
 
 QString SjekkDatabasefil(const QString &fil, const QString &baseName)
 {
@@ -272,7 +276,7 @@ bool ImporterDatabaser(const QString &mappe)
             const QString program = iProgrammappa(base + QStringLiteral(".db"));
             const QString gammel = program + QLatin1Char('.') + stempel + QStringLiteral(".bak");
             if (QFile::exists(program)) {
-                if (!flytt(program, gammel))
+                if (!FlyttDatabasefil(program, gammel))
                     throw Feil(75, QStringLiteral("Kan ikke flytte ") + program);
                 flyttet << std::pair{program, gammel};
             } else {
@@ -291,7 +295,7 @@ bool ImporterDatabaser(const QString &mappe)
         for (const auto &[program, gammel] : flyttet) {
             QFile::remove(program);
             if (!gammel.isEmpty())
-                flytt(gammel, program);
+                FlyttDatabasefil(gammel, program);
         }
         for (const auto &[base, fil] : filer)
             QFile::remove(iProgrammappa(base + QStringLiteral(".db.ny")));

@@ -12,6 +12,10 @@ namespace tj::app {
 // also hold species and places. The file is only read.
 QString SjekkDatabasefil(const QString &fil, const QString &baseName);
 
+// Renames a database file with its logs (-wal, -shm, -journal), replacing what stands at `til`;
+// false when the file itself did not move.
+bool FlyttDatabasefil(const QString &fra, const QString &til);
+
 // The backup target kept in BackupPath.txt; asked for (and kept) when none is kept or the kept
 // folder is gone. "" when the user cancels.
 QString Backupmal();

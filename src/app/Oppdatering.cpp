@@ -62,6 +62,18 @@ bool erTabellinje(const QByteArray &l)
     return m.hasMatch() && QDate::fromString(m.captured(1), QStringLiteral("dd.MM.yyyy")).isValid();
 }
 
+// A small file of the update server; a failure is written to the log (none when no server is set).
+bool hentLiten(const QString &navn, const net::Nedlasting &valg, QByteArray &ut)
+{
+    const QString adresse = Oppdateringsadresse(navn);
+    if (adresse.isEmpty())
+        return false;
+    const net::Resultat r = net::hentTekst(adresse, ut, valg);
+    if (!r.ok)
+        SkrivTilLoggfil(QStringLiteral("Fikk ikke hentet %1 fra oppdateringsserveren: ").arg(navn) + r.feil);
+    return r.ok;
+}
+
 QByteArray utenLinjeslutt(QByteArray l)
 {
     while (l.endsWith('\n') || l.endsWith('\r'))
@@ -119,38 +131,24 @@ std::optional<Versjonslinje> NyereVersjon(const QList<Versjonslinje> &linjer, co
 
 bool HentInformasjon(const net::Nedlasting &valg)
 {
-    const QString adresse = Oppdateringsadresse(QStringLiteral("Info.txt"));
-    if (adresse.isEmpty())
-        return false;
     QByteArray ny;
-    const net::Resultat r = net::hentTekst(adresse, ny, valg);
-    if (!r.ok) {
-        SkrivTilLoggfil(QStringLiteral("Fikk ikke hentet Info.txt fra oppdateringsserveren: ") + r.feil);
+    if (!hentLiten(QStringLiteral("Info.txt"), valg, ny))
         return false;
-    }
     const QString fil = iProgrammappa(QStringLiteral("Info.txt"));
     QFile gammel(fil);
     if (ny.trimmed().isEmpty() || (gammel.open(QIODevice::ReadOnly) && gammel.readAll() == ny))
         return false;
     gammel.close();
     QSaveFile ut(fil);
-    if (!ut.open(QIODevice::WriteOnly) || ut.write(ny) != ny.size() || !ut.commit())
-        return false;
-    return true;
+    return ut.open(QIODevice::WriteOnly) && ut.write(ny) == ny.size() && ut.commit();
 }
 
 bool SjekkSentralen(const net::Nedlasting &valg)
 {
-    const QString adresse = Oppdateringsadresse(QStringLiteral("versjoner.txt"));
-    if (adresse.isEmpty())
-        return false;
     QByteArray liste;
-    const net::Resultat r = net::hentTekst(adresse, liste, valg);
-    if (!r.ok) {
-        // Off line or a server away: the program works on without it.
-        SkrivTilLoggfil(QStringLiteral("Fikk ikke kontakt med oppdateringsserveren: ") + r.feil);
+    // Off line or a server away: the program works on without it, and does not wait twice.
+    if (!hentLiten(QStringLiteral("versjoner.txt"), valg, liste))
         return false;
-    }
     const auto nyere = NyereVersjon(LesVersjoner(fraFilbytes(liste)), Versjon);
     const QString varslet = settings::text(QLatin1String(settings::OppdateringVarslet));
     if (nyere && (varslet.isEmpty() || SammenlignVersjoner(nyere->versjon, varslet) > 0)) {
@@ -233,9 +231,9 @@ bool HentBasisdata(const net::Nedlasting &valg)
             const QString gammel = fil + QStringLiteral(".gammel");
             steg = 40;
             cnBasisdata.Close();
-            for (const char *logg : {"", "-wal", "-shm"}) {
-                QFile::remove(gammel + QLatin1String(logg));
-                QFile::rename(fil + QLatin1String(logg), gammel + QLatin1String(logg));
+            if (!FlyttDatabasefil(fil, gammel)) {
+                cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
+                throw Feil(75, QStringLiteral("Kan ikke flytte ") + fil);
             }
             QFile::setPermissions(ned, kBareEier);
             try {
@@ -245,14 +243,12 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
             } catch (...) {
                 cnBasisdata.Close();
-                QFile::remove(fil);
                 QFile::remove(ned);
-                for (const char *logg : {"", "-wal", "-shm"})
-                    QFile::rename(gammel + QLatin1String(logg), fil + QLatin1String(logg));
+                FlyttDatabasefil(gammel, fil);
                 cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
                 throw;
             }
-            for (const char *logg : {"", "-wal", "-shm"})
+            for (const char *logg : {"", "-wal", "-shm", "-journal"})
                 QFile::remove(gammel + QLatin1String(logg));
         }
     } catch (const std::exception &e) {

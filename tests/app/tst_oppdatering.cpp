@@ -208,7 +208,8 @@ private slots:
         s.stopp();
         QVERIFY(!app::SjekkSentralen());
         QCOMPARE(d.texts(), QStringList({ny}));
-        QVERIFY(tj::test::loggtekst().contains(QStringLiteral("Fikk ikke kontakt med oppdateringsserveren")));
+        QVERIFY(
+            tj::test::loggtekst().contains(QStringLiteral("Fikk ikke hentet versjoner.txt fra oppdateringsserveren")));
     }
 
     // A fresh folder gets the centre's reference data: the licence register then knows the
