@@ -7,17 +7,25 @@
 #include "app/Oppdatering.h"
 #include "app/ProgramFolder.h"
 #include "app/frm_Oppdateringer.h"
+#include "app/frm_Profil.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oppgrader.h"
 #include "common/Settings.h"
 #include "common/Vedlikehold.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/ui/Listekontroller.h"
+#include "platform/ui/Fokusfelt.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
+#include "rings/Frm_Ringbeholdning.h"
+#include "rings/frm_Nye_Ringer.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSqlDatabase>
@@ -201,6 +209,16 @@ private slots:
                     QCOMPARE(r->windowTitle(), QStringLiteral("Nytt fra ringmerkingssentralen"));
                     QTest::mouseClick(r->Command1, Qt::LeftButton);
                 });
+        // The update dialog is reached from the main window.
+        bool oppdateringer = false;
+        iDialog([&] { QTest::mouseClick(w->Command15, Qt::LeftButton); },
+                [&] {
+                    auto *u = modal<frm_Oppdateringer>();
+                    oppdateringer = u != nullptr;
+                    if (u)
+                        QTest::mouseClick(u->Command6, Qt::LeftButton);
+                });
+        QVERIFY(oppdateringer);
         w.reset();
         ui::Forms::unloadAll();
 
@@ -241,6 +259,64 @@ private slots:
         if (!cnBasisdata.isServer())
             QVERIFY(!(QFile::permissions(f.file(QStringLiteral("Basisdata.db"))) &
                       (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
+    }
+
+    // The same seen in the windows: the update dialog brings the data, the profile window's
+    // licence search finds the ringer, and receiving a JA series asks only to save it.
+    void freshFolderWindowsUseReferenceData()
+    {
+        TJ_REQUIRE_BACKEND();
+        Testserver s = Testserver::http();
+        QVERIFY(s.kjorer());
+        s.leggUt(QStringLiteral("basisdata.db"), sentralensBasisdata());
+        tj::test::Vindusoppsett o({}, {}, Profil::Gruppeleder);
+        pekPa(s);
+        Dialogs d;
+        d.expect(Oppdatert);
+        {
+            auto u = tj::test::lastetVindu<frm_Oppdateringer>();
+            QTest::mouseClick(u->Command1, Qt::LeftButton);
+        }
+        const QString ola = QStringLiteral("Ola Nordmann [1001]");
+        auto *p = ui::Forms::get<frm_Profil>();
+        QVERIFY(p->Last());
+        p->show();
+        QStringList funnet;
+        iDialog([&] { QTest::mouseClick(p->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                    QTest::keyClicks(f->Text2, QStringLiteral("1001"));
+                    funnet = Oppforinger(f->List1);
+                    const auto treff = f->List1->findItems(ola, Qt::MatchExactly);
+                    if (treff.size() != 1) {
+                        QTest::mouseClick(f->Command2, Qt::LeftButton);
+                        return;
+                    }
+                    QVERIFY(QTest::qWaitForWindowExposed(f));
+                    QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {},
+                                      f->List1->visualItemRect(treff.first()).center());
+                });
+        QCOMPARE(funnet, QStringList({ola}));
+        QCOMPARE(Oppforinger(p->List1), QStringList({ola}));
+        ui::Forms::unload<frm_Profil>();
+
+        const QString lagre =
+            QStringLiteral("Lagre ringserie JA fra nummer 12345 til 12349, totalt 5 ringer registrert på ") + ola +
+            QLatin1Char('?');
+        d.expect(lagre, msg::vbYes);
+        auto w = tj::test::lastetVindu<Frm_Ringbeholdning>();
+        iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                [&] {
+                    auto *n = modal<frm_Nye_Ringer>();
+                    QVERIFY(n);
+                    n->Combo2->setCurrentIndex(n->Combo2->findText(ola));
+                    QTest::keyClicks(n->Text1, QStringLiteral("JA12345"));
+                    QTest::keyClicks(n->Text2, QStringLiteral("JA12349"));
+                    QTest::mouseClick(n->Command1, Qt::LeftButton);
+                    QTest::mouseClick(n->Command2, Qt::LeftButton);
+                });
+        QCOMPARE(d.texts(), QStringList({Oppdatert, lagre}));
+        QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 5);
     }
 
     void badDownloadKeepsOldData_data()
