@@ -204,7 +204,8 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
                 d.open();
                 db::Transaction t(cnBasisdata);
-                for (const auto &[tabell, kolonner] : Skjematabeller(QStringLiteral("Basisdata"))) {
+                const auto tabeller = Skjematabeller(QStringLiteral("Basisdata"));
+                for (const auto &[tabell, kolonner] : tabeller) {
                     steg = 20;
                     QSqlQuery q(d);
                     q.setForwardOnly(true);
@@ -218,9 +219,12 @@ bool HentBasisdata(const net::Nedlasting &valg)
                         rader << v;
                     }
                     steg = 30;
-                    cnBasisdata.Execute(QStringLiteral("DELETE FROM ") + tabell);
-                    fyllTabell(cnBasisdata, tabell, kolonner, rader);
+                    // Emptied by TRUNCATE, the table is new storage: the rows keep the file's order,
+                    // which the code lists rely on.
+                    cnBasisdata.Execute(QStringLiteral("TRUNCATE TABLE ") + tabell);
+                    cnBasisdata.LoadRows(tabell, kolonner, rader);
                 }
+                flyttTellere(cnBasisdata, tabeller);
                 t.commit();
                 d.close();
             }

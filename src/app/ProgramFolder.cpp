@@ -85,13 +85,6 @@ std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, co
         }
         rows << values;
     }
-    fyllTabell(cn, table, columns, rows);
-}
-
-}  // namespace
-
-void fyllTabell(const Connection &cn, const QString &table, const QStringList &columns, const QList<QVariantList> &rows)
-{
     // Code lists rely on the stored order. The server keeps it because the table was made in
     // this same transaction: COPY into it then fills the pages in turn, never an earlier gap.
     try {
@@ -101,6 +94,8 @@ void fyllTabell(const Connection &cn, const QString &table, const QStringList &c
     }
     return {table, columns};
 }
+
+}  // namespace
 
 // On the server, rows that bring their own key leave the counter behind: every counter of a
 // filled column is moved past them, all in one statement. (Read first: the server's driver drops

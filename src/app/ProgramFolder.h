@@ -21,10 +21,9 @@ QString finnProgrammappe(const QString &dirOption);
 // missing settings file.
 void lagProgrammappe(const QString &folder);
 
-// Loads rows into a table (on the server the counters are then moved past the keys the rows
-// bring). Throws DbError naming the table.
-void fyllTabell(const db::Connection &cn, const QString &table, const QStringList &columns,
-                const QList<QVariantList> &rows);
+// On the server: moves the counters of the filled columns (table, columns) past the keys that
+// the loaded rows brought.
+void flyttTellere(const db::Connection &cn, const QList<std::pair<QString, QStringList>> &fylt);
 
 // The tables of a database as the program builds them, each with its columns, in schema order.
 QList<std::pair<QString, QStringList>> Skjematabeller(const QString &baseName);

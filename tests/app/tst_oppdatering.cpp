@@ -16,6 +16,7 @@
 #include "common/Vedlikehold.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
+#include "platform/db/Recordset.h"
 #include "platform/ui/Fokusfelt.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
@@ -75,6 +76,15 @@ void pekPa(const Testserver &s, const QString &under = {})
 {
     settings::setValue(QLatin1String(settings::OppdateringServer), s.url(under));
     settings::sync();
+}
+
+// A code table's rows in their stored order, which the entry form's lists rely on.
+QStringList lagretOrden()
+{
+    QStringList ut;
+    for (db::Recordset rs(cnBasisdata, QStringLiteral("Select scode, SLang from S")); !rs.eof(); rs.MoveNext())
+        ut << rs.text(QStringLiteral("scode")) + rs.text(QStringLiteral("SLang"));
+    return ut;
 }
 
 qlonglong antall(const db::Connection &cn, const QString &tabell)
@@ -244,10 +254,13 @@ private slots:
         QCOMPARE(LisensTekst(QStringLiteral("1001")), QString());
         QCOMPARE(RingMetall(QStringLiteral("ZAN"), QStringLiteral("JA12345")), QStringLiteral("Ukjent"));
         const qlonglong arter = antall(cnBasisdata, QStringLiteral("species"));
+        const QStringList orden = lagretOrden();
+        QCOMPARE(orden.first(), QStringLiteral("UENG"));
 
         Dialogs d;
         d.expect(Oppdatert);
         QVERIFY(app::HentBasisdata());
+        QCOMPARE(lagretOrden(), orden);
         QCOMPARE(LisensTekst(QStringLiteral("1001")), QStringLiteral("Ola Nordmann"));
         QCOMPARE(RingMetall(QStringLiteral("ZAN"), QStringLiteral("JA12345")), QStringLiteral("Stål"));
         QCOMPARE(antall(cnBasisdata, QStringLiteral("species")), arter);
