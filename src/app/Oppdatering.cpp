@@ -54,12 +54,15 @@ void ingenServer()
 // optionally a weight and a wing length, at their fixed columns.
 bool erTabellinje(const QByteArray &l)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^[A-Z]{3}.{10}\d{5}(\d\d\.\d\d\.\d{4}).{15}( {0,4}[\d.,]*)?( {0,3}[\d.,]*)?$)"));
+    static const QRegularExpression kode(QStringLiteral(R"(^[A-Z]{3}.{10}\d{5}$)"));
+    // Blanks on the left of a number, or blanks only.
+    static const QRegularExpression tall(QStringLiteral(R"(^ *[\d.,]*$)"));
     if (l.size() != 43 && l.size() != 48 && l.size() != 52)
         return false;
-    const auto m = form.match(QString::fromLatin1(l));
-    return m.hasMatch() && QDate::fromString(m.captured(1), QStringLiteral("dd.MM.yyyy")).isValid();
+    const QString s = QString::fromLatin1(l);
+    return kode.match(s.left(18)).hasMatch() &&
+           QDate::fromString(s.mid(18, 10), QStringLiteral("dd.MM.yyyy")).isValid() &&
+           tall.match(s.mid(43, 5)).hasMatch() && tall.match(s.mid(48, 4)).hasMatch();
 }
 
 // A small file of the update server; a failure is written to the log (none when no server is set).

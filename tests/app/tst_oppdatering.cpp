@@ -408,6 +408,14 @@ private slots:
         QTest::addColumn<QString>("grunn");  // "" when taken in
         const QByteArray tabell = norgestabell(10);
         QTest::newRow("taken in") << "" << tabell << qint64(tabell.size()) << "";
+        // The sample's second line (a weight, a blank wing) last, its third first.
+        const QList<QByteArray> linjer = norgestabell(1).split('\n');
+        const QByteArray snudd = linjer.at(2) + '\n' + linjer.at(0) + '\n' + linjer.at(1) + '\n';
+        QTest::newRow("other line lengths at the ends") << "" << snudd << qint64(100) << "";
+        QByteArray bokstavVekt = tabell;
+        bokstavVekt.replace(tabell.size() - 10, 1, "x");
+        QTest::newRow("letter in the last weight")
+            << "" << bokstavVekt << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
         QTest::newRow("too small") << "" << tabell << qint64(tabell.size() + 1) << "Filen er for liten";
         QTest::newRow("not the layout") << "" << QByteArray(2000, 'x') << qint64(100)
                                         << "Linjene har ikke Norgestabellens faste bredde";
