@@ -546,9 +546,14 @@ private slots:
         ProgramFolder g;
         g.openConnections();
         Dialogs d;
-        d.answer(msg::vbYes).expect(QStringLiteral("Databasene er importert."));
-        QVERIFY(app::ImporterDatabaser(kopi));
-        QVERIFY(d.shown.first().text.endsWith(
+        d.answer(msg::vbOK, kopi).answer(msg::vbYes).expect(QStringLiteral("Databasene er importert."));
+        {
+            auto u = tj::test::lastetVindu<frm_Oppdateringer>();
+            QTest::mouseClick(u->Command4, Qt::LeftButton);
+        }
+        QCOMPARE(d.shown.size(), 3);
+        QCOMPARE(d.shown.at(0).kind, msg::DialogKind::Folder);
+        QVERIFY(d.shown.at(1).text.endsWith(
             QStringLiteral("Profil, Ringdata, Basisdata, Localities, Stasjoner, Languages, Sentraldata?")));
         QStringList etter;
         for (const QString &navn : app::Databasenavn())
