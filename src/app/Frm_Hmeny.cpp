@@ -1,11 +1,13 @@
 #include "app/Frm_Hmeny.h"
 
+#include "app/Oppdatering.h"
 #include "app/Oppstart.h"
 #include "app/Profil.h"
 #include "app/Rapportering.h"
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
 #include "app/frmAbout.h"
+#include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -120,6 +122,7 @@ Frm_Hmeny::Frm_Hmeny()
     Command4 = button("Command4", QStringLiteral("&Import/eksport av data"));
     Command12 = button("Command12", QStringLiteral("&Verktøykasse"));
     Command14 = button("Command14", QStringLiteral("Arter og stedfesting"));
+    Command15 = button("Command15", QStringLiteral("&Oppdateringer"));
     Command17 = button("Command17", QStringLiteral("Informasjon fra sentralen"));
     Command27 = button("Command27", QStringLiteral("Status og rapportering"));
     Command5 = button("Command5", QStringLiteral("&Brukerprofil"));
@@ -132,7 +135,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Command17, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -140,7 +143,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     auto *tasks = new QGridLayout;
     const QList<QPushButton *> order{Command1,  Command9,  Command3,  Command10, Command11, Command4,
-                                     Command12, Command14, Command17, Command27, Command5};
+                                     Command12, Command14, Command17, Command15, Command27, Command5};
     for (int i = 0; i < order.size(); ++i)
         tasks->addWidget(order[i], i / 2, i % 2);
 
@@ -172,6 +175,8 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
     Koble(Command11, &QPushButton::clicked, &Frm_Hmeny::Command11_Click);
+    Koble(Command15, &QPushButton::clicked, &Frm_Hmeny::Command15_Click);
+    Koble(Command17, &QPushButton::clicked, &Frm_Hmeny::Command17_Click);
     Koble(Command27, &QPushButton::clicked, &Frm_Hmeny::Command27_Click);
 
     // The counters are written by TellOpp in the language of the moment; translating leaves them.
@@ -226,7 +231,9 @@ void Frm_Hmeny::Form_Load()
         steg = 70;
         SkrivTilLoggfil(QStringLiteral("Programmet startet."));
         steg = 80;
-        // News and updates from the centre's web server come with their own work; nothing to do yet.
+        // News and updates from the centre's web server, when the settings name one.
+        if (!erSentralen() && app::SjekkSentralen())
+            VisInformasjonFraSentralen();
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
         settCaption();
@@ -355,6 +362,16 @@ void Frm_Hmeny::Command10_Click()
 
 // The calculator stays loaded between uses, so its last figures show again.
 void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }
+
+void Frm_Hmeny::Command15_Click()
+{
+    ui::Forms::get<frm_Oppdateringer>()->Vis();
+    ui::Forms::unload<frm_Oppdateringer>();
+    if (cnRingdata.isOpen())
+        TellOpp();
+}
+
+void Frm_Hmeny::Command17_Click() { VisInformasjonFraSentralen(); }
 
 // While the report is written and sent the window takes no other command: the writer and the
 // transfer let events through, and a second job must not read the same rows under them.

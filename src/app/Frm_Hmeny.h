@@ -40,7 +40,7 @@ public:
     ui::ClickLabel *Label8;  // F2 quick menu
     ui::ClickLabel *Image1;  // logo
     QPushButton *Command1, *Command3, *Command5, *Command4, *Command9, *Command10, *Command11, *Command12, *Command14,
-        *Command17, *Command27, *Command36, *Command8;
+        *Command15, *Command17, *Command27, *Command36, *Command8;
     QListWidget *List1, *List2;
 
     void Option_Click(int index);
@@ -51,6 +51,10 @@ public:
     void Command8_Click();
     void Command10_Click();
     void Command11_Click();
+    // "&Oppdateringer": the update dialog.
+    void Command15_Click();
+    // "Informasjon fra sentralen": the saved notice again.
+    void Command17_Click();
     // "Status og rapportering".
     void Command27_Click();
     // The online test of the reporting (tests give their own).

@@ -97,6 +97,8 @@ std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, co
     return {table, columns};
 }
 
+}  // namespace
+
 // On the server, rows that bring their own key leave the counter behind: every counter of a
 // filled column is moved past them, all in one statement. (Read first: the server's driver drops
 // an open read when another statement runs.)
@@ -122,7 +124,24 @@ void flyttTellere(const Connection &cn, const QList<std::pair<QString, QStringLi
         cn.Scalar(QStringLiteral("SELECT ") + flytt.join(QStringLiteral(", ")), sekvenser);
 }
 
-}  // namespace
+QList<std::pair<QString, QStringList>> Skjematabeller(const QString &baseName)
+{
+    static const QRegularExpression tabell(QStringLiteral(R"(CREATE TABLE (\S+) \((.*?)\n\);)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    QList<std::pair<QString, QStringList>> ut;
+    const QString skjema = readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName));
+    for (auto it = tabell.globalMatch(skjema); it.hasNext();) {
+        const auto m = it.next();
+        QStringList kolonner;
+        for (const QString &linje : m.captured(2).split(QLatin1Char('\n'))) {
+            const QString l = linje.trimmed();
+            if (!l.isEmpty() && !l.startsWith(QLatin1String("--")))
+                kolonner << l.section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(','));
+        }
+        ut << std::pair{m.captured(1), kolonner};
+    }
+    return ut;
+}
 
 void byggDatabase(const Connection &cn, const QString &baseName)
 {

@@ -21,6 +21,13 @@ QString finnProgrammappe(const QString &dirOption);
 // missing settings file.
 void lagProgrammappe(const QString &folder);
 
+// On the server: moves the counters of the filled columns (table, columns) past the keys that
+// the loaded rows brought.
+void flyttTellere(const db::Connection &cn, const QList<std::pair<QString, QStringList>> &fylt);
+
+// The tables of a database as the program builds them, each with its columns, in schema order.
+QList<std::pair<QString, QStringList>> Skjematabeller(const QString &baseName);
+
 // Creates the tables of one database and loads its rows (on the server also the SQL functions).
 void byggDatabase(const db::Connection &cn, const QString &baseName);
 

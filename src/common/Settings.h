@@ -54,6 +54,8 @@ QString ftpBrukerKey(const QString &ordning);
 QString ftpPassordKey(const QString &ordning);
 
 inline constexpr const char *OppdateringServer = "Oppdatering/Server";
+// The newest version the user has been told of, so each is told once.
+inline constexpr const char *OppdateringVarslet = "Oppdatering/VarsletVersjon";
 inline constexpr const char *EksportPassord = "Eksport/DatabasePassord";
 inline constexpr const char *Stedprefiks = "Utgave/Stedprefiks";
 inline constexpr const char *Land = "Utgave/Land";

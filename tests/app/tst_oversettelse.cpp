@@ -4,6 +4,7 @@
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
+#include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Adobe.h"
@@ -99,6 +100,7 @@ const QList<Testvindu> &vinduer()
         {"Frm_Hmeny", apne<Frm_Hmeny>()},
         {"frmAbout", apne<frmAbout>()},
         {"frm_Adobe", apne<frm_Adobe>()},
+        {"frm_Oppdateringer", apne<frm_Oppdateringer>()},
         {"frm_Feilmeldinger", apne<frm_Feilmeldinger>()},
         {"frm_Profil", apne<frm_Profil>()},
         {"frm_FinnInstitusjon", apne<frm_FinnInstitusjon>()},

@@ -4,16 +4,20 @@
 
 #include "platform/msg/Dialogs.h"
 #include "platform/net/Ftp.h"
+#include "platform/net/Http.h"
 #include "platform/net/Smtp.h"
 #include "platform/ui/QtDialogs.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
 #include <QProgressDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUrl>
 
 using namespace tj;
 using tj::test::lesFil;
@@ -230,6 +234,80 @@ private slots:
         QVERIFY(!r.ok);
         QVERIFY(r.feil.contains(QStringLiteral("/finnes/ikke.TBE")));
         QCOMPARE(t.mottatt().size(), 0);
+    }
+
+    void httpDownloads_data()
+    {
+        QTest::addColumn<QString>("sti");
+        QTest::addColumn<int>("tidsgrense");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("whole file") << "fil.bin" << 0 << true;
+        QTest::newRow("redirect followed") << "flytt/fil.bin" << 0 << true;
+        QTest::newRow("404") << "mangler.bin" << 0 << false;
+        QTest::newRow("server hangs up half-way") << "halv/fil.bin" << 0 << false;
+        QTest::newRow("slow server within the limit") << "treg/fil.bin" << 10 << true;
+        QTest::newRow("slow server past the limit") << "treg/fil.bin" << 1 << false;
+    }
+    void httpDownloads()
+    {
+        QFETCH(QString, sti);
+        QFETCH(int, tidsgrense);
+        QFETCH(bool, ok);
+        Testserver s = Testserver::http(2);
+        QVERIFY(s.kjorer());
+        QByteArray innhold;
+        for (int i = 0; i < 50000; ++i)
+            innhold += QByteArray::number(i) + "\r\n";
+        s.leggUt(QStringLiteral("fil.bin"), innhold);
+        QByteArray mottatt;
+        QBuffer ut(&mottatt);
+        ut.open(QIODevice::WriteOnly);
+        qint64 sistFerdig = 0, sistTotalt = 0;
+        QElapsedTimer klokke;
+        klokke.start();
+        const net::Resultat r = net::hent(s.url(sti), ut, {tidsgrense, 60}, [&](qint64 f, qint64 t) {
+            sistFerdig = f;
+            sistTotalt = t;
+            return true;
+        });
+        QCOMPARE(r.ok, ok);
+        QVERIFY(!r.avbrutt);
+        if (ok) {
+            QCOMPARE(mottatt, innhold);
+            QCOMPARE(sistFerdig, innhold.size());
+            QCOMPARE(sistTotalt, innhold.size());
+        } else {
+            QVERIFY(!r.feil.isEmpty());
+            QVERIFY(mottatt.size() < innhold.size());
+        }
+        if (tidsgrense == 1)
+            QVERIFY2(klokke.elapsed() < 1900, qPrintable(QString::number(klokke.elapsed())));
+    }
+
+    void httpCancelAndOtherProtocols()
+    {
+        Testserver s = Testserver::http(30);
+        QVERIFY(s.kjorer());
+        s.leggUt(QStringLiteral("fil.bin"), QByteArray(1000, 'x'));
+        QByteArray mottatt;
+        QBuffer ut(&mottatt);
+        ut.open(QIODevice::WriteOnly);
+        int kall = 0;
+        QElapsedTimer klokke;
+        klokke.start();
+        const net::Resultat r =
+            net::hent(s.url(QStringLiteral("treg/fil.bin")), ut, {}, [&](qint64, qint64) { return ++kall < 3; });
+        QVERIFY(!r.ok && r.avbrutt);
+        QVERIFY(klokke.elapsed() < 5000);
+
+        // An address or a redirect never reaches a local file.
+        QTemporaryDir d;
+        const QString lokal = lagFil(d, QStringLiteral("hemmelig.txt"), "hemmelig");
+        QByteArray tekst;
+        QVERIFY(!net::hentTekst(QUrl::fromLocalFile(lokal).toString(), tekst).ok);
+        QVERIFY(tekst.isEmpty());
+        QVERIFY(net::hentTekst(s.url(QStringLiteral("fil.bin")), tekst).ok);
+        QCOMPARE(tekst, QByteArray(1000, 'x'));
     }
 };
 

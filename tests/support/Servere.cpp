@@ -1,5 +1,7 @@
 #include "Servere.h"
 
+#include "Fixture.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -32,6 +34,20 @@ Testserver Testserver::stille()
     s.m_dir = std::make_unique<QTemporaryDir>();
     s.start({QStringLiteral("stille")});
     return s;
+}
+
+Testserver Testserver::http(double treg)
+{
+    Testserver s;
+    s.m_dir = std::make_unique<QTemporaryDir>();
+    s.leggUt(QStringLiteral("treg.txt"), QByteArray::number(treg));
+    s.start({QStringLiteral("http"), s.m_dir->path()});
+    return s;
+}
+
+void Testserver::leggUt(const QString &navn, const QByteArray &innhold) const
+{
+    skrivFil(QDir(m_dir->path()).filePath(navn), innhold);
 }
 
 void Testserver::start(const QStringList &args)

@@ -1,6 +1,6 @@
 #pragma once
-// Real FTP and SMTP servers on free loopback ports (tests/support/testservere.py, run by the
-// system's python3, which holds pyftpdlib and aiosmtpd).
+// Real FTP, SMTP and HTTP servers on free loopback ports (tests/support/testservere.py, run by
+// the system's python3, which holds pyftpdlib and aiosmtpd).
 #include <QByteArray>
 #include <QJsonObject>
 #include <QList>
@@ -19,13 +19,23 @@ public:
     static Testserver smtp(const QString &bruker = {}, const QString &passord = {});
     // A server that takes connections and never answers.
     static Testserver stille();
+    // A web server for the files put in mappe(); "/halv/F" sends half of F and hangs up,
+    // "/treg/F" waits `treg` seconds first, "/flytt/F" redirects to F; a missing file is a 404.
+    static Testserver http(double treg = 5);
     Testserver(Testserver &&) = default;
     ~Testserver();
 
     bool kjorer() const { return m_port > 0; }
     int port() const { return m_port; }
     QString adresse() const { return QStringLiteral("127.0.0.1:%1").arg(m_port); }
-    // The server's folder: the FTP account's home, or where the mails are kept.
+    // The web server's address of a path ("" for its root, no slash at the end).
+    QString url(const QString &sti = {}) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1").arg(m_port) + (sti.isEmpty() ? QString() : QLatin1Char('/') + sti);
+    }
+    // Puts a file into the server's folder.
+    void leggUt(const QString &navn, const QByteArray &innhold) const;
+    // The server's folder: the FTP account's home, where the mails are kept, or the web root.
     QString mappe() const { return m_dir->path(); }
     // Ends the server; its port then refuses connections.
     void stopp();

@@ -6,6 +6,10 @@
       and, read by Python's own mail parser, as <n>.json: envelope, decoded headers, the text
       and the attachments (name and base64 content). With USER the server asks for a login.
   testservere.py stille                  takes connections and never answers
+  testservere.py http ROOT               serves the files of ROOT; besides, for a file F of ROOT:
+      /halv/F   announces the whole length, sends half and closes the connection
+      /treg/F   waits SECONDS (the first line of ROOT/treg.txt, else 5) before it answers
+      /flytt/F  redirects to /F
 """
 import asyncio
 import base64
@@ -42,6 +46,58 @@ def stille():
     while True:
         conn, _ = s.accept()
         held.append(conn)
+
+
+def http(root):
+    import http.server
+    import time
+
+    class Handler(http.server.SimpleHTTPRequestHandler):
+        def __init__(self, *a, **kw):
+            super().__init__(*a, directory=root, **kw)
+
+        def log_message(self, *a):
+            pass
+
+        def do_GET(self):
+            for prefix in ("/halv/", "/treg/", "/flytt/"):
+                if self.path.startswith(prefix):
+                    name = self.path[len(prefix):]
+                    break
+            else:
+                return super().do_GET()
+            if prefix == "/flytt/":
+                self.send_response(302)
+                self.send_header("Location", "/" + name)
+                self.send_header("Content-Length", "0")
+                self.end_headers()
+                return
+            if prefix == "/treg/":
+                try:
+                    with open(os.path.join(root, "treg.txt")) as f:
+                        wait = float(f.readline())
+                except OSError:
+                    wait = 5
+                time.sleep(wait)
+                self.path = "/" + name
+                return super().do_GET()
+            try:
+                with open(os.path.join(root, name), "rb") as f:
+                    data = f.read()
+            except OSError:
+                self.send_error(404)
+                return
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[: len(data) // 2])
+            self.wfile.flush()
+            self.close_connection = True
+
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Handler)
+    server.daemon_threads = True
+    print("PORT", server.server_address[1], flush=True)
+    server.serve_forever()
 
 
 def smtp(outdir, user=None, password=None):
@@ -99,6 +155,8 @@ if __name__ == "__main__":
     kind = sys.argv[1]
     if kind == "ftp":
         ftp(*sys.argv[2:5])
+    elif kind == "http":
+        http(sys.argv[2])
     elif kind == "stille":
         stille()
     elif kind == "smtp":

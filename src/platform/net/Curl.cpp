@@ -10,11 +10,13 @@ struct Stand {
     curl_off_t ferdig = 0, totalt = 0;
 };
 
-int xferinfo(void *p, curl_off_t, curl_off_t, curl_off_t ultotal, curl_off_t ulnow)
+int xferinfo(void *p, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow)
 {
+    // A transfer goes one way: whichever side moves is the progress.
     auto *s = static_cast<Stand *>(p);
-    s->ferdig = ulnow;
-    s->totalt = ultotal;
+    const bool ned = dlnow > 0 || dltotal > 0;
+    s->ferdig = ned ? dlnow : ulnow;
+    s->totalt = ned ? dltotal : ultotal;
     return 0;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// What an FTP upload or a mail over libcurl reports, and how its caller follows it.
+// What an FTP upload, a mail or a download over libcurl reports, and how its caller follows it.
 #include <QString>
 #include <functional>
 

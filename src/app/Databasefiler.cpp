@@ -1,0 +1,319 @@
+#include "app/Databasefiler.h"
+
+#include "app/Oppstart.h"
+#include "app/ProgramFolder.h"
+#include "common/Feilmelding.h"
+#include "common/Filer.h"
+#include "common/Globals.h"
+#include "common/Loggfil.h"
+#include "common/Oppgrader.h"
+#include "common/Oversett.h"
+#include "common/Vedlikehold.h"
+#include "platform/db/Kopi.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStorageInfo>
+
+namespace tj::app {
+
+namespace {
+
+// What OppgraderDatabaser adds to an older file: a file without them is still whole.
+bool leggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {})
+{
+    static const QSet<QString> kjente{QStringLiteral("RINGINGDATA.NOCATCHINGSITE"),
+                                      QStringLiteral("RINGINGDATA.NOID"),
+                                      QStringLiteral("RINGINGDATA.NOLASTRINGNUMBER"),
+                                      QStringLiteral("RINGINGDATA.NOCOLORRING"),
+                                      QStringLiteral("DØDEFUGLER."),
+                                      QStringLiteral("PROFILTABELL.SISTEVERSJON"),
+                                      QStringLiteral("PROFILTABELL.MYEDATA"),
+                                      QStringLiteral("PROFILTABELL.PROFILTYPE"),
+                                      QStringLiteral("PROFILTABELL.SPRAAK"),
+                                      QStringLiteral("PROFIL.GRUPPE"),
+                                      QStringLiteral("PROFIL.DOKUMENTASJONSMAPPE")};
+    return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
+}
+
+QString tidsstempel() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")); }
+
+QString sjekk(QSqlDatabase &d, const QString &baseName)
+{
+    QSqlQuery q(d);
+    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
+        return T(QStringLiteral("Filen kan ikke åpnes som database"));
+    if (q.value(0).toString() != QLatin1String("ok"))
+        return T(QStringLiteral("Databasen er skadet"));
+    q.finish();
+    QHash<QString, QString> tabeller;  // upper case, as stored
+    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
+        return T(QStringLiteral("Filen kan ikke åpnes som database"));
+    while (q.next())
+        tabeller.insert(q.value(0).toString().toUpper(), q.value(0).toString());
+    q.finish();
+    for (const auto &[tabell, kolonner] : Skjematabeller(baseName)) {
+        const QString lagret = tabeller.value(tabell.toUpper());
+        if (lagret.isEmpty()) {
+            if (leggesTilVedOppgradering(tabell))
+                continue;
+            return T(QStringLiteral("Tabellen mangler:")) + QLatin1Char(' ') + tabell;
+        }
+        QSet<QString> har;
+        q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        q.addBindValue(lagret);
+        if (!q.exec())
+            return T(QStringLiteral("Databasen er skadet"));
+        while (q.next())
+            har.insert(q.value(0).toString().toUpper());
+        q.finish();
+        for (const QString &k : kolonner)
+            if (!har.contains(k.toUpper()) && !leggesTilVedOppgradering(tabell, k))
+                return T(QStringLiteral("Kolonnen mangler:")) + QLatin1Char(' ') + tabell + QLatin1Char('.') + k;
+    }
+    // A reference file without species or places would leave every form without its lists.
+    if (baseName == QLatin1String("Basisdata"))
+        for (const QString tabell : {QStringLiteral("species"), QStringLiteral("place")}) {
+            if (!q.exec(QStringLiteral("SELECT count(*) FROM ") + tabell) || !q.next() || q.value(0).toLongLong() == 0)
+                return T(QStringLiteral("Tabellen er tom:")) + QLatin1Char(' ') + tabell;
+            q.finish();
+        }
+    return {};
+}
+
+constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+}  // namespace
+
+bool FlyttDatabasefil(const QString &fra, const QString &til)
+{
+    // The file first: when it stays, its logs stay with it.
+    if (!QFile::exists(fra))
+        return false;
+    QFile::remove(til);
+    if (!QFile::rename(fra, til))
+        return false;
+    for (const char *logg : {"-wal", "-shm", "-journal"}) {
+        QFile::remove(til + QLatin1String(logg));
+        if (QFile::exists(fra + QLatin1String(logg)))
+            QFile::rename(fra + QLatin1String(logg), til + QLatin1String(logg));
+    }
+    return true;
+}
+
+QString SjekkDatabasefil(const QString &fil, const QString &baseName)
+{
+    if (!QFileInfo(fil).isFile() || QFileInfo(fil).size() == 0)
+        return T(QStringLiteral("Filen kan ikke åpnes som database"));
+    static int teller = 0;
+    const QString navn = QStringLiteral("tj_sjekk_%1").arg(++teller);
+    QString svar;
+    {
+        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), navn);
+        d.setDatabaseName(fil);
+        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
+        svar = d.open() ? sjekk(d, baseName) : T(QStringLiteral("Filen kan ikke åpnes som database"));
+        d.close();
+    }
+    QSqlDatabase::removeDatabase(navn);
+    return svar;
+}
+
+QString Backupmal()
+{
+    const QString fil = iProgrammappa(QStringLiteral("BackupPath.txt"));
+    QString mal = LesFørsteLinje(fil).trimmed();
+    if (!mal.isEmpty() && QFileInfo(mal).isDir())
+        return mal;
+    mal = msg::ExistingFolder(T(QStringLiteral("Velg mappen der sikkerhetskopiene skal lagres")), mal);
+    if (mal.isEmpty())
+        return {};
+    SkrivLinjeTilFil(fil, QDir::toNativeSeparators(mal));
+    return mal;
+}
+
+QString TaBackup()
+{
+    if (SqlServerModus != 0) {
+        msg::MsgBox(
+            T(QStringLiteral("Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi.")),
+            msg::vbInformation);
+        return {};
+    }
+    int steg = 10;
+    QString mappe;
+    try {
+        const QString mal = Backupmal();
+        if (mal.isEmpty())
+            return {};
+        steg = 20;
+        QList<std::pair<QString, QString>> filer;
+        qint64 trengs = 0;
+        for (const QString &navn : Databasenavn()) {
+            const QString fil = iProgrammappa(navn + QStringLiteral(".db"));
+            if (!QFile::exists(fil))
+                continue;
+            filer << std::pair{navn, fil};
+            trengs += QFileInfo(fil).size() + QFileInfo(fil + QStringLiteral("-wal")).size();
+        }
+        const QStorageInfo disk(mal);
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < trengs) {
+            msg::MsgBox(T(QStringLiteral("Det er ikke nok ledig plass til sikkerhetskopien i")) + QLatin1Char(' ') +
+                            QDir::toNativeSeparators(mal) + QLatin1Char('.'),
+                        msg::vbExclamation);
+            return {};
+        }
+        steg = 30;
+        // Two backups in one second get folders of their own.
+        const QString navn = QDir(mal).filePath(QStringLiteral("Tjeldbok_") + tidsstempel());
+        mappe = navn;
+        for (int i = 2; QFileInfo::exists(mappe); ++i)
+            mappe = navn + QLatin1Char('_') + QString::number(i);
+        if (!QDir().mkpath(mappe))
+            throw Feil(75, QStringLiteral("Kan ikke lage mappen ") + mappe);
+        QFile::setPermissions(mappe, kBareEier | QFileDevice::ExeOwner);
+        steg = 40;
+        msg::Fremdrift fremdrift(T(QStringLiteral("Sikkerhetskopierer databasene")));
+        for (int i = 0; i < filer.size(); ++i) {
+            const QString til = QDir(mappe).filePath(filer.at(i).first + QStringLiteral(".db"));
+            const bool ferdig = db::kopierSqlite(filer.at(i).second, til, [&](qint64 f, qint64 t) {
+                return fremdrift(i * 1000 + (t > 0 ? f * 1000 / t : 0), filer.size() * 1000);
+            });
+            if (!ferdig) {
+                QDir(mappe).removeRecursively();
+                return {};
+            }
+            // The copies hold ringers' names and addresses as the files do.
+            QFile::setPermissions(til, kBareEier);
+        }
+        steg = 50;
+        SkrivTilLoggfil(QStringLiteral("Sikkerhetskopi av databasene lagret i ") + QDir::toNativeSeparators(mappe));
+        msg::MsgBox(T(QStringLiteral("Sikkerhetskopien er lagret i")) + QLatin1Char(' ') +
+                        QDir::toNativeSeparators(mappe),
+                    msg::vbInformation);
+        return mappe;
+    } catch (const std::exception &e) {
+        if (!mappe.isEmpty())
+            QDir(mappe).removeRecursively();
+        VisStandardFeil(e, steg);
+        return {};
+    }
+}
+
+QList<std::pair<QString, QString>> Databasefiler(const QString &mappe)
+{
+    QList<std::pair<QString, QString>> ut;
+    const QStringList filer = QDir(mappe).entryList(QDir::Files);
+    for (const QString &navn : Databasenavn())
+        for (const QString &f : filer)
+            if (f.compare(navn + QStringLiteral(".db"), Qt::CaseInsensitive) == 0) {
+                ut << std::pair{navn, QDir(mappe).filePath(f)};
+                break;
+            }
+    return ut;
+}
+
+bool ImporterDatabaser(const QString &mappe)
+{
+    if (SqlServerModus != 0) {
+        msg::MsgBox(T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
+                                     "databaser i programmappa.")),
+                    msg::vbInformation);
+        return false;
+    }
+    const QList<std::pair<QString, QString>> filer = Databasefiler(mappe);
+    if (filer.isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Fant ingen databaser i mappen")) + QLatin1Char(' ') +
+                        QDir::toNativeSeparators(mappe),
+                    msg::vbExclamation);
+        return false;
+    }
+    QStringList feil, navn;
+    for (const auto &[base, fil] : filer) {
+        navn << base;
+        // A file of the program folder itself would be replaced by itself.
+        if (QFileInfo(fil).canonicalFilePath() ==
+            QFileInfo(iProgrammappa(base + QStringLiteral(".db"))).canonicalFilePath()) {
+            feil << QFileInfo(fil).fileName() + QStringLiteral(": ") + T(QStringLiteral("Filen ligger i programmappa"));
+            continue;
+        }
+        const QString grunn = SjekkDatabasefil(fil, base);
+        if (!grunn.isEmpty())
+            feil << QFileInfo(fil).fileName() + QStringLiteral(": ") + grunn;
+    }
+    if (!feil.isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') +
+                        feil.join(QLatin1Char('\n')),
+                    msg::vbExclamation);
+        return false;
+    }
+    if (msg::MsgBox(T(QStringLiteral("Databasene i programmappa blir erstattet av de importerte, og de gamle filene "
+                                     "blir liggende ved siden av. Vil du importere")) +
+                        QLatin1Char(' ') + navn.join(QStringLiteral(", ")) + QLatin1Char('?'),
+                    msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
+        return false;
+
+    int steg = 10;
+    const bool sentraldata = cnSentraldata.isOpen();
+    const QString stempel = tidsstempel();
+    QList<std::pair<QString, QString>> flyttet;  // program file, its kept copy
+    try {
+        // The new files are copied in beside first, so a failing copy leaves every old file in use.
+        for (const auto &[base, fil] : filer) {
+            const QString ny = iProgrammappa(base + QStringLiteral(".db.ny"));
+            db::kopierSqlite(fil, ny);
+            QFile::setPermissions(ny, kBareEier);
+        }
+        steg = 20;
+        lukkForbindelser();
+        for (const auto &[base, fil] : filer) {
+            const QString program = iProgrammappa(base + QStringLiteral(".db"));
+            const QString gammel = program + QLatin1Char('.') + stempel + QStringLiteral(".bak");
+            if (QFile::exists(program)) {
+                if (!FlyttDatabasefil(program, gammel))
+                    throw Feil(75, QStringLiteral("Kan ikke flytte ") + program);
+                flyttet << std::pair{program, gammel};
+            } else {
+                flyttet << std::pair{program, QString()};
+            }
+            if (!QFile::rename(program + QStringLiteral(".ny"), program))
+                throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + program);
+        }
+        steg = 30;
+        apneForbindelser();
+        if (sentraldata)
+            apneSentraldata();
+    } catch (const std::exception &e) {
+        // Back to the files as they were.
+        lukkForbindelser();
+        for (const auto &[program, gammel] : flyttet) {
+            QFile::remove(program);
+            if (!gammel.isEmpty())
+                FlyttDatabasefil(gammel, program);
+        }
+        for (const auto &[base, fil] : filer)
+            QFile::remove(iProgrammappa(base + QStringLiteral(".db.ny")));
+        VisStandardFeil(e, steg);
+        try {
+            apneForbindelser();
+            if (sentraldata)
+                apneSentraldata();
+        } catch (const std::exception &e2) {
+            VisStandardFeil(e2, 40);
+        }
+        return false;
+    }
+    OppgraderDatabaser();
+    RettOgOppgraderDatabaser();
+    SkrivTilLoggfil(QStringLiteral("Databaser importert fra ") + QDir::toNativeSeparators(mappe));
+    msg::MsgBox(T(QStringLiteral("Databasene er importert.")), msg::vbInformation);
+    return true;
+}
+
+}  // namespace tj::app

@@ -1,0 +1,39 @@
+#pragma once
+// The database files of the program folder: the check a file must pass before it replaces one,
+// the backup into a dated folder, and the import of a backup.
+#include <QString>
+#include <QStringList>
+
+namespace tj::app {
+
+// Why the SQLite file cannot serve as the database `baseName` ("" when it can): it must open,
+// pass SQLite's integrity check and hold every table of the program's schema with at least its
+// columns (those the upgrade adds to an older file may be missing); the reference data must
+// also hold species and places. The file is only read.
+QString SjekkDatabasefil(const QString &fil, const QString &baseName);
+
+// Renames a database file with its logs (-wal, -shm, -journal), replacing what stands at `til`;
+// false when the file itself did not move.
+bool FlyttDatabasefil(const QString &fra, const QString &til);
+
+// The backup target kept in BackupPath.txt; asked for (and kept) when none is kept or the kept
+// folder is gone. "" when the user cancels.
+QString Backupmal();
+
+// Copies every database file of the program folder, consistently while the connections are
+// open, into a new dated folder under the backup target, after checking the free space there.
+// Tells the user the outcome; in server mode it says that the server's own backup applies.
+// Returns the folder made, "" when nothing was copied.
+QString TaBackup();
+
+// Replaces the program folder's databases by those of `mappe` (files named as the program's
+// databases, e.g. a backup folder). Every file is checked first: one that fails changes nothing.
+// Asks before it replaces, keeps each replaced file beside as "<name>.db.<time stamp>.bak",
+// reopens the connections and runs the upgrade and the data fixes. True when imported.
+bool ImporterDatabaser(const QString &mappe);
+
+// The files of `mappe` that carry a database's name, matched without regard to letter case:
+// pairs of database name and path.
+QList<std::pair<QString, QString>> Databasefiler(const QString &mappe);
+
+}  // namespace tj::app
