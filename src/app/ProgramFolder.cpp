@@ -288,22 +288,28 @@ void ventPaLaging(const QString &database)
 // On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
 // is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
 // what fails here, apneDatabase tries again and reports with its own messages.
-void lagServerdatabaser(const QStringList &baseNames)
+void lagServerdatabaser(const Connection &admin, const QStringList &baseNames)
 {
     const db::ServerLogin login = serverLogin();
     QList<std::pair<QString, QString>> mangler;  // base name, server database
+    QStringList finnes;
     try {
-        Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"), QStringLiteral("tj_lag_admin"));
-        for (const QString &name : baseNames) {
-            const QString database = settings::serverDatabase(name);
-            if (admin.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database})
-                    .toInt() == 0)
-                mangler << std::pair{name, database};
-        }
-        admin.Close();
+        QVariantList navn;
+        for (const QString &name : baseNames)
+            navn << settings::serverDatabase(name);
+        const QStringList merker(navn.size(), QStringLiteral("?"));
+        for (db::Strom s(admin,
+                         QStringLiteral("SELECT datname FROM pg_database WHERE datname IN (%1)")
+                             .arg(merker.join(QStringLiteral(", "))),
+                         navn);
+             s.next();)
+            finnes << s.text(0);
     } catch (const DbError &) {
         return;
     }
+    for (const QString &name : baseNames)
+        if (!finnes.contains(settings::serverDatabase(name)))
+            mangler << std::pair{name, settings::serverDatabase(name)};
     // Each on a connection of its own thread, as the driver wants.
     QMutexLocker lock(&g_lagesLock);
     for (const auto &[name, database] : mangler) {
@@ -370,11 +376,13 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
         Connection a = admin();
         const bool finnes =
             a.Scalar(QStringLiteral("SELECT count(*) FROM pg_database WHERE datname = ?"), {database}).toInt() > 0;
-        a.Close();
-        if (finnes)
+        if (finnes) {
+            a.Close();
             throw feil;
+        }
         // The others missing with it are made and filled side by side.
-        lagServerdatabaser(sammen.contains(baseName) ? sammen : QStringList{baseName});
+        lagServerdatabaser(a, sammen.contains(baseName) ? sammen : QStringList{baseName});
+        a.Close();
         ventPaLaging(database);
         try {
             cn = Connection::openPostgres(login, database, connectionName);
