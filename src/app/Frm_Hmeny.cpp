@@ -6,6 +6,7 @@
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
 #include "app/frmAbout.h"
+#include "app/frm_Import_Eksport.h"
 #include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -128,7 +129,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Command17, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command12, Command14, Command17, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -164,6 +165,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command8, &QPushButton::clicked, &Frm_Hmeny::Command8_Click);
     Koble(Command1, &QPushButton::clicked, &Frm_Hmeny::Command1_Click);
     Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
+    Koble(Command4, &QPushButton::clicked, &Frm_Hmeny::Command4_Click);
     Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
@@ -321,6 +323,8 @@ void Frm_Hmeny::Image1_Click()
 void Frm_Hmeny::Command1_Click() { visOppgavevindu<Frm_Merkedata>(this); }
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
+
+void Frm_Hmeny::Command4_Click() { visOppgavevindu<frm_Import_Eksport>(this); }
 
 // The profile window unloads itself (and here also after a failed load), so each opening reads
 // the database afresh.
