@@ -60,6 +60,19 @@ void oppdaterSekunderIKoordinater(TBELager &lager, const QStringList &v, int i)
     }
 }
 
+// Runs `f` on the values a few hundred at a time, with the "?, ?, ..." of an "in (...)" list.
+void iBiter(const QStringList &alle, const std::function<void(const QVariantList &, const QString &)> &f)
+{
+    constexpr qsizetype bit = 400;
+    for (qsizetype a = 0; a < alle.size(); a += bit) {
+        const QStringList del = alle.mid(a, bit);
+        QVariantList verdier;
+        for (const QString &s : del)
+            verdier << s;
+        f(verdier, QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    }
+}
+
 QString filLinje(const QString &path, qint64 n)
 {
     return T(QStringLiteral("Linje")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
@@ -189,17 +202,8 @@ void TBELager::Last(const QList<QStringList> &linjer)
                                             "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
     QHash<qint64, Rad> funnet;
     auto les = [&](const QString &kolonne, const QSet<QString> &verdier) {
-        const QStringList alle(verdier.begin(), verdier.end());
-        constexpr qsizetype bit = 400;
-        for (qsizetype a = 0; a < alle.size(); a += bit) {
-            const QStringList del = alle.mid(a, bit);
-            QStringList merker(del.size(), QStringLiteral("?"));
-            QVariantList par;
-            for (const QString &s : del)
-                par << s;
-            db::Resultat q = cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") +
-                                                merker.join(QLatin1Char(',')) + QLatin1Char(')'),
-                                            par);
+        iBiter(QStringList(verdier.begin(), verdier.end()), [&](const QVariantList &par, const QString &merker) {
+            db::Resultat q = cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
             while (q.next()) {
                 Rad r;
                 r.id = q.value(0);
@@ -214,7 +218,7 @@ void TBELager::Last(const QList<QStringList> &linjer)
                 r.dato = lagretDato(q.value(9));
                 funnet.insert(r.id.toLongLong(), r);
             }
-        }
+        });
     };
     les(QStringLiteral("NOID"), noid);
     les(QStringLiteral("EUIdentNum"), ident);
@@ -227,7 +231,7 @@ void TBELager::Last(const QList<QStringList> &linjer)
 int TBELager::nyRad(Rad r)
 {
     const int i = int(m_rader.size());
-    if (!r.noid.isEmpty())
+    if (!r.noid.isEmpty() && !m_noid.contains(r.noid))
         m_noid.insert(r.noid, i);
     m_ring[ringnokkel(r.scheme, r.identnum)] << i;
     m_rader << std::move(r);
@@ -301,7 +305,7 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
     }
 }
 
-void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_slettet << QVariantList{scheme, identnum}; }
+void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_slettet[scheme] << identnum; }
 
 void TBELager::Skriv() const
 {
@@ -349,11 +353,16 @@ void TBELager::Skriv() const
     cnRingdata.ExecuteMany(QStringLiteral("Update RingingData set ") + alle.join(QStringLiteral(" = ?, ")) +
                                QStringLiteral(" = ? where ID = ?"),
                            endret);
-    QStringList merker(alle.size(), QStringLiteral("?"));
-    cnRingdata.ExecuteMany(QStringLiteral("Insert into RingingData (") + alle.join(QStringLiteral(", ")) +
-                               QStringLiteral(") values (") + merker.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                           nye);
-    cnRingdata.ExecuteMany(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), m_slettet);
+    if (!nye.isEmpty())
+        cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye);
+
+    // The rings of the imported ringings leave the stock, a few hundred a statement.
+    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it)
+        iBiter(*it, [&](const QVariantList &nummer, const QString &merker) {
+            cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber in (") + merker +
+                                   QLatin1Char(')'),
+                               QVariantList{it.key()} + nummer);
+        });
 }
 
 bool FinnesTBEPost(TBELager &lager, const QStringList &v)

@@ -4,6 +4,7 @@
 // changed ones into their rows and takes imported ringings out of the ring stock. The line
 // layout is the writer's (exchange/TBE.h).
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -117,7 +118,7 @@ private:
     };
     QList<Verdier> m_verdier;
     QHash<qint64, std::pair<QString, QString>> m_posisjon;  // stored ID: position, accuracy
-    QList<QVariantList> m_slettet;
+    QHash<QString, QStringList> m_slettet;  // rings to take out of the stock, by scheme
 };
 
 // Whether the record of the line is stored: by its ID, else a ringing by its ring and an

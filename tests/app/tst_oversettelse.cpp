@@ -2,6 +2,9 @@
 #include "TestMain.h"
 
 #include "app/Frm_Hmeny.h"
+#include "app/frm_Import_Eksport.h"
+#include "exchange/frm_TBE_Utvalg_II.h"
+#include "exchange/frm_VelgFiler.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
 #include "app/frm_Adobe.h"
@@ -131,6 +134,9 @@ const QList<Testvindu> &vinduer()
         {"Frm_Merkedata", apne<Frm_Merkedata>()},
         {"frm_Kalender", apne<frm_Kalender>()},
         {"frm_Talltastatur", apne<frm_Talltastatur>()},
+        {"frm_Import_Eksport", apne<frm_Import_Eksport>()},
+        {"frm_VelgFiler", apne<frm_VelgFiler>()},
+        {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
     };
     return v;
 }
