@@ -65,14 +65,16 @@ void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &file
                                      T(QStringLiteral("E-mail adresse")));
             if (m->epost.isEmpty())
                 continue;
-            cnSentraldata.Execute(QStringLiteral("Update ") + m->tabell + QStringLiteral(" set e_mail = ? where ID = ?"),
+            cnSentraldata.Execute(QStringLiteral("Update ") + m->tabell +
+                                      QStringLiteral(" set e_mail = ? where ID = ?"),
                                   {m->epost, m->id});
         }
         const QString adresse = m->epost.trimmed();
         if (adresse.isEmpty())
             continue;
         const QString melding =
-            T(QStringLiteral("Sentralen har mottatt og importert poster fra en TBE-fil som er påført din lisenskode.")) +
+            T(QStringLiteral(
+                "Sentralen har mottatt og importert poster fra en TBE-fil som er påført din lisenskode.")) +
             QLatin1Char('\n') + T(QStringLiteral("Antall poster importert fra fila:")) + QLatin1Char(' ') +
             QString::number(antall) + QStringLiteral("\n\n") + T(QStringLiteral("Hilsen")) + QLatin1Char('\n') +
             T(settings::text(QLatin1String(settings::SentralNavn)));

@@ -203,7 +203,8 @@ void TBELager::Last(const QList<QStringList> &linjer)
     QHash<qint64, Rad> funnet;
     auto les = [&](const QString &kolonne, const QSet<QString> &verdier) {
         iBiter(QStringList(verdier.begin(), verdier.end()), [&](const QVariantList &par, const QString &merker) {
-            db::Resultat q = cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
+            db::Resultat q =
+                cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
             while (q.next()) {
                 Rad r;
                 r.id = q.value(0);
@@ -310,7 +311,8 @@ void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_sle
 void TBELager::Skriv() const
 {
     const QStringList &navn = TBEKolonner();
-    const bool sentraldato = KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+    const bool sentraldato =
+        KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
     const QString idag = iso(QDate::currentDate());
     auto rad = [&](const Verdier &v) {
         QVariantList p;
@@ -472,8 +474,9 @@ struct Kjoring {
         } else {
             rad = merkingsrad();
             if (!rad) {
-                SkrivTilLoggfil(QStringLiteral("Merkingen (uten ID) ") + ring +
-                                QStringLiteral(" er rapportert endret, men finnes ikke i tabellen. Likevel importert."));
+                SkrivTilLoggfil(
+                    QStringLiteral("Merkingen (uten ID) ") + ring +
+                    QStringLiteral(" er rapportert endret, men finnes ikke i tabellen. Likevel importert."));
                 ny = true;
             }
         }
@@ -488,11 +491,10 @@ struct Kjoring {
             const TBELager::Rad &r = lager.rad(*rad);
             const QString &p = v[tbe::Posisjon];
             const QString null = QStringLiteral("00");
-            const bool grovere = breddesek(p) == null &&
-                                 (lengdesek(p) == null || lengdesek(p) == QLatin1String("--")) &&
-                                 v[tbe::Noyaktighet] == QLatin1String("0") &&
-                                 (breddesek(r.posisjon) != null || lengdesek(r.posisjon) != null) &&
-                                 r.noyaktighet == QLatin1String("0");
+            const bool grovere =
+                breddesek(p) == null && (lengdesek(p) == null || lengdesek(p) == QLatin1String("--")) &&
+                v[tbe::Noyaktighet] == QLatin1String("0") &&
+                (breddesek(r.posisjon) != null || lengdesek(r.posisjon) != null) && r.noyaktighet == QLatin1String("0");
             if (grovere) {
                 nye[tbe::Posisjon] = r.posisjon;
                 nye[tbe::Noyaktighet] = r.noyaktighet;

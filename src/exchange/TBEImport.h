@@ -118,7 +118,7 @@ private:
     };
     QList<Verdier> m_verdier;
     QHash<qint64, std::pair<QString, QString>> m_posisjon;  // stored ID: position, accuracy
-    QHash<QString, QStringList> m_slettet;  // rings to take out of the stock, by scheme
+    QHash<QString, QStringList> m_slettet;                  // rings to take out of the stock, by scheme
 };
 
 // Whether the record of the line is stored: by its ID, else a ringing by its ring and an
@@ -138,10 +138,10 @@ struct TBEFremdrift {
 
 struct TBEResultat {
     qint64 merkinger = 0, gjenfunn = 0;
-    QStringList importert;    // files written, in their order
-    QList<qint64> tatt;       // records taken from each of them
-    QString feilet;           // the file whose rows were rolled back
-    QStringList avvist;       // refused lines, as shown in the error list
+    QStringList importert;  // files written, in their order
+    QList<qint64> tatt;     // records taken from each of them
+    QString feilet;         // the file whose rows were rolled back
+    QStringList avvist;     // refused lines, as shown in the error list
 };
 
 // Imports the files, one transaction each; a failure rolls its file back (shown) and ends the run.

@@ -90,7 +90,8 @@ void frm_VelgFiler::Command3_Click()
     List1->clear();
     // Hidden and system files and folders are not listed; the pattern matches any letter case.
     List1->addItems(QDir(m_mappe).entryList({Text1->text().left(5)}, QDir::Files, QDir::Name));
-    Frame2->setTitle(T(QStringLiteral("Filer på")) + QLatin1Char(' ') + QDir::toNativeSeparators(m_mappe + QLatin1Char('/')));
+    Frame2->setTitle(T(QStringLiteral("Filer på")) + QLatin1Char(' ') +
+                     QDir::toNativeSeparators(m_mappe + QLatin1Char('/')));
 }
 
 void frm_VelgFiler::flytt(const QList<QListWidgetItem *> &filer)

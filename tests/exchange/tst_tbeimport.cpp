@@ -134,13 +134,20 @@ private slots:
         QTest::addColumn<QString>("noid");
         QTest::addColumn<QString>("sisteVerdi");
         const int ok = int(TBEForm::Gyldig);
-        QTest::newRow("44 parts: split") << 44 << int(TBEForm::Delt) << "" << "";
-        QTest::newRow("45 parts") << 45 << ok << "" << "";
-        QTest::newRow("46 parts: the station's backup") << 46 << ok << "" << "";
-        QTest::newRow("48 parts") << 48 << ok << "ZAN20200504123000" << "";
-        QTest::newRow("49 parts: as written") << 49 << ok << "ZAN20200504123000" << "";
-        QTest::newRow("61 parts: extras dropped") << 61 << ok << "ZAN20200504123000" << "";
-        QTest::newRow("62 parts: joined") << 62 << int(TBEForm::Sammenslatt) << "" << "";
+        QTest::newRow("44 parts: split") << 44 << int(TBEForm::Delt) << ""
+                                         << "";
+        QTest::newRow("45 parts") << 45 << ok << ""
+                                  << "";
+        QTest::newRow("46 parts: the station's backup") << 46 << ok << ""
+                                                        << "";
+        QTest::newRow("48 parts") << 48 << ok << "ZAN20200504123000"
+                                  << "";
+        QTest::newRow("49 parts: as written") << 49 << ok << "ZAN20200504123000"
+                                              << "";
+        QTest::newRow("61 parts: extras dropped") << 61 << ok << "ZAN20200504123000"
+                                                  << "";
+        QTest::newRow("62 parts: joined") << 62 << int(TBEForm::Sammenslatt) << ""
+                                          << "";
     }
     void lineShape()
     {
@@ -166,21 +173,66 @@ private slots:
         QTest::addColumn<QString>("metal");
         QTest::addColumn<QString>("condition");
         QTest::addColumn<int>("gruppe");
-        QTest::newRow("empty, own ringing") << "" << "ZAN" << "2" << "8" << 0;
-        QTest::newRow("X, recovery") << "X" << "ZAN" << "4" << "1" << 1;
-        QTest::newRow("X, control") << "X" << "ZAN" << "4" << "8" << 2;
-        QTest::newRow("X, ZAB is own") << "X" << "ZAB" << "0" << "" << 0;
-        QTest::newRow("X, foreign ringing") << "X" << "DER" << "2" << "8" << 3;
-        QTest::newRow("X, foreign recovery") << "X" << "SFH" << "4" << "1" << 3;
-        QTest::newRow("R, ringing") << "R" << "ZAN" << "3" << "" << 4;
-        QTest::newRow("R, control") << "R" << "ZAN" << "7" << "4" << 6;
-        QTest::newRow("E, recovery") << "E" << "ZAN" << "4" << "3" << 9;
-        QTest::newRow("E, foreign") << "E" << "GBT" << "4" << "8" << 11;
-        QTest::newRow("blank R trimmed") << " R" << "ZAN" << "2" << "" << 4;
-        QTest::newRow("lower x") << "x" << "ZAN" << "2" << "" << 0;
-        QTest::newRow("lower e with blanks") << " e " << "ZAN" << "4" << "8" << 10;
-        QTest::newRow("unknown") << "Q" << "ZAN" << "2" << "" << -1;
-        QTest::newRow("empty metal is a ringing") << "X" << "ZAN" << "" << "" << 0;
+        QTest::newRow("empty, own ringing") << ""
+                                            << "ZAN"
+                                            << "2"
+                                            << "8" << 0;
+        QTest::newRow("X, recovery") << "X"
+                                     << "ZAN"
+                                     << "4"
+                                     << "1" << 1;
+        QTest::newRow("X, control") << "X"
+                                    << "ZAN"
+                                    << "4"
+                                    << "8" << 2;
+        QTest::newRow("X, ZAB is own") << "X"
+                                       << "ZAB"
+                                       << "0"
+                                       << "" << 0;
+        QTest::newRow("X, foreign ringing") << "X"
+                                            << "DER"
+                                            << "2"
+                                            << "8" << 3;
+        QTest::newRow("X, foreign recovery") << "X"
+                                             << "SFH"
+                                             << "4"
+                                             << "1" << 3;
+        QTest::newRow("R, ringing") << "R"
+                                    << "ZAN"
+                                    << "3"
+                                    << "" << 4;
+        QTest::newRow("R, control") << "R"
+                                    << "ZAN"
+                                    << "7"
+                                    << "4" << 6;
+        QTest::newRow("E, recovery") << "E"
+                                     << "ZAN"
+                                     << "4"
+                                     << "3" << 9;
+        QTest::newRow("E, foreign") << "E"
+                                    << "GBT"
+                                    << "4"
+                                    << "8" << 11;
+        QTest::newRow("blank R trimmed") << " R"
+                                         << "ZAN"
+                                         << "2"
+                                         << "" << 4;
+        QTest::newRow("lower x") << "x"
+                                 << "ZAN"
+                                 << "2"
+                                 << "" << 0;
+        QTest::newRow("lower e with blanks") << " e "
+                                             << "ZAN"
+                                             << "4"
+                                             << "8" << 10;
+        QTest::newRow("unknown") << "Q"
+                                 << "ZAN"
+                                 << "2"
+                                 << "" << -1;
+        QTest::newRow("empty metal is a ringing") << "X"
+                                                  << "ZAN"
+                                                  << ""
+                                                  << "" << 0;
     }
     void group()
     {
@@ -189,10 +241,8 @@ private slots:
         QFETCH(QString, metal);
         QFETCH(QString, condition);
         QFETCH(int, gruppe);
-        const QStringList v = TBEVerdier(linje({{tbe::Status, status},
-                                                {tbe::Scheme, scheme},
-                                                {tbe::MetalRi, metal},
-                                                {tbe::Condition, condition}}));
+        const QStringList v = TBEVerdier(
+            linje({{tbe::Status, status}, {tbe::Scheme, scheme}, {tbe::MetalRi, metal}, {tbe::Condition, condition}}));
         QCOMPARE(TBEGruppe(v, QStringLiteral("ZAN")), gruppe);
     }
 
@@ -259,7 +309,7 @@ private slots:
         Vindusoppsett o;
         const QString a = tbeFil(QStringLiteral("a.TBE"), {linje(), linje(kontroll()), linje({{tbe::Status, "x"}})});
         const QString b = tbeFil(QStringLiteral("b.TBE"), {linje({{tbe::Scheme, "DER"}, {tbe::Status, "E"}}),
-                                                            linje({{tbe::Status, "Q"}}), linje({}, 46)});
+                                                           linje({{tbe::Status, "Q"}}), linje({}, 46)});
         QList<TBEFil> innhold;
         const std::optional<TBEOversikt> o2 = LesTBEFiler({a, b}, innhold);
         QVERIFY(o2);
@@ -302,7 +352,8 @@ private slots:
         QTest::newRow("encounter, only latitude seconds missing")
             << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595000+0104530"}}))
             << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595012+0104511"}})) << true
-            << "Posisjonsdata oppdatert" << "+595012+0104511";
+            << "Posisjonsdata oppdatert"
+            << "+595012+0104511";
         QTest::newRow("encounter, incoming without seconds")
             << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}}))
             << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}})) << true << "" << utenSek;
@@ -316,12 +367,12 @@ private slots:
             << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595012+0104630"}}))
             << false << "" << pos;
         QTest::newRow("encounter, another day")
-            << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Dato, "05.05.2020"}})) << false
-            << "" << pos;
+            << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Dato, "05.05.2020"}})) << false << ""
+            << pos;
         QTest::newRow("encounter stored without a date")
             << linje(kontroll({{tbe::NOID, ""}, {tbe::Dato, ""}})) << linje(kontroll(utenId)) << false << "" << pos;
-        QTest::newRow("other ring") << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::Identnum, "JA...12346"}})
-                                    << false << "" << pos;
+        QTest::newRow("other ring") << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::Identnum, "JA...12346"}}) << false
+                                    << "" << pos;
     }
     void existence()
     {
@@ -378,8 +429,8 @@ private slots:
         QCOMPARE(antallRader(), 3);
         QCOMPARE(loggtekst().count(QStringLiteral("Allerede i merketabellen: ")), 3);
         QVERIFY(loggtekst().contains(QStringLiteral("Allerede i merketabellen: ") + linje()));
-        QCOMPARE(TBESammendrag(r), QStringLiteral("Det ble importert/endret 0 forekomster fra \n") + f +
-                                       QLatin1Char('.'));
+        QCOMPARE(TBESammendrag(r),
+                 QStringLiteral("Det ble importert/endret 0 forekomster fra \n") + f + QLatin1Char('.'));
     }
 
     // A line of the same file meets the lines before it.
@@ -396,11 +447,14 @@ private slots:
     {
         QTest::addColumn<QString>("endring");
         QTest::addColumn<QString>("grunn");
-        QTest::newRow("31 February") << "31.02.2012" << "har ugyldig dato og er ikke importert:";
-        QTest::newRow("empty date") << "" << "har ugyldig dato og er ikke importert:";
+        QTest::newRow("31 February") << "31.02.2012"
+                                     << "har ugyldig dato og er ikke importert:";
+        QTest::newRow("empty date") << ""
+                                    << "har ugyldig dato og er ikke importert:";
         QTest::newRow("day after today") << QDate::currentDate().addDays(1).toString(QStringLiteral("dd.MM.yyyy"))
                                          << "har ugyldig dato og er ikke importert:";
-        QTest::newRow("unknown status") << "status Q" << "har ukjent rapporteringsstatus og er ikke importert:";
+        QTest::newRow("unknown status") << "status Q"
+                                        << "har ukjent rapporteringsstatus og er ikke importert:";
     }
     void refusedLines()
     {
@@ -411,12 +465,12 @@ private slots:
         const Endringer e = endring.startsWith(QLatin1String("status "))
                                 ? ring("JA...00002", {{tbe::Status, endring.mid(7)}})
                                 : ring("JA...00002", {{tbe::Dato, endring}});
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001")), linje(e),
-                                                            linje(kontroll(ring("JA...00003")))});
+        const QString f =
+            tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001")), linje(e), linje(kontroll(ring("JA...00003")))});
         const TBEResultat r = importer({f});
         QCOMPARE(r.merkinger + r.gjenfunn, 2);
-        const QString ventet = QStringLiteral("Linje 2 i fila ") + f + QLatin1Char(' ') + grunn + QLatin1Char(' ') +
-                               linje(e);
+        const QString ventet =
+            QStringLiteral("Linje 2 i fila ") + f + QLatin1Char(' ') + grunn + QLatin1Char(' ') + linje(e);
         QCOMPARE(r.avvist, QStringList{ventet});
         QCOMPARE(feilliste::Linjer(), QStringList{ventet});
         QVERIFY(loggtekst().contains(ventet));
@@ -429,7 +483,7 @@ private slots:
     {
         Vindusoppsett o;
         const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001", {{tbe::Status, " R"}})),
-                                                            linje(ring("JA...00002", {{tbe::Status, "x"}}))});
+                                                           linje(ring("JA...00002", {{tbe::Status, "x"}}))});
         QCOMPARE(importer({f}).merkinger, 2);
         QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("R"), QStringLiteral("X")}));
         QCOMPARE(importer({f}).merkinger, 0);
@@ -476,8 +530,9 @@ private slots:
         Vindusoppsett o;
         const QString feil = linje({{tbe::Scheme, "ZRi"}});
         const QString f = tbeFil(QStringLiteral("a.TBE"), {feil, linje(ring("JA...00001"))});
-        const QString tekst = QStringLiteral("Linja: ") + feil +
-                              QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir ikke importert.");
+        const QString tekst =
+            QStringLiteral("Linja: ") + feil +
+            QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir ikke importert.");
         Dialogs d;
         d.expect(tekst);
         QCOMPARE(importer({f}).merkinger, 1);
@@ -488,10 +543,10 @@ private slots:
     void untickedBoxSkipsItsLines()
     {
         Vindusoppsett o;
-        const QString f = tbeFil(QStringLiteral("a.TBE"),
-                                 {linje(ring("JA...00001")), linje(kontroll(ring("JA...00002"))),
-                                  linje(ring("JA...00003", {{tbe::Condition, "1"}, {tbe::MetalRi, "5"}})),
-                                  linje(ring("JA...00004", {{tbe::Status, "R"}}))});
+        const QString f =
+            tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001")), linje(kontroll(ring("JA...00002"))),
+                                             linje(ring("JA...00003", {{tbe::Condition, "1"}, {tbe::MetalRi, "5"}})),
+                                             linje(ring("JA...00004", {{tbe::Status, "R"}}))});
         std::array<bool, 12> bokser = alle();
         bokser[2] = false;  // not reported controls
         bokser[4] = false;  // reported ringings
@@ -520,31 +575,39 @@ private slots:
             return a;
         };
         QTest::newRow("by its NOID") << linje() << linje(med(e, {{tbe::SpeciesP, "05930"}})) << 1 << "Ny"
-                                     << "ZAN20200504123000" << "Oppdatert med endrete data: ";
+                                     << "ZAN20200504123000"
+                                     << "Oppdatert med endrete data: ";
         QTest::newRow("ringing under a new NOID")
-            << linje() << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Ny" << "NY"
+            << linje() << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Ny"
+            << "NY"
             << "Posten (med ID NY) ZAN JA...12345 er merket som endret, men ID er ikke i samsvar med registrert ID. "
                "Importert med ny ID.";
         QTest::newRow("ringing with an unknown NOID and no ringing")
-            << linje(ring("JA...99999")) << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Tjeldøya" << "IDJA...99999"
+            << linje(ring("JA...99999")) << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Tjeldøya"
+            << "IDJA...99999"
             << "Posten (med ID NY) ZAN JA...12345 er merket som endret, men finnes ikke registrert i tabellen. Ikke "
                "importert.";
-        QTest::newRow("ringing without NOID, stored")
-            << linje(uten) << linje(med(e, uten)) << 1 << "Ny" << "" << "Oppdatert med endrete data: ";
+        QTest::newRow("ringing without NOID, stored") << linje(uten) << linje(med(e, uten)) << 1 << "Ny"
+                                                      << ""
+                                                      << "Oppdatert med endrete data: ";
         QTest::newRow("ringing without NOID, not stored")
-            << linje(ring("JA...99999")) << linje(med(e, uten)) << 2 << "Ny" << ""
+            << linje(ring("JA...99999")) << linje(med(e, uten)) << 2 << "Ny"
+            << ""
             << "Merkingen (uten ID) ZAN JA...12345 er rapportert endret, men finnes ikke i tabellen. Likevel "
                "importert.";
         QTest::newRow("encounter with an unknown NOID")
-            << linje(kontroll()) << linje(kontroll(med(e, {{tbe::NOID, "NY"}})))
-            << 1 << "Tjeldøya" << "ZAN20200504123000"
+            << linje(kontroll()) << linje(kontroll(med(e, {{tbe::NOID, "NY"}}))) << 1 << "Tjeldøya"
+            << "ZAN20200504123000"
             << "er merket som endret, men finnes ikke registrert i tabellen. Ved at den også er en kontroll er den "
                "ikke importert.";
         QTest::newRow("encounter without NOID, same day and time")
-            << linje(kontroll(uten)) << linje(kontroll(med(e, uten))) << 1 << "Ny" << "" << "Oppdatert med endrete";
+            << linje(kontroll(uten)) << linje(kontroll(med(e, uten))) << 1 << "Ny"
+            << ""
+            << "Oppdatert med endrete";
         QTest::newRow("encounter without NOID, another time")
             << linje(kontroll(uten)) << linje(kontroll(med(e, {{tbe::NOID, ""}, {tbe::Tid, "1231"}}))) << 1
-            << "Tjeldøya" << ""
+            << "Tjeldøya"
+            << ""
             << "Gjenfunnet/kontrollen (uten ID) ZAN JA...12345 er rapportert endret. Finner ingen tilsvarende i "
                "tabellen, dermed ikke oppdatert";
     }
@@ -746,7 +809,8 @@ private slots:
         const QString gjenfunn = linje(kontroll(ring(QStringLiteral("JA00000000"))));
         for (int i = 0; i < n; ++i)
             linjer << QString(i % 10 ? merking : gjenfunn)
-                          .replace(QStringLiteral("JA00000000"), QStringLiteral("JA%1").arg(i, 8, 10, QLatin1Char('0')));
+                          .replace(QStringLiteral("JA00000000"),
+                                   QStringLiteral("JA%1").arg(i, 8, 10, QLatin1Char('0')));
         const QString f = tbeFil(QStringLiteral("stor.TBE"), linjer);
         QElapsedTimer tid;
         tid.start();
@@ -773,11 +837,16 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("kode");
-        QTest::newRow("export name") << "/a/20240101120000_1001.TBE" << "1001";
-        QTest::newRow("folder with _ and .") << "/x_y.z/20240101_RG12.TBE" << "RG12";
-        QTest::newRow("no _") << "/a/fil.TBE" << "";
-        QTest::newRow("no .") << "/a/2024_1001" << "1001";
-        QTest::newRow(". before _") << "/a/a.b_1001.TBE" << "1001";
+        QTest::newRow("export name") << "/a/20240101120000_1001.TBE"
+                                     << "1001";
+        QTest::newRow("folder with _ and .") << "/x_y.z/20240101_RG12.TBE"
+                                             << "RG12";
+        QTest::newRow("no _") << "/a/fil.TBE"
+                              << "";
+        QTest::newRow("no .") << "/a/2024_1001"
+                              << "1001";
+        QTest::newRow(". before _") << "/a/a.b_1001.TBE"
+                                    << "1001";
     }
     void licenceCodeFromFileName()
     {
