@@ -60,17 +60,23 @@ void oppdaterSekunderIKoordinater(TBELager &lager, const QStringList &v, int i)
     }
 }
 
-// Runs `f` on the values a few hundred at a time, with the "?, ?, ..." of an "in (...)" list.
-void iBiter(const QStringList &alle, const std::function<void(const QVariantList &, const QString &)> &f)
+// Runs `f` on the values a few hundred at a time, with the "?,?,..." of an "in (...)" list.
+void iBiter(const QVariantList &alle, const std::function<void(const QVariantList &, const QString &)> &f)
 {
     constexpr qsizetype bit = 400;
     for (qsizetype a = 0; a < alle.size(); a += bit) {
-        const QStringList del = alle.mid(a, bit);
-        QVariantList verdier;
-        for (const QString &s : del)
-            verdier << s;
-        f(verdier, QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+        const QVariantList del = alle.mid(a, bit);
+        f(del, QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     }
+}
+
+QVariantList somVerdier(const QStringList &tekster)
+{
+    QVariantList v;
+    v.reserve(tekster.size());
+    for (const QString &t : tekster)
+        v << t;
+    return v;
 }
 
 QString filLinje(const QString &path, qint64 n)
@@ -202,24 +208,25 @@ void TBELager::Last(const QList<QStringList> &linjer)
                                             "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
     QHash<qint64, Rad> funnet;
     auto les = [&](const QString &kolonne, const QSet<QString> &verdier) {
-        iBiter(QStringList(verdier.begin(), verdier.end()), [&](const QVariantList &par, const QString &merker) {
-            db::Resultat q =
-                cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
-            while (q.next()) {
-                Rad r;
-                r.id = q.value(0);
-                r.noid = db::Tekst(q.value(1));
-                r.scheme = db::Tekst(q.value(2));
-                r.identnum = db::Tekst(q.value(3));
-                r.metal = db::Tekst(q.value(4));
-                r.species = db::Tekst(q.value(5));
-                r.tid = db::Tekst(q.value(6));
-                r.posisjon = db::Tekst(q.value(7));
-                r.noyaktighet = db::Tekst(q.value(8));
-                r.dato = lagretDato(q.value(9));
-                funnet.insert(r.id.toLongLong(), r);
-            }
-        });
+        iBiter(somVerdier(QStringList(verdier.begin(), verdier.end())),
+               [&](const QVariantList &par, const QString &merker) {
+                   db::Resultat q =
+                       cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
+                   while (q.next()) {
+                       Rad r;
+                       r.id = q.value(0);
+                       r.noid = db::Tekst(q.value(1));
+                       r.scheme = db::Tekst(q.value(2));
+                       r.identnum = db::Tekst(q.value(3));
+                       r.metal = db::Tekst(q.value(4));
+                       r.species = db::Tekst(q.value(5));
+                       r.tid = db::Tekst(q.value(6));
+                       r.posisjon = db::Tekst(q.value(7));
+                       r.noyaktighet = db::Tekst(q.value(8));
+                       r.dato = lagretDato(q.value(9));
+                       funnet.insert(r.id.toLongLong(), r);
+                   }
+               });
     };
     les(QStringLiteral("NOID"), noid);
     les(QStringLiteral("EUIdentNum"), ident);
@@ -341,6 +348,7 @@ void TBELager::Skriv() const
         QStringLiteral("Update RingingData set EUCoordinates = ?, EUAccCoordinates = ? where ID = ?"), posisjoner);
 
     QList<QVariantList> endret, nye;
+    QVariantList endretId;
     for (const Rad &r : m_rader) {
         if (r.verdier < 0)
             continue;
@@ -350,8 +358,15 @@ void TBELager::Skriv() const
         } else {
             p << r.id;
             endret << p;
+            endretId << r.id;
         }
     }
+    // A changed row may take the ID another changed row gave up: the IDs are let go first, so
+    // the order of the updates cannot meet the unique index.
+    iBiter(endretId, [](const QVariantList &id, const QString &merker) {
+        cnRingdata.Execute(
+            QStringLiteral("Update RingingData set NOID = NULL where ID in (") + merker + QLatin1Char(')'), id);
+    });
     cnRingdata.ExecuteMany(QStringLiteral("Update RingingData set ") + alle.join(QStringLiteral(" = ?, ")) +
                                QStringLiteral(" = ? where ID = ?"),
                            endret);
@@ -360,7 +375,7 @@ void TBELager::Skriv() const
 
     // The rings of the imported ringings leave the stock, a few hundred a statement.
     for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it)
-        iBiter(*it, [&](const QVariantList &nummer, const QString &merker) {
+        iBiter(somVerdier(*it), [&](const QVariantList &nummer, const QString &merker) {
             cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber in (") + merker +
                                    QLatin1Char(')'),
                                QVariantList{it.key()} + nummer);

@@ -649,6 +649,34 @@ private slots:
                                                     "originaldataene. Ikke endret.")));
     }
 
+    // Changed rows that pass a record ID from one to the other are written in any order.
+    void changedRowsTradeIds()
+    {
+        Vindusoppsett o;
+        lagre(linje(ring("JA...00001")));
+        lagre(linje(ring("JA...00002")));
+        Endringer forste = ring("JA...00002", {{tbe::Status, "E"}});
+        forste[tbe::NOID] = QStringLiteral("NY");
+        Endringer andre = ring("JA...00001", {{tbe::Status, "E"}});
+        andre[tbe::NOID] = QStringLiteral("IDJA...00002");
+        const TBEResultat r = importer({tbeFil(QStringLiteral("a.TBE"), {linje(forste), linje(andre)})});
+        QVERIFY(r.feilet.isEmpty());
+        QCOMPARE(r.merkinger, 2);
+        QCOMPARE(kolonne(QStringLiteral("NOID"), 0), QStringLiteral("IDJA...000"));
+        QCOMPARE(kolonne(QStringLiteral("NOID"), 1), QStringLiteral("NY"));
+    }
+
+    // Where the table has the centre's date of arrival, new and changed rows get today.
+    void arrivalDateWhereTheColumnExists()
+    {
+        Vindusoppsett o;
+        cnRingdata.ExecuteScript(QStringLiteral("Alter table RingingData add column NOInRingingCentre TEXT"));
+        lagre(linje());
+        importer({tbeFil(QStringLiteral("a.TBE"), {linje({{tbe::Status, "E"}}), linje(ring("JA...00001"))})});
+        QCOMPARE(kolonne(QStringLiteral("NOInRingingCentre"), 0), idag());
+        QCOMPARE(kolonne(QStringLiteral("NOInRingingCentre"), 1), idag());
+    }
+
     // Importing a ringing takes its ring from the stock also when it only changed a stored row.
     void changedRingingLeavesTheStock()
     {
