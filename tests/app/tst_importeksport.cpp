@@ -6,7 +6,6 @@
 #include "app/frm_Import_Eksport.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
-#include "common/Tekstfil.h"
 #include "common/frm_Feilmeldinger.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
@@ -35,35 +34,19 @@ using tj::test::Vindusoppsett;
 
 namespace {
 
-// A line as the writer writes it: a ringing of the ring, with changes by part number.
-QString linje(const QString &ring, const QMap<int, QString> &endret = {})
+// A ringing's line of the ring (its record ID "ID" and the ring), with changes.
+QString linje(const QString &ring, QMap<int, QString> endret = {})
 {
-    QStringList v(tbe::Kolonner);
-    v[tbe::Scheme] = QStringLiteral("ZAN");
-    v[tbe::Identnum] = ring;
-    v[tbe::MetalRi] = QStringLiteral("2");
-    v[tbe::SpeciesP] = QStringLiteral("05920");
-    v[tbe::Dato] = QStringLiteral("04.05.2020");
-    v[tbe::Tid] = QStringLiteral("1230");
-    v[tbe::Posisjon] = QStringLiteral("+595012+0104530");
-    v[tbe::Noyaktighet] = QStringLiteral("0");
-    v[35] = QStringLiteral("Tjeldøya");
-    v[tbe::InnDato] = QStringLiteral("05.05.2020");
-    v[tbe::Status] = QStringLiteral("X");
-    v[tbe::NOID] = QStringLiteral("ID") + ring;
-    for (auto it = endret.cbegin(); it != endret.cend(); ++it)
-        v[it.key()] = it.value();
-    return v.join(QLatin1Char(';')) + QLatin1Char(';');
+    endret.insert(tbe::Identnum, ring);
+    if (!endret.contains(tbe::NOID))
+        endret.insert(tbe::NOID, QStringLiteral("ID") + ring);
+    return tj::test::tbeLinje(endret);
 }
 const QMap<int, QString> kKontroll{{tbe::MetalRi, QStringLiteral("4")}, {tbe::Condition, QStringLiteral("8")}};
 
 QString tbeFil(const QString &mappe, const QString &navn, const QStringList &linjer)
 {
-    QDir().mkpath(mappe);
-    QString tekst;
-    for (const QString &l : linjer)
-        tekst += l + QStringLiteral("\r\n");
-    return tj::test::skrivFil(QDir(mappe).filePath(navn), tilAnsi(tekst));
+    return tj::test::skrivTBEFil(QDir(mappe).filePath(navn), linjer);
 }
 
 // Runs `gjor` once a modal window of the kind is up; the watch lasts as long as the returned timer.

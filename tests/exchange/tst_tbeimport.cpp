@@ -6,7 +6,6 @@
 #include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
-#include "common/Tekstfil.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEBekreftelse.h"
 #include "exchange/TBEImport.h"
@@ -29,30 +28,11 @@ namespace {
 
 using Endringer = QMap<int, QString>;
 
-// A line of a ringing as the writer writes it, with changes; `deler` parts in all (49: 48
-// values each followed by ";"; fewer drop the last values, more add values after them).
+// A ringing's line with changes, in `deler` parts (49: as the writer writes it; fewer drop the
+// last values, more add values after them).
 QString linje(const Endringer &endret = {}, int deler = 49)
 {
-    QStringList v(tbe::Kolonner);
-    v[tbe::Scheme] = QStringLiteral("ZAN");
-    v[1] = QStringLiteral("A");
-    v[tbe::Identnum] = QStringLiteral("JA...12345");
-    v[tbe::MetalRi] = QStringLiteral("2");
-    v[tbe::SpeciesP] = QStringLiteral("05920");
-    v[7] = QStringLiteral("05920");
-    v[tbe::Dato] = QStringLiteral("04.05.2020");
-    v[tbe::Tid] = QStringLiteral("1230");
-    v[tbe::Posisjon] = QStringLiteral("+595012+0104530");
-    v[tbe::Noyaktighet] = QStringLiteral("0");
-    v[tbe::Condition] = QStringLiteral("8");
-    v[35] = QStringLiteral("Tjeldøya");
-    v[37] = QStringLiteral("1001");
-    v[tbe::InnDato] = QStringLiteral("05.05.2020");
-    v[tbe::Status] = QStringLiteral("X");
-    v[tbe::NOID] = QStringLiteral("ZAN20200504123000");
-    for (auto it = endret.cbegin(); it != endret.cend(); ++it)
-        v[it.key()] = it.value();
-    QStringList p = v.mid(0, std::min(deler - 1, tbe::Kolonner));
+    QStringList p = TBEVerdier(tj::test::tbeLinje(endret)).mid(0, std::min(deler - 1, tbe::Kolonner));
     while (p.size() < deler - 1)
         p << QStringLiteral("x");
     return p.join(QLatin1Char(';')) + QLatin1Char(';');
@@ -88,10 +68,7 @@ qint64 lagre(const QString &l)
 
 QString tbeFil(const QString &navn, const QStringList &linjer)
 {
-    QString tekst;
-    for (const QString &l : linjer)
-        tekst += l + QStringLiteral("\r\n");
-    return tj::test::skrivFil(QDir(AppPath).filePath(navn), tilAnsi(tekst));
+    return tj::test::skrivTBEFil(QDir(AppPath).filePath(navn), linjer);
 }
 
 std::array<bool, 12> alle()
