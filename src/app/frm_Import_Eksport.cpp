@@ -1,5 +1,6 @@
 #include "app/frm_Import_Eksport.h"
 
+#include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/frm_Feilmeldinger.h"
@@ -177,7 +178,11 @@ void frm_Import_Eksport::Command6_Click()
             frm_Import_Eksport *w;
             ~Ferdig() { w->settOpptatt(false); }
         } ferdig{this};
-        ImporterTBE(*filer, velg, vis);
+        if (const std::optional<TBEResultat> r = ImporterTBE(*filer, velg, vis)) {
+            feilliste::Tom();
+            for (const QString &linje : r->avvist)
+                feilliste::LeggTil(linje);
+        }
     }
     frm_Feilmeldinger::VisHvisFeil();
 }

@@ -1,6 +1,5 @@
 #include "exchange/TBEImport.h"
 
-#include "common/Feilliste.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
@@ -428,7 +427,6 @@ struct Kjoring {
     void avvis(qint64 n, const QString &grunn, const QString &linje, TBEResultat &r) const
     {
         const QString tekst = filLinje(path, n) + QLatin1Char(' ') + T(grunn) + QLatin1Char(' ') + linje;
-        feilliste::LeggTil(tekst);
         SkrivTilLoggfil(tekst);
         r.avvist << tekst;
     }
@@ -663,7 +661,6 @@ ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
             const std::function<void(const TBEFremdrift &)> &vis)
 {
-    feilliste::Tom();
     TBEValg valg;
     if (AktivProfil == Profil::Gruppeleder)
         valg.somRapportert =

@@ -3,7 +3,6 @@
 
 #include "Servere.h"
 #include "app/Oppstart.h"
-#include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "exchange/TBE.h"
@@ -438,7 +437,6 @@ private slots:
         QFETCH(QString, endring);
         QFETCH(QString, grunn);
         Vindusoppsett o;
-        feilliste::Tom();
         const Endringer e = endring.startsWith(QLatin1String("status "))
                                 ? ring("JA...00002", {{tbe::Status, endring.mid(7)}})
                                 : ring("JA...00002", {{tbe::Dato, endring}});
@@ -449,10 +447,8 @@ private slots:
         const QString ventet =
             QStringLiteral("Linje 2 i fila ") + f + QLatin1Char(' ') + grunn + QLatin1Char(' ') + linje(e);
         QCOMPARE(r.avvist, QStringList{ventet});
-        QCOMPARE(feilliste::Linjer(), QStringList{ventet});
         QVERIFY(loggtekst().contains(ventet));
         QCOMPARE(antallRader(), 2);
-        feilliste::Tom();
     }
 
     // Statuses written loosely are read as their letter, stored so, and known the next time.
