@@ -270,7 +270,7 @@ void TBELager::settVerdier(Rad &r, const QStringList &v, const QString &dato)
     r.dato = d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-int TBELager::LeggTil(const QStringList &verdier, const QString &innDato, const QString &dato)
+int TBELager::LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato)
 {
     Rad r;
     r.ny = true;
@@ -499,7 +499,7 @@ struct Kjoring {
         const std::optional<QDate> inn = TBEDato(v[tbe::InnDato]);
         const QString innDato = inn ? iso(*inn) : QString();
         if (ny) {
-            lager.LeggTil(nye, innDato, dato);
+            lager.LeggTil(nye, dato, innDato);
         } else {
             const TBELager::Rad &r = lager.rad(*rad);
             const QString &p = v[tbe::Posisjon];
@@ -599,7 +599,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 }
                 if (importer && s != TBEStatus::Endret) {
                     steg = 790;
-                    k.lager.LeggTil(k.medStatus(v), iso(idag), iso(*TBEDato(v[tbe::Dato])));
+                    k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[tbe::Dato])), iso(idag));
                 } else if (importer) {
                     steg = 870;
                     importer = k.flett(v, linje);

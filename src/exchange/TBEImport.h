@@ -95,7 +95,7 @@ public:
     const Rad &rad(int i) const { return m_rader.at(i); }
 
     // A new row of 48 values; returns its index.
-    int LeggTil(const QStringList &verdier, const QString &innDato, const QString &dato);
+    int LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato);
     // Every column of the row takes these values.
     void Endre(int i, const QStringList &verdier, const QString &dato, const QString &innDato);
     void EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet);
@@ -111,7 +111,7 @@ private:
     QList<Rad> m_rader;
     QHash<QString, int> m_noid;
     QHash<QString, QList<int>> m_ring;  // scheme + ";" + identnum
-    // Full rows to write: the values, the two dates (ISO or empty) and whether the row is new.
+    // Full rows to write: the values and the two dates (ISO, or empty for none).
     struct Verdier {
         QStringList felt;
         QString dato, innDato;
@@ -141,7 +141,7 @@ struct TBEResultat {
     QStringList importert;  // files written, in their order
     QList<qint64> tatt;     // records taken from each of them
     QString feilet;         // the file whose rows were rolled back
-    QStringList avvist;     // refused lines, as shown in the error list
+    QStringList avvist;     // refused lines, each with its file and line number
 };
 
 // Imports the files, one transaction each; a failure rolls its file back (shown) and ends the run.
