@@ -160,17 +160,22 @@ void frm_Import_Eksport::Command6_Click()
         }
         return valgt;
     };
+    TBEFremdrift siste;
+    auto visTall = [this, &siste] {
+        Label1->setText(QString::number(siste.lest) + QStringLiteral(" av totalt ") + QString::number(siste.totalt));
+        ProgressBar1->setValue(int(std::min<qint64>(siste.lest, INT_MAX)));
+        Label5->setText(QString::number(siste.merkinger));
+        Label6->setText(QString::number(siste.gjenfunn));
+    };
     QElapsedTimer sist;
     sist.start();
     auto vis = [&](const TBEFremdrift &f) {
         // Painting a few times a second is enough; the window takes no commands meanwhile.
-        if (f.lest != f.totalt && sist.elapsed() < 100)
+        siste = f;
+        if (sist.elapsed() < 100)
             return;
         sist.restart();
-        Label1->setText(QString::number(f.lest) + QStringLiteral(" av totalt ") + QString::number(f.totalt));
-        ProgressBar1->setValue(int(std::min<qint64>(f.lest, INT_MAX)));
-        Label5->setText(QString::number(f.merkinger));
-        Label6->setText(QString::number(f.gjenfunn));
+        visTall();
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
     {
@@ -178,7 +183,9 @@ void frm_Import_Eksport::Command6_Click()
             frm_Import_Eksport *w;
             ~Ferdig() { w->settOpptatt(false); }
         } ferdig{this};
-        if (const std::optional<TBEResultat> r = ImporterTBE(*filer, velg, vis)) {
+        const std::optional<TBEResultat> r = ImporterTBE(*filer, velg, vis);
+        if (r) {
+            visTall();
             feilliste::Tom();
             for (const QString &linje : r->avvist)
                 feilliste::LeggTil(linje);

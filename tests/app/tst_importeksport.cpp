@@ -144,6 +144,8 @@ private slots:
             QVERIFY(w->Frame3->isEnabled());
             QVERIFY(!w->ProgressBar1->isVisible());
             QCOMPARE(w->Label1->text(), QStringLiteral("5 av totalt 5"));
+            QCOMPARE(w->ProgressBar1->maximum(), 5);
+            QCOMPARE(w->ProgressBar1->value(), 5);
             QCOMPARE(w->Label5->text(), runde == 0 ? QStringLiteral("3") : QStringLiteral("1"));
             QCOMPARE(w->Label6->text(), runde == 0 ? QStringLiteral("1") : QStringLiteral("0"));
             QCOMPARE(w->Label3->text(), QStringLiteral("Antall merkinger importert"));
