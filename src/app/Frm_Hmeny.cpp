@@ -8,6 +8,7 @@
 #include "app/Tellere.h"
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
+#include "app/frm_Import_Eksport.h"
 #include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -135,7 +136,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command4, Command12, Command14, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command12, Command14, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -171,6 +172,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command8, &QPushButton::clicked, &Frm_Hmeny::Command8_Click);
     Koble(Command1, &QPushButton::clicked, &Frm_Hmeny::Command1_Click);
     Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
+    Koble(Command4, &QPushButton::clicked, &Frm_Hmeny::Command4_Click);
     Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
@@ -335,6 +337,8 @@ void Frm_Hmeny::Command1_Click()
 }
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
+
+void Frm_Hmeny::Command4_Click() { visOppgavevindu<frm_Import_Eksport>(this); }
 
 // The profile window unloads itself (and here also after a failed load), so each opening reads
 // the database afresh.

@@ -47,6 +47,8 @@ public:
     void Image1_Click();
     void Command1_Click();
     void Command3_Click();
+    // "&Import/eksport av data".
+    void Command4_Click();
     void Command5_Click();
     void Command8_Click();
     void Command10_Click();

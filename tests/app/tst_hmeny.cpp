@@ -6,6 +6,7 @@
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "app/frmAbout.h"
+#include "app/frm_Import_Eksport.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
@@ -381,6 +382,24 @@ private slots:
                           });
         QVERIFY(modalt);
         QVERIFY(!ui::Forms::isLoaded<Frm_Merkedata>());
+    }
+
+    void importButtonOpensTheImportWindow()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Command4->isEnabled());
+        bool modalt = false;
+        tj::test::iDialog([&] { QTest::mouseClick(w->Command4, Qt::LeftButton); },
+                          [&] {
+                              auto *vindu = tj::test::modal<frm_Import_Eksport>();
+                              modalt = vindu != nullptr;
+                              if (vindu)
+                                  QTest::mouseClick(vindu->Command14, Qt::LeftButton);
+                          });
+        QVERIFY(modalt);
+        QVERIFY(!ui::Forms::isLoaded<frm_Import_Eksport>());
     }
 
     // The upkeep window does not block: the click returns with it open, and a second click brings

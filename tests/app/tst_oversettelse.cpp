@@ -5,6 +5,7 @@
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
+#include "app/frm_Import_Eksport.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/frm_Adobe.h"
@@ -20,6 +21,8 @@
 #include "entry/frm_LikeRingnummer.h"
 #include "entry/frm_Like_Ringer.h"
 #include "entry/frm_SentralData.h"
+#include "exchange/frm_TBE_Utvalg_II.h"
+#include "exchange/frm_VelgFiler.h"
 #include "marks/Fargekode.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Biometri2.h"
@@ -146,6 +149,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Like_Ringer", apne<frm_Like_Ringer>(QStringLiteral("AB01234"), QStringLiteral("AB01235"))},
         {"frm_LikeRingnummer", apne<frm_LikeRingnummer>()},
         {"frm_SentralData", apne<frm_SentralData>(Sentralgrunnlag{}, QStringList{}, QStringList{}, QString())},
+        {"frm_Import_Eksport", apne<frm_Import_Eksport>()},
+        {"frm_VelgFiler", apne<frm_VelgFiler>()},
+        {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
     };
     return v;
 }

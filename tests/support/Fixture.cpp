@@ -4,6 +4,8 @@
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "common/Tekstfil.h"
+#include "exchange/TBEImport.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
@@ -99,6 +102,43 @@ QByteArray lesFil(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString tbeLinje(const QMap<int, QString> &endret)
+{
+    QStringList v(tbe::Kolonner);
+    const QList<std::pair<int, const char *>> verdier{
+        {tbe::Scheme, "ZAN"},
+        {1, "A"},
+        {tbe::Identnum, "JA...12345"},
+        {tbe::MetalRi, "2"},
+        {tbe::SpeciesP, "05920"},
+        {7, "05920"},
+        {tbe::Dato, "04.05.2020"},
+        {tbe::Tid, "1230"},
+        {tbe::Posisjon, "+595012+0104530"},
+        {tbe::Noyaktighet, "0"},
+        {tbe::Condition, "8"},
+        {35, "Tjeldøya"},
+        {37, "1001"},
+        {tbe::InnDato, "05.05.2020"},
+        {tbe::Status, "X"},
+        {tbe::NOID, "ZAN20200504123000"},
+    };
+    for (const auto &[i, verdi] : verdier)
+        v[i] = QString::fromUtf8(verdi);
+    for (auto it = endret.cbegin(); it != endret.cend(); ++it)
+        v[it.key()] = it.value();
+    return v.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
+QString skrivTBEFil(const QString &path, const QStringList &linjer)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QString tekst;
+    for (const QString &l : linjer)
+        tekst += l + QStringLiteral("\r\n");
+    return skrivFil(path, tilAnsi(tekst));
 }
 
 QString skrivFil(const QString &path, const QByteArray &innhold)

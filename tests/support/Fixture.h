@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -59,6 +60,13 @@ QByteArray lesFil(const QString &path);
 // Writes `innhold` as the whole file at `path` (test data); returns the path.
 QString skrivFil(const QString &path, const QByteArray &innhold);
 QString loggtekst();
+
+// A TBE line of a ringing as the writer writes it (48 values, each followed by ";"), with the
+// values of some columns (numbered from 0) changed. Its ring is ZAN JA...12345, its record ID
+// ZAN20200504123000, its date 04.05.2020.
+QString tbeLinje(const QMap<int, QString> &endret = {});
+// The lines as a TBE file (Windows-1252, CR LF) at `path`, its folder made; returns the path.
+QString skrivTBEFil(const QString &path, const QStringList &linjer);
 
 // A RingingData row with these columns (the others null); returns its ID.
 qint64 leggInnRingingData(const QVariantMap &verdier);

@@ -1,0 +1,233 @@
+#include "app/frm_Import_Eksport.h"
+
+#include "common/Feilliste.h"
+#include "common/Globals.h"
+#include "common/Oversett.h"
+#include "common/frm_Feilmeldinger.h"
+#include "exchange/TBEImport.h"
+#include "exchange/frm_TBE_Utvalg_II.h"
+#include "exchange/frm_VelgFiler.h"
+#include "platform/msg/Dialogs.h"
+#include "reports/frm_Rapport.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tj {
+
+frm_Import_Eksport::frm_Import_Eksport()
+{
+    setObjectName(QStringLiteral("frm_Import_Eksport"));
+    setWindowTitle(QStringLiteral("Import og eksport av data"));
+    auto knapp = [this](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
+        auto *b = new QPushButton(QString::fromUtf8(tekst), eier);
+        b->setObjectName(QLatin1String(navn));
+        b->setToolTip(QString::fromUtf8(tips));
+        b->setAutoDefault(false);
+        return b;
+    };
+    Frame2 = new QGroupBox(QStringLiteral("Import *DT,  EURING etc."), this);
+    Command2 = knapp(Frame2, "Command2", "&MDT/FDT/RDT-fil", "Import av MDT-, FDT- og RDT-filer");
+    Command1 = knapp(Frame2, "Command1", "&Lokalitetsfil", "Import av lokalitetsfiler fra VADE");
+    Command4 = knapp(Frame2, "Command4", "E&URING 2000", "Import av EURING-format");
+    Command12 = knapp(Frame2, "Command12", "Excel til TBE-fil", "Import av EURING-format");
+    Frame3 = new QGroupBox(QStringLiteral("Import fra Tjeldbok-format"), this);
+    Command6 = knapp(Frame3, "Command6", "M&erkinger/gjenfunn (*.TBE)", "Import av TBE-filer (*.TBE)");
+    Command7 = knapp(Frame3, "Command7", "L&okaliteter (*.TBL)", "Import av lokalitetsfiler fra Tjeldbok (*.TBL)");
+    Command8 = knapp(Frame3, "Command8", "R&ingbeholdning (*.TBA)", "Import av ringbeholdning fra Tjeldbok (*.TBA)");
+    Frame4 = new QGroupBox(QStringLiteral("Eksport fra Tjeldbok"), this);
+    Command5 = knapp(Frame4, "Command5", "Mer&kinger/gjenfunn", "Ikke i bruk");
+    Command11 = knapp(Frame4, "Command11", "Lok&aliteter", "Eksport av lokalitetsfil fra Tjeldbok");
+    Command3 = knapp(Frame4, "Command3", "Rin&gbeholdning", "Eksport av ringbeholdning fra Tjeldbok");
+    Command10 = knapp(this, "Command10", "&Dagens loggfil", "Se dagens loggfil");
+    Command14 = knapp(this, "Command14", "&Avslutt", "");
+    Command14->setToolTip(QString());
+    Frame1 = new QFrame(this);
+    Command9 = knapp(Frame1, "Command9", "Import NY_TBE", "");
+    Command9->setVisible(false);
+    Frame5 = new QFrame(this);
+    ProgressBar1 = new QProgressBar(this);
+    auto etikett = [this](const char *navn, const char *tekst, bool hoyre) {
+        auto *l = new QLabel(QString::fromUtf8(tekst), this);
+        l->setObjectName(QLatin1String(navn));
+        if (hoyre)
+            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+    Label2 = etikett("Label2", "Antall poster sjekket:", false);
+    Label1 = etikett("Label1", "0", true);
+    Label3 = etikett("Label3", "Antall merkinger importert:", false);
+    Label5 = etikett("Label5", "0", true);
+    Label4 = etikett("Label4", "Antall gjenfunn/kontroller importert:", false);
+    Label6 = etikett("Label6", "0", true);
+    Navngi({{Frame1, "Frame1"},
+            {Frame2, "Frame2"},
+            {Frame3, "Frame3"},
+            {Frame4, "Frame4"},
+            {Frame5, "Frame5"},
+            {ProgressBar1, "ProgressBar1"}});
+
+    // The imports and exports of other files come with their own work.
+    for (QPushButton *b : {Command2, Command1, Command4, Command12, Command7, Command8, Command11, Command3})
+        b->setEnabled(false);
+
+    auto grupper = new QHBoxLayout;
+    for (auto [ramme, knapper] : {std::pair{Frame2, QList<QPushButton *>{Command2, Command1, Command4, Command12}},
+                                  std::pair{Frame3, QList<QPushButton *>{Command6, Command7, Command8}},
+                                  std::pair{Frame4, QList<QPushButton *>{Command5, Command11, Command3}}}) {
+        auto *l = new QVBoxLayout(ramme);
+        for (QPushButton *b : knapper)
+            l->addWidget(b);
+        l->addStretch();
+        grupper->addWidget(ramme);
+    }
+    auto *tall = new QGridLayout;
+    const QList<std::pair<QLabel *, QLabel *>> linjer{{Label2, Label1}, {Label3, Label5}, {Label4, Label6}};
+    for (int i = 0; i < linjer.size(); ++i) {
+        tall->addWidget(linjer[i].first, i, 0);
+        tall->addWidget(linjer[i].second, i, 1);
+    }
+    auto *nede = new QHBoxLayout;
+    nede->addLayout(tall);
+    nede->addStretch();
+    auto *knapper = new QVBoxLayout;
+    knapper->addWidget(Command10);
+    knapper->addWidget(Command14);
+    nede->addLayout(knapper);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Frame1);
+    l->addLayout(grupper);
+    l->addLayout(nede);
+    l->addWidget(ProgressBar1);
+    l->addWidget(Frame5);
+
+    Koble(Command6, &QPushButton::clicked, &frm_Import_Eksport::Command6_Click);
+    Koble(Command5, &QPushButton::clicked, &frm_Import_Eksport::Command5_Click);
+    Koble(Command10, &QPushButton::clicked, &frm_Import_Eksport::Command10_Click);
+    Koble(Command14, &QPushButton::clicked, &frm_Import_Eksport::Command14_Click);
+}
+
+void frm_Import_Eksport::Form_Load()
+{
+    if (Ordning != QLatin1String("ZAN")) {
+        Command1->setEnabled(false);
+        Command2->setEnabled(false);
+    }
+    ProgressBar1->setVisible(false);
+}
+
+void frm_Import_Eksport::settOpptatt(bool opptatt)
+{
+    m_opptatt = opptatt;
+    for (QWidget *w : std::initializer_list<QWidget *>{Frame2, Frame3, Frame4, Command10, Command14})
+        w->setEnabled(!opptatt);
+    ProgressBar1->setVisible(opptatt);
+    Frame5->setVisible(!opptatt);
+    if (opptatt)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void frm_Import_Eksport::Command6_Click()
+{
+    if (m_opptatt)
+        return;
+    const std::optional<QStringList> filer = VelgFiler(QStringLiteral("*.TBE (*.TBE)|*.TBE"));
+    if (!filer)
+        return;
+    settOpptatt(true);
+    ProgressBar1->setVisible(false);
+    auto velg = [this](const TBEOversikt &o) {
+        unsetCursor();
+        const std::optional<std::array<bool, 12>> valgt = VelgTBEGrupper(o);
+        if (valgt) {
+            setCursor(Qt::WaitCursor);
+            ProgressBar1->setRange(0, int(std::min<qint64>(o.linjer, INT_MAX)));
+            ProgressBar1->setValue(0);
+            ProgressBar1->setVisible(true);
+            Frame5->setVisible(false);
+            Label3->setText(QStringLiteral("Antall merkinger importert"));
+        }
+        return valgt;
+    };
+    TBEFremdrift siste;
+    auto visTall = [this, &siste] {
+        Label1->setText(QString::number(siste.lest) + QStringLiteral(" av totalt ") + QString::number(siste.totalt));
+        ProgressBar1->setValue(int(std::min<qint64>(siste.lest, INT_MAX)));
+        Label5->setText(QString::number(siste.merkinger));
+        Label6->setText(QString::number(siste.gjenfunn));
+    };
+    QElapsedTimer sist;
+    sist.start();
+    auto vis = [&](const TBEFremdrift &f) {
+        // Painting a few times a second is enough; the window takes no commands meanwhile.
+        siste = f;
+        if (sist.elapsed() < 100)
+            return;
+        sist.restart();
+        visTall();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        const std::optional<TBEResultat> r = ImporterTBE(*filer, velg, vis);
+        if (r) {
+            visTall();
+            feilliste::Tom();
+            for (const QString &linje : r->avvist)
+                feilliste::LeggTil(linje);
+        }
+    }
+    frm_Feilmeldinger::VisHvisFeil();
+}
+
+void frm_Import_Eksport::Command5_Click()
+{
+    msg::MsgBox(T(QStringLiteral("Utvalg og rapportering av data skjer nå via verktøykassa eller via hurtigmenyen "
+                                 "(trykk F2).")),
+                msg::vbInformation);
+}
+
+void frm_Import_Eksport::Command10_Click()
+{
+    setCursor(Qt::WaitCursor);
+    VisDagensLoggfil();
+    unsetCursor();
+}
+
+void frm_Import_Eksport::Command14_Click() { close(); }
+
+void frm_Import_Eksport::closeEvent(QCloseEvent *e)
+{
+    if (m_opptatt) {
+        e->ignore();
+        return;
+    }
+    Skjema::closeEvent(e);
+}
+
+// Esc is the ring-stock export's key, and that export is not open yet: Esc does nothing.
+void frm_Import_Eksport::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        if (Command3->isEnabled() && !m_opptatt)
+            Command3->click();
+        return;
+    }
+    Skjema::keyPressEvent(e);
+}
+
+}  // namespace tj

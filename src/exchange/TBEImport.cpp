@@ -1,0 +1,696 @@
+#include "exchange/TBEImport.h"
+
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "common/Loggfil.h"
+#include "common/Oppgrader.h"
+#include "common/Oversett.h"
+#include "common/Ringnummer.h"
+#include "common/Tekstfil.h"
+#include "exchange/TBE.h"
+#include "exchange/TBEBekreftelse.h"
+#include "platform/db/Connection.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QSet>
+#include <algorithm>
+
+namespace tj {
+
+namespace {
+
+const QString kSkille = QStringLiteral(";");
+
+QString iso(const QDate &d) { return d.toString(Qt::ISODate); }
+
+// The stored date of a row: a date value or ISO text, with or without its time.
+std::optional<QDate> lagretDato(const QVariant &v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        return v.toDate();
+    const QDate d = QDate::fromString(v.toString().trimmed().left(10), Qt::ISODate);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+qint64 tall(const QString &s) { return TallVerdi(s.trimmed()); }
+bool erMerking(const QString &metal) { return tall(metal) <= 3; }
+
+QString ringnokkel(const QString &scheme, const QString &identnum) { return scheme + kSkille + identnum; }
+QString ringtekst(const QStringList &v) { return v[tbe::Scheme] + QLatin1Char(' ') + v[tbe::Identnum]; }
+
+// Characters 6-7 and 14-15 of a position: the seconds of latitude and longitude.
+QString breddesek(const QString &p) { return p.mid(5, 2); }
+QString lengdesek(const QString &p) { return p.mid(13, 2); }
+
+// The stored row lacks seconds the incoming position has: it takes the incoming one.
+void oppdaterSekunderIKoordinater(TBELager &lager, const QStringList &v, int i)
+{
+    const QString inn = v[tbe::Posisjon];
+    const QString lagret = lager.rad(i).posisjon;
+    if (v[tbe::Noyaktighet] != QLatin1String("0"))
+        return;
+    const QString null = QStringLiteral("00");
+    if ((breddesek(lagret) == null && breddesek(inn) != null) ||
+        (lengdesek(lagret) == null && lengdesek(inn) != null)) {
+        lager.EndrePosisjon(i, inn, QStringLiteral("0"));
+        SkrivTilLoggfil(QStringLiteral("Posisjonsdata oppdatert med sekunder for ") + ringtekst(v));
+    }
+}
+
+// Runs `f` on the values a few hundred at a time, with the "?,?,..." of an "in (...)" list.
+void iBiter(const QVariantList &alle, const std::function<void(const QVariantList &, const QString &)> &f)
+{
+    constexpr qsizetype bit = 400;
+    for (qsizetype a = 0; a < alle.size(); a += bit) {
+        const QVariantList del = alle.mid(a, bit);
+        f(del, QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')));
+    }
+}
+
+QVariantList somVerdier(const QStringList &tekster)
+{
+    QVariantList v;
+    v.reserve(tekster.size());
+    for (const QString &t : tekster)
+        v << t;
+    return v;
+}
+
+QString filLinje(const QString &path, qint64 n)
+{
+    return T(QStringLiteral("Linje")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+           T(QStringLiteral("i fila")) + QLatin1Char(' ') + path;
+}
+
+}  // namespace
+
+TBEForm TBEFormFor(const QString &linje)
+{
+    const qsizetype deler = linje.isEmpty() ? 0 : linje.count(QLatin1Char(';')) + 1;
+    if (deler < tbe::FaerrestDeler)
+        return TBEForm::Delt;
+    if (deler > tbe::FlestDeler)
+        return TBEForm::Sammenslatt;
+    return TBEForm::Gyldig;
+}
+
+QStringList TBEVerdier(const QString &linje)
+{
+    QStringList v = linje.split(QLatin1Char(';'));
+    v.resize(tbe::Kolonner);
+    return v;
+}
+
+QString TBEStatustekst(const QString &verdi) { return verdi.trimmed().toUpper(); }
+
+TBEStatus TBEStatusFor(const QString &verdi)
+{
+    const QString s = TBEStatustekst(verdi);
+    if (s.isEmpty() || s == QLatin1String("X"))
+        return TBEStatus::IkkeRapportert;
+    if (s == QLatin1String("R"))
+        return TBEStatus::Rapportert;
+    if (s == QLatin1String("E"))
+        return TBEStatus::Endret;
+    return TBEStatus::Ukjent;
+}
+
+TBEArt TBEArtFor(const QStringList &v)
+{
+    if (erMerking(v[tbe::MetalRi]))
+        return TBEArt::Merking;
+    return tall(v[tbe::Condition]) < 4 ? TBEArt::Gjenfunn : TBEArt::Kontroll;
+}
+
+bool ErEgenOrdning(const QString &scheme, const QString &ordning)
+{
+    return scheme.size() >= 2 && scheme.left(2) == ordning.left(2);
+}
+
+int TBEGruppe(const QStringList &v, const QString &ordning)
+{
+    const TBEStatus s = TBEStatusFor(v[tbe::Status]);
+    if (s == TBEStatus::Ukjent)
+        return -1;
+    const int ramme = s == TBEStatus::IkkeRapportert ? 0 : s == TBEStatus::Rapportert ? 4 : 8;
+    if (!ErEgenOrdning(v[tbe::Scheme], ordning))
+        return ramme + 3;
+    return ramme + static_cast<int>(TBEArtFor(v));
+}
+
+std::optional<QDate> TBEDato(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.size() != 10 || t[2] != QLatin1Char('.') || t[5] != QLatin1Char('.'))
+        return std::nullopt;
+    for (int i : {0, 1, 3, 4, 6, 7, 8, 9})
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9'))
+            return std::nullopt;
+    const QDate d(t.mid(6, 4).toInt(), t.mid(3, 2).toInt(), t.left(2).toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold)
+{
+    TBEOversikt o;
+    innhold.clear();
+    for (const QString &path : filer) {
+        TBEFil fil{path, {}};
+        if (!lesLinjer(path, fil.linjer))
+            throw Feil(53, QStringLiteral("Fila finnes ikke: ") + path);
+        for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
+            const QString &linje = fil.linjer[n];
+            const TBEForm form = TBEFormFor(linje);
+            const QString start = T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ');
+            if (form == TBEForm::Delt) {
+                msg::MsgBox(start + T(QStringLiteral("har ikke et gyldig TBE-format! Linje")) + QLatin1Char(' ') +
+                                QString::number(n + 1) + QLatin1Char(' ') +
+                                T(QStringLiteral(
+                                    "er sannsynligvis delt. Dette kan rettes ved å hente inn fila i en tekstbehandler "
+                                    "som NotePad eller WordPad. Sett pekeren på slutten av linja som er delt - og "
+                                    "trykk deretter 'Delete'. Linja under vil da hoppe opp og legge seg bak den som "
+                                    "er delt. Sjekk for tilsvarende feil i resten av fila. Lagre fila og prøv å "
+                                    "importere den på nytt.")),
+                            msg::vbExclamation);
+                msg::MsgBox(linje);
+                return std::nullopt;
+            }
+            if (form == TBEForm::Sammenslatt) {
+                msg::MsgBox(start + T(QStringLiteral("har ikke et gyldig TBE-format! Fila mangler sannsynligvis "
+                                                     "linjeskift.")),
+                            msg::vbExclamation);
+                return std::nullopt;
+            }
+            const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
+            if (gruppe >= 0)
+                ++o.antall[gruppe];
+            ++o.linjer;
+        }
+        innhold << fil;
+    }
+    return o;
+}
+
+// ---- The rows a file meets ----
+
+void TBELager::Last(const QList<QStringList> &linjer)
+{
+    QSet<QString> noid, ident;
+    for (const QStringList &v : linjer) {
+        if (!v[tbe::NOID].trimmed().isEmpty())
+            noid.insert(v[tbe::NOID]);
+        ident.insert(v[tbe::Identnum]);
+    }
+    const QString kolonner = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
+                                            "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
+    QHash<qint64, Rad> funnet;
+    auto les = [&](const QString &kolonne, const QSet<QString> &verdier) {
+        iBiter(somVerdier(QStringList(verdier.begin(), verdier.end())),
+               [&](const QVariantList &par, const QString &merker) {
+                   db::Resultat q =
+                       cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
+                   while (q.next()) {
+                       Rad r;
+                       r.id = q.value(0);
+                       r.noid = db::Tekst(q.value(1));
+                       r.scheme = db::Tekst(q.value(2));
+                       r.identnum = db::Tekst(q.value(3));
+                       r.metal = db::Tekst(q.value(4));
+                       r.species = db::Tekst(q.value(5));
+                       r.tid = db::Tekst(q.value(6));
+                       r.posisjon = db::Tekst(q.value(7));
+                       r.noyaktighet = db::Tekst(q.value(8));
+                       r.dato = lagretDato(q.value(9));
+                       funnet.insert(r.id.toLongLong(), r);
+                   }
+               });
+    };
+    les(QStringLiteral("NOID"), noid);
+    les(QStringLiteral("EUIdentNum"), ident);
+    QList<qint64> id = funnet.keys();
+    std::sort(id.begin(), id.end());
+    for (qint64 i : id)
+        nyRad(funnet.value(i));
+}
+
+int TBELager::nyRad(Rad r)
+{
+    const int i = int(m_rader.size());
+    if (!r.noid.isEmpty() && !m_noid.contains(r.noid))
+        m_noid.insert(r.noid, i);
+    m_ring[ringnokkel(r.scheme, r.identnum)] << i;
+    m_rader << std::move(r);
+    return i;
+}
+
+std::optional<int> TBELager::MedNOID(const QString &noid) const
+{
+    const auto it = m_noid.constFind(noid);
+    return it == m_noid.constEnd() ? std::nullopt : std::optional<int>(*it);
+}
+
+QList<int> TBELager::AvRing(const QString &scheme, const QString &identnum) const
+{
+    return m_ring.value(ringnokkel(scheme, identnum));
+}
+
+void TBELager::settVerdier(Rad &r, const QStringList &v, const QString &dato)
+{
+    r.noid = v[tbe::NOID];
+    r.scheme = v[tbe::Scheme];
+    r.identnum = v[tbe::Identnum];
+    r.metal = v[tbe::MetalRi];
+    r.species = v[tbe::SpeciesP];
+    r.tid = v[tbe::Tid];
+    r.posisjon = v[tbe::Posisjon];
+    r.noyaktighet = v[tbe::Noyaktighet];
+    const QDate d = QDate::fromString(dato, Qt::ISODate);
+    r.dato = d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+int TBELager::LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato)
+{
+    Rad r;
+    r.ny = true;
+    settVerdier(r, verdier, dato);
+    r.verdier = int(m_verdier.size());
+    m_verdier << Verdier{verdier, dato, innDato};
+    return nyRad(std::move(r));
+}
+
+void TBELager::Endre(int i, const QStringList &verdier, const QString &dato, const QString &innDato)
+{
+    Rad &r = m_rader[i];
+    if (m_noid.value(r.noid, -1) == i)
+        m_noid.remove(r.noid);
+    m_ring[ringnokkel(r.scheme, r.identnum)].removeOne(i);
+    settVerdier(r, verdier, dato);
+    if (!r.noid.isEmpty())
+        m_noid.insert(r.noid, i);
+    m_ring[ringnokkel(r.scheme, r.identnum)] << i;
+    if (r.verdier < 0) {
+        r.verdier = int(m_verdier.size());
+        m_verdier << Verdier{};
+        // The merge writes the whole row: an earlier position change is in it.
+        m_posisjon.remove(r.id.toLongLong());
+    }
+    m_verdier[r.verdier] = Verdier{verdier, dato, innDato};
+}
+
+void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet)
+{
+    Rad &r = m_rader[i];
+    r.posisjon = posisjon;
+    r.noyaktighet = noyaktighet;
+    if (r.verdier >= 0) {
+        m_verdier[r.verdier].felt[tbe::Posisjon] = posisjon;
+        m_verdier[r.verdier].felt[tbe::Noyaktighet] = noyaktighet;
+    } else {
+        m_posisjon.insert(r.id.toLongLong(), {posisjon, noyaktighet});
+    }
+}
+
+void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_slettet[scheme] << identnum; }
+
+void TBELager::Skriv() const
+{
+    const QStringList &navn = TBEKolonner();
+    const bool sentraldato =
+        KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+    const QString idag = iso(QDate::currentDate());
+    auto rad = [&](const Verdier &v) {
+        QVariantList p;
+        p.reserve(tbe::Kolonner + 2);
+        const QVariant ingen(QMetaType::fromType<QString>());
+        for (int k = 0; k < tbe::Kolonner; ++k) {
+            if (k == tbe::Dato)
+                p << (v.dato.isEmpty() ? ingen : QVariant(v.dato));
+            else if (k == tbe::InnDato)
+                p << (v.innDato.isEmpty() ? ingen : QVariant(v.innDato));
+            else
+                p << v.felt[k];
+        }
+        if (sentraldato)
+            p << idag;
+        return p;
+    };
+    QStringList alle = navn;
+    if (sentraldato)
+        alle << QStringLiteral("NOInRingingCentre");
+
+    QList<QVariantList> posisjoner;
+    for (auto it = m_posisjon.constBegin(); it != m_posisjon.constEnd(); ++it)
+        posisjoner << QVariantList{it->first, it->second, it.key()};
+    cnRingdata.ExecuteMany(
+        QStringLiteral("Update RingingData set EUCoordinates = ?, EUAccCoordinates = ? where ID = ?"), posisjoner);
+
+    QList<QVariantList> endret, nye;
+    QVariantList endretId;
+    for (const Rad &r : m_rader) {
+        if (r.verdier < 0)
+            continue;
+        QVariantList p = rad(m_verdier[r.verdier]);
+        if (r.ny) {
+            nye << p;
+        } else {
+            p << r.id;
+            endret << p;
+            endretId << r.id;
+        }
+    }
+    // A changed row may take the ID another changed row gave up: the IDs are let go first, so
+    // the order of the updates cannot meet the unique index.
+    iBiter(endretId, [](const QVariantList &id, const QString &merker) {
+        cnRingdata.Execute(
+            QStringLiteral("Update RingingData set NOID = NULL where ID in (") + merker + QLatin1Char(')'), id);
+    });
+    cnRingdata.ExecuteMany(QStringLiteral("Update RingingData set ") + alle.join(QStringLiteral(" = ?, ")) +
+                               QStringLiteral(" = ? where ID = ?"),
+                           endret);
+    if (!nye.isEmpty())
+        cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye);
+
+    // The rings of the imported ringings leave the stock, a few hundred a statement.
+    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it)
+        iBiter(somVerdier(*it), [&](const QVariantList &nummer, const QString &merker) {
+            cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber in (") + merker +
+                                   QLatin1Char(')'),
+                               QVariantList{it.key()} + nummer);
+        });
+}
+
+bool FinnesTBEPost(TBELager &lager, const QStringList &v)
+{
+    const QString noid = v[tbe::NOID].trimmed();
+    if (!noid.isEmpty() && lager.MedNOID(v[tbe::NOID]))
+        return true;
+    const bool merking = erMerking(v[tbe::MetalRi]);
+    const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
+    const QString &pos = v[tbe::Posisjon];
+    std::optional<int> funnet;
+    for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
+        const TBELager::Rad &r = lager.rad(i);
+        if (merking && erMerking(r.metal)) {
+            funnet = i;
+            if (r.species.left(4) != v[tbe::SpeciesP].left(4) || !dato || r.dato != dato)
+                SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ringtekst(v) +
+                                QStringLiteral(" finnes allerede registrert, men med annen art eller merkedato!"));
+            break;
+        }
+        if (!merking && !erMerking(r.metal) && dato && r.dato == dato && pos.left(5) == r.posisjon.left(5) &&
+            pos.mid(7, 6) == r.posisjon.mid(7, 6)) {
+            funnet = i;
+            break;
+        }
+    }
+    if (!funnet)
+        return false;
+    const QString lagret = lager.rad(*funnet).noid.trimmed();
+    if (!noid.isEmpty() && !lagret.isEmpty() && noid != lagret)
+        SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ringtekst(v) +
+                        QStringLiteral(" finnes allerede registrert med en annen ID!"));
+    oppdaterSekunderIKoordinater(lager, v, *funnet);
+    return true;
+}
+
+// ---- The import ----
+
+namespace {
+
+struct Kjoring {
+    TBELager lager;
+    QString path;
+    QString status;  // what a record imported is stored as, when not the file's own
+
+    void avvis(qint64 n, const QString &grunn, const QString &linje, TBEResultat &r) const
+    {
+        const QString tekst = filLinje(path, n) + QLatin1Char(' ') + T(grunn) + QLatin1Char(' ') + linje;
+        SkrivTilLoggfil(tekst);
+        r.avvist << tekst;
+    }
+
+    QStringList medStatus(QStringList v) const
+    {
+        v[tbe::Status] = status.isEmpty() ? TBEStatustekst(v[tbe::Status]) : status;
+        return v;
+    }
+
+    // The changed record into its row; false when its row is not found (logged).
+    bool flett(const QStringList &v, const QString &linje)
+    {
+        const QString noid = v[tbe::NOID];
+        const bool merking = erMerking(v[tbe::MetalRi]);
+        const QString ring = ringtekst(v);
+        auto merkingsrad = [&]() -> std::optional<int> {
+            for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum]))
+                if (erMerking(lager.rad(i).metal))
+                    return i;
+            return std::nullopt;
+        };
+        std::optional<int> rad;
+        bool ny = false;
+        if (!noid.trimmed().isEmpty()) {
+            rad = lager.MedNOID(noid);
+            if (!rad) {
+                const QString start = QStringLiteral("Posten (med ID ") + noid + QStringLiteral(") ") + ring;
+                if (!merking) {
+                    SkrivTilLoggfil(start + QStringLiteral(" er merket som endret, men finnes ikke registrert i "
+                                                           "tabellen. Ved at den også er en kontroll er den ikke "
+                                                           "importert."));
+                    return false;
+                }
+                rad = merkingsrad();
+                SkrivTilLoggfil(start + (rad ? QStringLiteral(" er merket som endret, men ID er ikke i samsvar med "
+                                                              "registrert ID. Importert med ny ID.")
+                                             : QStringLiteral(" er merket som endret, men finnes ikke registrert i "
+                                                              "tabellen. Ikke importert.")));
+                if (!rad)
+                    return false;
+            }
+        } else if (!merking) {
+            const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
+            for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
+                const TBELager::Rad &r = lager.rad(i);
+                if (!erMerking(r.metal) && r.dato == dato && r.tid == v[tbe::Tid]) {
+                    rad = i;
+                    break;
+                }
+            }
+            if (!rad) {
+                SkrivTilLoggfil(QStringLiteral("Gjenfunnet/kontrollen (uten ID) ") + ring +
+                                QStringLiteral(" er rapportert endret. Finner ingen tilsvarende i tabellen, dermed "
+                                               "ikke oppdatert"));
+                return false;
+            }
+        } else {
+            rad = merkingsrad();
+            if (!rad) {
+                SkrivTilLoggfil(
+                    QStringLiteral("Merkingen (uten ID) ") + ring +
+                    QStringLiteral(" er rapportert endret, men finnes ikke i tabellen. Likevel importert."));
+                ny = true;
+            }
+        }
+
+        QStringList nye = medStatus(v);
+        const QString dato = iso(*TBEDato(v[tbe::Dato]));
+        const std::optional<QDate> inn = TBEDato(v[tbe::InnDato]);
+        const QString innDato = inn ? iso(*inn) : QString();
+        if (ny) {
+            lager.LeggTil(nye, dato, innDato);
+        } else {
+            const TBELager::Rad &r = lager.rad(*rad);
+            const QString &p = v[tbe::Posisjon];
+            const QString null = QStringLiteral("00");
+            const bool grovere =
+                breddesek(p) == null && (lengdesek(p) == null || lengdesek(p) == QLatin1String("--")) &&
+                v[tbe::Noyaktighet] == QLatin1String("0") &&
+                (breddesek(r.posisjon) != null || lengdesek(r.posisjon) != null) && r.noyaktighet == QLatin1String("0");
+            if (grovere) {
+                nye[tbe::Posisjon] = r.posisjon;
+                nye[tbe::Noyaktighet] = r.noyaktighet;
+                SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ring +
+                                QStringLiteral(" har sekunder lik '00' i både bredde- og lengdegrad, samt nøyaktighet "
+                                               "lik '0'. Bedre oppløsning i originaldataene. Ikke endret."));
+            }
+            lager.Endre(*rad, nye, dato, innDato);
+        }
+        SkrivTilLoggfil(T(QStringLiteral("Oppdatert med endrete data:")) + QLatin1Char(' ') + linje);
+        return true;
+    }
+};
+
+}  // namespace
+
+TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
+                             const std::function<void(const TBEFremdrift &)> &vis)
+{
+    TBEResultat r;
+    TBEFremdrift f;
+    for (const TBEFil &fil : filer)
+        f.totalt += fil.linjer.size();
+    std::unique_ptr<msg::Fremdrift> egen;
+    if (!vis)
+        egen = std::make_unique<msg::Fremdrift>(T(QStringLiteral("Import av TBE-filer")));
+    auto visFremdrift = [&] {
+        if (vis)
+            vis(f);
+        else
+            (*egen)(f.lest, f.totalt);
+    };
+    const QString status = erSentralen() || valg.somRapportert ? QStringLiteral("R") : QString();
+    const QDate idag = QDate::currentDate();
+    int steg = 0;
+    for (const TBEFil &fil : filer) {
+        try {
+            steg = 10;
+            Kjoring k{{}, fil.path, status};
+            QList<QStringList> alle;
+            alle.reserve(fil.linjer.size());
+            for (const QString &l : fil.linjer)
+                alle << TBEVerdier(l);
+            k.lager.Last(alle);
+            db::Transaction t(cnRingdata);
+            qint64 merkinger = 0, gjenfunn = 0;
+            bool avslatt = false;
+            for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
+                steg = 100;
+                const QString &linje = fil.linjer[n];
+                const QStringList &v = alle[n];
+                ++f.lest;
+                bool importer = true;
+                steg = 450;
+                if (linje.mid(1, 2) == QLatin1String("Ri")) {
+                    const QString tekst = QStringLiteral("Linja: ") + linje +
+                                          QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir "
+                                                         "ikke importert.");
+                    msg::MsgBox(tekst, msg::vbExclamation);
+                    SkrivTilLoggfil(tekst);
+                    importer = false;
+                }
+                steg = 491;
+                if (n == 0 && erSentralen() && FinnesTBEPost(k.lager, v) &&
+                    msg::MsgBox(T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
+                                    QLatin1Char(' ') +
+                                    T(QStringLiteral("er allerede registrert. Vil du likevel importere denne fila?")),
+                                msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
+                    avslatt = true;
+                    break;
+                }
+                steg = 498;
+                const TBEStatus s = TBEStatusFor(v[tbe::Status]);
+                if (importer) {
+                    const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
+                    if (s == TBEStatus::Ukjent) {
+                        k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"), linje,
+                                r);
+                        importer = false;
+                    } else if (!valg.avkrysset[TBEGruppe(v, Ordning)]) {
+                        importer = false;
+                    } else if (!dato || *dato > idag) {
+                        k.avvis(n + 1, QStringLiteral("har ugyldig dato og er ikke importert:"), linje, r);
+                        importer = false;
+                    } else if (s != TBEStatus::Endret && FinnesTBEPost(k.lager, v)) {
+                        SkrivTilLoggfil(T(QStringLiteral("Allerede i merketabellen:")) + QLatin1Char(' ') + linje);
+                        importer = false;
+                    }
+                }
+                if (importer && s != TBEStatus::Endret) {
+                    steg = 790;
+                    k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[tbe::Dato])), iso(idag));
+                } else if (importer) {
+                    steg = 870;
+                    importer = k.flett(v, linje);
+                }
+                steg = 1410;
+                if (importer) {
+                    if (TBEArtFor(v) == TBEArt::Merking) {
+                        k.lager.SlettRing(v[tbe::Scheme], v[tbe::Identnum]);
+                        ++merkinger;
+                        ++f.merkinger;
+                    } else {
+                        ++gjenfunn;
+                        ++f.gjenfunn;
+                    }
+                }
+                visFremdrift();
+            }
+            if (avslatt) {
+                // Declined: the file writes nothing.
+                f.merkinger -= merkinger;
+                f.gjenfunn -= gjenfunn;
+                continue;
+            }
+            steg = 1380;
+            k.lager.Skriv();
+            t.commit();
+            r.merkinger += merkinger;
+            r.gjenfunn += gjenfunn;
+            r.importert << fil.path;
+            r.tatt << merkinger + gjenfunn;
+        } catch (const std::exception &e) {
+            // The file's transaction is rolled back by now: none of its rows is stored.
+            r.feilet = fil.path;
+            SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + fil.path + QLatin1Char(' ') +
+                            T(QStringLiteral("ble ikke importert; ingen av postene i den er lagret.")));
+            VisStandardFeil(e, steg);
+            break;
+        }
+    }
+    return r;
+}
+
+QString TBESammendrag(const TBEResultat &r)
+{
+    QString filer;
+    for (const QString &p : r.importert)
+        filer += QLatin1Char('\n') + p;
+    QString tekst = T(QStringLiteral("Det ble importert/endret")) + QLatin1Char(' ') +
+                    QString::number(r.merkinger + r.gjenfunn) + QLatin1Char(' ') +
+                    T(QStringLiteral("forekomster fra")) + QLatin1Char(' ') + filer + QLatin1Char('.');
+    if (!r.feilet.isEmpty())
+        tekst += QLatin1Char('\n') + T(QStringLiteral("Fila")) + QLatin1Char(' ') + r.feilet + QLatin1Char(' ') +
+                 T(QStringLiteral("ble ikke importert; ingen av postene i den er lagret."));
+    return tekst;
+}
+
+std::optional<TBEResultat>
+ImporterTBE(const QStringList &filer,
+            const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
+            const std::function<void(const TBEFremdrift &)> &vis)
+{
+    TBEValg valg;
+    if (AktivProfil == Profil::Gruppeleder)
+        valg.somRapportert =
+            msg::MsgBox(
+                T(QStringLiteral(
+                    "Hvis dette er kopier av data som allerede er sendt inn til sentralen på annen måte, er det "
+                    "viktig at disse står som 'Rapportert' i din tabell. Resultatet vil eventuelt bli at de blir "
+                    "dobbelrapportert til sentralen. Er dette slike data?")),
+                msg::vbYesNo | msg::vbQuestion) == msg::vbYes;
+    QList<TBEFil> innhold;
+    const std::optional<TBEOversikt> oversikt = LesTBEFiler(filer, innhold);
+    if (!oversikt)
+        return std::nullopt;
+    const std::optional<std::array<bool, 12>> valgt = velg(*oversikt);
+    if (!valgt)
+        return std::nullopt;
+    valg.avkrysset = *valgt;
+    TBEResultat r = ImporterTBEFiler(innhold, valg, vis);
+    const QString tekst = TBESammendrag(r);
+    msg::MsgBox(tekst, msg::vbInformation);
+    SkrivTilLoggfil(tekst);
+    QList<std::pair<QString, qint64>> tatt;
+    for (qsizetype i = 0; i < r.importert.size(); ++i)
+        if (r.tatt[i] > 0)
+            tatt << std::pair{r.importert[i], r.tatt[i]};
+    if (erSentralen() && !tatt.isEmpty() &&
+        msg::MsgBox(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?"),
+                    msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
+        SendBekreftelseTilRingmerkere(tatt);
+    return r;
+}
+
+}  // namespace tj

@@ -1,0 +1,162 @@
+#pragma once
+// Reading TBE files into RingingData: the shape of a line, its group (status by record kind),
+// the test whether its record is stored already, and the job that inserts new records, merges
+// changed ones into their rows and takes imported ringings out of the ring stock. The line
+// layout is the writer's (exchange/TBE.h).
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace tj {
+
+// Parts of a split line, numbered from 0 as the columns of the line.
+namespace tbe {
+enum Del : int {
+    Scheme = 0,
+    Identnum = 2,
+    MetalRi = 4,
+    SpeciesP = 6,
+    Dato = 20,
+    Tid = 22,
+    Posisjon = 24,
+    Noyaktighet = 25,
+    Condition = 26,
+    InnDato = 39,
+    Status = 40,
+    NOID = 45,
+};
+constexpr int Kolonner = 48;
+constexpr int FaerrestDeler = 45;  // the station's running backup: 45 values
+constexpr int FlestDeler = 61;
+}  // namespace tbe
+
+enum class TBEForm { Gyldig, Delt, Sammenslatt };
+// 45 to 61 parts; fewer: a line split in two (an empty line too); more: lines joined.
+TBEForm TBEFormFor(const QString &linje);
+
+// The line's 48 values: split at ";", filled up with empty values, parts beyond the 48th dropped.
+QStringList TBEVerdier(const QString &linje);
+
+enum class TBEStatus { IkkeRapportert, Rapportert, Endret, Ukjent };
+// The reporting status trimmed and upper-cased: "" and "X" not reported, "R", "E"; else unknown.
+QString TBEStatustekst(const QString &verdi);
+TBEStatus TBEStatusFor(const QString &verdi);
+
+enum class TBEArt { Merking, Gjenfunn, Kontroll };
+TBEArt TBEArtFor(const QStringList &verdier);
+// The first two letters of the scheme code against those of the installation's.
+bool ErEgenOrdning(const QString &scheme, const QString &ordning);
+
+// The group of a line: 0-3 not reported, 4-7 reported, 8-11 changed, each as own ringings,
+// recoveries, controls and foreign lines; -1 for an unknown status.
+int TBEGruppe(const QStringList &verdier, const QString &ordning);
+
+// A date written DD.MM.YYYY that is a real day; nothing otherwise.
+std::optional<QDate> TBEDato(const QString &tekst);
+
+// The counts of the pre-scan.
+struct TBEOversikt {
+    std::array<qint64, 12> antall{};
+    qint64 linjer = 0;
+};
+
+struct TBEFil {
+    QString path;
+    QStringList linjer;
+};
+
+// Reads the files and counts their lines by group. A line of a shape that no writer makes refuses
+// the whole import (shown, with the file and the line counted from 1); nothing then.
+std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold);
+
+// The stored rows that lines may meet, loaded for the rings and record IDs of a file at once, and
+// what the file changes, written when the file is done. Lookups see the file's own new rows.
+class TBELager {
+public:
+    struct Rad {
+        QVariant id;  // null for a row new in this file
+        QString noid, scheme, identnum, metal, species, tid, posisjon, noyaktighet;
+        std::optional<QDate> dato;
+        int verdier = -1;  // its full values in m_verdier, when the file writes all its columns
+        bool ny = false;
+    };
+
+    // Loads the rows of RingingData that share a ring or a record ID with the lines.
+    void Last(const QList<QStringList> &linjer);
+
+    std::optional<int> MedNOID(const QString &noid) const;
+    QList<int> AvRing(const QString &scheme, const QString &identnum) const;
+    const Rad &rad(int i) const { return m_rader.at(i); }
+
+    // A new row of 48 values; returns its index.
+    int LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato);
+    // Every column of the row takes these values.
+    void Endre(int i, const QStringList &verdier, const QString &dato, const QString &innDato);
+    void EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet);
+    void SlettRing(const QString &scheme, const QString &identnum);
+
+    // Writes what the file changed, in the open transaction.
+    void Skriv() const;
+
+private:
+    int nyRad(Rad r);
+    void settVerdier(Rad &r, const QStringList &v, const QString &dato);
+
+    QList<Rad> m_rader;
+    QHash<QString, int> m_noid;
+    QHash<QString, QList<int>> m_ring;  // scheme + ";" + identnum
+    // Full rows to write: the values and the two dates (ISO, or empty for none).
+    struct Verdier {
+        QStringList felt;
+        QString dato, innDato;
+    };
+    QList<Verdier> m_verdier;
+    QHash<qint64, std::pair<QString, QString>> m_posisjon;  // stored ID: position, accuracy
+    QHash<QString, QStringList> m_slettet;                  // rings to take out of the stock, by scheme
+};
+
+// Whether the record of the line is stored: by its ID, else a ringing by its ring and an
+// encounter by ring, date and position to the minute. Near misses are logged; a stored position
+// without seconds takes the finer incoming one.
+bool FinnesTBEPost(TBELager &lager, const QStringList &verdier);
+
+// One run of the import.
+struct TBEValg {
+    std::array<bool, 12> avkrysset{};
+    bool somRapportert = false;  // every record imported is stored as reported
+};
+
+struct TBEFremdrift {
+    qint64 lest = 0, totalt = 0, merkinger = 0, gjenfunn = 0;
+};
+
+struct TBEResultat {
+    qint64 merkinger = 0, gjenfunn = 0;
+    QStringList importert;  // files written, in their order
+    QList<qint64> tatt;     // records taken from each of them
+    QString feilet;         // the file whose rows were rolled back
+    QStringList avvist;     // refused lines, each with its file and line number
+};
+
+// Imports the files, one transaction each; a failure rolls its file back (shown) and ends the run.
+TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
+                             const std::function<void(const TBEFremdrift &)> &vis = {});
+
+// The summary shown and logged at the end.
+QString TBESammendrag(const TBEResultat &r);
+
+// The whole import of the chosen files, with its questions: the group leader's, the choice of
+// groups (`velg` shows the counts and returns the ticks, nothing when cancelled), the summary and
+// at the centre the confirmations. Nothing when refused or cancelled.
+std::optional<TBEResultat>
+ImporterTBE(const QStringList &filer,
+            const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
+            const std::function<void(const TBEFremdrift &)> &vis = {});
+
+}  // namespace tj
