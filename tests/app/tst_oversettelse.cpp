@@ -16,6 +16,8 @@
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
 #include "entry/Frm_Merkedata.h"
+#include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_Mal.h"
 #include "marks/Fargekode.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Biometri2.h"
@@ -129,6 +131,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Valg_Biometri", apne<frm_Valg_Biometri>()},
         {"frm_Biometri2", apne<frm_Biometri2>()},
         {"Frm_Merkedata", apne<Frm_Merkedata>()},
+        {"frm_BrukerProfiler",
+         apne<frm_BrukerProfiler>(QString(), false, false, std::function<void(const QString &)>())},
+        {"frm_Mal", apne<frm_Mal>(QStringList(), QStringList())},
         {"frm_Kalender", apne<frm_Kalender>()},
         {"frm_Talltastatur", apne<frm_Talltastatur>()},
     };
@@ -146,6 +151,7 @@ const QStringList kIkkeSpraak{
     QStringLiteral("ZAB"),         QStringLiteral("ZAC"),
     QStringLiteral("Label1"),      QStringLiteral("Form1"),
     QStringLiteral("+"),           QStringLiteral("-"),
+    QStringLiteral("Status"),
 };
 // The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
 // and the flag mark.
