@@ -2,6 +2,7 @@
 
 #include "../rings/Ringtest.h"
 #include "Fixture.h"
+#include "Merkedatatest.h"
 #include "Registreringstest.h"
 #include "TestMain.h"
 
@@ -43,6 +44,10 @@ using tj::test::felt;
 using tj::test::iDialog;
 using tj::test::loggen;
 using tj::test::modal;
+using tj::test::nymerking;
+using tj::test::Oppsett;
+using tj::test::velgArt;
+using tj::test::velgLokalitet;
 
 namespace {
 
@@ -53,65 +58,11 @@ bool erGul(const QWidget *w) { return w->autoFillBackground() && w->palette().co
 using tj::test::Lista;
 using tj::test::Oslo;
 
-// A ringer and a group in the profile, three stock rings and two localities.
-struct Oppsett : tj::test::Vindusoppsett {
-    Oppsett()
-            : Vindusoppsett({{"1001", "Ola Nordmann"}, {"9001", "Lista RG"}},
-                            {QStringLiteral("1001"), QStringLiteral("9001")})
-    {
-        tj::test::leggInnRinger(QStringLiteral("ZAN"),
-                                {QStringLiteral("7654321"), QStringLiteral("7654322"), QStringLiteral("7654323")});
-        LeggTilLokalitet(Lista);
-        LeggTilLokalitet(Oslo);
-        PostIDTeller = 0;
-    }
-};
-
 qint64 sisteID() { return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong(); }
 qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
 
 QString dato(int a, int m, int d) { return Datotekst(QDate(a, m, d), Datoskilletegn()); }
 QString iDag() { return Datotekst(QDate::currentDate(), Datoskilletegn()); }
-
-// "'Nymerking" with the first ring of the first run.
-void nymerking(Frm_Merkedata &w)
-{
-    iDialog([&] { QTest::mouseClick(w.Command6, Qt::LeftButton); },
-            [&] {
-                auto *v = modal<frm_Velg_Ringserie>();
-                QVERIFY(v);
-                v->List1->setCurrentRow(0);
-                iDialog([&] { QTest::mouseClick(v->Command1, Qt::LeftButton); },
-                        [&] {
-                            auto *f = modal<frm_Forste_Ring>();
-                            QVERIFY(f);
-                            QTest::keyClick(f->Text1, Qt::Key_Return);
-                        });
-            });
-}
-
-void velgArt(Frm_Merkedata &w, const QString &navn)
-{
-    iDialog([&] { QTest::mouseClick(w.Command7, Qt::LeftButton); },
-            [&] {
-                auto *a = modal<frm_Arter>();
-                QVERIFY(a);
-                QTest::keyClicks(a->Text1, navn);
-                QTest::keyClick(a->Text1, Qt::Key_Return);
-            });
-}
-
-void velgLokalitet(Frm_Merkedata &w, const QString &navn)
-{
-    iDialog([&] { QTest::mouseClick(w.Command8, Qt::LeftButton); },
-            [&] {
-                auto *l = modal<frm_Lokaliteter>();
-                QVERIFY(l);
-                l->Text1->clear();
-                QTest::keyClicks(l->Text1, navn);
-                QTest::mouseClick(l->Label1[0], Qt::LeftButton);
-            });
-}
 
 // A ringing stored as the form stores it.
 qint64 lagreMerking(const QString &ring = QStringLiteral("7654321"), const QString &dato = QStringLiteral("01.06.2024"))
