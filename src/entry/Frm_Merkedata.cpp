@@ -1380,12 +1380,21 @@ void Frm_Merkedata::Command40_Click()
 
 bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
 {
-    if (e->type() == QEvent::KeyRelease) {
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Ctrl keys and Alt with a digit come to the form as keys, not as the window system's
+        // shortcuts; Alt with a letter stays an access key.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+        if (m == Qt::ControlModifier || (m == Qt::AltModifier && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9))
+            e->accept();
+    } else if (e->type() == QEvent::KeyRelease) {
         m_listelaas = false;
         m_sisteTast = nullptr;
-    } else if (e->type() == QEvent::KeyPress && e != m_sisteTast) {
+    } else if (e->type() == QEvent::KeyPress &&
+               (e != m_sisteTast || static_cast<QKeyEvent *>(e)->key() != m_sisteTastekode)) {
         // A key the control leaves goes on to its parents: it is handled once.
         m_sisteTast = e;
+        m_sisteTastekode = static_cast<QKeyEvent *>(e)->key();
         bool brukt = false;
         Vakt([&] { brukt = Tast(o, static_cast<QKeyEvent *>(e)); });
         if (brukt)
@@ -1777,9 +1786,14 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
             t->selectAll();
     };
 
-    if (enter)
+    if (enter) {
         QMetaObject::invokeMethod(
             this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+        // A button takes its Enter, the comment its new line; past a field it would press the
+        // dialog's default button.
+        if (!qobject_cast<QPushButton *>(o) && !qobject_cast<QPlainTextEdit *>(o))
+            return true;
+    }
 
     bool brukt = false;
     if (ctrl) {

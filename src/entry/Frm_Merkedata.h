@@ -201,9 +201,10 @@ private:
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;
     QDate m_sistLagret;  // the date of the last record saved
     bool m_lukker = false;
-    bool m_prover = false;                      // a field test is running
-    bool m_listelaas = false;                   // a Ctrl key is down: the code lists keep their entry
-    const QEvent *m_sisteTast = nullptr;        // the key press handled, until the next release
+    bool m_prover = false;                // a field test is running
+    bool m_listelaas = false;             // a Ctrl key is down: the code lists keep their entry
+    const QEvent *m_sisteTast = nullptr;  // the key press handled, until the next release
+    int m_sisteTastekode = 0;
     QHash<QObject *, QWidget *> m_etikettfelt;  // a field label and the field it leads to
 };
 
