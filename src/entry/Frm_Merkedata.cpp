@@ -7,6 +7,7 @@
 #include "common/Ringnummer.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
@@ -1405,6 +1406,9 @@ bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
         (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
          e->type() == QEvent::MouseButtonDblClick))
         return true;
+    if (e->type() == QEvent::MouseButtonRelease && (o == Label7 || o == Label9) &&
+        static_cast<QWidget *>(o)->isEnabled())
+        Vakt([this, o] { Lisensetikett_Click(o == Label9); });
     if (e->type() == QEvent::MouseButtonRelease && m_etikettfelt.contains(o)) {
         QWidget *felt = m_etikettfelt.value(o);
         if (felt->isVisibleTo(this) && felt->isEnabled()) {
@@ -1661,6 +1665,31 @@ void Frm_Merkedata::Label11_Click(int k)
     if (!Label11.at(k)->text().trimmed().isEmpty() && Command8->isEnabled())
         TaSisteLokalitet(k, true);
     Command4->setEnabled(true);
+}
+
+void Frm_Merkedata::Lisensetikett_Click(bool gruppe)
+{
+    QComboBox *liste = gruppe ? Combo14 : Combo13;
+    if (gruppe)
+        Combo14->setFocus();
+    // Only the centre picks any licence; a locked list keeps its entry.
+    if (!erSentralen() || !liste->isEnabled())
+        return;
+    const std::optional<QString> kode = VelgRingmerker(FinnRingmerkerValg{});
+    if (!kode || kode->isEmpty())
+        return;
+    const QString navn = LisensTekst(*kode);
+    if (ErRingmerker(navn) == gruppe) {
+        msg::MsgBox(navn + (gruppe ? QStringLiteral(" er ikke gruppe.") : QStringLiteral(" er ikke ringmerker.")),
+                    msg::vbInformation);
+        return;
+    }
+    const QString oppforing = navn + QStringLiteral(" [") + *kode + QLatin1Char(']');
+    if (!FinnesIKombo(oppforing, liste))
+        liste->addItem(oppforing);
+    liste->setCurrentIndex(liste->findText(oppforing));
+    if (gruppe)
+        Combo14->setFocus();
 }
 
 void Frm_Merkedata::Command4_Click()

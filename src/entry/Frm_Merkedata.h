@@ -142,6 +142,8 @@ public:
     void Label10_Click(int k);
     void Label11_Click(int k);
     void Command4_Click();
+    // "Ringmerker" and "Gruppe": the centre picks any ringer or group for the list.
+    void Lisensetikett_Click(bool gruppe);
 
     // Templates.
     void Command58_Click();

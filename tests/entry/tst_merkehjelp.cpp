@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "common/Tekstfil.h"
+#include "common/frm_FinnRingmerker.h"
 #include "entry/Laasbokser.h"
 #include "entry/Maler.h"
 #include "entry/Sistebrukte.h"
@@ -57,6 +58,19 @@ void dobbeltklikk(QListWidget *l, int rad)
     const QPoint p = l->visualItemRect(l->item(rad)).center();
     QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseDClick(l->viewport(), Qt::LeftButton, {}, p);
+}
+
+// The ringer finder answered by a licence code and its line.
+void finnLisens(QLabel *etikett, const QString &kode)
+{
+    iDialog([&] { QTest::mouseClick(etikett, Qt::LeftButton); },
+            [&] {
+                auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                QTest::keyClicks(f->Text2, kode);
+                QTRY_COMPARE(f->List1->count(), 1);
+                QTest::mouseClick(f->List1->viewport(), Qt::LeftButton, {},
+                                  f->List1->visualItemRect(f->List1->item(0)).center());
+            });
 }
 
 // A species entry as the picker gives it.
@@ -387,6 +401,33 @@ private slots:
         QCOMPARE(LesSisteliste(ArtsfilSti()), QStringList({w->Command7->text()}));
         QCOMPARE(LesSisteliste(LokalitetsfilSti()),
                  QStringList({nes, QStringLiteral("Nes'); Delete from localities; --"), Lokalitetslinje(Lista)}));
+    }
+
+    // A field label leads to its field; in the centre's profile "Ringmerker" and "Gruppe" pick
+    // any licence of the right kind.
+    void fieldLabelsLeadToTheirFields()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o({{"1001", "Ola Nordmann"}, {"9001", "Lista RG"}, {"9002", "Jæren RG"}},
+                                  {QStringLiteral("1001"), QStringLiteral("9001")}, Profil::Sentralen);
+        Lagring l;
+        l.gruppekode = QStringLiteral("9001");
+        LagreRegistrering(tj::test::enMerking(), l);
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+        QTest::mouseClick(w->Label31, Qt::LeftButton);
+        QCOMPARE(w->focusWidget(), w->Text1);
+        QCOMPARE(w->Text1->selectedText(), w->Text1->text());
+
+        finnLisens(w->Label9, QStringLiteral("9002"));
+        QCOMPARE(w->Combo14->currentText(), QStringLiteral("Jæren RG [9002]"));
+        QCOMPARE(w->focusWidget(), w->Combo14);
+        const QString ringmerker = w->Combo13->currentText();
+        d.expect(QStringLiteral("Jæren RG er ikke ringmerker."));
+        finnLisens(w->Label7, QStringLiteral("9002"));
+        QCOMPARE(w->Combo13->currentText(), ringmerker);
+        QCOMPARE(d.pending(), 0);
     }
 };
 
