@@ -847,6 +847,7 @@ void Frm_Merkedata::ÅpneForEditering()
     }
 
     Feltene(true);
+    AapneHjelpemidler();
     Command15->setVisible(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
         w->setEnabled(false);
@@ -988,10 +989,7 @@ void Frm_Merkedata::Command6_Click()
                                           Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
         bakgrunn(w, Hvit);
     Command33->setVisible(true);
-    for (QWidget *w : std::initializer_list<QWidget *>{Command4, Command58, Command65})
-        w->setEnabled(true);
-    for (auto *l : Label11)
-        l->setEnabled(true);
+    AapneHjelpemidler();
     if (KodeFraListetekst(Command7->text()) != QLatin1String("99999"))
         SettLåsboksPreferanser();
     if (!Command8->isEnabled())
@@ -1596,6 +1594,14 @@ void Frm_Merkedata::SettLåsboksPreferanser()
             for (QPushButton *k : l.bokstav == QLatin1Char('L') ? m_kjonnknapper : m_alderknapper)
                 k->setEnabled(false);
     }
+}
+
+void Frm_Merkedata::AapneHjelpemidler()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Command4, Command58, Command65})
+        w->setEnabled(true);
+    for (auto *l : Label11)
+        l->setEnabled(true);
 }
 
 // ---- Recent species and localities ---------------------------------------------------------------

@@ -182,6 +182,8 @@ private:
     void VisBiometriKnapp();
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
+    // A record open for entry or change opens "'Endre", the templates and the recent localities.
+    void AapneHjelpemidler();
     // Writes both recent lists to their files.
     void SkrivSistebrukte();
     // The recent lists shown again from List1 and List3.
