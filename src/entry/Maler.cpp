@@ -4,8 +4,6 @@
 #include "common/Listetekst.h"
 #include "common/Tekstfil.h"
 
-#include <QFile>
-
 namespace tj {
 
 const QStringList &Malfeltnavn()
@@ -101,7 +99,7 @@ QString SystemmalSti() { return iProgrammappa(QStringLiteral("SystemMaler.txt"))
 QStringList LesMalfil(const QString &sti)
 {
     QStringList linjer;
-    if (!QFile::exists(sti) || !lesLinjer(sti, linjer))
+    if (!lesLinjer(sti, linjer))
         return {};
     linjer.removeAll(QString());
     return linjer;

@@ -4,7 +4,6 @@
 #include "common/Listetekst.h"
 #include "common/Tekstfil.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace tj {
@@ -53,7 +52,7 @@ QString LokalitetsfilSti() { return iProgrammappa(QStringLiteral("Lokaliteter_In
 QStringList LesSisteliste(const QString &sti)
 {
     QStringList linjer;
-    if (!QFile::exists(sti) || !lesLinjer(sti, linjer))
+    if (!lesLinjer(sti, linjer))
         return {};
     QStringList liste;
     for (const QString &l : linjer.mid(0, AntallSistebrukte))

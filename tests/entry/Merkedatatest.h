@@ -21,6 +21,18 @@
 
 namespace tj::test {
 
+inline const QColor Gul(255, 255, 0);
+inline bool harFarge(const QWidget *w, const QColor &c)
+{
+    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
+}
+inline bool erGul(const QWidget *w) { return harFarge(w, Gul); }
+
+inline qint64 antallRader()
+{
+    return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong();
+}
+
 // A ringer and a group in the profile, three stock rings and two localities.
 struct Oppsett : Vindusoppsett {
     Oppsett()

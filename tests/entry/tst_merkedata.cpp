@@ -39,7 +39,9 @@
 #include <QPushButton>
 
 using namespace tj;
+using tj::test::antallRader;
 using tj::test::Dialogs;
+using tj::test::erGul;
 using tj::test::felt;
 using tj::test::iDialog;
 using tj::test::loggen;
@@ -51,15 +53,10 @@ using tj::test::velgLokalitet;
 
 namespace {
 
-const QColor Gul(255, 255, 0);
-
-bool erGul(const QWidget *w) { return w->autoFillBackground() && w->palette().color(QPalette::Button) == Gul; }
-
 using tj::test::Lista;
 using tj::test::Oslo;
 
 qint64 sisteID() { return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong(); }
-qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
 
 QString dato(int a, int m, int d) { return Datotekst(QDate(a, m, d), Datoskilletegn()); }
 QString iDag() { return Datotekst(QDate::currentDate(), Datoskilletegn()); }

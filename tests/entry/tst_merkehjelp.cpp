@@ -18,7 +18,10 @@
 #include <QPlainTextEdit>
 
 using namespace tj;
+using tj::test::antallRader;
 using tj::test::Dialogs;
+using tj::test::Gul;
+using tj::test::harFarge;
 using tj::test::iDialog;
 using tj::test::Lista;
 using tj::test::modal;
@@ -30,15 +33,8 @@ using tj::test::velgLokalitet;
 
 namespace {
 
-const QColor Gul(255, 255, 0);
 const QColor Lysrod(255, 192, 192);
 
-bool harFarge(const QWidget *w, const QColor &c)
-{
-    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
-}
-
-qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
 qint64 antallLokaliteter()
 {
     return cnLocalities.Scalar(QStringLiteral("Select count(*) from localities")).toLongLong();
