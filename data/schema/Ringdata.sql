@@ -126,6 +126,10 @@ CREATE TABLE rings (
 );
 CREATE INDEX rings_Ring ON rings (NoInst, NoNumber);
 CREATE INDEX rings_Serie ON rings (NoInst, NoSerie, NoNumber);
+-- The rings not stored as series, dots and digits in 10 characters (nearly none): a strike or a
+-- transfer by range statement asks whether a series has any.
+CREATE INDEX rings_Skjeve ON rings (NoInst, NoSerie, NoNumber)
+    WHERE length(NoNumber) <> 10 OR ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> '';
 CREATE INDEX rings_NoLicenseCode ON rings (NoLicenseCode);
 
 -- Ring ranges that the maintenance window loads into the stock.

@@ -21,6 +21,7 @@
 #include "platform/msg/Dialogs.h"
 #include "platform/sys/Tilkobling.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 
 #include <QApplication>
@@ -48,10 +49,13 @@ template <class W> int visModalt(W *w)
 }
 
 // A task window shown modally under the hourglass, unloaded when it closes.
-template <class W> void visOppgavevindu(QWidget *hoved)
+template <class W> void visOppgavevindu(QWidget *hoved, const std::function<void(W &)> &forbered = {})
 {
     hoved->setCursor(Qt::WaitCursor);
-    visModalt(ui::Forms::get<W>());
+    W *w = ui::Forms::get<W>();
+    if (forbered)
+        forbered(*w);
+    visModalt(w);
     ui::Forms::unload<W>();
     hoved->unsetCursor();
 }
@@ -318,7 +322,10 @@ void Frm_Hmeny::Image1_Click()
         TellOpp();
 }
 
-void Frm_Hmeny::Command1_Click() { visOppgavevindu<Frm_Merkedata>(this); }
+void Frm_Hmeny::Command1_Click()
+{
+    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = VisDagensLoggfil; });
+}
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 

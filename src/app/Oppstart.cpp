@@ -86,6 +86,7 @@ void apneForbindelser()
             cnLanguages = apne(QStringLiteral("Languages"), QStringLiteral("cnLanguages"), server);
     } catch (...) {
         // Part of the databases is no start: nothing is left open for the windows to use.
+        ventPaServerdatabaser();
         lukkForbindelser();
         throw;
     }

@@ -8,11 +8,13 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
-#include <thread>
+#include <future>
+#include <map>
 #include <vector>
 
 namespace tj::app {
@@ -56,7 +58,8 @@ QString forBackend(QString sql, const Connection &cn)
                                               : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
 }
 
-void loadRows(const Connection &cn, QString table, const QString &file)
+// Loads the rows of a file into its table; gives the table and the columns filled.
+std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, const QString &file)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -91,25 +94,32 @@ void loadRows(const Connection &cn, QString table, const QString &file)
     } catch (const DbError &e) {
         throw DbError(3146, table + QStringLiteral(": ") + e.description());
     }
-    if (cn.isServer()) {
-        // Rows that bring their own key leave the counter behind: move it past them. (Read first:
-        // the server's driver drops an open read when another statement runs.)
-        QList<std::pair<QString, QString>> serials;
-        for (db::Strom s(cn,
-                         QStringLiteral("SELECT attname, pg_get_serial_sequence(?, attname) FROM pg_attribute "
-                                        "WHERE attrelid = CAST(? AS regclass) AND attnum > 0 AND NOT attisdropped"),
-                         {table.toLower(), table.toLower()});
-             s.next();) {
-            const QString seq = s.text(1);
-            if (seq.isEmpty() || !columns.contains(s.text(0), Qt::CaseInsensitive))
-                continue;
-            serials << std::pair{s.text(0), seq};
-        }
-        for (const auto &[c, seq] : serials)
-            cn.Scalar(
-                QStringLiteral("SELECT setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)").arg(c, table),
-                {seq});
+    return {table, columns};
+}
+
+// On the server, rows that bring their own key leave the counter behind: every counter of a
+// filled column is moved past them, all in one statement. (Read first: the server's driver drops
+// an open read when another statement runs.)
+void flyttTellere(const Connection &cn, const QList<std::pair<QString, QStringList>> &fylt)
+{
+    QStringList flytt;
+    QVariantList sekvenser;
+    for (db::Strom s(cn, QStringLiteral("SELECT c.relname, a.attname, pg_get_serial_sequence(c.relname, a.attname) "
+                                        "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid "
+                                        "WHERE c.relnamespace = CAST(current_schema() AS regnamespace) "
+                                        "AND c.relkind = 'r' AND a.attnum > 0 AND NOT a.attisdropped "
+                                        "AND pg_get_serial_sequence(c.relname, a.attname) IS NOT NULL"));
+         s.next();) {
+        for (const auto &[table, columns] : fylt)
+            if (table.compare(s.text(0), Qt::CaseInsensitive) == 0 &&
+                columns.contains(s.text(1), Qt::CaseInsensitive)) {
+                flytt << QStringLiteral("setval(?, (SELECT coalesce(max(%1), 0) + 1 FROM %2), false)")
+                             .arg(s.text(1), s.text(0));
+                sekvenser << s.text(2);
+            }
     }
+    if (!flytt.isEmpty())
+        cn.Scalar(QStringLiteral("SELECT ") + flytt.join(QStringLiteral(", ")), sekvenser);
 }
 
 }  // namespace
@@ -122,8 +132,11 @@ void byggDatabase(const Connection &cn, const QString &baseName)
     cn.ExecuteScript(forBackend(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)), cn));
     QDir rows(QStringLiteral(":/data/rows/") + baseName);
     QStringList files = rows.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
+    QList<std::pair<QString, QStringList>> fylt;
     for (const QString &file : files)
-        loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+        fylt << loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+    if (cn.isServer())
+        flyttTellere(cn, fylt);
     t.commit();
 }
 
@@ -234,6 +247,25 @@ namespace {
 
 QString lagetNavn(const QString &database) { return QString(database).remove(QLatin1Char('"')); }
 
+// The server databases being made, by name: an opening waits for its own database only, so the
+// first databases open while the reference database is still being filled.
+QMutex g_lagesLock;
+std::map<QString, std::shared_future<void>> g_lages;
+
+void ventPaLaging(const QString &database)
+{
+    std::shared_future<void> laging;
+    {
+        QMutexLocker lock(&g_lagesLock);
+        const auto it = g_lages.find(database);
+        if (it == g_lages.end())
+            return;
+        laging = it->second;
+        g_lages.erase(it);
+    }
+    laging.wait();
+}
+
 // On the server: makes and fills the databases of `baseNames` that it lacks, side by side (each
 // is a CREATE DATABASE and its tables, mostly the server's own waiting). It reports nothing:
 // what fails here, apneDatabase tries again and reports with its own messages.
@@ -254,32 +286,41 @@ void lagServerdatabaser(const QStringList &baseNames)
         return;
     }
     // Each on a connection of its own thread, as the driver wants.
-    std::vector<std::thread> arbeidere;
+    QMutexLocker lock(&g_lagesLock);
     for (const auto &[name, database] : mangler) {
-        arbeidere.emplace_back([&login, name = name, database = database] {
-            const QString tag = QStringLiteral("tj_lag_") + name;
-            try {
-                Connection admin =
-                    Connection::openPostgres(login, QStringLiteral("postgres"), tag + QStringLiteral("_admin"));
-                admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
-                admin.Close();
-                Connection cn = Connection::openPostgres(login, database, tag);
-                try {
-                    byggDatabase(cn, name);
-                } catch (...) {
-                    cn.Close();
-                    throw;
-                }
-                cn.Close();
-            } catch (const std::exception &) {
-            }
-        });
+        g_lages[database] = std::async(std::launch::async, [login, name = name, database = database] {
+                                const QString tag = QStringLiteral("tj_lag_") + name;
+                                try {
+                                    Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"),
+                                                                                tag + QStringLiteral("_admin"));
+                                    admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
+                                    admin.Close();
+                                    Connection cn = Connection::openPostgres(login, database, tag);
+                                    try {
+                                        byggDatabase(cn, name);
+                                    } catch (...) {
+                                        cn.Close();
+                                        throw;
+                                    }
+                                    cn.Close();
+                                } catch (const std::exception &) {
+                                }
+                            }).share();
     }
-    for (std::thread &t : arbeidere)
-        t.join();
 }
 
 }  // namespace
+
+void ventPaServerdatabaser()
+{
+    std::map<QString, std::shared_future<void>> lages;
+    {
+        QMutexLocker lock(&g_lagesLock);
+        lages.swap(g_lages);
+    }
+    for (const auto &[database, laging] : lages)
+        laging.wait();
+}
 
 Connection apneDatabase(const QString &baseName, const QString &connectionName, bool serverMode,
                         const QStringList &sammen)
@@ -292,6 +333,7 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
     }
     const db::ServerLogin login = serverLogin();
     const QString database = settings::serverDatabase(baseName);
+    ventPaLaging(database);
     Connection cn;
     try {
         cn = Connection::openPostgres(login, database, connectionName);
@@ -314,6 +356,7 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
             throw feil;
         // The others missing with it are made and filled side by side.
         lagServerdatabaser(sammen.contains(baseName) ? sammen : QStringList{baseName});
+        ventPaLaging(database);
         try {
             cn = Connection::openPostgres(login, database, connectionName);
         } catch (const DbError &) {

@@ -24,6 +24,10 @@ void lagProgrammappe(const QString &folder);
 // Creates the tables of one database and loads its rows (on the server also the SQL functions).
 void byggDatabase(const db::Connection &cn, const QString &baseName);
 
+// Waits for the server databases still being made side by side (a start that stops half-way
+// leaves no work running behind it).
+void ventPaServerdatabaser();
+
 // Opens one database as the storage mode chooses: `<name>.db` of the program folder, or the
 // server database named in the settings (made and filled when the login may create it).
 // A missing server database is made with those of `sammen` that are missing too, side by side.

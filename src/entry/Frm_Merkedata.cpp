@@ -5,6 +5,7 @@
 #include "common/Oversett.h"
 #include "common/Poster.h"
 #include "common/Ringnummer.h"
+#include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
@@ -12,11 +13,15 @@
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
 #include "entry/Laasbokser.h"
+#include "entry/LikeRinger.h"
 #include "entry/Maler.h"
 #include "entry/Merkedata.h"
 #include "entry/Sistebrukte.h"
 #include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_LikeRingnummer.h"
+#include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
+#include "entry/frm_SentralData.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Fargemerking.h"
 #include "marks/frm_Kalender.h"
@@ -28,12 +33,14 @@
 #include "platform/ui/Forms.h"
 #include "rings/frm_ByttetRing.h"
 #include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_RingNummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -82,6 +89,24 @@ QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
 bool sluttSiffer(const QString &t) { return !t.isEmpty() && t.back().isDigit(); }
 
 QDate idag() { return QDate::currentDate(); }
+
+// Runs a handler when the watched control loses the focus to another control of the window.
+class Fokusut : public QObject {
+public:
+    Fokusut(QObject *eier, std::function<void()> f) : QObject(eier), m_f(std::move(f)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::FocusOut) {
+            const auto r = static_cast<QFocusEvent *>(e)->reason();
+            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+                m_f();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_f;
+};
 
 }  // namespace
 
@@ -305,7 +330,7 @@ Frm_Merkedata::Frm_Merkedata()
     (new QVBoxLayout(Frame5))->addWidget(Combo20);
     for (QWidget *w : std::initializer_list<QWidget *>{List1, List2, List3, List4, Command62, Command57})
         w->setVisible(false);
-    // Built with the next work on the form: help and side buttons, and the batch and removal of Command2.
+    // Off at the start: the form's state enables them, or their windows are still to come.
     for (QWidget *w : std::initializer_list<QWidget *>{Command57, Command60, Command56, Command55, Command66, Label8,
                                                        Frame5, Command2, Command54})
         w->setEnabled(false);
@@ -319,8 +344,8 @@ Frm_Merkedata::Frm_Merkedata()
     topp->addStretch();
     topp->addWidget(Command66);
     auto *ringrad = new QHBoxLayout;
-    for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command10, Command14,
-                                                       Command13, Command38})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command63.at(1),
+                                                       Command10, Command14, Command13, Command38})
         ringrad->addWidget(w);
     auto *h9 = new QHBoxLayout(Frame9);
     h9->addWidget(Command37);
@@ -330,6 +355,8 @@ Frm_Merkedata::Frm_Merkedata()
     int rad = 0;
     int hjelp = 0;
     auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr) {
+        if (hjelp == 1)
+            ++hjelp;  // the ring's stands in the ring row
         if (hjelp < Command63.size() && laas >= 0 && laas < 17)
             felt->addWidget(Command63.at(hjelp++), rad, 0);
         felt->addWidget(etikett, rad, 1);
@@ -417,6 +444,16 @@ Frm_Merkedata::Frm_Merkedata()
     }
 
     Koble(Command1, &QPushButton::clicked, &Frm_Merkedata::Command1_Click);
+    Koble(Command2, &QPushButton::clicked, &Frm_Merkedata::Command2_Click);
+    Koble(Command38, &QPushButton::clicked, &Frm_Merkedata::Command38_Click);
+    Koble(Command55, &QPushButton::clicked, &Frm_Merkedata::Command55_Click);
+    Koble(Command57, &QPushButton::clicked, &Frm_Merkedata::Command57_Click);
+    for (int i = 0; i < Command63.size(); ++i) {
+        Command63.at(i)->setEnabled(true);
+        Koble(Command63.at(i), &QPushButton::clicked, [this, i] { Command63_Click(i); });
+    }
+    Koble(Text6, &QPlainTextEdit::textChanged, &Frm_Merkedata::Text6_Change);
+    Text6->installEventFilter(new Fokusut(Text6, [this] { Vakt([this] { Text6_LostFocus(); }); }));
     Koble(Command3, &QPushButton::clicked, &Frm_Merkedata::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Merkedata::Command5_Click);
     Koble(Command6, &QPushButton::clicked, &Frm_Merkedata::Command6_Click);
@@ -541,6 +578,8 @@ void Frm_Merkedata::Form_Load()
     }
     Command33->setVisible(false);
     Command60->setVisible(erSentralen());
+    Command57->setVisible(erSentralen());
+    Command57->setEnabled(true);
     PostIDTeller = 0;
     Reset_form();
     Command66->setVisible(erSentralen());
@@ -664,6 +703,8 @@ void Frm_Merkedata::Reset_form()
         w->setEnabled(true);
     Command62->setVisible(false);
     Check2->setVisible(false);
+    m_byttRing = false;
+    Command55->setEnabled(bool(DagensLoggfil));
 
     if (!erGul(Command10)) {
         for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
@@ -941,6 +982,70 @@ void Frm_Merkedata::Command59_Click()
     Command59->setText(T(QStringLiteral("Fargekode")));
 }
 
+void Frm_Merkedata::Command55_Click()
+{
+    if (!DagensLoggfil)
+        return;
+    setCursor(Qt::WaitCursor);
+    DagensLoggfil();
+    unsetCursor();
+}
+
+void Frm_Merkedata::Command57_Click()
+{
+    if (!rsMerkedata.isOpen() || rsMerkedata.eof() || rsMerkedata.bof())
+        return;
+    auto oppforinger = [](const QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const Sentralgrunnlag g = LesSentralgrunnlag(rsMerkedata);
+    frm_SentralData d(g, oppforinger(Combo6), oppforinger(Combo7), Command7->text());
+    d.Vis();
+    if (!d.Lagret())
+        return;
+    // The next opening shows what was written.
+    const auto [ordning, ring10] = RingForPost(g.id);
+    LesRingensPoster(ordning, ring10);
+    GåTilPostMedID(rsMerkedata, g.id);
+}
+
+void Frm_Merkedata::Command63_Click(int i)
+{
+    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
+    const QString fil = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
+    if (!QFileInfo::exists(fil)) {
+        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")), msg::vbInformation);
+        return;
+    }
+    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
+    try {
+        a->AcroPDF1->setSrc(fil);
+        a->AcroPDF1->setCurrentPage(sider[i]);
+    } catch (const std::exception &) {
+        ui::Forms::unload<frm_Adobe>();
+        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
+                                     "fortsette arbeidet med programmet.")),
+                    msg::vbInformation);
+        return;
+    }
+    a->Vis();
+    ui::Forms::unload<frm_Adobe>();
+}
+
+void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && erGul(Command6)); }
+
+void Frm_Merkedata::Text6_LostFocus()
+{
+    const QString t = Text6->toPlainText();
+    if (t.contains(QLatin1Char(';'))) {
+        const QSignalBlocker b(Text6);
+        Text6->setPlainText(QString(t).replace(QLatin1Char(';'), QLatin1Char(':')));
+    }
+}
+
 void Frm_Merkedata::NullstillBiometriOgFargekode()
 {
     Biometristreng.clear();
@@ -982,6 +1087,8 @@ void Frm_Merkedata::Command6_Click()
     Feltene(true);
     Command52->setEnabled(true);
     Command53->setEnabled(true);
+    Command2->setText(T(QStringLiteral("Like merkinger")));
+    Command2->setEnabled(true);
     Command55->setEnabled(false);
     Command56->setEnabled(false);
     for (QWidget *w :
@@ -1035,6 +1142,7 @@ void Frm_Merkedata::Command1_Click()
                                : Lagringsart::Endring;
     l.id = ValgtPostID;
     l.gruppekode = r.gruppe;
+    l.byttRing = m_byttRing;
     // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
     if (!nyMerking && r.metall == QLatin1String("5")) {
         if (!erSentralen() &&
@@ -1053,12 +1161,7 @@ void Frm_Merkedata::Command1_Click()
     const QString ringtekst = r.ordning + QLatin1Char(' ') + r.ring;
     if (!LagreRegistrering(r, l).skrevet)
         return;
-    LeggTilSisteArt();
-    LeggTilSisteLokalitet();
-    m_sistLagret = LesDatotekst(Text1->text());
-    prev_date = Text1->text();
-    if (Text6->isEnabled() && !Check2->isChecked())
-        Text6->clear();
+    EtterLagring();
 
     Steg = 40;
     if (nyMerking) {
@@ -1079,6 +1182,59 @@ void Frm_Merkedata::Command1_Click()
     Command38->setEnabled(true);
     Frame9->setVisible(true);
     Command15->setVisible(true);
+    VisRegistrering();
+}
+
+void Frm_Merkedata::Command2_Click()
+{
+    // "Fjern post" and "Fjern ring" are not offered here.
+    if (!erGul(Command6))
+        return;
+    Steg = 10;
+    if (!Sjekk())
+        return;
+    Steg = 20;
+    const QString forste = Command6->text().mid(4);
+    frm_Like_Ringer d(forste, ForeslattSisteRing(forste, kode(Combo9)));
+    d.Vis();
+    if (d.Antall() <= 0)
+        return;
+
+    Steg = 30;
+    const Registrering r = Felter();
+    Lagring l;
+    l.art = Lagringsart::NyMerking;
+    l.gruppekode = r.gruppe;
+    l.antall = d.Antall();
+    if (!LagreRegistrering(r, l).skrevet)
+        return;
+    EtterLagring();
+    Reset_form();
+}
+
+void Frm_Merkedata::EtterLagring()
+{
+    LeggTilSisteArt();
+    LeggTilSisteLokalitet();
+    m_sistLagret = LesDatotekst(Text1->text());
+    prev_date = Text1->text();
+    if (Text6->isEnabled() && !Check2->isChecked())
+        Text6->clear();
+}
+
+void Frm_Merkedata::Command38_Click()
+{
+    Steg = 10;
+    const QString id = KodeFraListetekst(VelgLikRingnummer());
+    if (id.isEmpty())
+        return;
+    Steg = 20;
+    GåTilPostMedID(rsMerkedata, id.toLongLong());
+    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        return;
+    }
+    ValgtPostID = id.toLongLong();
     VisRegistrering();
 }
 
@@ -1135,12 +1291,25 @@ void Frm_Merkedata::Command8_Click()
 void Frm_Merkedata::Command10_Click()
 {
     if (erGul(Command10)) {
-        // The ring of a row can only be changed when the row has its key.
-        if (ValgtPostID >= 0 && rsMerkedata.isOpen() && !rsMerkedata.eof() && !rsMerkedata.bof() &&
-            rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty())
+        // Only a stored row that is edited has a ring to replace, and only one with its key.
+        if (ValgtPostID < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
+            return;
+        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        if (rsMerkedata.eof() || rsMerkedata.bof())
+            return;
+        if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
             msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
                                          "ikke mulig å endre dette ringnummeret.")),
                         msg::vbInformation);
+            return;
+        }
+        const QString tekst = Command10->text();
+        if (const auto ny =
+                VelgNyttRingnummer(tekst.left(3), tekst.mid(3), rsMerkedata.text(QStringLiteral("EUScheme")),
+                                   rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
+            Command10->setText(*ny);
+            m_byttRing = true;
+        }
         return;
     }
     Steg = 10;

@@ -8,6 +8,7 @@
 #include <QDate>
 #include <QHash>
 #include <QVector>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -83,6 +84,10 @@ public:
     QListWidget *List1, *List2, *List3, *List4;
     QComboBox *Combo20;
 
+    // Today's activity log in the report window; given by the opener ("Dagens loggfil" stays
+    // disabled without it).
+    std::function<void()> DagensLoggfil;
+
     // Form variables.
     QString Biometristreng;
     QString prev_date, prev_time;
@@ -101,6 +106,7 @@ public:
     Registrering Felter() const;
 
     void Command1_Click();
+    void Command2_Click();
     void Command3_Click();
     void Command5_Click();
     void Command6_Click();
@@ -108,6 +114,12 @@ public:
     void Command8_Click();
     void Command9_Click();
     void Command59_Click();
+    void Command55_Click();
+    void Command57_Click();
+    // "?": the EURING code manual at the page of the field row `i`.
+    void Command63_Click(int i);
+    void Text6_Change();
+    void Text6_LostFocus();
     void Command10_Click();
     void Command11_Click();
     void Command12_Click();
@@ -115,6 +127,7 @@ public:
     void Command14_Click();
     void Command15_Click();
     void Command37_Click();
+    void Command38_Click();
     void Command64_Click();
     void Command39_Click();
     void Command40_Click();
@@ -175,6 +188,8 @@ private:
     void StegNyRing(const QString &fortegn);
     // The validator on the controls; shows the error list and gives false when it refuses.
     bool Sjekk();
+    // After a save: the date remembered, the comment cleared unless it is to be kept.
+    void EtterLagring();
     void NullstillBiometriOgFargekode();
     // The biometrics button as Biometristreng stands: stored or to be stored.
     // Opens the ring's ringing for correction while it is not reported.
@@ -206,6 +221,7 @@ private:
     QDate m_sistLagret;  // the date of the last record saved
     bool m_lukker = false;
     bool m_prover = false;                // a field test is running
+    bool m_byttRing = false;              // the ring button holds a replacement ring, changed in the stock on saving
     bool m_listelaas = false;             // a Ctrl key is down: the code lists keep their entry
     const QEvent *m_sisteTast = nullptr;  // the key press handled, until the next release
     int m_sisteTastekode = 0;

@@ -13,6 +13,7 @@
 #include "places/AvstandMellomPoster.h"
 #include "places/Lokalitet.h"
 #include "platform/msg/Dialogs.h"
+#include "rings/Ringbytte.h"
 
 #include <QPair>
 #include <cstdlib>
@@ -230,6 +231,110 @@ void taUtAvBeholdning(const QString &ordning, const QString &ring10)
     cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
 }
 
+// Writes one row and its follow-up in the stock and the encounter figures; its key. `melding`
+// gets the notice of the save.
+qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, const QString &sisteRing,
+                QString &melding, int &steg)
+{
+    const bool ny = l.art != Lagringsart::Endring;
+    const QString ring10 = EURINGRingnummer(r.ring);
+    Kolonner k = skjemakolonner(r);
+    if (ny) {
+        // The counter starts at 0 whenever a form opens: a key another form gave in the
+        // same second is passed over. The unique index stops what slips past.
+        QString noid;
+        do
+            noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
+        while (
+            cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid}).toLongLong() >
+            0);
+        k += nyRadkolonner(noid, l.naa.date(), sisteRing);
+    } else {
+        k.append({QStringLiteral("NOReported"), status});
+        if (!sisteRing.isEmpty())
+            k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
+    }
+    steg = 30;
+    QStringList navn;
+    QVariantList verdier;
+    for (const auto &[kolonne, verdi] : k) {
+        navn << kolonne;
+        verdier << verdi;
+    }
+    qint64 id = l.id;
+    if (ny) {
+        cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
+                               .arg(navn.join(QStringLiteral(", ")),
+                                    QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                           verdier);
+        id = cnRingdata
+                 .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
+                         {verdier.at(navn.indexOf(QStringLiteral("NOID")))})
+                 .toLongLong();
+    } else {
+        verdier << l.id;
+        if (cnRingdata.Execute(
+                QStringLiteral("Update RingingData set %1 = ? where ID = ?").arg(navn.join(QStringLiteral(" = ?, "))),
+                verdier) != 1)
+            throw Feil(3197, T(QStringLiteral("Posten finnes ikke lenger.")));
+    }
+    steg = 40;
+    if (l.art == Lagringsart::NyMerking)
+        taUtAvBeholdning(r.ordning, ring10);
+    if (!sisteRing.isEmpty() && l.nyRingFraBeholdning)
+        taUtAvBeholdning(sisteRing.left(3), sisteRing.mid(3));
+
+    steg = 50;
+    db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    if (ErMerking(r.metall)) {
+        // The ring's encounters take their figures from this ringing.
+        db::Recordset funn(cnRingdata,
+                           QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ?"),
+                           {r.ordning, ring10});
+        int oppdatert = 0;
+        for (; !funn.eof(); funn.MoveNext())
+            if (!ErMerking(funn.text(QStringLiteral("EUMetalRi")))) {
+                lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(rad, funn));
+                ++oppdatert;
+            }
+        if (oppdatert > 0)
+            melding = T(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
+    } else {
+        db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
+        if (!merking.eof()) {
+            const Funntall f = beregnFunntall(merking, rad);
+            lagreFunntall(id, f);
+            const QDate dato = QDate::fromString(IsoDato(r.dato), Qt::ISODate);
+            melding = T(QStringLiteral("Gjenfunnet/kontrollen ble registrert")) + QLatin1Char(' ') +
+                      FormaterTidsrom(dato, f.dager.toInt(), Spraak) + QStringLiteral(" [") +
+                      T(QStringLiteral("totalt")) + QLatin1Char(' ') + f.dager + QLatin1Char(' ') +
+                      T(QStringLiteral("dag(er)] etter merking. Avstand og retning fra merkeplassen var "
+                                       "henholdsvis")) +
+                      QLatin1Char(' ') + f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og")) +
+                      QLatin1Char(' ') + f.retning + QLatin1Char(' ') + T(QStringLiteral("grader"));
+        }
+    }
+    return id;
+}
+
+// The stored ring of an edited row goes back to the stock and the form's ring leaves it, when the
+// two differ; true when they did.
+bool byttRing(const Registrering &r, qint64 id, const QDate &idag)
+{
+    db::Recordset rad(cnRingdata,
+                      QStringLiteral("Select EUScheme, EUIdentnum, NOLicense from RingingData where ID = ?"), {id});
+    if (rad.eof())
+        return false;
+    const QString ordning = rad.text(QStringLiteral("EUScheme")), ring10 = rad.text(QStringLiteral("EUIdentnum"));
+    const QString lisens = rad.text(QStringLiteral("NOLicense"));
+    rad.Close();
+    const QString nyRing10 = EURINGRingnummer(r.ring);
+    if (ordning == r.ordning && ring10 == nyRing10)
+        return false;
+    ByttRingIBeholdning(r.ordning, nyRing10, ordning, ring10, lisens, idag);
+    return true;
+}
+
 }  // namespace
 
 Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
@@ -246,100 +351,56 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         steg = 20;
         const QString nyRing10 = l.nyRing.trimmed().isEmpty() ? QString() : EURINGRingnummer(l.nyRing.mid(4));
         const QString sisteRing = nyRing10.isEmpty() ? QString() : l.nyRing.left(3) + nyRing10;
-        const QString ring10 = EURINGRingnummer(r.ring);
-        QString melding;
+        // A batch: the same values on consecutive rings from the first.
+        QList<Registrering> rader{r};
+        if (l.art == Lagringsart::NyMerking)
+            for (int i = 1; i < l.antall; ++i) {
+                rader.append(r);
+                rader.last().ring = RingnummerPluss(r.ordning + QLatin1Char(' ') + r.ring, i);
+            }
+        QString melding, brukt;
+        bool byttet = false;
         {
             db::Transaction t(cnRingdata, db::Transaction::Immediate);
-            Kolonner k = skjemakolonner(r);
-            if (ny) {
-                // The counter starts at 0 whenever a form opens: a key another form gave in the
-                // same second is passed over. The unique index stops what slips past.
-                QString noid;
-                do
-                    noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
-                while (cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid})
-                           .toLongLong() > 0);
-                k += nyRadkolonner(noid, l.naa.date(), sisteRing);
-            } else {
-                k.append({QStringLiteral("NOReported"), status});
-                if (!sisteRing.isEmpty())
-                    k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
-            }
-            steg = 30;
-            QStringList navn;
-            QVariantList verdier;
-            for (const auto &[kolonne, verdi] : k) {
-                navn << kolonne;
-                verdier << verdi;
-            }
-            if (ny) {
-                cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
-                                       .arg(navn.join(QStringLiteral(", ")),
-                                            QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                                   verdier);
-                res.id = cnRingdata
-                             .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
-                                     {verdier.at(navn.indexOf(QStringLiteral("NOID")))})
-                             .toLongLong();
-            } else {
-                verdier << l.id;
-                if (cnRingdata.Execute(QStringLiteral("Update RingingData set %1 = ? where ID = ?")
-                                           .arg(navn.join(QStringLiteral(" = ?, "))),
-                                       verdier) != 1)
-                    throw Feil(3197, T(QStringLiteral("Posten finnes ikke lenger.")));
-                res.id = l.id;
-            }
-            steg = 40;
-            if (l.art == Lagringsart::NyMerking)
-                taUtAvBeholdning(r.ordning, ring10);
-            if (!nyRing10.isEmpty() && l.nyRingFraBeholdning)
-                taUtAvBeholdning(l.nyRing.left(3), nyRing10);
-
-            steg = 50;
-            db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {res.id});
-            if (ErMerking(r.metall)) {
-                // The ring's encounters take their figures from this ringing.
-                db::Recordset funn(cnRingdata,
-                                   QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ?"),
-                                   {r.ordning, ring10});
-                int oppdatert = 0;
-                for (; !funn.eof(); funn.MoveNext())
-                    if (!ErMerking(funn.text(QStringLiteral("EUMetalRi")))) {
-                        lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(rad, funn));
-                        ++oppdatert;
+            if (rader.size() > 1)
+                for (const Registrering &x : rader)
+                    if (!HentMerkingForRing(x.ordning, EURINGRingnummer(x.ring)).eof()) {
+                        brukt = x.ordning + QLatin1Char(' ') + x.ring;
+                        break;
                     }
-                if (oppdatert > 0)
-                    melding =
-                        T(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
-            } else {
-                db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
-                if (!merking.eof()) {
-                    const Funntall f = beregnFunntall(merking, rad);
-                    lagreFunntall(res.id, f);
-                    const QDate dato = QDate::fromString(IsoDato(r.dato), Qt::ISODate);
-                    melding = T(QStringLiteral("Gjenfunnet/kontrollen ble registrert")) + QLatin1Char(' ') +
-                              FormaterTidsrom(dato, f.dager.toInt(), Spraak) + QStringLiteral(" [") +
-                              T(QStringLiteral("totalt")) + QLatin1Char(' ') + f.dager + QLatin1Char(' ') +
-                              T(QStringLiteral("dag(er)] etter merking. Avstand og retning fra merkeplassen var "
-                                               "henholdsvis")) +
-                              QLatin1Char(' ') + f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og")) +
-                              QLatin1Char(' ') + f.retning + QLatin1Char(' ') + T(QStringLiteral("grader"));
-                }
+            if (brukt.isEmpty()) {
+                if (l.byttRing && !ny)
+                    byttet = byttRing(r, l.id, l.naa.date());
+                for (const Registrering &x : rader)
+                    res.id = skrivRad(x, l, status, sisteRing, melding, steg);
+                t.commit();
             }
-            t.commit();
+        }
+        if (!brukt.isEmpty()) {
+            // No ring of a batch gets a second ringing.
+            msg::MsgBox(T(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp.")) +
+                            QStringLiteral(" (") + brukt + QLatin1Char(')'),
+                        msg::vbExclamation);
+            res.id = -1;
+            return res;
         }
         res.skrevet = true;
 
         steg = 60;
+        const Registrering &sist = rader.last();
         ValgtPostID = res.id;
         rsMerkedata.Open(
             cnRingdata,
             QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
-            {r.ordning, ring10});
+            {sist.ordning, EURINGRingnummer(sist.ring)});
         GåTilPostMedID(rsMerkedata, res.id);
+        if (byttet)
+            msg::MsgBox(T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),
+                        msg::vbInformation);
         if (!melding.isEmpty())
             msg::MsgBox(melding, msg::vbInformation);
-        SkrivTilLoggfil(Loggtekst(l.art, r));
+        for (const Registrering &x : rader)
+            SkrivTilLoggfil(Loggtekst(l.art, x));
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg, QStringLiteral("LagreRegistrering"));
     }

@@ -60,6 +60,10 @@ struct Lagring {
     QString gruppekode;                // the code in a new row's NOID
     QString nyRing;                    // a replacement ring as "ZAN ....12345"; "" for none
     bool nyRingFraBeholdning = false;  // the replacement ring leaves the stock
+    // An edited row whose ring the form replaced: the ring leaves the stock and the row's stored
+    // ring goes back to it.
+    bool byttRing = false;
+    int antall = 1;  // a new ringing: the batch of identical ringings on consecutive rings
     QDateTime naa = QDateTime::currentDateTime();
 };
 
@@ -73,7 +77,8 @@ QString IsoDato(const QString &dato);
 
 // Writes the row (a new one, or the row `l.id` changed), a new ringing's ring and a replacement
 // ring out of the stock and the figures of the ring's encounters, in one transaction; then the
-// notices and the log line. An edited row that was reported asks whether the change goes to the
+// notices and the log line. A batch writes its rows in the one transaction, and refuses when one
+// of its rings already has a ringing. An edited row that was reported asks whether the change goes to the
 // centre. A failure shows the standard message and writes nothing. Afterwards rsMerkedata holds
 // the ring's rows by date, on the row written, and ValgtPostID is its key.
 Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l);

@@ -31,6 +31,17 @@ constexpr qint64 StorsteTall = std::numeric_limits<qint64>::max();
 // Statements with many rows bind at most this many rows each.
 constexpr int Radbunt = 200;
 
+// The number part of a stored ring compared as a number: a ring typed without the series'
+// leading zeros, or a series whose numbers differ in width, still names exactly the rings a to b.
+bool iOmrade(const QString &ring10, qint64 a, qint64 b)
+{
+    const QString tall = TallFraEURINGNummer(ring10);
+    if (!baresiffer(tall))
+        return false;
+    const qint64 x = TallVerdi(tall);
+    return x >= a && x <= b;
+}
+
 // Runs `sql` with " (?, ?, ...)" of the keys appended, in bundles; returns the rows changed.
 int utforForNokler(const QString &sql, const QVariantList &forst, const QList<qint64> &nokler)
 {
@@ -248,18 +259,10 @@ QList<qint64> RingerIOmrade(const QString &inst, const QString &serie, const QSt
         verdier << innehaver;
     }
     sql += QStringLiteral(" order by NoNumber");
-    // The number part is compared as a number: a ring typed without the series' leading zeros,
-    // or a series whose numbers differ in width, still names exactly the rings from a to b.
-    db::Recordset rs(cnRingdata, sql, verdier);
     QList<qint64> nokler;
-    for (; !rs.eof(); rs.MoveNext()) {
-        const QString tall = TallFraEURINGNummer(rs.text(QStringLiteral("NoNumber")));
-        if (!baresiffer(tall))
-            continue;
-        const qint64 x = TallVerdi(tall);
-        if (x >= a && x <= b)
-            nokler << rs.value(QStringLiteral("ID")).toLongLong();
-    }
+    for (db::Strom rs(cnRingdata, sql, verdier); rs.next();)
+        if (iOmrade(rs.text(1), a, b))
+            nokler << rs.value(0).toLongLong();
     return nokler;
 }
 
@@ -298,6 +301,11 @@ int LagreRingserie(const QString &inst, const QString &forsteRing, const QString
 
 namespace {
 
+// A ring not stored as series, dots and digits in 10 characters; the partial index rings_Skjeve
+// holds these rows, so the count of them in a series costs nothing when there are none.
+constexpr char SkjevRing[] =
+    "(length(NoNumber) <> 10 or ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> '')";
+
 // The stored forms (10 characters: series, dots, digits) of the numbers a to b of a series, one
 // range for each width the number part can be written in (leading zeros make a number wider). Empty when the series
 // ends in a digit or a sign, whose rings are not stored in that form.
@@ -324,66 +332,71 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
                 const QString &innehaver, qint64 a, qint64 b)
 {
     const auto spenn = nummerspenn(serie, a, b);
-    if (spenn.isEmpty()) {
-        db::Transaction t(cnRingdata);
-        const int n = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier,
-                                     RingerIOmrade(inst, serie, innehaver, a, b));
-        t.commit();
-        return n;
-    }
     QString hvor = QStringLiteral(" where NoInst = ? and NoSerie = ?");
-    QVariantList verdier{inst, serie};
+    QVariantList hvorverdier{inst, serie};
     if (!innehaver.isEmpty()) {
         hvor += QStringLiteral(" and NoLicenseCode = ?");
-        verdier << innehaver;
+        hvorverdier << innehaver;
     }
-    // Between two forms of one width lies only that width's form, unless a stored number has
-    // another length or a non-digit after the common start: such rows go by their keys, as a
-    // read of the series would take them. Forms longer than the stored 10 characters (leading
-    // zeros up to 18 digits) are left out of the statement, each a range to test for every
-    // row; only a stored number of the series without dots and of another length than 10 can
-    // lie in them, and one such number sends the change by the keys.
-    const QVariantList grunnverdier = verdier;
-    QVariantList alleverdier = verdier;
-    QVariantList skjevverdier;
-    QStringList deler, alledeler, skjeve;
-    // Each test its own count, so each is one index range without the others' conditions.
-    const auto tell = [&](const QString &vilkar, const QVariantList &v) {
-        skjeve << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
-                      QLatin1Char(')');
-        skjevverdier << grunnverdier << v;
-    };
+    // With no ring of the series stored in another form than series, dots and digits in 10
+    // characters (the index rings_Skjeve holds just those), the stored forms of a to b in each
+    // width are exactly the rings a read of the series names. Mostly the widths up to b's are
+    // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
+    // are then counted inside the statement and, when there are any, taken in a second one.
+    // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
+    const QString skjeve = QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") +
+                           QLatin1String(SkjevRing) + QLatin1Char(')');
+    QStringList egne, alle, bredere;
+    QVariantList egneverdier, alleverdier, bredereverdier;
+    const qsizetype bredde = QString::number(b).size();
     for (const auto &[fra, til] : spenn) {
-        alledeler << QStringLiteral("NoNumber between ? and ?");
-        alleverdier << fra << til;
         if (fra.size() > 10)
             continue;
-        deler << QStringLiteral("NoNumber between ? and ?");
-        const qsizetype w = TallFraEURINGNummer(fra).size();
-        tell(QStringLiteral("NoNumber between ? and ? and (length(NoNumber) <> ? or "
-                            "ltrim(substr(NoNumber, ?), '0123456789') <> '')"),
-             {fra, til, fra.size(), fra.size() - w + 1});
-        verdier << fra << til;
+        const QString vilkar = QStringLiteral("NoNumber between ? and ?");
+        alle << vilkar;
+        alleverdier << fra << til;
+        if (TallFraEURINGNummer(fra).size() <= bredde) {
+            egne << vilkar;
+            egneverdier << fra << til;
+        } else {
+            bredere << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
+                           QLatin1Char(')');
+            bredereverdier << hvorverdier << fra << til;
+        }
     }
-    if (deler.size() < spenn.size())
-        tell(QStringLiteral("NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10"),
-             {serie + QLatin1Char('0'), serie + QLatin1Char(':')});
     const auto ogEn = [&](const QStringList &vilkar) {
         return hvor + QStringLiteral(" and (") + vilkar.join(QStringLiteral(" or ")) + QLatin1Char(')');
     };
-    // Counting them on the server spares reading the range when there are none (nearly always).
-    db::Transaction t(cnRingdata);
-    if (cnRingdata.Scalar(QStringLiteral("Select ") + skjeve.join(QStringLiteral(" + ")), skjevverdier).toInt() == 0) {
-        const int n = deler.isEmpty() ? 0 : cnRingdata.Execute(endring + ogEn(deler), endringsverdier + verdier);
-        t.commit();
-        return n;
+    const auto forsok = [&](const QStringList &spenn, const QVariantList &spennverdier, const QStringList &tellinger,
+                            const QVariantList &tellingsverdier) {
+        return cnRingdata.Execute(endring + ogEn(spenn) + QStringLiteral(" and ") +
+                                      tellinger.join(QStringLiteral(" + ")) + QStringLiteral(" = 0"),
+                                  endringsverdier + hvorverdier + spennverdier + tellingsverdier);
+    };
+    if (!egne.isEmpty()) {
+        const int n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
+        if (n > 0)
+            return n;
     }
+    if (!bredere.isEmpty()) {
+        const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
+        if (n > 0)
+            return n;
+    }
+    db::Transaction t(cnRingdata);
     QList<qint64> nokler;
-    for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alledeler), alleverdier);
-         rs.next();) {
-        const QString tall = TallFraEURINGNummer(rs.text(1));
-        if (baresiffer(tall) && TallVerdi(tall) >= a && TallVerdi(tall) <= b)
-            nokler << rs.value(0).toLongLong();
+    if (spenn.isEmpty()) {
+        nokler = RingerIOmrade(inst, serie, innehaver, a, b);
+    } else {
+        // The odd forms that can hold a number of the range: those inside the ranges, and the
+        // numbers stored without dots in another length than 10 (the longer forms among them).
+        alle << QStringLiteral("(NoNumber >= ? and NoNumber < ? and length(NoNumber) <> 10)");
+        alleverdier << serie + QLatin1Char('0') << serie + QLatin1Char(':');
+        for (db::Strom rs(cnRingdata, QStringLiteral("Select ID, NoNumber from rings") + ogEn(alle),
+                          hvorverdier + alleverdier);
+             rs.next();)
+            if (iOmrade(rs.text(1), a, b))
+                nokler << rs.value(0).toLongLong();
     }
     const int endret = utforForNokler(endring + QStringLiteral(" where ID in"), endringsverdier, nokler);
     t.commit();

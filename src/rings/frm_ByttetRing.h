@@ -26,8 +26,9 @@ public:
     // nothing when cancelled.
     std::optional<QString> Valgt() const;
 
-    void Command1_Click();
-    void Command2_Click();
+    // The replacement-ring dialog of a stored record answers these in its own way.
+    virtual void Command1_Click();
+    virtual void Command2_Click();
     // The close box and Esc cancel like "Avbryt".
     void reject() override;
 

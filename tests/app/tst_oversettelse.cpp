@@ -4,9 +4,9 @@
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
-#include "app/frm_Adobe.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
+#include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnInstitusjon.h"
@@ -17,7 +17,10 @@
 #include "common/frm_Velg_Ringmerker.h"
 #include "entry/Frm_Merkedata.h"
 #include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_LikeRingnummer.h"
+#include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
+#include "entry/frm_SentralData.h"
 #include "marks/Fargekode.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Biometri2.h"
@@ -26,10 +29,13 @@
 #include "marks/frm_Kalender.h"
 #include "marks/frm_TegnPaFarge.h"
 #include "marks/frm_Valg_Biometri.h"
+#include "places/frm_Bilde.h"
+#include "places/frm_Dokumentasjon.h"
 #include "places/frm_LandValg.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
 #include "places/frm_Lokalitetskontroll.h"
+#include "places/frm_RegDokumentasjon.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
 #include "reports/frm_Rapport.h"
@@ -109,6 +115,10 @@ const QList<Testvindu> &vinduer()
         {"frm_LandValg", apne<frm_LandValg>()},
         {"frm_Lokalitetskontroll", apne<frm_Lokalitetskontroll>()},
         {"frm_Arter", apne<frm_Arter>()},
+        {"frm_Dokumentasjon", apne<frm_Dokumentasjon>()},
+        {"frm_RegDokumentasjon", apne<frm_RegDokumentasjon>()},
+        {"frm_RegDokumentasjon editing", apne<frm_RegDokumentasjon>(QString(), qint64(1), std::function<void()>())},
+        {"frm_Bilde", apne<frm_Bilde>()},
         {"frm_Rapport", apne<frm_Rapport>()},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
@@ -136,6 +146,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Mal", apne<frm_Mal>(QStringList(), QStringList())},
         {"frm_Kalender", apne<frm_Kalender>()},
         {"frm_Talltastatur", apne<frm_Talltastatur>()},
+        {"frm_Like_Ringer", apne<frm_Like_Ringer>(QStringLiteral("AB01234"), QStringLiteral("AB01235"))},
+        {"frm_LikeRingnummer", apne<frm_LikeRingnummer>()},
+        {"frm_SentralData", apne<frm_SentralData>(Sentralgrunnlag{}, QStringList{}, QStringList{}, QString())},
     };
     return v;
 }

@@ -1,9 +1,9 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
-#include "app/frm_Adobe.h"
 #include "common/Feilliste.h"
 #include "common/Globals.h"
+#include "common/frm_Adobe.h"
 #include "common/frm_Feilmeldinger.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"

@@ -1,12 +1,13 @@
 #pragma once
-// The entry form set up for a window test, and the steps a ringer takes in it.
+// The entry form as its tests drive it: the profile and stock of a test, a new ringing through
+// the ring pickers, the species and locality pickers, and a ringing stored as the form stores it.
 #include "../rings/Ringtest.h"
 #include "Fixture.h"
 #include "Registreringstest.h"
 
-#include "common/Globals.h"
 #include "common/frm_Arter.h"
 #include "entry/Frm_Merkedata.h"
+#include "entry/Registrering.h"
 #include "places/Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
 #include "platform/ui/ClickLabel.h"
@@ -14,33 +15,29 @@
 #include "rings/frm_Forste_Ring.h"
 #include "rings/frm_Velg_Ringserie.h"
 
+#include <QColor>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QtTest>
 
 namespace tj::test {
 
 inline const QColor Gul(255, 255, 0);
+
 inline bool harFarge(const QWidget *w, const QColor &c)
 {
     return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
 }
 inline bool erGul(const QWidget *w) { return harFarge(w, Gul); }
 
-inline qint64 antallRader()
-{
-    return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong();
-}
-
 // A ringer and a group in the profile, three stock rings and two localities.
-struct Oppsett : Vindusoppsett {
+struct Oppsett : tj::test::Vindusoppsett {
     Oppsett()
             : Vindusoppsett({{"1001", "Ola Nordmann"}, {"9001", "Lista RG"}},
                             {QStringLiteral("1001"), QStringLiteral("9001")})
     {
-        leggInnRinger(QStringLiteral("ZAN"),
-                      {QStringLiteral("7654321"), QStringLiteral("7654322"), QStringLiteral("7654323")});
+        tj::test::leggInnRinger(QStringLiteral("ZAN"),
+                                {QStringLiteral("7654321"), QStringLiteral("7654322"), QStringLiteral("7654323")});
         LeggTilLokalitet(Lista);
         LeggTilLokalitet(Oslo);
         PostIDTeller = 0;
@@ -85,6 +82,15 @@ inline void velgLokalitet(Frm_Merkedata &w, const QString &navn)
                 QTest::keyClicks(l->Text1, navn);
                 QTest::mouseClick(l->Label1[0], Qt::LeftButton);
             });
+}
+
+// A ringing stored as the form stores it.
+inline qint64 lagreMerking(const QString &ring = QStringLiteral("7654321"),
+                           const QString &dato = QStringLiteral("01.06.2024"))
+{
+    Lagring l;
+    l.gruppekode = QStringLiteral("9001");
+    return LagreRegistrering(tj::test::enMerking(ring, dato), l).id;
 }
 
 }  // namespace tj::test

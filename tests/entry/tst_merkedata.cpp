@@ -39,35 +39,28 @@
 #include <QPushButton>
 
 using namespace tj;
-using tj::test::antallRader;
 using tj::test::Dialogs;
-using tj::test::erGul;
 using tj::test::felt;
 using tj::test::iDialog;
 using tj::test::loggen;
 using tj::test::modal;
-using tj::test::nymerking;
-using tj::test::Oppsett;
-using tj::test::velgArt;
-using tj::test::velgLokalitet;
 
 namespace {
 
+using tj::test::erGul;
+using tj::test::lagreMerking;
 using tj::test::Lista;
+using tj::test::nymerking;
+using tj::test::Oppsett;
 using tj::test::Oslo;
+using tj::test::velgArt;
+using tj::test::velgLokalitet;
 
 qint64 sisteID() { return cnRingdata.Scalar(QStringLiteral("Select max(ID) from RingingData")).toLongLong(); }
+qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
 
 QString dato(int a, int m, int d) { return Datotekst(QDate(a, m, d), Datoskilletegn()); }
 QString iDag() { return Datotekst(QDate::currentDate(), Datoskilletegn()); }
-
-// A ringing stored as the form stores it.
-qint64 lagreMerking(const QString &ring = QStringLiteral("7654321"), const QString &dato = QStringLiteral("01.06.2024"))
-{
-    Lagring l;
-    l.gruppekode = QStringLiteral("9001");
-    return LagreRegistrering(tj::test::enMerking(ring, dato), l).id;
-}
 
 // What a control shows: enabled, shown, colour and text.
 QStringList tilstand(const QWidget &w)

@@ -18,7 +18,6 @@
 #include <QPlainTextEdit>
 
 using namespace tj;
-using tj::test::antallRader;
 using tj::test::Dialogs;
 using tj::test::Gul;
 using tj::test::harFarge;
@@ -34,6 +33,8 @@ using tj::test::velgLokalitet;
 namespace {
 
 const QColor Lysrod(255, 192, 192);
+
+qint64 antallRader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toLongLong(); }
 
 qint64 antallLokaliteter()
 {

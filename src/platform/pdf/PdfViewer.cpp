@@ -24,14 +24,24 @@ void PdfViewer::setSrc(const QString &path)
     if (e != QPdfDocument::Error::None || m_doc->pageCount() < 1)
         throw PdfError("The PDF file could not be opened: " + path.toStdString());
     m_src = path;
+    m_side = 0;
 }
 
 void PdfViewer::setCurrentPage(int page)
 {
     if (m_doc->pageCount() < 1)
         throw PdfError("No PDF file is open");
-    const int p = qBound(0, page - 1, m_doc->pageCount() - 1);
-    m_view->pageNavigator()->jump(p, QPointF(), m_view->pageNavigator()->currentZoom());
+    m_side = qBound(0, page - 1, m_doc->pageCount() - 1);
+    hopp();
+}
+
+void PdfViewer::hopp() { m_view->pageNavigator()->jump(m_side, QPointF(), m_view->pageNavigator()->currentZoom()); }
+
+void PdfViewer::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (m_doc->pageCount() > 0)
+        hopp();
 }
 
 int PdfViewer::currentPage() const { return m_view->pageNavigator()->currentPage() + 1; }

@@ -19,7 +19,13 @@ public:
     int currentPage() const;
     int pageCount() const;
 
+protected:
+    // The page set before the window showed is laid out anew once the view has its size.
+    void showEvent(QShowEvent *e) override;
+
 private:
+    void hopp();
+    int m_side = 0;  // counted from 0
     QPdfDocument *m_doc;
     QPdfView *m_view;
     QString m_src;

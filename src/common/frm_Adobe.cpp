@@ -1,4 +1,4 @@
-#include "app/frm_Adobe.h"
+#include "common/frm_Adobe.h"
 
 #include "platform/ui/Forms.h"
 

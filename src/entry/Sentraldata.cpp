@@ -1,0 +1,47 @@
+#include "entry/Sentraldata.h"
+
+#include "common/Globals.h"
+#include "common/Kodetekst.h"
+
+#include <QStringList>
+
+namespace tj {
+
+Sentralgrunnlag LesSentralgrunnlag(const db::Recordset &rs)
+{
+    Sentralgrunnlag g;
+    g.id = rs.value(QStringLiteral("ID")).toLongLong();
+    const QString art = rs.text(QStringLiteral("EUSpeciesC")).trimmed();
+    if (!art.isEmpty())
+        g.artslinje = ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") +
+                      ArtsnavnFraEUNr(art, QStringLiteral("LAT")) + QStringLiteral(") [") + art + QLatin1Char(']');
+    g.kjonn = rs.text(QStringLiteral("EUSexC")).trimmed();
+    g.alder = rs.text(QStringLiteral("EUAgeC")).trimmed();
+    g.verifisering = rs.text(QStringLiteral("EUVerification")).trimmed();
+    return g;
+}
+
+QList<QPair<QString, QVariant>> Sentralkolonner(const Sentralvalg &v)
+{
+    QList<QPair<QString, QVariant>> k{{QStringLiteral("EUSpeciesC"), v.art}};
+    for (const auto &[kolonne, kode] :
+         {std::pair{"EUSexC", &v.kjonn}, std::pair{"EUAgeC", &v.alder}, std::pair{"EUVerification", &v.verifisering}})
+        if (*kode)
+            k.append({QLatin1String(kolonne), **kode});
+    return k;
+}
+
+void LagreSentralkoder(qint64 id, const Sentralvalg &v)
+{
+    QStringList navn;
+    QVariantList verdier;
+    for (const auto &[kolonne, verdi] : Sentralkolonner(v)) {
+        navn << kolonne + QStringLiteral(" = ?");
+        verdier << verdi;
+    }
+    verdier << id;
+    cnRingdata.Execute(QStringLiteral("Update RingingData set %1 where ID = ?").arg(navn.join(QStringLiteral(", "))),
+                       verdier);
+}
+
+}  // namespace tj

@@ -1,0 +1,76 @@
+#include "entry/frm_LikeRingnummer.h"
+
+#include "common/Listetekst.h"
+#include "common/Oversett.h"
+#include "entry/LikeRingnummer.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tj {
+
+frm_LikeRingnummer::frm_LikeRingnummer()
+{
+    setObjectName(QStringLiteral("frm_LikeRingnummer"));
+    setWindowTitle(QStringLiteral("Like ringnummer"));
+    Frame1 = new QGroupBox(QStringLiteral("Dobbeltklikk for å velge registrering "), this);
+    List1 = new QListWidget(Frame1);
+    (new QVBoxLayout(Frame1))->addWidget(List1);
+    Command2 = new QPushButton(QStringLiteral("&Velg"), this);
+    Command1 = new QPushButton(QStringLiteral("&Avbryt"), this);
+    Navngi({{Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}});
+    for (QPushButton *b : {Command1, Command2})
+        b->setAutoDefault(false);
+    auto *l = new QVBoxLayout(this);
+    l->addWidget(Frame1);
+    l->addLayout(Knapperad({Command2, Command1}));
+    resize(460, 305);
+
+    Koble(Command2, &QPushButton::clicked, &frm_LikeRingnummer::Command2_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_LikeRingnummer::Command1_Click);
+    Koble(List1, &QListWidget::itemDoubleClicked, &frm_LikeRingnummer::List1_DblClick);
+}
+
+void frm_LikeRingnummer::Form_Load()
+{
+    List1->clear();
+    List1->addItems(Postlinjer(rsMerkedata, ValgtPostID));
+    List1->setCurrentRow(-1);
+}
+
+void frm_LikeRingnummer::velg()
+{
+    const QListWidgetItem *i = List1->currentItem();
+    m_valgt = QLatin1Char('[') + KodeFraListetekst(i ? i->text() : QString()) + QLatin1Char(']');
+    hide();
+}
+
+void frm_LikeRingnummer::Command2_Click()
+{
+    if (!List1->currentItem() || !List1->currentItem()->isSelected()) {
+        msg::MsgBox(T(QStringLiteral("Du må velge en registrering.")), msg::vbInformation);
+        return;
+    }
+    velg();
+}
+
+void frm_LikeRingnummer::List1_DblClick() { velg(); }
+
+void frm_LikeRingnummer::Command1_Click()
+{
+    m_valgt.reset();
+    hide();
+}
+
+void frm_LikeRingnummer::reject() { Command1_Click(); }
+
+QString VelgLikRingnummer()
+{
+    ValgtVerdi = VisVelger<frm_LikeRingnummer>().value_or(QString());
+    return ValgtVerdi;
+}
+
+}  // namespace tj

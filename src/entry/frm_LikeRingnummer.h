@@ -1,0 +1,45 @@
+#pragma once
+// "Like ringnummer": every stored record of the ring shown in the entry form, one line each; a
+// double-click or "&Velg" picks one.
+#include "common/ui/Vindu.h"
+
+#include <optional>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+namespace tj {
+
+class frm_LikeRingnummer : public Skjema {
+    Q_OBJECT
+public:
+    frm_LikeRingnummer();
+
+    QGroupBox *Frame1;
+    QListWidget *List1;
+    QPushButton *Command2;  // "&Velg"
+    QPushButton *Command1;  // "&Avbryt"
+
+    // Once closed: "[ID]" of the line picked; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
+    void Command1_Click();
+    void Command2_Click();
+    void List1_DblClick();
+    // The close box cancels like "&Avbryt".
+    void reject() override;
+
+protected:
+    void Form_Load() override;
+
+private:
+    void velg();
+    std::optional<QString> m_valgt;
+};
+
+// Lists the rows of rsMerkedata and lets the user pick one; ValgtVerdi := "[ID]" of the pick,
+// "" when the list was left without one. rsMerkedata stays on ValgtPostID.
+QString VelgLikRingnummer();
+
+}  // namespace tj

@@ -1,0 +1,33 @@
+#include "rings/Ringbytte.h"
+
+#include "common/Globals.h"
+#include "common/Ringnummer.h"
+
+namespace tj {
+
+Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const QString &postOrdning,
+                             const QString &postRing10)
+{
+    const QString ring10 = EURINGRingnummer(ring);
+    if (ordning == postOrdning && ring10 == postRing10)
+        return Ringbytteprove::Uendret;
+    const bool iBeholdning =
+        cnRingdata
+            .Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10})
+            .toLongLong() > 0;
+    return iBeholdning ? Ringbytteprove::Ok : Ringbytteprove::IkkeIBeholdning;
+}
+
+void ByttRingIBeholdning(const QString &nyOrdning, const QString &nyRing10, const QString &gammelOrdning,
+                         const QString &gammelRing10, const QString &lisens, const QDate &dato)
+{
+    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {nyOrdning, nyRing10});
+    // A ring already back in the stock is not put there a second time.
+    cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
+                                      "Select ?, ?, ?, ?, ? Where not exists "
+                                      "(Select 1 from rings where NoInst = ? and NoNumber = ?)"),
+                       {gammelOrdning, SerieFraRingnummer(FjernPunktum(gammelRing10)), gammelRing10, lisens,
+                        dato.toString(Qt::ISODate), gammelOrdning, gammelRing10});
+}
+
+}  // namespace tj

@@ -1,0 +1,69 @@
+#include "rings/frm_RingNummer.h"
+
+#include "common/Oversett.h"
+#include "platform/msg/Dialogs.h"
+#include "rings/Ringbytte.h"
+
+#include <QLineEdit>
+
+namespace tj {
+
+frm_RingNummer::frm_RingNummer()
+{
+    setObjectName(QStringLiteral("frm_RingNummer"));
+    setWindowTitle(QStringLiteral("Ringnummer"));
+    for (QLineEdit *t : {Text1, Text2}) {
+        QFont font = t->font();
+        font.setPointSizeF(font.pointSizeF() * 1.5);
+        t->setFont(font);
+    }
+}
+
+void frm_RingNummer::Fyll(const QString &ordning, const QString &ring, const QString &postOrdning,
+                          const QString &postRing10)
+{
+    Text1->setText(ordning);
+    Text2->setText(ring);
+    m_postOrdning = postOrdning;
+    m_postRing10 = postRing10;
+}
+
+void frm_RingNummer::Command2_Click()
+{
+    const QString tekst = Text1->text().trimmed() + QLatin1Char(' ') + Text2->text().trimmed();
+    switch (ProvRingbytte(Text1->text(), Text2->text(), m_postOrdning, m_postRing10)) {
+    case Ringbytteprove::Uendret:
+        m_valgt = tekst;
+        hide();
+        return;
+    case Ringbytteprove::IkkeIBeholdning:
+        // The centre may give a ring from outside the stock.
+        if (!erSentralen()) {
+            msg::MsgBox(T(QStringLiteral("Ringnummeret finnes ikke i ringbeholdningen. Det må eventuelt legges inn "
+                                         "hvis ringen skal brukes.")),
+                        msg::vbInformation);
+            return;
+        }
+        break;
+    case Ringbytteprove::Ok: break;
+    }
+    if (msg::MsgBox(T(QStringLiteral("Vil du erstatte den opprinnelige ringen med den angitte?")),
+                    msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
+        return;
+    m_valgt = tekst;
+    hide();
+}
+
+void frm_RingNummer::Command1_Click()
+{
+    m_valgt.reset();
+    hide();
+}
+
+std::optional<QString> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
+                                          const QString &postRing10)
+{
+    return VisVelger<frm_RingNummer>([&](frm_RingNummer &f) { f.Fyll(ordning, ring, postOrdning, postRing10); });
+}
+
+}  // namespace tj

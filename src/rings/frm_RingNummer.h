@@ -1,0 +1,40 @@
+#pragma once
+// "Ringnummer": another ring of the stock for a stored record. The dialog only checks the ring
+// and asks; the stock changes with the record's save (Lagring::byttRing), so a record left
+// unsaved leaves the stock as it was.
+#include "rings/frm_ByttetRing.h"
+
+#include <optional>
+
+namespace tj {
+
+// The boxes and buttons of frm_ByttetRing: Text1 the scheme code, Text2 the ring as shown,
+// Command2 "OK", Command1 "Avbryt".
+class frm_RingNummer : public frm_ByttetRing {
+    Q_OBJECT
+public:
+    frm_RingNummer();
+
+    // The boxes and the record's ring as stored (scheme, 10-character form).
+    void Fyll(const QString &ordning, const QString &ring, const QString &postOrdning, const QString &postRing10);
+    // Once closed: the ring text for the entry form's ring button; nothing when cancelled.
+    std::optional<QString> Valgt() const { return m_valgt; }
+
+    void Command1_Click() override;
+    void Command2_Click() override;
+
+protected:
+    // Shown as designed, in every language.
+    void OversettVindu() override {}
+
+private:
+    QString m_postOrdning, m_postRing10;
+    std::optional<QString> m_valgt;
+};
+
+// The dialog for the record's ring; the new ring text, or nothing when it was left unchanged
+// by "Avbryt" or the close box.
+std::optional<QString> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
+                                          const QString &postRing10);
+
+}  // namespace tj
