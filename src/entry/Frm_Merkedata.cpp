@@ -1633,12 +1633,13 @@ void Frm_Merkedata::SkrivSistebrukte()
 
 void Frm_Merkedata::Command3_Click()
 {
-    SkrivSistebrukte();
     if (Command62->isVisible() && msg::MsgBox(T(QStringLiteral("Vil du lagre låsboksinnstillingene?")),
                                               msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
         LagreLåsboksPreferanser();
     if (!Avslutt())
         return;
+    // Written after the last save, so its species and locality are kept too.
+    SkrivSistebrukte();
     m_lukker = true;
     close();
 }
@@ -1648,9 +1649,9 @@ void Frm_Merkedata::closeEvent(QCloseEvent *e)
     // The close box keeps the recent lists as "A&vslutt registrering" does.
     if (!m_lukker)
         Vakt([this] {
-            SkrivSistebrukte();
             if (Command1->isEnabled())
                 Avslutt();
+            SkrivSistebrukte();
         });
     Skjema::closeEvent(e);
 }

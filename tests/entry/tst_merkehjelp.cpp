@@ -348,7 +348,7 @@ private slots:
     }
 
     // The recent lists: a recent locality only when the line has the register's shape, "'Endre"
-    // on the row of the whole line, and the lists kept when the close box ends the form.
+    // on the row of the whole line, and the lists kept, with a last save, when the close box ends the form.
     void recentListsAndTheLocalityRegister()
     {
         TJ_REQUIRE_BACKEND();
@@ -393,11 +393,15 @@ private slots:
         velgLokalitet(*w, QStringLiteral("Lista"));
         QTest::mouseClick(w->Command1, Qt::LeftButton);
         QCOMPARE(w->Label10.at(0)->text(), QStringLiteral("0 - ") + w->Command7->text());
-        d.expect(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?"), msg::vbNo);
+        // The record saved on the way out is in the lists too.
+        velgLokalitet(*w, QStringLiteral("Oslo"));
+        d.expect(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?"), msg::vbYes);
         w->close();
+        QCOMPARE(antallRader(), 2);
         QCOMPARE(LesSisteliste(ArtsfilSti()), QStringList({w->Command7->text()}));
         QCOMPARE(LesSisteliste(LokalitetsfilSti()),
-                 QStringList({nes, QStringLiteral("Nes'); Delete from localities; --"), Lokalitetslinje(Lista)}));
+                 QStringList({nes, QStringLiteral("Nes'); Delete from localities; --"), Lokalitetslinje(Lista),
+                              Lokalitetslinje(Oslo)}));
     }
 
     // A field label leads to its field; in the centre's profile "Ringmerker" and "Gruppe" pick
