@@ -1779,12 +1779,14 @@ void Frm_Merkedata::AapneHjelpemidler()
 void Frm_Merkedata::VisSistebrukte()
 {
     for (auto [liste, sortert, etiketter] : {std::tuple{List1, List2, &Label10}, std::tuple{List3, List4, &Label11}}) {
-        sortert->clear();
-        sortert->addItems(Oppforinger(liste));
-        sortert->sortItems();
+        // The sorted copy in the labels' order, letter case ignored.
         const QStringList tekster = Sisteetiketter(Oppforinger(liste));
-        for (int k = 0; k < etiketter->size(); ++k)
+        sortert->clear();
+        for (int k = 0; k < etiketter->size(); ++k) {
             etiketter->at(k)->setText(tekster.value(k));
+            if (k < tekster.size())
+                sortert->addItem(FraSisteetikett(tekster.at(k)));
+        }
     }
 }
 
