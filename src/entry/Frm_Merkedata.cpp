@@ -8,17 +8,24 @@
 #include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
+#include "entry/Laasbokser.h"
 #include "entry/LikeRinger.h"
+#include "entry/Maler.h"
 #include "entry/Merkedata.h"
+#include "entry/Sistebrukte.h"
+#include "entry/frm_BrukerProfiler.h"
 #include "entry/frm_LikeRingnummer.h"
 #include "entry/frm_Like_Ringer.h"
+#include "entry/frm_Mal.h"
 #include "entry/frm_SentralData.h"
 #include "marks/frm_Biometri.h"
 #include "marks/frm_Fargemerking.h"
 #include "marks/frm_Kalender.h"
+#include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
@@ -56,6 +63,7 @@ const QColor Hvit(255, 255, 255);
 const QColor Gronn(0, 255, 0);
 const QColor Lysgronn(128, 255, 128);
 const QColor Lysgraa(192, 192, 192);
+const QColor Lysrod(255, 192, 192);
 
 void bakgrunn(QWidget *w, const QColor &c)
 {
@@ -322,15 +330,11 @@ Frm_Merkedata::Frm_Merkedata()
     (new QVBoxLayout(Frame5))->addWidget(Combo20);
     for (QWidget *w : std::initializer_list<QWidget *>{List1, List2, List3, List4, Command62, Command57})
         w->setVisible(false);
-    // Built with the next work on the form: lock boxes, templates, recent lists, help and side buttons,
-    // and the batch and removal of Command2.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command33, Command62, Command58, Command65, Command57, Command60,
-                                                       Command56, Command55, Command66, Label8, Frame7, Frame8, Frame5,
-                                                       Command4, Command2, Command54})
+    // Off at the start: the form's state enables them, or their windows are still to come.
+    for (QWidget *w : std::initializer_list<QWidget *>{Command57, Command60, Command56, Command55, Command66, Label8,
+                                                       Frame5, Command2, Command54})
         w->setEnabled(false);
     for (QPushButton *k : Command63)
-        k->setEnabled(false);
-    for (QPushButton *k : Laaseknapper)
         k->setEnabled(false);
 
     // Layout: the ring and mode buttons on top, the field rows in the middle with their lock
@@ -484,6 +488,24 @@ Frm_Merkedata::Frm_Merkedata()
     }
     for (QObject *o : std::initializer_list<QObject *>{Text1, Text2, Combo6})
         o->installEventFilter(this);
+
+    for (int i = 0; i < Laaseknapper.size(); ++i)
+        Koble(Laaseknapper.at(i), &QPushButton::clicked, [this, i] { Laas_Click(i); });
+    Koble(Command33, &QPushButton::clicked, &Frm_Merkedata::Command33_Click);
+    Koble(Command62, &QPushButton::clicked, &Frm_Merkedata::Command62_Click);
+    Koble(Command4, &QPushButton::clicked, &Frm_Merkedata::Command4_Click);
+    Koble(Command58, &QPushButton::clicked, &Frm_Merkedata::Command58_Click);
+    Koble(Command65, &QPushButton::clicked, &Frm_Merkedata::Command65_Click);
+    for (int k = 0; k < 10; ++k) {
+        Koble(Label10.at(k), &ui::ClickLabel::clicked, [this, k] { Label10_Click(k); });
+        Koble(Label11.at(k), &ui::ClickLabel::clicked, [this, k] { Label11_Click(k); });
+    }
+    // The form sees every key before the control with the focus, and the clicks on field labels.
+    for (QWidget *w : findChildren<QWidget *>())
+        w->installEventFilter(this);
+    m_etikettfelt = {{Label14, Combo17}, {Label15, Combo18}, {Label16, Combo19}, {Label18, Combo12},
+                     {Label19, Text2},   {Label25, Combo4},  {Label27, Combo6},  {Label28, Combo7},
+                     {Label29, Combo8},  {Label31, Text1},   {Label36, Text6}};
 }
 
 void Frm_Merkedata::Form_Load()
@@ -519,6 +541,9 @@ void Frm_Merkedata::Form_Load()
     Command4->setVisible(false);
     for (auto *l : Label10 + Label11)
         l->setText(QString());
+    List1->addItems(LesSisteliste(ArtsfilSti()));
+    List3->addItems(LesSisteliste(LokalitetsfilSti()));
+    VisSistebrukte();
 
     Steg = 30;
     Command9->setVisible(HarBiometri());
@@ -732,6 +757,11 @@ bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return erGul(Command37) ||
 
 void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
 {
+    if (OversettTilNorsk(Command8->text(), Spraak) == QLatin1String("Hent 'lokalitet")) {
+        Command4->setVisible(false);
+        return;
+    }
+    Command4->setVisible(true);
     const Lokalitetsdata d = LesLokalitetsdata(linje, Spraak);
     Label20->setText(d.sted);
     Label21->setText(d.koordinater);
@@ -858,6 +888,7 @@ void Frm_Merkedata::ÅpneForEditering()
     }
 
     Feltene(true);
+    AapneHjelpemidler();
     Command15->setVisible(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
         w->setEnabled(false);
@@ -1065,6 +1096,11 @@ void Frm_Merkedata::Command6_Click()
                                           Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
         bakgrunn(w, Hvit);
     Command33->setVisible(true);
+    AapneHjelpemidler();
+    if (KodeFraListetekst(Command7->text()) != QLatin1String("99999"))
+        SettLåsboksPreferanser();
+    if (!Command8->isEnabled())
+        VisLokalitetsdata(Command8->text());
     // The looked-up ring waits while a new ringing is entered.
     for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command13, Command14, Command37, Command64})
         w->setEnabled(false);
@@ -1178,6 +1214,8 @@ void Frm_Merkedata::Command2_Click()
 
 void Frm_Merkedata::EtterLagring()
 {
+    LeggTilSisteArt();
+    LeggTilSisteLokalitet();
     m_sistLagret = LesDatotekst(Text1->text());
     prev_date = Text1->text();
     if (Text6->isEnabled() && !Check2->isChecked())
@@ -1217,13 +1255,27 @@ void Frm_Merkedata::Command5_Click()
 void Frm_Merkedata::Command7_Click()
 {
     const QString art = VelgArtFraListe(Command7->text());
-    if (art.isEmpty())
+    const QString c = KodeFraListetekst(art);
+    if (c.size() <= 2)
+        return;
+    // A subspecies is asked about, unless no species was shown before.
+    if (!KodeFraListetekst(Command7->text()).isEmpty() && !c.endsWith(QLatin1Char('0')) && c.toInt() < 60000 &&
+        c != QLatin1String("24998") &&
+        msg::MsgBox(T(QStringLiteral("Du har valgt")) + QLatin1Char(' ') + art + QLatin1Char(' ') +
+                        T(QStringLiteral("som er en underart. Vil du fortsette?")),
+                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
         return;
     Command7->setText(art);
-    if (KodeFraListetekst(art) == QLatin1String("99999"))
+    if (c == QLatin1String("99999"))
         SettMistetRing(art);
     else if (Command1->isEnabled())
         Command9->setEnabled(true);
+    if (sluttSiffer(Command10->text()) && !erGul(Command10)) {
+        Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
+        Command15->setVisible(false);
+        Frame9->setVisible(true);
+        Command38->setVisible(false);
+    }
 }
 
 void Frm_Merkedata::Command8_Click()
@@ -1233,6 +1285,7 @@ void Frm_Merkedata::Command8_Click()
         return;
     Command8->setText(linje);
     VisLokalitetsdata(linje);
+    Command4->setEnabled(true);
 }
 
 void Frm_Merkedata::Command10_Click()
@@ -1366,6 +1419,8 @@ void Frm_Merkedata::StegNyRing(const QString &fortegn)
     }
     Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
     NullstillBiometriOgFargekode();
+    if (fortegn == QLatin1String("+"))
+        SettLåsboksPreferanser();
     SettFargerPå();
 }
 
@@ -1493,6 +1548,44 @@ void Frm_Merkedata::Command40_Click()
 
 bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
 {
+    if (e->type() == QEvent::ShortcutOverride) {
+        // Ctrl keys and Alt with a digit come to the form as keys, not as the window system's
+        // shortcuts; Alt with a letter stays an access key.
+        const auto *k = static_cast<QKeyEvent *>(e);
+        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+        if (m == Qt::ControlModifier || (m == Qt::AltModifier && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9))
+            e->accept();
+    } else if (e->type() == QEvent::KeyRelease) {
+        m_listelaas = false;
+        m_sisteTast = nullptr;
+    } else if (e->type() == QEvent::KeyPress &&
+               (e != m_sisteTast || static_cast<QKeyEvent *>(e)->key() != m_sisteTastekode)) {
+        // A key the control leaves goes on to its parents: it is handled once.
+        m_sisteTast = e;
+        m_sisteTastekode = static_cast<QKeyEvent *>(e)->key();
+        bool brukt = false;
+        Vakt([&] { brukt = Tast(o, static_cast<QKeyEvent *>(e)); });
+        if (brukt)
+            return true;
+    }
+    // Held by a Ctrl shortcut, a code list keeps its entry against keys, wheel and mouse.
+    if (m_listelaas && m_lister.contains(qobject_cast<QComboBox *>(o)) &&
+        (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
+         e->type() == QEvent::MouseButtonDblClick))
+        return true;
+    if (e->type() == QEvent::MouseButtonRelease && (o == Label7 || o == Label9) &&
+        static_cast<QWidget *>(o)->isEnabled())
+        Vakt([this, o] { Lisensetikett_Click(o == Label9); });
+    if (e->type() == QEvent::MouseButtonRelease && m_etikettfelt.contains(o)) {
+        QWidget *felt = m_etikettfelt.value(o);
+        if (felt->isVisibleTo(this) && felt->isEnabled()) {
+            felt->setFocus();
+            if (auto *t = qobject_cast<QLineEdit *>(felt))
+                t->selectAll();
+            else if (auto *p = qobject_cast<QPlainTextEdit *>(felt))
+                p->selectAll();
+        }
+    }
     if (o == Text1 || o == Text2) {
         if (e->type() == QEvent::FocusOut) {
             const auto r = static_cast<QFocusEvent *>(e)->reason();
@@ -1532,19 +1625,444 @@ bool Frm_Merkedata::Avslutt()
     return true;
 }
 
+void Frm_Merkedata::SkrivSistebrukte()
+{
+    SkrivSisteliste(ArtsfilSti(), Oppforinger(List1));
+    SkrivSisteliste(LokalitetsfilSti(), Oppforinger(List3));
+}
+
 void Frm_Merkedata::Command3_Click()
 {
+    if (Command62->isVisible() && msg::MsgBox(T(QStringLiteral("Vil du lagre låsboksinnstillingene?")),
+                                              msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
+        LagreLåsboksPreferanser();
     if (!Avslutt())
         return;
+    // Written after the last save, so its species and locality are kept too.
+    SkrivSistebrukte();
     m_lukker = true;
     close();
 }
 
 void Frm_Merkedata::closeEvent(QCloseEvent *e)
 {
-    if (!m_lukker && Command1->isEnabled())
-        Vakt([this] { Avslutt(); });
+    // The close box keeps the recent lists as "A&vslutt registrering" does.
+    if (!m_lukker)
+        Vakt([this] {
+            if (Command1->isEnabled())
+                Avslutt();
+            SkrivSistebrukte();
+        });
     Skjema::closeEvent(e);
+}
+
+// ---- Lock boxes ---------------------------------------------------------------------------------
+
+QWidget *Frm_Merkedata::Laasfelt(int rad) const
+{
+    const QList<QWidget *> felt{Command7, Combo15, Combo16, Combo1, Combo2, Combo3, Combo5,   Combo4, Combo18, Combo17,
+                                Combo19,  Combo6,  Combo7,  Combo8, Text1,  Text2,  Command8, Text6,  Combo13, Combo14};
+    return felt.at(rad);
+}
+
+void Frm_Merkedata::Laas_Click(int rad)
+{
+    const QChar b = QLatin1Char(char('A' + rad));
+    QWidget *felt = Laasfelt(rad);
+    QList<QWidget *> med;  // held together with the field
+    if (b == QLatin1Char('L'))
+        med = {m_kjonnknapper.begin(), m_kjonnknapper.end()};
+    else if (b == QLatin1Char('M'))
+        med = {m_alderknapper.begin(), m_alderknapper.end()};
+    else if (b == QLatin1Char('O'))
+        med = {Combo12};
+    else if (b == QLatin1Char('Q'))
+        med = {Command4};
+    const bool las = b == QLatin1Char('P') ? !(Text2->isVisibleTo(this) && !Text2->isEnabled()) : felt->isEnabled();
+    if (b == QLatin1Char('A')) {
+        if (!las) {
+            felt->setEnabled(true);
+            felt->setFocus();
+        } else if (!KodeFraListetekst(Command7->text()).isEmpty()) {
+            felt->setEnabled(false);
+        }
+        SettFargerPå();
+        return;
+    }
+    felt->setEnabled(!las);
+    for (QWidget *w : med)
+        w->setEnabled(!las);
+    // The buttons keep their colour; the lists and text fields show the lock.
+    if (b != QLatin1Char('Q')) {
+        bakgrunn(felt, las ? Lysrod : Hvit);
+        if (b == QLatin1Char('O'))
+            bakgrunn(Combo12, las ? Lysrod : Hvit);
+    }
+    auto *tekst = qobject_cast<QLineEdit *>(felt);
+    if (las && b == QLatin1Char('R'))
+        Text6->selectAll();
+    if (!las) {
+        if (tekst)
+            tekst->selectAll();
+        if (b != QLatin1Char('R'))
+            felt->setFocus();
+    }
+    repaint();
+    SettFargerPå();
+}
+
+void Frm_Merkedata::Command33_Click()
+{
+    const bool vis = Laaseknapper.first()->isHidden();
+    for (QPushButton *k : Laaseknapper)
+        k->setVisible(vis);
+    Command62->setVisible(vis);
+    Command33->setText(T(vis ? QStringLiteral("Skjul l&åsbokser") : QStringLiteral("Vis l&åsbokser")));
+    if (vis)
+        SettLåsboksPreferanser();
+}
+
+void Frm_Merkedata::Command62_Click()
+{
+    LagreLåsboksPreferanser();
+    Command33_Click();
+}
+
+void Frm_Merkedata::LagreLåsboksPreferanser()
+{
+    QList<Laas> laste;
+    for (int rad = 0; rad < AntallLaaser; ++rad) {
+        const QChar b = QLatin1Char(char('A' + rad));
+        QWidget *felt = Laasfelt(rad);
+        if (!LagresLaas(b) || felt->isEnabled())
+            continue;
+        if (auto *liste = qobject_cast<QComboBox *>(felt))
+            laste.append({b, QString::number(IndeksIKombo(liste->currentText(), liste))});
+        else
+            laste.append({b, static_cast<QPushButton *>(felt)->text()});
+    }
+    LagreLaaser(Laastekst(laste));
+}
+
+void Frm_Merkedata::SettLåsboksPreferanser()
+{
+    const auto antall = [this](QChar b) {
+        auto *liste = qobject_cast<QComboBox *>(Laasfelt(b.unicode() - 'A'));
+        return liste ? liste->count() : 0;
+    };
+    for (const Laas &l : LesLaastekst(LesLagredeLaaser(), antall)) {
+        const int rad = l.bokstav.unicode() - 'A';
+        QWidget *felt = Laasfelt(rad);
+        if (auto *liste = qobject_cast<QComboBox *>(felt)) {
+            Velg(liste, l.verdi.toInt());
+            bakgrunn(liste, Lysrod);
+        } else {
+            static_cast<QPushButton *>(felt)->setText(l.verdi);
+        }
+        felt->setEnabled(false);
+        if (l.bokstav == QLatin1Char('L') || l.bokstav == QLatin1Char('M'))
+            for (QPushButton *k : l.bokstav == QLatin1Char('L') ? m_kjonnknapper : m_alderknapper)
+                k->setEnabled(false);
+    }
+}
+
+void Frm_Merkedata::AapneHjelpemidler()
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{Command4, Command58, Command65})
+        w->setEnabled(true);
+    for (auto *l : Label11)
+        l->setEnabled(true);
+}
+
+// ---- Recent species and localities ---------------------------------------------------------------
+
+void Frm_Merkedata::VisSistebrukte()
+{
+    for (auto [liste, sortert, etiketter] : {std::tuple{List1, List2, &Label10}, std::tuple{List3, List4, &Label11}}) {
+        // The sorted copy in the labels' order, letter case ignored.
+        const QStringList tekster = Sisteetiketter(Oppforinger(liste));
+        sortert->clear();
+        for (int k = 0; k < etiketter->size(); ++k) {
+            etiketter->at(k)->setText(tekster.value(k));
+            if (k < tekster.size())
+                sortert->addItem(FraSisteetikett(tekster.at(k)));
+        }
+    }
+}
+
+void Frm_Merkedata::LeggTilSisteArt()
+{
+    const QStringList liste = tj::LeggTilSisteArt(Oppforinger(List1), Command7->text());
+    List1->clear();
+    List1->addItems(liste);
+    VisSistebrukte();
+}
+
+void Frm_Merkedata::LeggTilSisteLokalitet()
+{
+    const QStringList liste = tj::LeggTilSisteLokalitet(Oppforinger(List3), Command8->text());
+    List3->clear();
+    List3->addItems(liste);
+    VisSistebrukte();
+}
+
+void Frm_Merkedata::SlippVistRing()
+{
+    if (!sluttSiffer(Command10->text()) || erGul(Command10))
+        return;
+    Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
+    Frame9->setVisible(false);
+    Command15->setVisible(false);
+    Command13->setEnabled(false);
+    Command14->setEnabled(false);
+}
+
+void Frm_Merkedata::Label10_Click(int k)
+{
+    if (Label10.at(k)->text().trimmed().isEmpty() || !Command7->isEnabled())
+        return;
+    Command7->setText(FraSisteetikett(Label10.at(k)->text()));
+    if (KodeFraListetekst(Command7->text()) == QLatin1String("99999"))
+        SettMistetRing(Command7->text());
+    SlippVistRing();
+}
+
+bool Frm_Merkedata::TaSisteLokalitet(int k, bool sikre)
+{
+    const QString linje = FraSisteetikett(Label11.at(k)->text());
+    // The file can be edited by hand: only a line of the register's shape is taken.
+    if (sikre ? !SikreLokalitet(linje) : !LokalitetIRegisterform(linje))
+        return false;
+    Command8->setText(linje);
+    VisLokalitetsdata(linje);
+    return true;
+}
+
+void Frm_Merkedata::Label11_Click(int k)
+{
+    if (!Label11.at(k)->text().trimmed().isEmpty() && Command8->isEnabled())
+        TaSisteLokalitet(k, true);
+    Command4->setEnabled(true);
+}
+
+void Frm_Merkedata::Lisensetikett_Click(bool gruppe)
+{
+    QComboBox *liste = gruppe ? Combo14 : Combo13;
+    if (gruppe)
+        Combo14->setFocus();
+    // Only the centre picks any licence; a locked list keeps its entry.
+    if (!erSentralen() || !liste->isEnabled())
+        return;
+    const std::optional<QString> kode = VelgRingmerker(FinnRingmerkerValg{});
+    if (!kode || kode->isEmpty())
+        return;
+    const QString navn = LisensTekst(*kode);
+    if (ErRingmerker(navn) == gruppe) {
+        msg::MsgBox(navn + (gruppe ? QStringLiteral(" er ikke gruppe.") : QStringLiteral(" er ikke ringmerker.")),
+                    msg::vbInformation);
+        return;
+    }
+    const QString oppforing = navn + QStringLiteral(" [") + *kode + QLatin1Char(']');
+    if (!FinnesIKombo(oppforing, liste))
+        liste->addItem(oppforing);
+    liste->setCurrentIndex(liste->findText(oppforing));
+    if (gruppe)
+        Combo14->setFocus();
+}
+
+void Frm_Merkedata::Command4_Click()
+{
+    const QString linje = Command8->text();
+    if (!linje.contains(QLatin1Char('-')) && !linje.contains(QLatin1Char('+'))) {
+        msg::MsgBox(QStringLiteral("Ingen lokalitet registrert."), msg::vbInformation);
+        return;
+    }
+    const std::optional<Lokalitet> l = FinnLokalitetForLinje(linje);
+    if (!l) {
+        msg::MsgBox(T(QStringLiteral("Lokaliteten finnes ikke i lokalitetsregisteret.")), msg::vbInformation);
+        return;
+    }
+    const QString ny = RedigerLokalitet(*l);
+    if (ny.isEmpty())
+        return;
+    Command8->setText(ny);
+    VisLokalitetsdata(ny);
+}
+
+// ---- Templates ----------------------------------------------------------------------------------
+
+namespace {
+
+// The code lists of template positions 1 to 14.
+QList<QComboBox *> mallister(const Frm_Merkedata &f)
+{
+    return {f.Combo15, f.Combo16, f.Combo1,  f.Combo2, f.Combo3, f.Combo5, f.Combo4,
+            f.Combo18, f.Combo17, f.Combo19, f.Combo6, f.Combo7, f.Combo8, f.Combo12};
+}
+
+}  // namespace
+
+QStringList Frm_Merkedata::Feltverdier() const
+{
+    QStringList v{Command7->text()};
+    for (const QComboBox *c : mallister(*this))
+        v << QString::number(c->currentIndex());
+    return v << Command8->text() << Command59->text() << Text6->toPlainText() << Combo13->currentText()
+             << Combo14->currentText();
+}
+
+QStringList Frm_Merkedata::Feltvisning() const
+{
+    QStringList v = Feltverdier();
+    const QList<QComboBox *> lister = mallister(*this);
+    for (int i = 0; i < lister.size(); ++i)
+        v[i + 1] = lister.at(i)->currentText();
+    return v;
+}
+
+void Frm_Merkedata::BrukMal(const QString &linje)
+{
+    const QStringList v = Malverdier(linje);
+    const QList<QComboBox *> lister = mallister(*this);
+    for (int p = 0; p < AntallMalfelt; ++p) {
+        const QString &verdi = v.at(p);
+        if (verdi.isEmpty())
+            continue;
+        if (p == 0) {
+            Command7->setText(verdi);
+        } else if (p <= lister.size()) {
+            bool ok = false;
+            const int i = verdi.toInt(&ok);
+            QComboBox *c = lister.at(p - 1);
+            if (ok && i == -1) {
+                c->setCurrentIndex(-1);
+                Reaksjon(c);
+            } else if (ok && i >= 0) {
+                Velg(c, i);
+            }
+        } else if (p == 15) {
+            Command8->setText(verdi);
+            VisLokalitetsdata(verdi);
+        } else if (p == 16) {
+            Command59->setText(verdi);
+        } else if (p == 17) {
+            Text6->setPlainText(verdi);
+        } else {
+            QComboBox *c = p == 18 ? Combo13 : Combo14;
+            if (!FinnesIKombo(verdi, c))
+                c->addItem(verdi);
+            c->setCurrentIndex(c->findText(verdi));
+        }
+    }
+    QApplication::beep();
+}
+
+void Frm_Merkedata::Command58_Click()
+{
+    frm_BrukerProfiler f(kode(Combo16), erGul(Command6), erGul(Command10), [this](const QString &l) { BrukMal(l); });
+    f.Vis();
+}
+
+void Frm_Merkedata::Command65_Click()
+{
+    frm_Mal f(Feltverdier(), Feltvisning());
+    f.Vis();
+}
+
+// ---- Keys ---------------------------------------------------------------------------------------
+
+bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
+{
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!w || (w != this && !isAncestorOf(w)))
+        return false;
+    const int k = e->key();
+    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = m == Qt::ControlModifier;
+    const bool alt = m == Qt::AltModifier;
+    const int siffer = k >= Qt::Key_0 && k <= Qt::Key_9 ? k - Qt::Key_0 : -1;
+    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
+    const auto kan = [this](QWidget *x) { return x->isVisibleTo(this) && x->isEnabled(); };
+    const auto trykk = [](QPushButton *b) {
+        b->setFocus();
+        b->click();
+    };
+    const auto fokus = [](QWidget *x) {
+        x->setFocus();
+        if (auto *t = qobject_cast<QLineEdit *>(x))
+            t->selectAll();
+    };
+
+    if (enter) {
+        QMetaObject::invokeMethod(
+            this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+        // A button takes its Enter, the comment its new line; past a field it would press the
+        // dialog's default button.
+        if (!qobject_cast<QPushButton *>(o) && !qobject_cast<QPlainTextEdit *>(o))
+            return true;
+    }
+
+    bool brukt = false;
+    if (ctrl) {
+        if (k == Qt::Key_N && Command6->isEnabled() && !erGul(Command6)) {
+            trykk(Command6);
+            brukt = true;
+        } else if (k == Qt::Key_R && Command10->isEnabled() && !erGul(Command6)) {
+            trykk(Command10);
+            brukt = true;
+        } else if (k == Qt::Key_A && Command7->isEnabled()) {
+            Command7->click();
+            return true;
+        } else if (siffer >= 0) {
+            if (Command7->isEnabled())
+                Label10_Click(siffer);
+            return true;
+        }
+    } else if (alt && siffer >= 0) {
+        if (Command8->isEnabled() && !Label11.at(siffer)->text().isEmpty())
+            TaSisteLokalitet(siffer, false);
+        return true;
+    } else if (m == Qt::NoModifier && (siffer >= 0 || enter) && (o == Command7 || o == Command8)) {
+        // The species and locality buttons take a recent entry by its digit, the first by Enter.
+        const int d = siffer >= 0 ? siffer : 0;
+        if (o == Command7 && !Label10.at(d)->text().isEmpty())
+            Command7->setText(FraSisteetikett(Label10.at(d)->text()));
+        else if (o == Command8 && !Label11.at(d)->text().isEmpty())
+            TaSisteLokalitet(d, false);
+        if (o == Command8 && enter)
+            QMetaObject::invokeMethod(
+                this, [this] { focusNextChild(); }, Qt::QueuedConnection);
+        return true;
+    }
+
+    // While a record is entered, Ctrl holds the code lists and leads to its fields and buttons.
+    if (!ctrl || !(erGul(Command6) || erGul(Command10)))
+        return brukt;
+    m_listelaas = true;
+    if (k == Qt::Key_E) {
+        if (kan(Command4))
+            trykk(Command4);
+        return true;
+    }
+    if (!Command1->isEnabled())
+        return brukt;
+    const QHash<int, QWidget *> felt{
+        {Qt::Key_S, Combo8},  {Qt::Key_D, Combo7}, {Qt::Key_K, Combo6},  {Qt::Key_Y, Combo12}, {Qt::Key_F, Combo18},
+        {Qt::Key_M, Combo19}, {Qt::Key_G, Combo4}, {Qt::Key_O, Combo17}, {Qt::Key_T, Text1},   {Qt::Key_I, Text2}};
+    const QHash<int, QPushButton *> knapper{{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}};
+    if (QWidget *f = felt.value(k)) {
+        if (kan(f))
+            fokus(f);
+    } else if (QPushButton *b = knapper.value(k)) {
+        if (kan(b))
+            trykk(b);
+    } else if (k == Qt::Key_L) {
+        if (Command8->isEnabled())
+            Command8->click();
+    } else {
+        return brukt;
+    }
+    return true;
 }
 
 }  // namespace tj

@@ -6,6 +6,7 @@
 #include "entry/Registrering.h"
 
 #include <QDate>
+#include <QHash>
 #include <QVector>
 #include <functional>
 
@@ -141,6 +142,27 @@ public:
     void Text2_DblClick();
     void Text2_Pluss();
 
+    // Lock boxes.
+    void Laas_Click(int rad);
+    void Command33_Click();
+    void Command62_Click();
+    void LagreLåsboksPreferanser();
+    void SettLåsboksPreferanser();
+
+    // Recent species and localities.
+    void LeggTilSisteArt();
+    void LeggTilSisteLokalitet();
+    void Label10_Click(int k);
+    void Label11_Click(int k);
+    void Command4_Click();
+    // "Ringmerker" and "Gruppe": the centre picks any ringer or group for the list.
+    void Lisensetikett_Click(bool gruppe);
+
+    // Templates.
+    void Command58_Click();
+    void Command65_Click();
+    void BrukMal(const QString &linje);
+
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *o, QEvent *e) override;
@@ -175,14 +197,35 @@ private:
     void VisBiometriKnapp();
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
+    // A record open for entry or change opens "'Endre", the templates and the recent localities.
+    void AapneHjelpemidler();
+    // Writes both recent lists to their files.
+    void SkrivSistebrukte();
+    // The recent lists shown again from List1 and List3.
+    void VisSistebrukte();
+    // The locality button takes a recent locality's entry when it has the register's shape.
+    bool TaSisteLokalitet(int k, bool sikre);
+    // The ring button goes back to its prompt once another species is chosen.
+    void SlippVistRing();
+    // The keys the form handles before the control with the focus; true when the key is used.
+    bool Tast(QObject *o, const QKeyEvent *e);
+    // The control each lock row holds, and the quick buttons it holds with it.
+    QWidget *Laasfelt(int rad) const;
+    // The template values of the fields (positions 0-19) and the texts they show.
+    QStringList Feltverdier() const;
+    QStringList Feltvisning() const;
 
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;
     QDate m_sistLagret;  // the date of the last record saved
     bool m_lukker = false;
-    bool m_prover = false;    // a field test is running
-    bool m_byttRing = false;  // the ring button holds a replacement ring, changed in the stock on saving
+    bool m_prover = false;                // a field test is running
+    bool m_byttRing = false;              // the ring button holds a replacement ring, changed in the stock on saving
+    bool m_listelaas = false;             // a Ctrl key is down: the code lists keep their entry
+    const QEvent *m_sisteTast = nullptr;  // the key press handled, until the next release
+    int m_sisteTastekode = 0;
+    QHash<QObject *, QWidget *> m_etikettfelt;  // a field label and the field it leads to
 };
 
 }  // namespace tj

@@ -18,8 +18,10 @@
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
 #include "entry/Frm_Merkedata.h"
+#include "entry/frm_BrukerProfiler.h"
 #include "entry/frm_LikeRingnummer.h"
 #include "entry/frm_Like_Ringer.h"
+#include "entry/frm_Mal.h"
 #include "entry/frm_SentralData.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
@@ -144,6 +146,9 @@ const QList<Testvindu> &vinduer()
         {"frm_Valg_Biometri", apne<frm_Valg_Biometri>()},
         {"frm_Biometri2", apne<frm_Biometri2>()},
         {"Frm_Merkedata", apne<Frm_Merkedata>()},
+        {"frm_BrukerProfiler",
+         apne<frm_BrukerProfiler>(QString(), false, false, std::function<void(const QString &)>())},
+        {"frm_Mal", apne<frm_Mal>(QStringList(), QStringList())},
         {"frm_Kalender", apne<frm_Kalender>()},
         {"frm_Talltastatur", apne<frm_Talltastatur>()},
         {"frm_Like_Ringer", apne<frm_Like_Ringer>(QStringLiteral("AB01234"), QStringLiteral("AB01235"))},
@@ -167,6 +172,7 @@ const QStringList kIkkeSpraak{
     QStringLiteral("ZAB"),         QStringLiteral("ZAC"),
     QStringLiteral("Label1"),      QStringLiteral("Form1"),
     QStringLiteral("+"),           QStringLiteral("-"),
+    QStringLiteral("Status"),
 };
 // The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
 // and the flag mark.

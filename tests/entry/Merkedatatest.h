@@ -24,7 +24,11 @@ namespace tj::test {
 
 inline const QColor Gul(255, 255, 0);
 
-inline bool erGul(const QWidget *w) { return w->autoFillBackground() && w->palette().color(QPalette::Button) == Gul; }
+inline bool harFarge(const QWidget *w, const QColor &c)
+{
+    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
+}
+inline bool erGul(const QWidget *w) { return harFarge(w, Gul); }
 
 // A ringer and a group in the profile, three stock rings and two localities.
 struct Oppsett : tj::test::Vindusoppsett {
