@@ -10,6 +10,7 @@
 #include "common/Oversett.h"
 #include "common/Vedlikehold.h"
 #include "platform/db/Kopi.h"
+#include "platform/db/Strom.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QDateTime>
@@ -17,8 +18,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStorageInfo>
 
 namespace tj::app {
@@ -44,20 +43,13 @@ bool leggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {}
 
 QString tidsstempel() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")); }
 
-QString sjekk(QSqlDatabase &d, const QString &baseName)
+QString sjekk(const db::Connection &cn, const QString &baseName)
 {
-    QSqlQuery q(d);
-    if (!q.exec(QStringLiteral("PRAGMA integrity_check")) || !q.next())
-        return T(QStringLiteral("Filen kan ikke åpnes som database"));
-    if (q.value(0).toString() != QLatin1String("ok"))
+    if (cn.Scalar(QStringLiteral("PRAGMA integrity_check")).toString() != QLatin1String("ok"))
         return T(QStringLiteral("Databasen er skadet"));
-    q.finish();
     QHash<QString, QString> tabeller;  // upper case, as stored
-    if (!q.exec(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")))
-        return T(QStringLiteral("Filen kan ikke åpnes som database"));
-    while (q.next())
-        tabeller.insert(q.value(0).toString().toUpper(), q.value(0).toString());
-    q.finish();
+    for (db::Strom s(cn, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")); s.next();)
+        tabeller.insert(s.text(0).toUpper(), s.text(0));
     for (const auto &[tabell, kolonner] : Skjematabeller(baseName)) {
         const QString lagret = tabeller.value(tabell.toUpper());
         if (lagret.isEmpty()) {
@@ -66,24 +58,17 @@ QString sjekk(QSqlDatabase &d, const QString &baseName)
             return T(QStringLiteral("Tabellen mangler:")) + QLatin1Char(' ') + tabell;
         }
         QSet<QString> har;
-        q.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
-        q.addBindValue(lagret);
-        if (!q.exec())
-            return T(QStringLiteral("Databasen er skadet"));
-        while (q.next())
-            har.insert(q.value(0).toString().toUpper());
-        q.finish();
+        for (db::Strom s(cn, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {lagret}); s.next();)
+            har.insert(s.text(0).toUpper());
         for (const QString &k : kolonner)
             if (!har.contains(k.toUpper()) && !leggesTilVedOppgradering(tabell, k))
                 return T(QStringLiteral("Kolonnen mangler:")) + QLatin1Char(' ') + tabell + QLatin1Char('.') + k;
     }
     // A reference file without species or places would leave every form without its lists.
     if (baseName == QLatin1String("Basisdata"))
-        for (const QString tabell : {QStringLiteral("species"), QStringLiteral("place")}) {
-            if (!q.exec(QStringLiteral("SELECT count(*) FROM ") + tabell) || !q.next() || q.value(0).toLongLong() == 0)
+        for (const QString tabell : {QStringLiteral("species"), QStringLiteral("place")})
+            if (cn.Scalar(QStringLiteral("SELECT count(*) FROM ") + tabell).toLongLong() == 0)
                 return T(QStringLiteral("Tabellen er tom:")) + QLatin1Char(' ') + tabell;
-            q.finish();
-        }
     return {};
 }
 
@@ -112,16 +97,19 @@ QString SjekkDatabasefil(const QString &fil, const QString &baseName)
     if (!QFileInfo(fil).isFile() || QFileInfo(fil).size() == 0)
         return T(QStringLiteral("Filen kan ikke åpnes som database"));
     static int teller = 0;
-    const QString navn = QStringLiteral("tj_sjekk_%1").arg(++teller);
-    QString svar;
-    {
-        QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), navn);
-        d.setDatabaseName(fil);
-        d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000"));
-        svar = d.open() ? sjekk(d, baseName) : T(QStringLiteral("Filen kan ikke åpnes som database"));
-        d.close();
+    db::Connection cn;
+    try {
+        cn = db::Connection::openSqliteReadOnly(fil, QStringLiteral("tj_sjekk_%1").arg(++teller));
+    } catch (const db::DbError &) {
+        return T(QStringLiteral("Filen kan ikke åpnes som database"));
     }
-    QSqlDatabase::removeDatabase(navn);
+    QString svar;
+    try {
+        svar = sjekk(cn, baseName);
+    } catch (const db::DbError &) {
+        svar = T(QStringLiteral("Databasen er skadet"));
+    }
+    cn.Close();
     return svar;
 }
 

@@ -9,6 +9,7 @@
 #include "common/Settings.h"
 #include "common/Tekstfil.h"
 #include "common/Vedlikehold.h"
+#include "platform/db/Strom.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QDate>
@@ -16,9 +17,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace tj::app {
 
@@ -200,22 +198,16 @@ bool HentBasisdata(const net::Nedlasting &valg)
     try {
         if (cnBasisdata.isServer()) {
             // The same tables, replaced inside one transaction: all of them or none.
-            const QString navn = QStringLiteral("tj_basisdata_ned");
-            {
-                QSqlDatabase d = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), navn);
-                d.setDatabaseName(ned);
-                d.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
-                d.open();
+            db::Connection d = db::Connection::openSqliteReadOnly(ned, QStringLiteral("tj_basisdata_ned"));
+            try {
                 db::Transaction t(cnBasisdata);
                 const auto tabeller = Skjematabeller(QStringLiteral("Basisdata"));
                 for (const auto &[tabell, kolonner] : tabeller) {
                     steg = 20;
-                    QSqlQuery q(d);
-                    q.setForwardOnly(true);
-                    if (!q.exec(QStringLiteral("SELECT %1 FROM %2").arg(kolonner.join(QStringLiteral(", ")), tabell)))
-                        throw db::DbError(3146, tabell + QStringLiteral(": ") + q.lastError().text());
                     QList<QVariantList> rader;
-                    while (q.next()) {
+                    for (db::Strom q(
+                             d, QStringLiteral("SELECT %1 FROM %2").arg(kolonner.join(QStringLiteral(", ")), tabell));
+                         q.next();) {
                         QVariantList v;
                         for (int i = 0; i < kolonner.size(); ++i)
                             v << q.value(i);
@@ -229,9 +221,11 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 }
                 flyttTellere(cnBasisdata, tabeller);
                 t.commit();
-                d.close();
+            } catch (...) {
+                d.Close();
+                throw;
             }
-            QSqlDatabase::removeDatabase(navn);
+            d.Close();
             QFile::remove(ned);
         } else {
             // The old file stays beside until the new one has opened.

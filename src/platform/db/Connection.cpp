@@ -242,13 +242,26 @@ DbError::DbError(int number, const QString &description)
 
 Connection Connection::openSqlite(const QString &file, const QString &name)
 {
+    return openSqliteFile(file, name, false);
+}
+
+Connection Connection::openSqliteReadOnly(const QString &file, const QString &name)
+{
+    return openSqliteFile(file, name, true);
+}
+
+Connection Connection::openSqliteFile(const QString &file, const QString &name, bool readOnly)
+{
     dropStatements(name);
     if (QSqlDatabase::contains(name))
         QSqlDatabase::removeDatabase(name);
     const bool newFile = !QFile::exists(file);
+    if (readOnly && newFile)
+        throw DbError(3024, QStringLiteral("Finner ikke filen ") + file);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
     db.setDatabaseName(file);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    db.setConnectOptions(readOnly ? QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_BUSY_TIMEOUT=5000")
+                                  : QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!db.open()) {
         const QSqlError e = db.lastError();
         db = QSqlDatabase();
@@ -271,7 +284,7 @@ Connection Connection::openSqlite(const QString &file, const QString &name)
 #endif
     try {
         // The first statement to read the file: a file that is no database fails here.
-        cn.run(QStringLiteral("PRAGMA journal_mode=WAL"), {});
+        cn.run(readOnly ? QStringLiteral("PRAGMA schema_version") : QStringLiteral("PRAGMA journal_mode=WAL"), {});
     } catch (const DbError &e) {
         db = QSqlDatabase();
         cn.Close();

@@ -52,6 +52,8 @@ public:
     Connection() = default;
 
     static Connection openSqlite(const QString &file, const QString &name);
+    // An existing file opened without a write to it, for a file checked before it is taken in use.
+    static Connection openSqliteReadOnly(const QString &file, const QString &name);
     static Connection openPostgres(const ServerLogin &login, const QString &database, const QString &name);
 
     bool isOpen() const;
@@ -93,6 +95,7 @@ public:
     QSqlQuery runHeld(const QString &sql, const QVariantList &params) const;
 
 private:
+    static Connection openSqliteFile(const QString &file, const QString &name, bool readOnly);
     // keep = false: a statement run once (a script's), prepared only when it has values.
     Resultat runStatement(const QString &sql, const QVariantList &params, bool keep) const;
     QSqlQuery prepared(const QString &sql, const std::shared_ptr<detail::Statements> &cache, bool &reused,
