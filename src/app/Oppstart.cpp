@@ -78,12 +78,13 @@ void apneForbindelser()
     try {
         cnProfil = apne(QStringLiteral("Profil"), QStringLiteral("cnProfil"), server);
         cnRingdata = apne(QStringLiteral("Ringdata"), QStringLiteral("cnRingdata"), server);
-        cnBasisdata = apne(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);
         cnLocalities = apne(QStringLiteral("Localities"), QStringLiteral("cnLocalities"), server);
         cnStasjoner = apne(QStringLiteral("Stasjoner"), QStringLiteral("cnStasjoner"), server);
         // Without the language database every text stays Norwegian.
         if (server || QFile::exists(iProgrammappa(QStringLiteral("Languages.db"))))
             cnLanguages = apne(QStringLiteral("Languages"), QStringLiteral("cnLanguages"), server);
+        // Last: on a new server it has the most to fill, and the others open meanwhile.
+        cnBasisdata = apne(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), server);
     } catch (...) {
         // Part of the databases is no start: nothing is left open for the windows to use.
         ventPaServerdatabaser();
