@@ -58,8 +58,29 @@ QString forBackend(QString sql, const Connection &cn)
                                               : QStringLiteral("INTEGER PRIMARY KEY AUTOINCREMENT"));
 }
 
-// Loads the rows of a file into its table; gives the table and the columns filled.
-std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, const QString &file)
+// The statements of a schema script, each with the comments before it, split after the lines
+// that end in ";".
+QStringList setninger(const QString &skjema)
+{
+    QStringList ut;
+    QString setning;
+    for (const QString &linje : skjema.split(QLatin1Char('\n'))) {
+        setning += linje + QLatin1Char('\n');
+        if (linje.trimmed().endsWith(QLatin1Char(';'))) {
+            ut << setning;
+            setning.clear();
+        }
+    }
+    if (!setning.trimmed().isEmpty())
+        ut << setning;
+    return ut;
+}
+
+// Loads the rows of a file into its table; gives the table and the columns filled. A table with
+// a counter (`tellere`, by upper-case table name) that the file does not fill gets it numbered
+// from 1 in the file's order, as the database would number it.
+std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, const QString &file,
+                                         const QHash<QString, QString> &tellere)
 {
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
@@ -72,7 +93,9 @@ std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, co
         table = first.mid(7).trimmed();
         first = in.readLine();
     }
-    const QStringList columns = first.split(QLatin1Char('\t'));
+    QStringList columns = first.split(QLatin1Char('\t'));
+    const QString teller = tellere.value(table.toUpper());
+    const bool nummerer = !teller.isEmpty() && !columns.contains(teller, Qt::CaseInsensitive);
     QList<QVariantList> rows;
     while (!in.atEnd()) {
         const QString line = in.readLine();
@@ -80,13 +103,17 @@ std::pair<QString, QStringList> loadRows(const Connection &cn, QString table, co
             continue;
         const QStringList cells = line.split(QLatin1Char('\t'));
         QVariantList values;
-        values.reserve(columns.size());
+        values.reserve(columns.size() + 1);
+        if (nummerer)
+            values << qint64(rows.size() + 1);
         for (int i = 0; i < columns.size(); ++i) {
             const QString cell = cells.value(i);
             values << (cell == QLatin1String("\\N") ? QVariant(QMetaType::fromType<QString>()) : QVariant(cell));
         }
         rows << values;
     }
+    if (nummerer)
+        columns.prepend(teller);
     // Code lists rely on the stored order. The server keeps it because the table was made in
     // this same transaction: COPY into it then fills the pages in turn, never an earlier gap.
     try {
@@ -147,13 +174,28 @@ void byggDatabase(const Connection &cn, const QString &baseName)
 {
     if (cn.isServer())
         cn.ExecuteScript(readResource(QStringLiteral(":/data/schema/pg_functions.sql")), QStringLiteral(";;"));
+    // The indexes come after the rows, built once over them instead of a row at a time.
+    static const QRegularExpression indeks(QStringLiteral(R"(^\s*CREATE\s+(UNIQUE\s+)?INDEX\b)"),
+                                           QRegularExpression::MultilineOption);
+    static const QRegularExpression tabell(QStringLiteral(R"(CREATE TABLE (\S+) \()"));
+    static const QRegularExpression teller(QStringLiteral(R"(^\s*(\w+)\s+COUNTER\b)"),
+                                           QRegularExpression::MultilineOption);
+    QStringList tabeller, indekser;
+    QHash<QString, QString> tellere;  // table (upper case), its counter column
+    for (const QString &setning : setninger(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)))) {
+        (indeks.match(setning).hasMatch() ? indekser : tabeller) << setning;
+        const auto t = tabell.match(setning), k = teller.match(setning);
+        if (t.hasMatch() && k.hasMatch())
+            tellere.insert(t.captured(1).toUpper(), k.captured(1));
+    }
     db::Transaction t(cn);
-    cn.ExecuteScript(forBackend(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)), cn));
+    cn.ExecuteScript(forBackend(tabeller.join(QString()), cn));
     QDir rows(QStringLiteral(":/data/rows/") + baseName);
     QStringList files = rows.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name);
     QList<std::pair<QString, QStringList>> fylt;
     for (const QString &file : files)
-        fylt << loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file));
+        fylt << loadRows(cn, QFileInfo(file).completeBaseName(), rows.filePath(file), tellere);
+    cn.ExecuteScript(indekser.join(QString()));
     if (cn.isServer())
         flyttTellere(cn, fylt);
     t.commit();

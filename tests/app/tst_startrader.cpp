@@ -63,6 +63,24 @@ private slots:
         }
         QVERIFY(tables > 20);
     }
+
+    // A counter numbers the loaded rows from 1 in the file's order and goes on after them.
+    void countersGoOnAfterTheLoadedRows()
+    {
+        test::ProgramFolder f;
+        db::Connection cn =
+            app::apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("tst_rows"), test::onServer());
+        qint64 n = 0;
+        for (db::Strom s(cn, QStringLiteral("Select ID, EUNr from species order by ID")); s.next();) {
+            QCOMPARE(s.value(0).toLongLong(), ++n);
+            if (n == 1)
+                QCOMPARE(s.text(1), QStringLiteral("00000"));  // the file's first row
+        }
+        QVERIFY(n > 1000);
+        cn.Execute(QStringLiteral("Insert into species (EUNr, Spcnor) values ('99998', 'Ny art')"));
+        QCOMPARE(cn.Scalar(QStringLiteral("Select ID from species where EUNr = '99998'")).toLongLong(), n + 1);
+        cn.Close();
+    }
 };
 
 TJ_TEST(TestStartrader)
