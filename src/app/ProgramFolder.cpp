@@ -352,27 +352,50 @@ void lagServerdatabaser(const Connection &admin, const QStringList &baseNames)
     for (const QString &name : baseNames)
         if (!finnes.contains(settings::serverDatabase(name)))
             mangler << std::pair{name, settings::serverDatabase(name)};
-    // Each on a connection of its own thread, as the driver wants.
-    QMutexLocker lock(&g_lagesLock);
-    for (const auto &[name, database] : mangler) {
-        g_lages[database] = std::async(std::launch::async, [login, name = name, database = database] {
-                                const QString tag = QStringLiteral("tj_lag_") + name;
-                                try {
-                                    Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"),
-                                                                                tag + QStringLiteral("_admin"));
-                                    admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
-                                    admin.Close();
-                                    Connection cn = Connection::openPostgres(login, database, tag);
-                                    try {
-                                        byggDatabase(cn, name);
-                                    } catch (...) {
-                                        cn.Close();
-                                        throw;
-                                    }
-                                    cn.Close();
-                                } catch (const std::exception &) {
-                                }
-                            }).share();
+    // Each on a connection of its own thread, as the driver wants. The reference database, the
+    // longest to fill, is made here on the connection at hand while the others are made, which
+    // spares its thread a connection before it can begin.
+    const auto lag = [&login](const QString &name, const QString &database, bool laget) {
+        return std::async(std::launch::async,
+                          [login, name, database, laget] {
+                              const QString tag = QStringLiteral("tj_lag_") + name;
+                              try {
+                                  if (!laget) {
+                                      Connection admin = Connection::openPostgres(login, QStringLiteral("postgres"),
+                                                                                  tag + QStringLiteral("_admin"));
+                                      admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(database)));
+                                      admin.Close();
+                                  }
+                                  Connection cn = Connection::openPostgres(login, database, tag);
+                                  try {
+                                      byggDatabase(cn, name);
+                                  } catch (...) {
+                                      cn.Close();
+                                      throw;
+                                  }
+                                  cn.Close();
+                              } catch (const std::exception &) {
+                              }
+                          })
+            .share();
+    };
+    const auto forst = std::find_if(mangler.cbegin(), mangler.cend(),
+                                    [](const auto &m) { return m.first == QLatin1String("Basisdata"); });
+    for (auto m = mangler.cbegin(); m != mangler.cend(); ++m)
+        if (m != forst) {
+            auto laging = lag(m->first, m->second, false);
+            QMutexLocker lock(&g_lagesLock);
+            g_lages[m->second] = std::move(laging);
+        }
+    if (forst != mangler.cend()) {
+        try {
+            admin.Execute(QStringLiteral("CREATE DATABASE \"%1\"").arg(lagetNavn(forst->second)));
+        } catch (const DbError &) {
+            return;
+        }
+        auto laging = lag(forst->first, forst->second, true);
+        QMutexLocker lock(&g_lagesLock);
+        g_lages[forst->second] = std::move(laging);
     }
 }
 
