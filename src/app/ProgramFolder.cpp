@@ -184,9 +184,9 @@ void byggDatabase(const Connection &cn, const QString &baseName)
     QHash<QString, QString> tellere;  // table (upper case), its counter column
     for (const QString &setning : setninger(readResource(QStringLiteral(":/data/schema/%1.sql").arg(baseName)))) {
         (indeks.match(setning).hasMatch() ? indekser : tabeller) << setning;
-        const auto t = tabell.match(setning), k = teller.match(setning);
-        if (t.hasMatch() && k.hasMatch())
-            tellere.insert(t.captured(1).toUpper(), k.captured(1));
+        const auto navn = tabell.match(setning), kolonne = teller.match(setning);
+        if (navn.hasMatch() && kolonne.hasMatch())
+            tellere.insert(navn.captured(1).toUpper(), kolonne.captured(1));
     }
     db::Transaction t(cn);
     cn.ExecuteScript(forBackend(tabeller.join(QString()), cn));
