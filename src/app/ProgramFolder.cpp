@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <algorithm>
@@ -312,6 +313,13 @@ QString lagetNavn(const QString &database) { return QString(database).remove(QLa
 // first databases open while the reference database is still being filled.
 QMutex g_lagesLock;
 std::map<QString, std::shared_future<void>> g_lages;
+QSet<QString> g_laget;  // of those, the ones already made: their connection need not wait
+
+bool erLaget(const QString &database)
+{
+    QMutexLocker lock(&g_lagesLock);
+    return g_laget.contains(database);
+}
 
 void ventPaLaging(const QString &database)
 {
@@ -323,6 +331,7 @@ void ventPaLaging(const QString &database)
             return;
         laging = it->second;
         g_lages.erase(it);
+        g_laget.remove(database);
     }
     laging.wait();
 }
@@ -396,6 +405,7 @@ void lagServerdatabaser(const Connection &admin, const QStringList &baseNames)
         auto laging = lag(forst->first, forst->second, true);
         QMutexLocker lock(&g_lagesLock);
         g_lages[forst->second] = std::move(laging);
+        g_laget.insert(forst->second);
     }
 }
 
@@ -407,6 +417,7 @@ void ventPaServerdatabaser()
     {
         QMutexLocker lock(&g_lagesLock);
         lages.swap(g_lages);
+        g_laget.clear();
     }
     for (const auto &[database, laging] : lages)
         laging.wait();
@@ -423,10 +434,15 @@ Connection apneDatabase(const QString &baseName, const QString &connectionName, 
     }
     const db::ServerLogin login = serverLogin();
     const QString database = settings::serverDatabase(baseName);
-    ventPaLaging(database);
+    // A database already made connects while it is filled, then waits for the filling.
+    const bool laget = erLaget(database);
+    if (!laget)
+        ventPaLaging(database);
     Connection cn;
     try {
         cn = Connection::openPostgres(login, database, connectionName);
+        if (laget)
+            ventPaLaging(database);
     } catch (const DbError &feil) {
         // A new server: make the database as the first start makes the files. Whether it is
         // missing is asked of the server, not read from its (translated) message.
