@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <future>
 #include <map>
-#include <vector>
 
 namespace tj::app {
 

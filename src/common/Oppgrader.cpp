@@ -3,6 +3,7 @@
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
+#include "common/Ringnummer.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -133,9 +134,9 @@ void OppgraderDatabaser()
         // Strikes and transfers are range statements on this index; a folder from before it gets it.
         cnRingdata.Execute(
             QStringLiteral("CREATE INDEX IF NOT EXISTS rings_Serie ON rings (NoInst, NoSerie, NoNumber)"));
-        cnRingdata.Execute(QStringLiteral(
-            "CREATE INDEX IF NOT EXISTS rings_Skjeve ON rings (NoInst, NoSerie, NoNumber) WHERE length(NoNumber) <> 10 "
-            "OR ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> ''"));
+        cnRingdata.Execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS rings_Skjeve ON rings (NoInst, NoSerie, NoNumber) WHERE ") +
+            QLatin1String(SkjevRingSql));
         steg = 130;
         // Record keys are unique from now on; a file that already holds a shared key keeps
         // going without the index, and the log says why.

@@ -12,6 +12,12 @@
 
 namespace tj {
 
+// SQL test of a stock ring not stored in the 10-character form of its series (series, dots,
+// digits): the partial index rings_Skjeve holds just these rows, and the range statements ask
+// it with the same text, which the server needs to use the index.
+inline constexpr char SkjevRingSql[] =
+    "length(NoNumber) <> 10 OR ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> ''";
+
 // The 10-character form: series, filler dots, number part. A ring without letters, or ending
 // in a letter, gets its dots in front; ten characters or more get none. `renset` receives the
 // ring trimmed and in capitals, as the callers' boxes show it afterwards.

@@ -301,11 +301,6 @@ int LagreRingserie(const QString &inst, const QString &forsteRing, const QString
 
 namespace {
 
-// A ring not stored as series, dots and digits in 10 characters; the partial index rings_Skjeve
-// holds these rows, so the count of them in a series costs nothing when there are none.
-constexpr char SkjevRing[] =
-    "(length(NoNumber) <> 10 or ltrim(ltrim(substr(NoNumber, length(NoSerie) + 1), '.'), '0123456789') <> '')";
-
 // The stored forms (10 characters: series, dots, digits) of the numbers a to b of a series, one
 // range for each width the number part can be written in (leading zeros make a number wider). Empty when the series
 // ends in a digit or a sign, whose rings are not stored in that form.
@@ -344,8 +339,8 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
     // are then counted inside the statement and, when there are any, taken in a second one.
     // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
-    const QString skjeve = QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") +
-                           QLatin1String(SkjevRing) + QLatin1Char(')');
+    const QString skjeve = QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and (") +
+                           QLatin1String(SkjevRingSql) + QStringLiteral("))");
     QStringList egne, alle, bredere;
     QVariantList egneverdier, alleverdier, bredereverdier;
     const qsizetype bredde = QString::number(b).size();
@@ -640,10 +635,6 @@ int Overfor(const Overforing &o)
     SkrivTilLoggfil(OverforingLoggtekst(o, flyttet));
     return flyttet;
 }
-
-}  // namespace tj
-
-namespace tj {
 
 QStringList NasjonaleSerier()
 {

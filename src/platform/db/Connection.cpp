@@ -109,17 +109,26 @@ void dropStatements(const QString &name)
 
 enum class Kind { Plain, Prepared, Schema };
 
+// The statement's first word, past blanks and opening brackets.
+QStringView firstWord(const QString &sql)
+{
+    qsizetype i = 0;
+    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')))
+        ++i;
+    qsizetype end = i;
+    while (end < sql.size() && sql.at(end).isLetter())
+        ++end;
+    return QStringView(sql).mid(i, end - i);
+}
+
 // On the server a kept statement runs as EXECUTE, which stores its whole result on the server
 // before the first row leaves (and costs about half again a plain query on a long read): reads
 // go as plain queries, their values written by the driver as it writes them for EXECUTE.
 bool returnsRows(const QString &sql)
 {
-    qsizetype i = 0;
-    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')))
-        ++i;
-    const QStringView rest = QStringView(sql).mid(i);
-    return rest.startsWith(QLatin1String("select"), Qt::CaseInsensitive) ||
-           rest.startsWith(QLatin1String("values"), Qt::CaseInsensitive);
+    const QStringView word = firstWord(sql);
+    return word.compare(QLatin1String("select"), Qt::CaseInsensitive) == 0 ||
+           word.compare(QLatin1String("values"), Qt::CaseInsensitive) == 0;
 }
 
 // The text with each "?" outside quotes replaced by its value as the driver writes a literal.
@@ -160,13 +169,7 @@ QString withValues(const QString &sql, const QVariantList &params, const QSqlDri
 
 Kind kindOf(const QString &sql)
 {
-    qsizetype i = 0;
-    while (i < sql.size() && (sql.at(i).isSpace() || sql.at(i) == QLatin1Char('(')))
-        ++i;
-    qsizetype end = i;
-    while (end < sql.size() && sql.at(end).isLetter())
-        ++end;
-    const QStringView word = QStringView(sql).mid(i, end - i);
+    const QStringView word = firstWord(sql);
     for (const char *w : {"select", "insert", "update", "delete", "with", "values", "replace"})
         if (word.compare(QLatin1String(w), Qt::CaseInsensitive) == 0)
             return Kind::Prepared;
