@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/Tegn.h"
 
 #include <algorithm>
 
@@ -13,8 +14,6 @@ namespace {
 
 const QString Mal = QStringLiteral("Fargekode.txt");
 const QString Utvalg = QStringLiteral("Fargeutvalg_bein.txt");
-
-bool erTall(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 bool erBokstav(QChar c) { return ErKjentFargekode(QString(c)); }
 
@@ -37,12 +36,12 @@ struct Leser {
         const bool komma = c == QLatin1Char(','), apne = c == QLatin1Char('('), lukke = c == QLatin1Char(')');
         const bool F = c == QLatin1Char('F');
         if (hals) {
-            if (!inne && erTall(c))
+            if (!inne && siffer(c))
                 return false;
             if (!inne && erBokstav(c) && Palettindeks(c, AntallFarger) < 0)
                 return false;
         } else {
-            if (!apne && !lukke && !komma && !erTall(c) && !erBokstav(c))
+            if (!apne && !lukke && !komma && !siffer(c) && !erBokstav(c))
                 return false;
             if (F && (k == 0 || forrige == QLatin1Char('F')))
                 return false;
@@ -149,7 +148,7 @@ std::optional<Kodefeil> boksfeil(const QString &b, int boks, bool hals)
         return feil("Feil i fargekode! Siste to tegn kan ikke være farger uten angivelse av initialer.", true);
     if (hals)
         return std::nullopt;
-    if (n >= 2 && erTall(b.at(n - 1)))
+    if (n >= 2 && siffer(b.at(n - 1)))
         return feil("Feil i fargekode! Siste tegn kan ikke være et tall.", true);
     if (b.contains(QStringLiteral("((")) || b.contains(QStringLiteral("))")))
         return feil("Ulovlig bruk av parenteser", false);

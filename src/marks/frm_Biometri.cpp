@@ -89,7 +89,8 @@ void frm_Biometri::Form_Activate()
         Text1[0]->setFocus();
     adjustSize();
     bool videre = true;
-    for (int i = 0; i < SkjulteBiometrideler(inn, koder).size(); ++i)
+    const qsizetype skjulte = SkjulteBiometrideler(inn, koder).size();
+    for (qsizetype i = 0; i < skjulte; ++i)
         if (msg::MsgBox(
                 T(QStringLiteral("Det er lagret flere biometrivariable enn de som vises. Årsaken er at disse ikke "
                                  "er satt som synlige i din profil. Hvis du endrer noen av biometriverdiene vil "
