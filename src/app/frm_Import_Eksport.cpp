@@ -28,7 +28,7 @@ frm_Import_Eksport::frm_Import_Eksport()
 {
     setObjectName(QStringLiteral("frm_Import_Eksport"));
     setWindowTitle(QStringLiteral("Import og eksport av data"));
-    auto knapp = [this](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
+    auto knapp = [](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
         auto *b = new QPushButton(QString::fromUtf8(tekst), eier);
         b->setObjectName(QLatin1String(navn));
         b->setToolTip(QString::fromUtf8(tips));
@@ -50,7 +50,6 @@ frm_Import_Eksport::frm_Import_Eksport()
     Command3 = knapp(Frame4, "Command3", "Rin&gbeholdning", "Eksport av ringbeholdning fra Tjeldbok");
     Command10 = knapp(this, "Command10", "&Dagens loggfil", "Se dagens loggfil");
     Command14 = knapp(this, "Command14", "&Avslutt", "");
-    Command14->setToolTip(QString());
     Frame1 = new QFrame(this);
     Command9 = knapp(Frame1, "Command9", "Import NY_TBE", "");
     Command9->setVisible(false);

@@ -111,8 +111,6 @@ QString feltverdi(QString s)
     return s;
 }
 
-QString antall(qint64 n) { return QString::number(n); }
-
 }  // namespace
 
 const QStringList &TBEKolonner()
@@ -228,7 +226,7 @@ bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QLi
             throw Feil(61, fil.errorString());
         rs.MoveFirst();
 
-        const QString skrevetTekst = T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + antall(n) +
+        const QString skrevetTekst = T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(n) +
                                      QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
                                      path;
         if (!erSentralen()) {
@@ -242,8 +240,9 @@ bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QLi
                 msg::MsgBox(skrevetTekst + QLatin1Char('.'), msg::vbInformation);
             }
         }
-        SkrivTilLoggfil(T(QStringLiteral("Det ble eksportert")) + QLatin1Char(' ') + antall(n) + QLatin1Char(' ') +
-                        T(QStringLiteral("forekomster til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char('.'));
+        SkrivTilLoggfil(T(QStringLiteral("Det ble eksportert")) + QLatin1Char(' ') + QString::number(n) +
+                        QLatin1Char(' ') + T(QStringLiteral("forekomster til TBE-fila")) + QLatin1Char(' ') + path +
+                        QLatin1Char('.'));
         if (skrevet)
             *skrevet = id;
 

@@ -84,6 +84,12 @@ QString filLinje(const QString &path, qint64 n)
            T(QStringLiteral("i fila")) + QLatin1Char(' ') + path;
 }
 
+QString ikkeImportert(const QString &path)
+{
+    return T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+           T(QStringLiteral("ble ikke importert; ingen av postene i den er lagret."));
+}
+
 }  // namespace
 
 TBEForm TBEFormFor(const QString &linje)
@@ -157,13 +163,14 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
     TBEOversikt o;
     innhold.clear();
     for (const QString &path : filer) {
-        TBEFil fil{path, {}};
+        TBEFil fil{path, {}, {}};
         if (!lesLinjer(path, fil.linjer))
             throw Feil(53, QStringLiteral("Fila finnes ikke: ") + path);
+        fil.verdier.reserve(fil.linjer.size());
+        const QString start = T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ');
         for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
             const QString &linje = fil.linjer[n];
             const TBEForm form = TBEFormFor(linje);
-            const QString start = T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ');
             if (form == TBEForm::Delt) {
                 msg::MsgBox(start + T(QStringLiteral("har ikke et gyldig TBE-format! Linje")) + QLatin1Char(' ') +
                                 QString::number(n + 1) + QLatin1Char(' ') +
@@ -183,7 +190,8 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
                             msg::vbExclamation);
                 return std::nullopt;
             }
-            const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
+            fil.verdier << TBEVerdier(linje);
+            const int gruppe = TBEGruppe(fil.verdier.last(), Ordning);
             if (gruppe >= 0)
                 ++o.antall[gruppe];
             ++o.linjer;
@@ -547,18 +555,14 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
         try {
             steg = 10;
             Kjoring k{{}, fil.path, status};
-            QList<QStringList> alle;
-            alle.reserve(fil.linjer.size());
-            for (const QString &l : fil.linjer)
-                alle << TBEVerdier(l);
-            k.lager.Last(alle);
+            k.lager.Last(fil.verdier);
             db::Transaction t(cnRingdata);
             qint64 merkinger = 0, gjenfunn = 0;
             bool avslatt = false;
             for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
                 steg = 100;
                 const QString &linje = fil.linjer[n];
-                const QStringList &v = alle[n];
+                const QStringList &v = fil.verdier[n];
                 ++f.lest;
                 bool importer = true;
                 steg = 450;
@@ -633,8 +637,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
         } catch (const std::exception &e) {
             // The file's transaction is rolled back by now: none of its rows is stored.
             r.feilet = fil.path;
-            SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + fil.path + QLatin1Char(' ') +
-                            T(QStringLiteral("ble ikke importert; ingen av postene i den er lagret.")));
+            SkrivTilLoggfil(ikkeImportert(fil.path));
             VisStandardFeil(e, steg);
             break;
         }
@@ -651,8 +654,7 @@ QString TBESammendrag(const TBEResultat &r)
                     QString::number(r.merkinger + r.gjenfunn) + QLatin1Char(' ') +
                     T(QStringLiteral("forekomster fra")) + QLatin1Char(' ') + filer + QLatin1Char('.');
     if (!r.feilet.isEmpty())
-        tekst += QLatin1Char('\n') + T(QStringLiteral("Fila")) + QLatin1Char(' ') + r.feilet + QLatin1Char(' ') +
-                 T(QStringLiteral("ble ikke importert; ingen av postene i den er lagret."));
+        tekst += QLatin1Char('\n') + ikkeImportert(r.feilet);
     return tekst;
 }
 
