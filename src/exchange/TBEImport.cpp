@@ -163,10 +163,9 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
     TBEOversikt o;
     innhold.clear();
     for (const QString &path : filer) {
-        TBEFil fil{path, {}, {}};
+        TBEFil fil{path, {}};
         if (!lesLinjer(path, fil.linjer))
             throw Feil(53, QStringLiteral("Fila finnes ikke: ") + path);
-        fil.verdier.reserve(fil.linjer.size());
         const QString start = T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ');
         for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
             const QString &linje = fil.linjer[n];
@@ -190,8 +189,7 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
                             msg::vbExclamation);
                 return std::nullopt;
             }
-            fil.verdier << TBEVerdier(linje);
-            const int gruppe = TBEGruppe(fil.verdier.last(), Ordning);
+            const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
             if (gruppe >= 0)
                 ++o.antall[gruppe];
             ++o.linjer;
@@ -555,14 +553,20 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
         try {
             steg = 10;
             Kjoring k{{}, fil.path, status};
-            k.lager.Last(fil.verdier);
+            // Split here, one file at a time: the values of every file at once would be many
+            // times the size of their text.
+            QList<QStringList> alle;
+            alle.reserve(fil.linjer.size());
+            for (const QString &l : fil.linjer)
+                alle << TBEVerdier(l);
+            k.lager.Last(alle);
             db::Transaction t(cnRingdata);
             qint64 merkinger = 0, gjenfunn = 0;
             bool avslatt = false;
             for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
                 steg = 100;
                 const QString &linje = fil.linjer[n];
-                const QStringList &v = fil.verdier[n];
+                const QStringList &v = alle[n];
                 ++f.lest;
                 bool importer = true;
                 steg = 450;

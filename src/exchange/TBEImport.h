@@ -69,7 +69,6 @@ struct TBEOversikt {
 struct TBEFil {
     QString path;
     QStringList linjer;
-    QList<QStringList> verdier;  // each line split as TBEVerdier does, read once
 };
 
 // Reads the files and counts their lines by group. A line of a shape that no writer makes refuses
