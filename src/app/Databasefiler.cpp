@@ -41,6 +41,8 @@ bool leggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {}
     return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
 }
 
+QString backupPathFil() { return iProgrammappa(QStringLiteral("BackupPath.txt")); }
+
 QString tidsstempel() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")); }
 
 QString sjekk(const db::Connection &cn, const QString &baseName)
@@ -113,16 +115,17 @@ QString SjekkDatabasefil(const QString &fil, const QString &baseName)
     return svar;
 }
 
+QString LagretBackupmal() { return LesFørsteLinje(backupPathFil()).trimmed(); }
+
 QString Backupmal()
 {
-    const QString fil = iProgrammappa(QStringLiteral("BackupPath.txt"));
-    QString mal = LesFørsteLinje(fil).trimmed();
+    QString mal = LagretBackupmal();
     if (!mal.isEmpty() && QFileInfo(mal).isDir())
         return mal;
     mal = msg::ExistingFolder(T(QStringLiteral("Velg mappen der sikkerhetskopiene skal lagres")), mal);
     if (mal.isEmpty())
         return {};
-    SkrivLinjeTilFil(fil, QDir::toNativeSeparators(mal));
+    SkrivLinjeTilFil(backupPathFil(), QDir::toNativeSeparators(mal));
     return mal;
 }
 

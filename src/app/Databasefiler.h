@@ -16,6 +16,8 @@ QString SjekkDatabasefil(const QString &fil, const QString &baseName);
 // false when the file itself did not move.
 bool FlyttDatabasefil(const QString &fra, const QString &til);
 
+// The backup target kept in BackupPath.txt, as kept ("" when none).
+QString LagretBackupmal();
 // The backup target kept in BackupPath.txt; asked for (and kept) when none is kept or the kept
 // folder is gone. "" when the user cancels.
 QString Backupmal();

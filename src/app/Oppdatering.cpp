@@ -230,10 +230,13 @@ bool HentBasisdata(const net::Nedlasting &valg)
         } else {
             // The old file stays beside until the new one has opened.
             const QString gammel = fil + QStringLiteral(".gammel");
+            const auto apneBasisdata = [] {
+                cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
+            };
             steg = 40;
             cnBasisdata.Close();
             if (!FlyttDatabasefil(fil, gammel)) {
-                cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
+                apneBasisdata();
                 throw Feil(75, QStringLiteral("Kan ikke flytte ") + fil);
             }
             QFile::setPermissions(ned, kBareEier);
@@ -241,12 +244,12 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 if (!QFile::rename(ned, fil))
                     throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + fil);
                 steg = 50;
-                cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
+                apneBasisdata();
             } catch (...) {
                 cnBasisdata.Close();
                 QFile::remove(ned);
                 FlyttDatabasefil(gammel, fil);
-                cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
+                apneBasisdata();
                 throw;
             }
             for (const char *logg : {"", "-wal", "-shm", "-journal"})
@@ -272,7 +275,7 @@ QString SjekkNorgestabell(const QString &fil, qint64 minste)
     f.seek(std::max<qint64>(0, f.size() - 200));
     const QByteArray slutt = utenLinjeslutt(f.readAll());
     const QByteArray siste = slutt.mid(slutt.lastIndexOf('\n') + 1);
-    if (!erTabellinje(forste) || !erTabellinje(utenLinjeslutt(siste)))
+    if (!erTabellinje(forste) || !erTabellinje(siste))
         return T(QStringLiteral("Linjene har ikke Norgestabellens faste bredde"));
     return {};
 }

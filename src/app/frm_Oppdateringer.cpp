@@ -1,7 +1,6 @@
 #include "app/frm_Oppdateringer.h"
 
 #include "app/Databasefiler.h"
-#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Vedlikehold.h"
@@ -84,9 +83,8 @@ void frm_Oppdateringer::Command3_Click() { app::TaBackup(); }
 void frm_Oppdateringer::Command4_Click()
 {
     // Opens where the backups go, without asking for that folder first.
-    const QString mappe =
-        msg::ExistingFolder(T(QStringLiteral("Velg mappen med databasene som skal importeres")),
-                            LesFørsteLinje(iProgrammappa(QStringLiteral("BackupPath.txt"))).trimmed());
+    const QString mappe = msg::ExistingFolder(T(QStringLiteral("Velg mappen med databasene som skal importeres")),
+                                              app::LagretBackupmal());
     if (!mappe.isEmpty())
         app::ImporterDatabaser(mappe);
 }

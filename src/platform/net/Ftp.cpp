@@ -49,23 +49,22 @@ Resultat lastOpp(const FtpKonto &konto, const QString &lokalFil, const Fremdrift
     }
     detail::Easy e = detail::nyHandle();
     CURL *c = e.get();
-    if (c) {
-        const QByteArray url = ftpAdresse(konto, QFileInfo(lokalFil).fileName()).toUtf8();
-        const QByteArray bruker = konto.bruker.toUtf8(), passord = konto.passord.toUtf8();
-        curl_easy_setopt(c, CURLOPT_URL, url.constData());
-        if (!konto.bruker.isEmpty()) {
-            curl_easy_setopt(c, CURLOPT_USERNAME, bruker.constData());
-            curl_easy_setopt(c, CURLOPT_PASSWORD, passord.constData());
-        }
-        curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
-        curl_easy_setopt(c, CURLOPT_READFUNCTION, &les);
-        curl_easy_setopt(c, CURLOPT_READDATA, &fil);
-        curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(fil.size()));
-        if (konto.tls)
-            curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-        return detail::kjor(c, fremdrift);
+    if (!c)
+        return detail::kjor(nullptr, fremdrift);
+    const QByteArray url = ftpAdresse(konto, QFileInfo(lokalFil).fileName()).toUtf8();
+    const QByteArray bruker = konto.bruker.toUtf8(), passord = konto.passord.toUtf8();
+    curl_easy_setopt(c, CURLOPT_URL, url.constData());
+    if (!konto.bruker.isEmpty()) {
+        curl_easy_setopt(c, CURLOPT_USERNAME, bruker.constData());
+        curl_easy_setopt(c, CURLOPT_PASSWORD, passord.constData());
     }
-    return detail::kjor(nullptr, fremdrift);
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, &les);
+    curl_easy_setopt(c, CURLOPT_READDATA, &fil);
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(fil.size()));
+    if (konto.tls)
+        curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    return detail::kjor(c, fremdrift);
 }
 
 }  // namespace tj::net
