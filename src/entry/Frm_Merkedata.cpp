@@ -1,6 +1,7 @@
 #include "entry/Frm_Merkedata.h"
 
 #include "common/DatoTid.h"
+#include "common/Finn.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "common/Poster.h"
@@ -569,10 +570,8 @@ void Frm_Merkedata::Form_Load()
         Frame9->setVisible(false);
     } else {
         ValgtPostID = siste;
-        const auto [ordning, ring10] = RingForPost(siste);
-        LesRingensPoster(ordning, ring10);
+        LesPostensRing(siste);
         Frame9->setVisible(true);
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
         VisRegistrering();
         Command2->setText(T(QStringLiteral("Fjern post")));
     }
@@ -784,9 +783,7 @@ void Frm_Merkedata::VisRegistrering()
     VelgKode(Combo15, t("EUIdentMet"));
     VelgKode(Combo16, t("EUMetalRi"));
     VelgKode(Combo1, t("EUOtherMI"));
-    const QString art = t("EUSpeciesP");
-    Command7->setText(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") +
-                      ArtsnavnFraEUNr(art, QStringLiteral("LAT")) + QStringLiteral(") [") + art + QLatin1Char(']'));
+    Command7->setText(Artsoppforing(t("EUSpeciesP")));
     for (auto [c, kolonne] :
          std::initializer_list<std::pair<QComboBox *, const char *>>{{Combo2, "EUManipulated"},
                                                                      {Combo3, "EUMoved"},
@@ -820,7 +817,7 @@ void Frm_Merkedata::VisRegistrering()
         if (!lisens.isEmpty()) {
             oppforing = KomboTekstForKode(lisens, c);
             if (oppforing.isEmpty())
-                c->addItem(oppforing = LisensTekst(lisens) + QStringLiteral(" [") + lisens + QLatin1Char(']'));
+                c->addItem(oppforing = Lisenslinje(lisens));
         } else {
             oppforing = KomboTekstForKode(ingen, c);
             if (oppforing.isEmpty())
@@ -1007,9 +1004,7 @@ void Frm_Merkedata::Command57_Click()
     if (!d.Lagret())
         return;
     // The next opening shows what was written.
-    const auto [ordning, ring10] = RingForPost(g.id);
-    LesRingensPoster(ordning, ring10);
-    GåTilPostMedID(rsMerkedata, g.id);
+    LesPostensRing(g.id);
 }
 
 void Frm_Merkedata::Command63_Click(int i)
@@ -1242,14 +1237,8 @@ void Frm_Merkedata::Command5_Click()
 {
     Reset_form();
     // The record shown before comes back as it is stored.
-    if (ValgtPostID >= 0) {
-        const auto [ordning, ring10] = RingForPost(ValgtPostID);
-        if (!ordning.isEmpty()) {
-            LesRingensPoster(ordning, ring10);
-            GåTilPostMedID(rsMerkedata, ValgtPostID);
-            VisRegistrering();
-        }
-    }
+    if (ValgtPostID >= 0 && LesPostensRing(ValgtPostID))
+        VisRegistrering();
 }
 
 void Frm_Merkedata::Command7_Click()
@@ -1318,11 +1307,8 @@ void Frm_Merkedata::Command10_Click()
         return;
     Steg = 20;
     if (valgt.startsWith(QLatin1Char('['))) {
-        const qint64 id = KodeFraListetekst(valgt).toLongLong();
-        const auto [ordning, ring10] = RingForPost(id);
-        ValgtPostID = id;
-        LesRingensPoster(ordning, ring10);
-        GåTilPostMedID(rsMerkedata, id);
+        ValgtPostID = KodeFraListetekst(valgt).toLongLong();
+        LesPostensRing(ValgtPostID);
         Velg(Combo17, 0);
         VisRegistrering();
         Reset_form();
@@ -1862,7 +1848,7 @@ void Frm_Merkedata::Lisensetikett_Click(bool gruppe)
                     msg::vbInformation);
         return;
     }
-    const QString oppforing = navn + QStringLiteral(" [") + *kode + QLatin1Char(']');
+    const QString oppforing = Lisenslinje(*kode);
     if (!FinnesIKombo(oppforing, liste))
         liste->addItem(oppforing);
     liste->setCurrentIndex(liste->findText(oppforing));

@@ -1,8 +1,11 @@
 #include "entry/Merkedata.h"
 
+#include "common/Finn.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
+#include "common/Poster.h"
+#include "marks/Biometri.h"
 #include "places/Lokalitet.h"
 #include "places/Lokalitetsregler.h"
 #include "places/Stedkode.h"
@@ -65,18 +68,17 @@ Lisenslister LesLisenslister()
         const QString kode = rs.text(QStringLiteral("lisenskode"));
         if (kode.trimmed().isEmpty())
             continue;
-        const QString tekst = LisensTekst(kode);
-        (ErRingmerker(tekst) ? l.ringmerkere : l.grupper) << tekst + QStringLiteral(" [") + kode + QLatin1Char(']');
+        (ErRingmerker(LisensTekst(kode)) ? l.ringmerkere : l.grupper) << Lisenslinje(kode);
     }
     return l;
 }
 
-bool HarBiometri()
+bool HarBiometri() { return !ProfilensBiometrivariabler().isEmpty(); }
+
+QString Artsoppforing(const QString &art)
 {
-    for (db::Recordset rs(cnProfil, QStringLiteral("Select Biometri from Profiltabell")); !rs.eof(); rs.MoveNext())
-        if (!rs.text(QStringLiteral("Biometri")).trimmed().isEmpty())
-            return true;
-    return false;
+    return ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
+           QStringLiteral(") [") + art + QLatin1Char(']');
 }
 
 qint64 SisteMerkingID()
@@ -85,7 +87,9 @@ qint64 SisteMerkingID()
     return id.isNull() ? -1 : id.toLongLong();
 }
 
-QPair<QString, QString> RingForPost(qint64 id)
+namespace {
+
+QPair<QString, QString> ringForPost(qint64 id)
 {
     db::Recordset rs(cnRingdata, QStringLiteral("Select EUScheme, EUIdentnum from RingingData where ID = ?"), {id});
     if (rs.eof())
@@ -93,11 +97,23 @@ QPair<QString, QString> RingForPost(qint64 id)
     return {rs.text(QStringLiteral("EUScheme")), rs.text(QStringLiteral("EUIdentnum"))};
 }
 
+}  // namespace
+
 void LesRingensPoster(const QString &ordning, const QString &ring10)
 {
     rsMerkedata.Open(cnRingdata,
                      QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
                      {ordning, ring10});
+}
+
+bool LesPostensRing(qint64 id)
+{
+    const auto [ordning, ring10] = ringForPost(id);
+    if (ordning.isEmpty())
+        return false;
+    LesRingensPoster(ordning, ring10);
+    GåTilPostMedID(rsMerkedata, id);
+    return true;
 }
 
 void LesIngenPost() { rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1")); }

@@ -31,12 +31,16 @@ Lisenslister LesLisenslister();
 // Whether a profile row lists biometric variables.
 bool HarBiometri();
 
+// The species as the form shows it: "name (Latin name) [code]".
+QString Artsoppforing(const QString &art);
+
 // The key of the newest ringing (EUMetalRi "2", largest ID); -1 for none.
 qint64 SisteMerkingID();
-// The scheme and 10-character ring of a row; empty for none.
-QPair<QString, QString> RingForPost(qint64 id);
 // rsMerkedata := every row of the ring, oldest first.
 void LesRingensPoster(const QString &ordning, const QString &ring10);
+// rsMerkedata := every row of the ring of row `id`, standing on that row; false (and rsMerkedata
+// untouched) when the row is gone.
+bool LesPostensRing(qint64 id);
 // rsMerkedata := the record table open without rows (no record shown).
 void LesIngenPost();
 

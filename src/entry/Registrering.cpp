@@ -10,6 +10,7 @@
 #include "common/PostID.h"
 #include "common/Poster.h"
 #include "common/Ringnummer.h"
+#include "entry/Merkedata.h"
 #include "places/AvstandMellomPoster.h"
 #include "places/Lokalitet.h"
 #include "platform/msg/Dialogs.h"
@@ -226,11 +227,6 @@ void lagreFunntall(const QVariant &id, const Funntall &f)
         {f.dager, f.avstand, f.retning, id});
 }
 
-void taUtAvBeholdning(const QString &ordning, const QString &ring10)
-{
-    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
-}
-
 // Writes one row and its follow-up in the stock and the encounter figures; its key. `melding`
 // gets the notice of the save.
 qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, const QString &sisteRing,
@@ -280,9 +276,9 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     }
     steg = 40;
     if (l.art == Lagringsart::NyMerking)
-        taUtAvBeholdning(r.ordning, ring10);
+        TaUtAvBeholdning(r.ordning, ring10);
     if (!sisteRing.isEmpty() && l.nyRingFraBeholdning)
-        taUtAvBeholdning(sisteRing.left(3), sisteRing.mid(3));
+        TaUtAvBeholdning(sisteRing.left(3), sisteRing.mid(3));
 
     steg = 50;
     db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
@@ -389,10 +385,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         steg = 60;
         const Registrering &sist = rader.last();
         ValgtPostID = res.id;
-        rsMerkedata.Open(
-            cnRingdata,
-            QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
-            {sist.ordning, EURINGRingnummer(sist.ring)});
+        LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
         GåTilPostMedID(rsMerkedata, res.id);
         if (byttet)
             msg::MsgBox(T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),

@@ -1,7 +1,7 @@
 #include "entry/Sentraldata.h"
 
 #include "common/Globals.h"
-#include "common/Kodetekst.h"
+#include "entry/Merkedata.h"
 
 #include <QStringList>
 
@@ -13,8 +13,7 @@ Sentralgrunnlag LesSentralgrunnlag(const db::Recordset &rs)
     g.id = rs.value(QStringLiteral("ID")).toLongLong();
     const QString art = rs.text(QStringLiteral("EUSpeciesC")).trimmed();
     if (!art.isEmpty())
-        g.artslinje = ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") +
-                      ArtsnavnFraEUNr(art, QStringLiteral("LAT")) + QStringLiteral(") [") + art + QLatin1Char(']');
+        g.artslinje = Artsoppforing(art);
     g.kjonn = rs.text(QStringLiteral("EUSexC")).trimmed();
     g.alder = rs.text(QStringLiteral("EUAgeC")).trimmed();
     g.verifisering = rs.text(QStringLiteral("EUVerification")).trimmed();

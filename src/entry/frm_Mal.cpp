@@ -75,9 +75,7 @@ void frm_Mal::Command2_Click()
     const QString navn = RensMalverdi(msg::InputBox(T(QStringLiteral("Angi malnavn")), T(QStringLiteral("Malnavn"))));
     if (navn.isEmpty())
         return;
-    QStringList verdier;
-    for (int p = 0; p < AntallMalfelt; ++p)
-        verdier << QString();
+    QStringList verdier(AntallMalfelt);
     for (int i = 0; i < AntallMalfelt; ++i)
         if (Check1.at(i)->isChecked())
             verdier[Posisjon(i)] = m_verdier.value(Posisjon(i));

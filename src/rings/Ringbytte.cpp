@@ -18,10 +18,15 @@ Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const 
     return iBeholdning ? Ringbytteprove::Ok : Ringbytteprove::IkkeIBeholdning;
 }
 
+void TaUtAvBeholdning(const QString &ordning, const QString &ring10)
+{
+    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
+}
+
 void ByttRingIBeholdning(const QString &nyOrdning, const QString &nyRing10, const QString &gammelOrdning,
                          const QString &gammelRing10, const QString &lisens, const QDate &dato)
 {
-    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {nyOrdning, nyRing10});
+    TaUtAvBeholdning(nyOrdning, nyRing10);
     // A ring already back in the stock is not put there a second time.
     cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
                                       "Select ?, ?, ?, ?, ? Where not exists "

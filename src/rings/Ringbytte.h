@@ -17,6 +17,9 @@ enum class Ringbytteprove {
 Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const QString &postOrdning,
                              const QString &postRing10);
 
+// The ring leaves the stock (nothing when it is not there).
+void TaUtAvBeholdning(const QString &ordning, const QString &ring10);
+
 // The given ring leaves the stock (nothing when it is not there) and the record's previous
 // ring goes back to it, held by the record's licence from the date given. Runs no transaction
 // of its own.
