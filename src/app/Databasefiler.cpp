@@ -74,8 +74,6 @@ QString sjekk(const db::Connection &cn, const QString &baseName)
     return {};
 }
 
-constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 }  // namespace
 
 bool FlyttDatabasefil(const QString &fra, const QString &til)
@@ -168,7 +166,7 @@ QString TaBackup()
             mappe = navn + QLatin1Char('_') + QString::number(i);
         if (!QDir().mkpath(mappe))
             throw Feil(75, QStringLiteral("Kan ikke lage mappen ") + mappe);
-        QFile::setPermissions(mappe, kBareEier | QFileDevice::ExeOwner);
+        QFile::setPermissions(mappe, BareEier | QFileDevice::ExeOwner);
         steg = 40;
         msg::Fremdrift fremdrift(T(QStringLiteral("Sikkerhetskopierer databasene")));
         for (int i = 0; i < filer.size(); ++i) {
@@ -181,7 +179,7 @@ QString TaBackup()
                 return {};
             }
             // The copies hold ringers' names and addresses as the files do.
-            QFile::setPermissions(til, kBareEier);
+            QFile::setPermissions(til, BareEier);
         }
         steg = 50;
         SkrivTilLoggfil(QStringLiteral("Sikkerhetskopi av databasene lagret i ") + QDir::toNativeSeparators(mappe));
@@ -259,7 +257,7 @@ bool ImporterDatabaser(const QString &mappe)
         for (const auto &[base, fil] : filer) {
             const QString ny = iProgrammappa(base + QStringLiteral(".db.ny"));
             db::kopierSqlite(fil, ny);
-            QFile::setPermissions(ny, kBareEier);
+            QFile::setPermissions(ny, BareEier);
         }
         steg = 20;
         lukkForbindelser();

@@ -22,8 +22,6 @@ namespace tj::app {
 
 namespace {
 
-constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 // Downloads into `fil` (replaced); a failed or cancelled download leaves no file.
 net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlasting &valg, const QString &tekst)
 {
@@ -239,7 +237,7 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 apneBasisdata();
                 throw Feil(75, QStringLiteral("Kan ikke flytte ") + fil);
             }
-            QFile::setPermissions(ned, kBareEier);
+            QFile::setPermissions(ned, BareEier);
             try {
                 if (!QFile::rename(ned, fil))
                     throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + fil);

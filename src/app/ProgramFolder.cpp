@@ -203,8 +203,6 @@ void byggDatabase(const Connection &cn, const QString &baseName)
 
 namespace {
 
-constexpr QFileDevice::Permissions kBareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-
 // The database files carry no password: they and their logs are the owner's alone.
 void begrensDatabasefiler(const QDir &dir)
 {
@@ -212,7 +210,7 @@ void begrensDatabasefiler(const QDir &dir)
                                              QStringLiteral("*.db-shm"), QStringLiteral("*.db-journal")},
                                             QDir::Files | QDir::Hidden);
     for (const QString &f : filer)
-        QFile::setPermissions(dir.filePath(f), kBareEier);
+        QFile::setPermissions(dir.filePath(f), BareEier);
 }
 
 // Removes what an interrupted build leaves behind ("<name>.db.ny" and its log files); true when
@@ -245,7 +243,7 @@ void byggDatabasefil(const QDir &dir, const QString &name)
         cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
         cn.Close();
     }
-    QFile::setPermissions(tmp, kBareEier);
+    QFile::setPermissions(tmp, BareEier);
     if (!QFile::rename(tmp, file))
         throw DbError(75, QStringLiteral("Kan ikke lage ") + file);
 }
