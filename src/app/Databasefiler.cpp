@@ -24,23 +24,6 @@ namespace tj::app {
 
 namespace {
 
-// What OppgraderDatabaser adds to an older file: a file without them is still whole.
-bool leggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {})
-{
-    static const QSet<QString> kjente{QStringLiteral("RINGINGDATA.NOCATCHINGSITE"),
-                                      QStringLiteral("RINGINGDATA.NOID"),
-                                      QStringLiteral("RINGINGDATA.NOLASTRINGNUMBER"),
-                                      QStringLiteral("RINGINGDATA.NOCOLORRING"),
-                                      QStringLiteral("DØDEFUGLER."),
-                                      QStringLiteral("PROFILTABELL.SISTEVERSJON"),
-                                      QStringLiteral("PROFILTABELL.MYEDATA"),
-                                      QStringLiteral("PROFILTABELL.PROFILTYPE"),
-                                      QStringLiteral("PROFILTABELL.SPRAAK"),
-                                      QStringLiteral("PROFIL.GRUPPE"),
-                                      QStringLiteral("PROFIL.DOKUMENTASJONSMAPPE")};
-    return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
-}
-
 QString backupPathFil() { return iProgrammappa(QStringLiteral("BackupPath.txt")); }
 
 QString tidsstempel() { return QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmss")); }
@@ -55,7 +38,7 @@ QString sjekk(const db::Connection &cn, const QString &baseName)
     for (const auto &[tabell, kolonner] : Skjematabeller(baseName)) {
         const QString lagret = tabeller.value(tabell.toUpper());
         if (lagret.isEmpty()) {
-            if (leggesTilVedOppgradering(tabell))
+            if (LeggesTilVedOppgradering(tabell))
                 continue;
             return T(QStringLiteral("Tabellen mangler:")) + QLatin1Char(' ') + tabell;
         }
@@ -63,7 +46,7 @@ QString sjekk(const db::Connection &cn, const QString &baseName)
         for (db::Strom s(cn, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {lagret}); s.next();)
             har.insert(s.text(0).toUpper());
         for (const QString &k : kolonner)
-            if (!har.contains(k.toUpper()) && !leggesTilVedOppgradering(tabell, k))
+            if (!har.contains(k.toUpper()) && !LeggesTilVedOppgradering(tabell, k))
                 return T(QStringLiteral("Kolonnen mangler:")) + QLatin1Char(' ') + tabell + QLatin1Char('.') + k;
     }
     // A reference file without species or places would leave every form without its lists.

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace tj {
@@ -86,6 +87,23 @@ bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Conn
         if (rec.fieldName(i).toUpper() == stor)
             return true;
     return false;
+}
+
+// Kept with the steps of OppgraderDatabaser below: each table or column one of them adds.
+bool LeggesTilVedOppgradering(const QString &tabell, const QString &kolonne)
+{
+    static const QSet<QString> kjente{QStringLiteral("RINGINGDATA.NOCATCHINGSITE"),
+                                      QStringLiteral("RINGINGDATA.NOID"),
+                                      QStringLiteral("RINGINGDATA.NOLASTRINGNUMBER"),
+                                      QStringLiteral("RINGINGDATA.NOCOLORRING"),
+                                      QStringLiteral("DØDEFUGLER."),
+                                      QStringLiteral("PROFILTABELL.SISTEVERSJON"),
+                                      QStringLiteral("PROFILTABELL.MYEDATA"),
+                                      QStringLiteral("PROFILTABELL.PROFILTYPE"),
+                                      QStringLiteral("PROFILTABELL.SPRAAK"),
+                                      QStringLiteral("PROFIL.GRUPPE"),
+                                      QStringLiteral("PROFIL.DOKUMENTASJONSMAPPE")};
+    return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
 }
 
 void OppgraderDatabaser()

@@ -11,6 +11,9 @@ namespace tj {
 // program-wide connections (cnRingdata, cnProfil, cnStasjoner), so a replaced cnRingdata gets its
 // upgrade too. A failure shows the standard error message and leaves the later steps undone.
 void OppgraderDatabaser();
+// Whether OppgraderDatabaser adds the table (`kolonne` "") or the column to an older file: a file
+// without it is still whole.
+bool LeggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {});
 
 // Whether the table has a column of that name (names compared in upper case). False also when
 // the table does not exist.
