@@ -1,5 +1,7 @@
 #include "app/Tellere.h"
 
+#include "common/Postart.h"
+
 namespace tj::app {
 
 Registreringer TellRegistreringer(const db::Connection &cn)
@@ -8,9 +10,9 @@ Registreringer TellRegistreringer(const db::Connection &cn)
         return cn.Scalar(QStringLiteral("Select count(*) from RingingData where ") + where).toLongLong();
     };
     Registreringer r;
-    r.merkinger = tell(QStringLiteral("EUMetalRi < '4'"));
-    r.kontroller = tell(QStringLiteral("EUMetalRi >= '4' and EUCondition > '3'"));
-    r.gjenfunn = tell(QStringLiteral("EUMetalRi >= '4' and (EUCondition <= '3' or EUCondition is null)"));
+    r.merkinger = tell(QLatin1String(MerkingSql));
+    r.kontroller = tell(QLatin1String(KontrollSql));
+    r.gjenfunn = tell(QLatin1String(GjenfunnSql));
     r.ikkeRapportert = tell(QStringLiteral("NOReported is null or NOReported <> 'R'"));
     r.ubrukteRinger = cn.Scalar(QStringLiteral("Select count(*) from rings")).toLongLong();
     return r;

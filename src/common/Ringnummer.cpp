@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Postart.h"
 #include "platform/msg/Dialogs.h"
 
 #include <limits>
@@ -233,7 +234,7 @@ bool ErRingenMerket(const QString &ringtekst)
     bool merket = false;
     for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
         const QVariant m = rsMerkedata.value(QStringLiteral("EUMetalRi"));
-        if (!m.isNull() && m.toString() < QLatin1String("4"))
+        if (!m.isNull() && ErMerking(m.toString()))
             merket = true;
     }
     return merket;
@@ -262,10 +263,69 @@ QString NesteRingnummer(const QString &ringtekst)
 
 db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10)
 {
-    return db::Recordset(
-        cnRingdata,
-        QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and EUMetalri < '4'"),
-        {ordning, ring10});
+    return db::Recordset(cnRingdata,
+                         QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and ") +
+                             QLatin1String(MerkingSql),
+                         {ordning, ring10});
+}
+
+Ring Ring::fraTastet(const QString &ordning, const QString &tastet)
+{
+    Ring r;
+    r.m_ordning = ordning.trimmed().toUpper();
+    r.m_lagret = tastet.trimmed().isEmpty() ? QString() : EURINGRingnummer(tastet);
+    return r;
+}
+
+Ring Ring::fraLagret(const QString &ordning, const QString &ring10)
+{
+    Ring r;
+    r.m_ordning = ordning;
+    r.m_lagret = ring10;
+    return r;
+}
+
+Ring Ring::fraRingtekst(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.size() < 5 || t[3] != QLatin1Char(' '))
+        return {};
+    return fraTastet(t.left(3), t.mid(4));
+}
+
+Ring Ring::fraSammenskrevet(const QString &tekst)
+{
+    const QString t = tekst.trimmed();
+    if (t.size() < 4)
+        return {};
+    return fraTastet(t.left(3), t.mid(3));
+}
+
+QString Ring::utenPunktum() const { return FjernPunktum(m_lagret); }
+
+QString Ring::tekst() const { return tom() ? QString() : m_ordning + QLatin1Char(' ') + utenPunktum(); }
+
+Ring Ring::pluss(qint64 n) const
+{
+    if (n == 0 || tom())
+        return *this;
+    const QString ring = utenPunktum();
+    const qsizetype p = sisteSerietegn(ring);
+    const QString tall = endreTall(ring.mid(p + 1), n);
+    if (tall.isEmpty())
+        return {};
+    return fraTastet(m_ordning, ring.left(p + 1) + tall);
+}
+
+bool Ring::gyldig() const
+{
+    if (m_lagret.size() != 10)
+        return false;
+    for (const QChar c : m_lagret)
+        if (!((c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              c == QLatin1Char('.') || c == QLatin1Char('-')))
+            return false;
+    return true;
 }
 
 }  // namespace tj

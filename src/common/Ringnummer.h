@@ -81,4 +81,41 @@ QString NesteRingnummer(const QString &ringtekst);
 // The ringing records (EUMetalRi below "4") of a scheme and a ring in the 10-character form.
 db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10);
 
+// One ring wherever it travels: the scheme code and the stored 10-character form. Forms and
+// pickers pass this value; a button or a list only shows one of its texts, and no caption is
+// read back as a ring.
+class Ring {
+public:
+    Ring() = default;
+    // What a user types ("ja12345", " JA 0012345" trimmed and in capitals).
+    static Ring fraTastet(const QString &ordning, const QString &tastet);
+    // A stored row's EUScheme and EUIdentnum (or NoInst and NoNumber), taken as they stand.
+    static Ring fraLagret(const QString &ordning, const QString &ring10);
+    // The ring text "ZAN JA12345"; an empty ring when it has no scheme code in front.
+    static Ring fraRingtekst(const QString &tekst);
+    // The scheme code written together with the stored form ("ZANJA...12345", as NOLastRingnumber
+    // and the replacement ring carry it).
+    static Ring fraSammenskrevet(const QString &tekst);
+
+    const QString &ordning() const { return m_ordning; }
+    const QString &lagret() const { return m_lagret; }  // "JA...12345"
+    QString utenPunktum() const;                        // "JA12345", also the typed form
+    QString tekst() const;                              // "ZAN JA12345"
+    QString sammenskrevet() const { return m_ordning + m_lagret; }
+
+    // The ring n numbers on (back when n is negative), zero-padded as the number stands; an
+    // empty ring when the ring has no number or the step would go below 0.
+    Ring pluss(qint64 n) const;
+
+    bool tom() const { return m_lagret.isEmpty(); }
+    // Whether the stored form can stand in EUIdentnum: ten characters of capital letters,
+    // digits, "." and "-".
+    bool gyldig() const;
+
+    friend bool operator==(const Ring &a, const Ring &b) = default;
+
+private:
+    QString m_ordning, m_lagret;
+};
+
 }  // namespace tj

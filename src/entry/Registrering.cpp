@@ -43,10 +43,6 @@ double Tekstverdi(const QString &tekst)
     return ok ? v : 0;
 }
 
-bool ErMerkingSomTekst(const QString &metall) { return metall < QLatin1String("4"); }
-bool ErMerking(const QString &metall) { return Tekstverdi(metall) < 4; }
-bool ErKontroll(const QString &forhold) { return forhold > QLatin1String("3"); }
-
 QStringList Tidsfeil(const QString &tid)
 {
     QStringList l;

@@ -3,6 +3,8 @@
 // and the writer: the row built from the values, then the follow-up steps (reporting status, the
 // ring stock, the figures of the ring's encounters, the notices and the log line). The windows
 // gather the values and show the result; the station form shares the same writer.
+#include "common/Postart.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -13,13 +15,6 @@ namespace tj {
 // The number a text begins with, blanks in front passed over: "15" 15, "1." 1, "-5" -5, and 0
 // for "--", "ab" or "".
 double Tekstverdi(const QString &tekst);
-
-// Record kind by the metal-ring code. As text (EUMetalRi < '4', as the statements compare) and
-// by its numeric value, under which a blank or empty code counts as a ringing.
-bool ErMerkingSomTekst(const QString &metall);
-bool ErMerking(const QString &metall);
-// An encounter whose condition is above "3" (alive) is a control, any other a recovery.
-bool ErKontroll(const QString &forhold);
 
 // The values of one row: codes as the lists give them (KodeFraListetekst), the rest as shown.
 struct Registrering {

@@ -5,6 +5,7 @@
 #include "common/Loggfil.h"
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
+#include "common/Postart.h"
 #include "common/Ringnummer.h"
 #include "common/Tekstfil.h"
 #include "exchange/TBE.h"
@@ -35,7 +36,6 @@ std::optional<QDate> lagretDato(const QVariant &v)
 }
 
 qint64 tall(const QString &s) { return TallVerdi(s.trimmed()); }
-bool erMerking(const QString &metal) { return tall(metal) <= 3; }
 
 QString ringnokkel(const QString &scheme, const QString &identnum) { return scheme + kSkille + identnum; }
 QString ringtekst(const QStringList &v) { return v[tbe::Scheme] + QLatin1Char(' ') + v[tbe::Identnum]; }
@@ -125,9 +125,12 @@ TBEStatus TBEStatusFor(const QString &verdi)
 
 TBEArt TBEArtFor(const QStringList &v)
 {
-    if (erMerking(v[tbe::MetalRi]))
-        return TBEArt::Merking;
-    return tall(v[tbe::Condition]) < 4 ? TBEArt::Gjenfunn : TBEArt::Kontroll;
+    switch (PostartAv(v[tbe::MetalRi], v[tbe::Condition])) {
+    case Postart::Merking: return TBEArt::Merking;
+    case Postart::Kontroll: return TBEArt::Kontroll;
+    case Postart::Gjenfunn: break;
+    }
+    return TBEArt::Gjenfunn;
 }
 
 bool ErEgenOrdning(const QString &scheme, const QString &ordning)
@@ -392,20 +395,20 @@ bool FinnesTBEPost(TBELager &lager, const QStringList &v)
     const QString noid = v[tbe::NOID].trimmed();
     if (!noid.isEmpty() && lager.MedNOID(v[tbe::NOID]))
         return true;
-    const bool merking = erMerking(v[tbe::MetalRi]);
+    const bool merking = ErMerking(v[tbe::MetalRi]);
     const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
     const QString &pos = v[tbe::Posisjon];
     std::optional<int> funnet;
     for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
         const TBELager::Rad &r = lager.rad(i);
-        if (merking && erMerking(r.metal)) {
+        if (merking && ErMerking(r.metal)) {
             funnet = i;
             if (r.species.left(4) != v[tbe::SpeciesP].left(4) || !dato || r.dato != dato)
                 SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ringtekst(v) +
                                 QStringLiteral(" finnes allerede registrert, men med annen art eller merkedato!"));
             break;
         }
-        if (!merking && !erMerking(r.metal) && dato && r.dato == dato && pos.left(5) == r.posisjon.left(5) &&
+        if (!merking && !ErMerking(r.metal) && dato && r.dato == dato && pos.left(5) == r.posisjon.left(5) &&
             pos.mid(7, 6) == r.posisjon.mid(7, 6)) {
             funnet = i;
             break;
@@ -447,11 +450,11 @@ struct Kjoring {
     bool flett(const QStringList &v, const QString &linje)
     {
         const QString noid = v[tbe::NOID];
-        const bool merking = erMerking(v[tbe::MetalRi]);
+        const bool merking = ErMerking(v[tbe::MetalRi]);
         const QString ring = ringtekst(v);
         auto merkingsrad = [&]() -> std::optional<int> {
             for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum]))
-                if (erMerking(lager.rad(i).metal))
+                if (ErMerking(lager.rad(i).metal))
                     return i;
             return std::nullopt;
         };
@@ -479,7 +482,7 @@ struct Kjoring {
             const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
             for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
                 const TBELager::Rad &r = lager.rad(i);
-                if (!erMerking(r.metal) && r.dato == dato && r.tid == v[tbe::Tid]) {
+                if (!ErMerking(r.metal) && r.dato == dato && r.tid == v[tbe::Tid]) {
                     rad = i;
                     break;
                 }

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
+#include "common/Postart.h"
 #include "common/Ringnummer.h"
 #include "common/Tegn.h"
 #include "common/Tekstfil.h"
@@ -48,12 +49,11 @@ QString forekomstlinje(int i, const db::Recordset &rs)
 {
     const QString art = ArtsnavnFraEUNr(rs.text(QStringLiteral("EUSpeciesP")), Spraak);
     QString slag;
-    if (TallVerdi(rs.text(QStringLiteral("EUMetalRi"))) <= 3)
-        slag = T(QStringLiteral("ringmerket"));
-    else if (TallVerdi(rs.text(QStringLiteral("EUCondition"))) > 3)
-        slag = T(QStringLiteral("kontrollert"));
-    else
-        slag = T(QStringLiteral("funnet død"));
+    switch (PostartAv(rs.text(QStringLiteral("EUMetalRi")), rs.text(QStringLiteral("EUCondition")))) {
+    case Postart::Merking: slag = T(QStringLiteral("ringmerket")); break;
+    case Postart::Kontroll: slag = T(QStringLiteral("kontrollert")); break;
+    case Postart::Gjenfunn: slag = T(QStringLiteral("funnet død")); break;
+    }
     QString linje = QChar(QLatin1Char('A' + i)) + QStringLiteral(" - ") + rs.text(QStringLiteral("EUScheme")) +
                     QLatin1Char(' ') + FjernPunktum(rs.text(QStringLiteral("EUIdentnum")));
     // The record that noted the change names the new ring; archive rows have no such column.

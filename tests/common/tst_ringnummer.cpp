@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "common/Globals.h"
+#include "common/Postart.h"
 #include "common/Ringnummer.h"
 
 #include <QListWidget>
@@ -342,6 +343,138 @@ private slots:
         QFETCH(int, n);
         QFETCH(QString, expected);
         QCOMPARE(RingnummerPluss(ringText, n), expected);
+    }
+
+    // One ring value from each of the forms it arrives in, and the texts it gives.
+    void ringValue_data()
+    {
+        QTest::addColumn<QString>("kilde");  // fraTastet | fraRingtekst | fraSammenskrevet | fraLagret
+        QTest::addColumn<QString>("ordning");
+        QTest::addColumn<QString>("inn");
+        QTest::addColumn<QString>("lagret");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("neste");
+        QTest::addColumn<bool>("gyldig");
+        QTest::newRow("typed") << "fraTastet"
+                               << "zan"
+                               << " ja12345 "
+                               << "JA...12345"
+                               << "ZAN JA12345"
+                               << "ZAN JA12346" << true;
+        QTest::newRow("digits only") << "fraTastet"
+                                     << "ZAN"
+                                     << "1234567"
+                                     << "...1234567"
+                                     << "ZAN 1234567"
+                                     << "ZAN 1234568" << true;
+        QTest::newRow("leading zeros kept") << "fraTastet"
+                                            << "ZAN"
+                                            << "JA0099"
+                                            << "JA....0099"
+                                            << "ZAN JA0099"
+                                            << "ZAN JA0100" << true;
+        QTest::newRow("ring text") << "fraRingtekst"
+                                   << ""
+                                   << "ZAN JA12345"
+                                   << "JA...12345"
+                                   << "ZAN JA12345"
+                                   << "ZAN JA12346" << true;
+        QTest::newRow("ring text without scheme") << "fraRingtekst"
+                                                  << ""
+                                                  << "JA12345"
+                                                  << ""
+                                                  << ""
+                                                  << "" << false;
+        QTest::newRow("written together") << "fraSammenskrevet"
+                                          << ""
+                                          << "ZANJA...12345"
+                                          << "JA...12345"
+                                          << "ZAN JA12345"
+                                          << "ZAN JA12346" << true;
+        QTest::newRow("stored row") << "fraLagret"
+                                    << "ZAN"
+                                    << "JA...12345"
+                                    << "JA...12345"
+                                    << "ZAN JA12345"
+                                    << "ZAN JA12346" << true;
+        QTest::newRow("no number") << "fraTastet"
+                                   << "ZAN"
+                                   << "JA"
+                                   << "........JA"
+                                   << "ZAN JA"
+                                   << "" << true;
+        QTest::newRow("too long") << "fraTastet"
+                                  << "ZAN"
+                                  << "JA123456789"
+                                  << "JA123456789"
+                                  << "ZAN JA123456789"
+                                  << "ZAN JA123456790" << false;
+        QTest::newRow("quote") << "fraTastet"
+                               << "ZAN"
+                               << "'; --" << QString() << QString() << QString() << false;
+        QTest::newRow("full-width digits")
+            << "fraTastet"
+            << "ZAN" << QString::fromUtf8("JA１２３") << QString() << QString() << QString() << false;
+        QTest::newRow("empty") << "fraTastet"
+                               << "ZAN"
+                               << "  "
+                               << ""
+                               << ""
+                               << "" << false;
+    }
+    void ringValue()
+    {
+        QFETCH(QString, kilde);
+        QFETCH(QString, ordning);
+        QFETCH(QString, inn);
+        QFETCH(QString, lagret);
+        QFETCH(QString, tekst);
+        QFETCH(QString, neste);
+        QFETCH(bool, gyldig);
+        const Ring r = kilde == QLatin1String("fraTastet")      ? Ring::fraTastet(ordning, inn)
+                       : kilde == QLatin1String("fraRingtekst") ? Ring::fraRingtekst(inn)
+                       : kilde == QLatin1String("fraLagret")    ? Ring::fraLagret(ordning, inn)
+                                                                : Ring::fraSammenskrevet(inn);
+        QCOMPARE(r.gyldig(), gyldig);
+        if (lagret.isNull())  // the stored form of an odd text is not asserted, only its refusal
+            return;
+        QCOMPARE(r.lagret(), lagret);
+        QCOMPARE(r.tekst(), tekst);
+        QCOMPARE(r.pluss(1).tekst(), neste);
+        if (!neste.isEmpty())
+            QCOMPARE(r.pluss(1).pluss(-1), r);
+    }
+
+    // The record kind of a row from its metal-ring code and condition.
+    void recordKind_data()
+    {
+        QTest::addColumn<QString>("metall");
+        QTest::addColumn<QString>("forhold");
+        QTest::addColumn<int>("art");
+        const int m = int(Postart::Merking), k = int(Postart::Kontroll), g = int(Postart::Gjenfunn);
+        QTest::newRow("ringing") << "0"
+                                 << "" << m;
+        QTest::newRow("ringing 3") << "3"
+                                   << "8" << m;
+        QTest::newRow("blank metal") << " "
+                                     << "" << m;
+        QTest::newRow("empty metal") << ""
+                                     << "8" << m;
+        QTest::newRow("control") << "4"
+                                 << "8" << k;
+        QTest::newRow("control blank in front") << " 5"
+                                                << "4" << k;
+        QTest::newRow("recovery") << "4"
+                                  << "3" << g;
+        QTest::newRow("recovery no condition") << "7"
+                                               << "" << g;
+    }
+    void recordKind()
+    {
+        QFETCH(QString, metall);
+        QFETCH(QString, forhold);
+        QFETCH(int, art);
+        QCOMPARE(int(PostartAv(metall, forhold)), art);
     }
 
     void runs_data()

@@ -154,8 +154,6 @@ private slots:
         QCOMPARE(Tekstverdi(QStringLiteral("ab")), 0.0);
         QVERIFY(ErMerking(QStringLiteral(" ")) && ErMerking(QString()) && ErMerking(QStringLiteral("3")));
         QVERIFY(!ErMerking(QStringLiteral("4")) && !ErMerking(QStringLiteral(" 5")));
-        // As text a blank sorts before "4" too, but " 5" does as well.
-        QVERIFY(ErMerkingSomTekst(QStringLiteral(" 5")) && !ErMerkingSomTekst(QStringLiteral("4")));
         QVERIFY(ErKontroll(QStringLiteral("8")) && !ErKontroll(QStringLiteral("3")));
     }
 
