@@ -11,18 +11,8 @@ namespace tj {
 
 namespace {
 
-bool alleSiffer(const QString &s)
-{
-    if (s.isEmpty())
-        return false;
-    for (QChar c : s)
-        if (!siffer(c))
-            return false;
-    return true;
-}
-
 // Two digits read as a number; -1 when the text is not two digits.
-int toSiffer(const QString &s) { return s.size() == 2 && alleSiffer(s) ? s.toInt() : -1; }
+int toSiffer(const QString &s) { return s.size() == 2 && baresiffer(s) ? s.toInt() : -1; }
 
 QString tall(float v)
 {
@@ -36,9 +26,11 @@ QString tall(float v)
 
 QChar Datoskilletegn()
 {
-    const QString kort = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+    // The default locale is the system's unless set otherwise. Only a mark parts the numbers: a
+    // blank (the C locale's form) would give "28 12 2026", a direction mark an invisible one.
+    const QString kort = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     for (QChar c : kort)
-        if (!c.isLetterOrNumber())
+        if (c.isPunct() || c.isSymbol())
             return c;
     return QLatin1Char('.');
 }
@@ -57,7 +49,7 @@ bool ErGyldigDato(const QString &dato, const QDate &idag, QChar skilletegn, QStr
     if (dato.size() != 10 || ny.size() != 10)
         return false;
     const QString dag = ny.left(2), maaned = ny.mid(3, 2), aar = ny.mid(6, 4);
-    if (!alleSiffer(dag) || !alleSiffer(maaned) || !alleSiffer(aar))
+    if (!baresiffer(dag) || !baresiffer(maaned) || !baresiffer(aar))
         return false;
     // QDate knows the Gregorian leap years and has no day 0 and no year 0.
     const QDate d(aar.toInt(), maaned.toInt(), dag.toInt());

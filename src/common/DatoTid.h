@@ -7,7 +7,8 @@
 
 namespace tj {
 
-// The separator of the system's short date form ("." when it has none).
+// The separator of the default locale's short date form: its first punctuation mark or symbol,
+// "." when it has none (blanks do not count).
 QChar Datoskilletegn();
 
 // True when the text, rebuilt as characters 1-2, the separator, 4-5, the separator and 7-10, is a

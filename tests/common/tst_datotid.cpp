@@ -4,6 +4,8 @@
 #include "common/DatoTid.h"
 #include "common/Globals.h"
 
+#include <QLocale>
+#include <QScopeGuard>
 #include <cmath>
 
 using namespace tj;
@@ -90,6 +92,37 @@ private slots:
         QVERIFY(ErGyldigDato(today.toString(QStringLiteral("dd.MM.yyyy")), &out));
         QCOMPARE(out, today.toString(QStringLiteral("dd.MM.yyyy")).replace(QLatin1Char('.'), sep));
         QVERIFY(!ErGyldigDato(today.addDays(1).toString(QStringLiteral("dd.MM.yyyy"))));
+    }
+
+    // The separator follows the date form of the locale; a form parted by blanks alone (C) gets ".".
+    void separatorOfTheLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("separator");
+        QTest::newRow("C") << "C"
+                           << ".";
+        QTest::newRow("nb_NO") << "nb_NO"
+                               << ".";
+        QTest::newRow("en_US") << "en_US"
+                               << "/";
+        QTest::newRow("blanks after the points") << "sk_SK"
+                                                 << ".";
+        QTest::newRow("direction marks passed over") << "ar_EG"
+                                                     << "/";
+    }
+    void separatorOfTheLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, separator);
+        const QLocale before;
+        const auto back = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale(locale));
+        QCOMPARE(Datoskilletegn(), separator.at(0));
+        const QDate today = QDate::currentDate();
+        const QString typed = today.toString(QStringLiteral("dd MM yyyy"));
+        QString out;
+        QVERIFY(ErGyldigDato(typed, &out));
+        QCOMPARE(out, today.toString(QStringLiteral("dd%1MM%1yyyy").arg(separator)));
     }
 
     void validTime_data()

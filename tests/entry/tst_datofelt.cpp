@@ -1,9 +1,15 @@
+#include <QWidget>
+
+#include "Merkedatatest.h"
 #include "TestMain.h"
 
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
 #include "entry/Registrering.h"
 
+#include <QApplication>
+#include <QLocale>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace tj;
@@ -217,6 +223,30 @@ private slots:
         for (const Forvalg &f : MistetRingForvalg(art))
             l << f.liste + (f.siste ? QStringLiteral(" 1") : QStringLiteral(" 0"));
         QCOMPARE(l.join(QLatin1Char(',')), forvalg);
+    }
+
+    // A system whose date form is parted by blanks (C) gets "." in the form, written and read.
+    void entryFormWritesDatesWithAPointUnderC()
+    {
+        TJ_REQUIRE_BACKEND();
+        const QLocale before;
+        const auto back = qScopeGuard([&] { QLocale::setDefault(before); });
+        QLocale::setDefault(QLocale::c());
+        tj::test::Oppsett o;
+        tj::test::Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        const QDate i = QDate::currentDate();
+        QCOMPARE(w->Text1->text(), i.toString(QStringLiteral("dd.MM.yyyy")));
+        tj::test::nymerking(*w);
+        QApplication::setActiveWindow(w.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        QCOMPARE(w->Text1->text(), i.toString(QStringLiteral("dd.MM.yyyy")));
+        // A day typed alone is completed from the date the field held.
+        w->Text1->setFocus();
+        w->Text1->setText(QStringLiteral("01"));
+        w->Text2->setFocus();
+        QCOMPARE(w->Text1->text(), QStringLiteral("01.") + i.toString(QStringLiteral("MM.yyyy")));
+        QCOMPARE(d.pending(), 0);
     }
 };
 
