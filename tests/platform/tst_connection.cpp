@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "Skrivelaas.h"
 #include "TestMain.h"
 
 #include "app/ProgramFolder.h"
@@ -91,6 +92,51 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, db::Strom(cnRingdata, sql, {value, 1}));
         QVERIFY_THROWS_EXCEPTION(DbError, db::Strom(cnRingdata, sql, {value, 1, 2, 3}));
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 2);
+    }
+
+    void textsLoseTheirNuls()
+    {
+        // The server cannot hold a NUL, and its driver ends the statement at one: every way a
+        // value is bound stores the text without them, on both backends alike.
+        const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b") + QChar(0);
+        QCOMPARE(cnRingdata.Execute(QStringLiteral("Insert into tst_t (a, b) values (?, ?)"), {3, nul}), 1);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 3")).toString(), QStringLiteral("ab"));
+        // A value in a read (on the server written into the statement's text).
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select a from tst_t where b = ?"), {nul}).toInt(), 3);
+        {
+            db::Recordset rs(cnRingdata, QStringLiteral("Select a, b from tst_t where a = 3"));
+            rs.setValue(QStringLiteral("b"), QString(QChar(0)) + QStringLiteral("c"));
+            rs.Update();
+            rs.AddNew();
+            rs.setValue(QStringLiteral("a"), 4);
+            rs.setValue(QStringLiteral("b"), nul);
+            rs.Update();
+        }
+        cnRingdata.LoadRows(QStringLiteral("tst_t"), {QStringLiteral("a"), QStringLiteral("b")}, {{5, nul}});
+        QStringList lagret;
+        for (db::Strom s(cnRingdata, QStringLiteral("Select b from tst_t where a >= 3 order by a")); s.next();)
+            lagret << s.text(0);
+        QCOMPARE(lagret, (QStringList{"c", "ab", "ab"}));
+    }
+
+    void transactionWaitsForAnotherClientsLock()
+    {
+        // Another client writes a row and holds its lock for a second: a transaction that reads
+        // before it writes waits for it and goes through.
+        test::Skrivelaas laas(cnRingdata, QStringLiteral("tst_t"),
+                              QStringLiteral("Insert into tst_t (a, b) values (3, 'annen')"), 1000);
+        {
+            db::Transaction t(cnRingdata);
+            const int n = cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt();
+            cnRingdata.Execute(QStringLiteral("Insert into tst_t (a, b) values (?, ?)"),
+                               {10 + n, QStringLiteral("min")});
+            t.commit();
+        }
+        QCOMPARE(laas.feil(), QString());
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        // SQLite takes the lock before the read, so the read comes after the other client's row.
+        if (!cnRingdata.isServer())
+            QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select a from tst_t where b = 'min'")).toInt(), 13);
     }
 
     void loadRowsKeepsValuesAndOrder()

@@ -131,6 +131,18 @@ bool returnsRows(const QString &sql)
            word.compare(QLatin1String("values"), Qt::CaseInsensitive) == 0;
 }
 
+// A value as it is bound. The server takes no NUL in a text (its driver writes the value into
+// the statement, where a NUL ends it), so a text loses its NULs on both backends alike.
+QVariant bindbar(const QVariant &v)
+{
+    if (v.metaType() != QMetaType::fromType<QString>())
+        return v;
+    const QString &t = *static_cast<const QString *>(v.constData());
+    if (!t.contains(QChar(0)))
+        return v;
+    return QString(t).remove(QChar(0));
+}
+
 // The text with each "?" outside quotes replaced by its value as the driver writes a literal.
 QString withValues(const QString &sql, const QVariantList &params, const QSqlDriver *driver)
 {
@@ -147,7 +159,7 @@ QString withValues(const QString &sql, const QVariantList &params, const QSqlDri
         } else if (c == QLatin1Char('?')) {
             if (next >= params.size())
                 throw DbError(3421, QStringLiteral("Antall verdier passer ikke til setningen."));
-            const QVariant &v = params.at(next++);
+            const QVariant v = bindbar(params.at(next++));
             QSqlField f(QString(), v.metaType());
             if (!v.isNull())
                 f.setValue(v);
@@ -374,7 +386,7 @@ QSqlQuery Connection::prepared(const QString &sql, const std::shared_ptr<Stateme
 void Connection::execute(QSqlQuery &q, const QVariantList &params) const
 {
     for (int i = 0; i < params.size(); ++i)
-        q.bindValue(i, params.at(i));
+        q.bindValue(i, bindbar(params.at(i)));
     if (!q.exec()) {
         const QSqlError e = q.lastError();
         throw DbError(errorNumber(e), errorText(e));
@@ -406,7 +418,7 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
             ok = q.prepare(sql);
             if (ok) {
                 for (int i = 0; i < params.size(); ++i)
-                    q.bindValue(i, params.at(i));
+                    q.bindValue(i, bindbar(params.at(i)));
                 ok = q.exec();
             }
         }
@@ -490,7 +502,7 @@ void appendCopyValue(QByteArray &out, const QVariant &v)
         out += "\\N";
         return;
     }
-    for (const char c : v.toString().toUtf8()) {
+    for (const char c : bindbar(v).toString().toUtf8()) {
         switch (c) {
         case '\\': out += "\\\\"; break;
         case '\t': out += "\\t"; break;
@@ -635,21 +647,19 @@ void Connection::setInTransaction(bool inside) const
 
 void Connection::BeginTrans() const
 {
-    if (!database().transaction())
+    if (m_backend == Backend::SQLite) {
+        // Every transaction here writes. SQLite waits out another connection's write lock (the
+        // busy timeout) only when taking it at the start; a transaction that has read first is
+        // refused at once when its first write meets the lock. Qt's driver knows no immediate
+        // transaction; its commit and rollback are plain statements.
+        run(QStringLiteral("BEGIN IMMEDIATE"), {});
+    } else if (!database().transaction()) {
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
+    }
     setInTransaction(true);
 }
 
-void Connection::BeginWriteTrans() const
-{
-    if (m_backend != Backend::SQLite) {
-        BeginTrans();
-        return;
-    }
-    // Qt's driver knows no immediate transaction; its commit and rollback are plain statements.
-    run(QStringLiteral("BEGIN IMMEDIATE"), {});
-    setInTransaction(true);
-}
+void Connection::BeginWriteTrans() const { BeginTrans(); }
 
 void Connection::CommitTrans() const
 {

@@ -80,10 +80,11 @@ public:
     bool TableExists(const QString &table) const;
     bool ColumnExists(const QString &table, const QString &column) const;
 
+    // On SQLite takes the write lock at once (BEGIN IMMEDIATE), waiting up to the busy timeout
+    // (5 s) for another connection's, so a read and the write it leads to cannot interleave with
+    // another connection's and a save under a passing lock waits rather than fails.
     void BeginTrans() const;
-    // Takes the write lock at once (SQLite BEGIN IMMEDIATE), so a read and the write it leads to
-    // cannot interleave with another connection's; the server begins as BeginTrans does.
-    void BeginWriteTrans() const;
+    void BeginWriteTrans() const;  // the same; kept for the callers that name the lock
     void CommitTrans() const;
     void RollbackTrans() const;
 
@@ -142,7 +143,7 @@ private:
 // Rolls back unless committed: multi-row jobs are all or nothing.
 class Transaction {
 public:
-    enum Lock { Deferred, Immediate };  // Immediate: BeginWriteTrans
+    enum Lock { Deferred, Immediate };  // both take the write lock at the start (BeginTrans)
     explicit Transaction(const Connection &cn, Lock lock = Deferred);
     ~Transaction();
     void commit();
