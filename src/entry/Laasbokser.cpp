@@ -2,6 +2,8 @@
 
 #include "common/Globals.h"
 
+#include <utility>
+
 namespace tj {
 
 namespace {
@@ -20,7 +22,10 @@ QString Laastekst(const QList<Laas> &laste)
     for (QChar b : Lagrede)
         for (const Laas &l : laste)
             if (l.bokstav == b) {
-                tekst += b + l.verdi + QLatin1Char(';');
+                tekst +=
+                    b +
+                    (ErTekstlaas(b) ? QString(l.verdi).replace(QStringLiteral(";"), QStringLiteral(";;")) : l.verdi) +
+                    QLatin1Char(';');
                 break;
             }
     return tekst;
@@ -29,16 +34,25 @@ QString Laastekst(const QList<Laas> &laste)
 QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall)
 {
     QList<Laas> laste;
-    qsizetype start = 0;
+    QString item;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
-        if (tekst.at(i) != QLatin1Char(';'))
+        const QChar c = tekst.at(i);
+        if (c != QLatin1Char(';')) {
+            item += c;
             continue;
-        const QString item = tekst.mid(start, i - start);
-        start = i + 1;
-        if (item.isEmpty() || !LagresLaas(item.at(0)))
+        }
+        // In a caption ";;" is a ";" of the caption. Older texts wrote a caption's ";" as it
+        // stood; they read as they did unless a caption ended in one.
+        if (!item.isEmpty() && ErTekstlaas(item.at(0)) && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char(';')) {
+            item += c;
+            ++i;
             continue;
-        const QChar b = item.at(0);
-        const QString verdi = item.mid(1);
+        }
+        const QString ferdig = std::exchange(item, QString());
+        if (ferdig.isEmpty() || !LagresLaas(ferdig.at(0)))
+            continue;
+        const QChar b = ferdig.at(0);
+        const QString verdi = ferdig.mid(1);
         if (!ErTekstlaas(b)) {
             bool ok = true;
             const int n = verdi.isEmpty() ? 0 : verdi.toInt(&ok);

@@ -24,13 +24,14 @@ struct Laas {
 };
 
 // The stored text of the locked rows, in the order A … N, Q, S, T; rows not stored are left out.
+// A ";" of a caption is written ";;".
 QString Laastekst(const QList<Laas> &laste);
 
 // The locks to apply from a stored text, in its order: empty items and the tail after the last
 // ";" are passed over, as are letters not stored (lower case too), and a list position that is
 // not an entry of its list (`antall` gives the number of entries of a letter's list). A list
-// position is a decimal number, empty reading as 0. A later item of the same letter wins, so it
-// comes later in the result.
+// position is a decimal number, empty reading as 0. In a caption ";;" reads as one ";". A later item of the same letter
+// wins, so it comes later in the result.
 QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall);
 
 // The stored text of the profile's first row ("" for none or null), and its rewrite.

@@ -68,6 +68,12 @@ private slots:
                                   << QStringLiteral("A%1 Q%2").arg(Meis, Lokalitetslinje(tj::test::Lista));
         QTest::newRow("empty") << ""
                                << "";
+        QTest::newRow("caption with a semicolon") << "QSand;;vik;S1;"
+                                                  << "QSand;vik S1";
+        QTest::newRow("caption ending in a semicolon") << "ALista;;;B2;"
+                                                       << "ALista; B2";
+        QTest::newRow("older text with a semicolon in a caption") << "QSand;vik;S1;"
+                                                                  << "QSand S1";
     }
     void lockTextReadsItsItems()
     {
@@ -93,6 +99,11 @@ private slots:
         const QString tekst = Laastekst(alle);
         QCOMPARE(tekst, QStringLiteral("A0;B1;C2;D3;E4;F5;G6;H7;I8;J9;K10;L11;M12;N13;Q16;S18;T19;"));
         QCOMPARE(somTekst(LesLaastekst(tekst, [](QChar) { return 20; })).count(QLatin1Char(' ')), 16);
+        // A caption comes back whole, whatever ";" it holds.
+        const QList<Laas> tekster{{QLatin1Char('A'), QStringLiteral(";Meis;")},
+                                  {QLatin1Char('C'), "2"},
+                                  {QLatin1Char('Q'), QStringLiteral("Sand;vik;;fyr")}};
+        QCOMPARE(somTekst(LesLaastekst(Laastekst(tekster), [](QChar) { return 5; })), somTekst(tekster));
     }
 
     // A template line: the name, " {", twenty values each with ";", "}".
