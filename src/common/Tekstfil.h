@@ -6,6 +6,8 @@
 
 namespace tj {
 
+// Windows-1252 bytes; a character it lacks becomes the nearest letters it holds ("Ł" "L", "Ő" "O"),
+// else "?".
 QByteArray tilAnsi(const QString &tekst);
 // Decodes a file's bytes: UTF-8 when they are valid UTF-8 (or carry its byte-order mark), else Windows-1252.
 QString fraFilbytes(const QByteArray &bytes);
