@@ -18,6 +18,16 @@ QString storeBokstaver(QString tekst)
     return tekst;
 }
 
+// The typed text as plain text inside a like pattern whose escape is a backslash: "%" and "_"
+// are no wildcards, and a backslash is one on both backends.
+QString somTekst(QString tekst)
+{
+    tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    tekst.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    tekst.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return tekst;
+}
+
 QStringList institusjonslinjer(const QString &sql, const QVariantList &verdier)
 {
     QStringList linjer;
@@ -92,9 +102,10 @@ QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse)
     const QString kolonne = felt == Lisensfelt::Navn ? QStringLiteral("LicenseText") : QStringLiteral("LicenseCode");
     db::Recordset rs(
         cnBasisdata,
-        QStringLiteral("Select * from license where ucase(%1) like ? order by ucase(LicenseText), LicenseCode")
+        QStringLiteral(
+            "Select * from license where ucase(%1) like ? escape '\\' order by ucase(LicenseText), LicenseCode")
             .arg(kolonne),
-        {storeBokstaver(begynnelse) + QLatin1Char('%')});
+        {somTekst(storeBokstaver(begynnelse)) + QLatin1Char('%')});
     QStringList linjer;
     for (; !rs.eof(); rs.MoveNext())
         linjer << rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") +

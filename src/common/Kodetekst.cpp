@@ -159,8 +159,10 @@ bool ErRingmerker(const QString &tekst)
     return true;
 }
 
-QString RingMetall(const QString &institusjon, const QString &ring)
+QString RingMetall(const QString &institusjon, const QString &tekst)
 {
+    // The stock and the metal table hold the series in capitals.
+    const QString ring = tekst.toUpper();
     if (institusjon == QLatin1String("ZAC"))
         return QStringLiteral("Aluminium");
     if (institusjon == QLatin1String("ZAB"))

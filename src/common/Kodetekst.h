@@ -33,7 +33,8 @@ QString LisensTekst(const QString &lisenskode);
 // "FS" or "OS" from the third character on; letter case counts).
 bool ErRingmerker(const QString &tekst);
 
-// "Stål", "Aluminium", "Ukjent" or "" for an institution code and a ring without filler dots.
+// "Stål", "Aluminium", "Ukjent" or "" for an institution code and a ring without filler dots (its
+// series in any letter case).
 QString RingMetall(const QString &institusjon, const QString &ring);
 
 // The value of the variable whose code stands in brackets in the label, read from a biometric

@@ -27,7 +27,13 @@ private slots:
                                    {"0999", "Ola Nordmann"},
                                    {"2001", "Straße Weiß"},
                                    {"2002", "Øyvind Ås"},
-                                   {"10RG", "Lista ringmerkergruppe"}});
+                                   {"10RG", "Lista ringmerkergruppe"},
+                                   {"3001", "50% Lista"},
+                                   {"3002", "50 Lista"},
+                                   {"3003", "A_B"},
+                                   {"3004", "AxB"},
+                                   {"3005", "C\\D"},
+                                   {"3006", "C\\\\D"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
             {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"}, {"SFH", "Helsinki", "Finland"},
@@ -58,6 +64,12 @@ private slots:
         QTest::newRow("Norwegian letters in small")
             << false << QStringLiteral("øyvind å") << QStringList{"Øyvind Ås [2002]"};
         QTest::newRow("code from its start only") << true << QStringLiteral("99") << QStringList{};
+        // The typed text is no pattern, and a backslash is one on both backends.
+        QTest::newRow("percent is a percent") << false << QStringLiteral("50%") << QStringList{"50% Lista [3001]"};
+        QTest::newRow("underscore is an underscore") << false << QStringLiteral("a_") << QStringList{"A_B [3003]"};
+        QTest::newRow("backslash") << false << QStringLiteral("c\\d") << QStringList{"C\\D [3005]"};
+        QTest::newRow("two backslashes") << false << QStringLiteral("c\\\\") << QStringList{"C\\\\D [3006]"};
+        QTest::newRow("code with a wildcard") << true << QStringLiteral("_0") << QStringList{};
     }
     void licences()
     {
