@@ -154,29 +154,31 @@ Kolonner skjemakolonner(const Registrering &r)
             {QStringLiteral("NOGroup"), r.gruppe},
             {QStringLiteral("NOLicense"), r.ringmerker},
             {QStringLiteral("NORingerFinder"), r.ringmerkerNavn},
-            {QStringLiteral("NOColorRing"), r.fargekode}};
+            {QStringLiteral("NOColorRing"), r.fargekode.isNull() ? QStringLiteral("") : r.fargekode}};
 }
 
 // The fixed columns of a new row: the centre's conclusions empty, figures not yet computed, not
 // reported, its key and its replacement ring ("" for none).
 Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &sisteRing)
 {
+    // "", not a null QString: Qt binds that as null.
+    const QString tom = QStringLiteral("");
     return {{QStringLiteral("EUVerification"), QStringLiteral("0")},
-            {QStringLiteral("EUSpeciesC"), QString()},
-            {QStringLiteral("EUSexC"), QString()},
-            {QStringLiteral("EUAgeC"), QString()},
+            {QStringLiteral("EUSpeciesC"), tom},
+            {QStringLiteral("EUSexC"), tom},
+            {QStringLiteral("EUAgeC"), tom},
             {QStringLiteral("EUEURINGcodeIdent"), QStringLiteral("4")},
             {QStringLiteral("EUDistance"), QStringLiteral("-1")},
             {QStringLiteral("EUDirection"), QStringLiteral("-1")},
             {QStringLiteral("EUElapsedTime"), QStringLiteral("-1")},
             {QStringLiteral("NOInDate"), idag.toString(Qt::ISODate)},
             {QStringLiteral("NOReported"), QStringLiteral("X")},
-            {QStringLiteral("NORCircum"), QString()},
-            {QStringLiteral("NoreXRingnr"), QString()},
-            {QStringLiteral("NOReference"), QString()},
+            {QStringLiteral("NORCircum"), tom},
+            {QStringLiteral("NoreXRingnr"), tom},
+            {QStringLiteral("NOReference"), tom},
             {QStringLiteral("NOCatchingsite"), QStringLiteral("-")},
             {QStringLiteral("NOID"), noid},
-            {QStringLiteral("NOLastRingnumber"), sisteRing}};
+            {QStringLiteral("NOLastRingnumber"), sisteRing.isNull() ? tom : sisteRing}};
 }
 
 // The status of an edited row: a reported change goes to the centre only if the user says so.
@@ -303,7 +305,11 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
                       T(QStringLiteral("dag(er)] etter merking. Avstand og retning fra merkeplassen var "
                                        "henholdsvis")) +
                       QLatin1Char(' ') + f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og")) +
-                      QLatin1Char(' ') + f.retning + QLatin1Char(' ') + T(QStringLiteral("grader"));
+                      QLatin1Char(' ') +
+                      // "-1" is stored where no direction could be computed (the same place).
+                      (f.retning.trimmed() == QLatin1String("-1")
+                           ? T(QStringLiteral("ukjent retning"))
+                           : f.retning + QLatin1Char(' ') + T(QStringLiteral("grader")));
         }
     }
     return id;

@@ -3,6 +3,7 @@
 #include "../rings/Ringtest.h"
 #include "Fixture.h"
 #include "Registreringstest.h"
+#include "Skrivelaas.h"
 #include "TestMain.h"
 
 #include "common/Feilliste.h"
@@ -157,6 +158,58 @@ private slots:
         QCOMPARE(felt(k.id, QStringLiteral("NOReported")), QStringLiteral("X"));
         QVERIFY(loggen().contains(QStringLiteral("Ny kontroll innlagt (ZAN 7654321, ")));
         QCOMPARE(rsMerkedata.RecordCount(), 2);
+    }
+
+    void newRowHoldsEmptyTextsNotNulls()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        // A ringing without a colour mark, and a control of it: both new rows.
+        const Lagringsresultat m = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        QVERIFY(m.skrevet);
+        d.answer(msg::vbOK);
+        const Lagringsresultat k =
+            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
+        QVERIFY(k.skrevet);
+        for (const char *kolonne : {"EUSpeciesC", "EUSexC", "EUAgeC", "NORCircum", "NoreXRingnr", "NOReference",
+                                    "NOLastRingnumber", "NOColorRing"})
+            QVERIFY2(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where %1 is null").arg(kolonne))
+                             .toInt() == 0,
+                     kolonne);
+    }
+
+    void controlAtTheRingingSiteHasNoDirection()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        d.answer(msg::vbOK);
+        const Lagringsresultat k =
+            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Lista), lagring(Lagringsart::NyKontroll));
+        QVERIFY(k.skrevet);
+        QCOMPARE(felt(k.id, QStringLiteral("EUDirection")), QStringLiteral("-1"));
+        QCOMPARE(d.shown.size(), 1);
+        const QString melding = d.shown.first().text;
+        QVERIFY2(melding.endsWith(QStringLiteral("henholdsvis     0 kilometer og ukjent retning")),
+                 qPrintable(melding));
+    }
+
+    void saveWaitsForAnotherClientsLock()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321")});
+        Dialogs d;  // the standard error message would fail the test
+        // Another program writes to the records and holds the lock for a second.
+        tj::test::Skrivelaas laas(cnRingdata, QStringLiteral("RingingData"),
+                                  QStringLiteral("Update RingingData set Free = Free where ID = -1"), 1000);
+        const Lagringsresultat res = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        QCOMPARE(laas.feil(), QString());
+        QVERIFY(res.skrevet);
+        QCOMPARE(felt(res.id, QStringLiteral("EUIdentnum")), QStringLiteral("...7654321"));
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
     }
 
     void ringingSavedAfterItsEncountersUpdatesThem()
