@@ -4,6 +4,10 @@
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+
 using namespace tj;
 
 class TestKodetekst : public QObject {
@@ -461,6 +465,12 @@ private slots:
         QTest::newRow("digit series") << "ZAN"
                                       << "1234567"
                                       << "Stål";
+        QTest::newRow("series in small letters") << "ZAN"
+                                                 << "ja12345"
+                                                 << "Stål";
+        QTest::newRow("ZAB small second letter") << "ZAB"
+                                                 << "xa123"
+                                                 << "Stål";
         QTest::newRow("typed with blanks") << "ZAN"
                                            << " JA12345 "
                                            << "Stål";
@@ -503,6 +513,26 @@ private slots:
                                 {QStringLiteral("ZAN"), QStringLiteral("1"), 1000000, 1999999, QStringLiteral("S")});
         }
         QCOMPARE(RingMetall(institution, ring), metal);
+    }
+
+    // The reference rows once held "Nord-Tr0ndelag": no letter of their texts is a zero.
+    void referenceRowsHoldNoZeroForALetter()
+    {
+        openFolder();
+        QCOMPARE(cnBasisdata.Scalar(QStringLiteral("Select Place from place where CodePlace = 'NO28'")).toString(),
+                 QStringLiteral("Nord-Trøndelag"));
+        static const QRegularExpression null(QStringLiteral("[[:alpha:]]0[[:lower:]]|\\b0[[:lower:]]{2}"));
+        for (QDirIterator it(QStringLiteral(TJ_SOURCE_DIR "/data/rows"), {QStringLiteral("*.tsv")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
+            QFile f(it.next());
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QStringList linjer = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i < linjer.size(); ++i)
+                QVERIFY2(!null.match(linjer.at(i)).hasMatch(),
+                         qPrintable(it.fileName() + QLatin1Char(':') + QString::number(i + 1) + QStringLiteral(": ") +
+                                    linjer.at(i)));
+        }
     }
 
     void largeData()
