@@ -18,16 +18,6 @@ QString storeBokstaver(QString tekst)
     return tekst;
 }
 
-// The typed text as plain text inside a like pattern whose escape is a backslash: "%" and "_"
-// are no wildcards, and a backslash is one on both backends.
-QString somTekst(QString tekst)
-{
-    tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    tekst.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    tekst.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return tekst;
-}
-
 QStringList institusjonslinjer(const QString &sql, const QVariantList &verdier)
 {
     QStringList linjer;
@@ -105,7 +95,7 @@ QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse)
         QStringLiteral(
             "Select * from license where ucase(%1) like ? escape '\\' order by ucase(LicenseText), LicenseCode")
             .arg(kolonne),
-        {somTekst(storeBokstaver(begynnelse)) + QLatin1Char('%')});
+        {db::LikeTekst(storeBokstaver(begynnelse)) + QLatin1Char('%')});
     QStringList linjer;
     for (; !rs.eof(); rs.MoveNext())
         linjer << rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") +
@@ -130,9 +120,10 @@ QStringList InstitusjonerILand(const QString &land)
 QStringList FinnInstitusjoner(const QString &del)
 {
     // Without regard to case on both backends, as the embedded files compared.
-    const QString m = QLatin1Char('%') + del + QLatin1Char('%');
-    return institusjonslinjer(QStringLiteral("Select * from scheme where ucase(SchemeID) like ucase(?) or "
-                                             "ucase(schemena) like ucase(?) or ucase(schemeco) like ucase(?)"),
+    const QString m = QLatin1Char('%') + db::LikeTekst(del) + QLatin1Char('%');
+    return institusjonslinjer(QStringLiteral("Select * from scheme where ucase(SchemeID) like ucase(?) escape '\\' or "
+                                             "ucase(schemena) like ucase(?) escape '\\' or "
+                                             "ucase(schemeco) like ucase(?) escape '\\'"),
                               {m, m, m});
 }
 

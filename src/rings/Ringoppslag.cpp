@@ -21,15 +21,6 @@ namespace {
 
 const QString Rekkefolge = QStringLiteral(" order by EuScheme, EuIdentnum, format(EUDate, 'YYYYMMDD')");
 
-// A typed text inside a LIKE pattern stands for itself.
-QString somTekst(QString tekst)
-{
-    tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
-    tekst.replace(QLatin1Char('%'), QStringLiteral("\\%"));
-    tekst.replace(QLatin1Char('_'), QStringLiteral("\\_"));
-    return tekst;
-}
-
 // The numeric value of a text as Val reads it: blanks left out, then a leading decimal number.
 double verdi(QString tekst)
 {
@@ -141,7 +132,7 @@ db::Recordset ArkivSok(const QString &inst, const QString &tekst)
                     "where (EUScheme like ? and instr(3, EUIdentNum, ?, 1) > 0 and "
                     "\"left\"(EUIdentNum, 1) = '.') or (EUScheme like ? and EUidentnum like ? escape '\\')") +
                 Rekkefolge,
-            {scheme, QLatin1Char('.') + t, scheme, somTekst(t) + QLatin1Char('%')});
+            {scheme, QLatin1Char('.') + t, scheme, db::LikeTekst(t) + QLatin1Char('%')});
     const QString serie = SerieFraRingnummer(t);
     if (baresiffer(serie))
         return db::Recordset(cnRingdata,

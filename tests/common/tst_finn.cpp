@@ -90,6 +90,9 @@ private slots:
                  QStringList({"IAB - Bologna - Italy", "SVS - Stockholm - Sweden"}));
         QCOMPARE(FinnInstitusjoner(QStringLiteral("ROMA")), QStringList({"ITA - roma - Italy"}));
         QCOMPARE(FinnInstitusjoner(QStringLiteral("zz")), QStringList());
+        // The typed text is no pattern here either.
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("%")), QStringList());
+        QCOMPARE(FinnInstitusjoner(QStringLiteral("s_o")), QStringList());
     }
 
     // The sender list leaves out a code of blanks; the ringer list shows it (its length counts).

@@ -747,4 +747,12 @@ void Transaction::commit()
     m_done = true;
 }
 
+QString LikeTekst(QString tekst)
+{
+    tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    tekst.replace(QLatin1Char('%'), QStringLiteral("\\%"));
+    tekst.replace(QLatin1Char('_'), QStringLiteral("\\_"));
+    return tekst;
+}
+
 }  // namespace tj::db

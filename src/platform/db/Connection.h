@@ -158,4 +158,8 @@ private:
 // Text value of a field: a null gives "".
 inline QString Tekst(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 
+// A typed text inside a like pattern stands for itself: "%", "_" and the backslash are escaped
+// for a pattern followed by escape '\', the same on both backends.
+QString LikeTekst(QString tekst);
+
 }  // namespace tj::db
