@@ -4,10 +4,10 @@
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
-#include "app/Rapportering.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_VelgAvsender.h"
+#include "exchange/Rapportering.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +78,8 @@ struct Oppsett {
 
     QString rapportfil() const
     {
-        const QStringList filer = QDir(app::Rapportmappe()).entryList(QDir::Files);
-        return filer.size() == 1 ? QDir(app::Rapportmappe()).filePath(filer.first()) : QString();
+        const QStringList filer = QDir(Rapportmappe()).entryList(QDir::Files);
+        return filer.size() == 1 ? QDir(Rapportmappe()).filePath(filer.first()) : QString();
     }
 };
 
@@ -213,7 +213,7 @@ private slots:
     void failedWritingSendsNothing()
     {
         Oppsett o;
-        tj::test::skrivFil(app::Rapportmappe(), {});  // a file where the folder should be
+        tj::test::skrivFil(Rapportmappe(), {});  // a file where the folder should be
         Dialogs d;
         d.expect(kSporsmal, msg::vbYes);
         d.answer(msg::vbOK);

@@ -2,8 +2,10 @@
 #include "TestMain.h"
 
 #include "Servere.h"
+#include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "exchange/Rapportering.h"
 #include "exchange/Sensitiv.h"
 #include "exchange/TBE.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +33,9 @@ QVariantMap fullRad()
     m.insert(QStringLiteral("NOInDate"), QStringLiteral("2013-01-02"));
     return m;
 }
+
+// The questions answered as a window answers them: by its message boxes.
+const TBESpor kDialoger{[](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); }, {}};
 
 db::Recordset alle() { return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData order by ID")); }
 
@@ -187,7 +192,9 @@ private slots:
                      svar);
             db::Recordset rs = alle();
             QList<QVariant> id;
-            QVERIFY(SkrivTBEFil(rs, path, -1, &id));
+            const TBEJobbresultat r = SkrivTBEFil(rs, path, -1, kDialoger);
+            QCOMPARE(r.utfall, svar == msg::vbOK ? Jobbutfall::skrevet : Jobbutfall::avbrutt);
+            id = r.skrevet;
             QCOMPARE(Avbrutt, int16_t(svar == msg::vbOK ? 0 : -1));
             QCOMPARE(d.shown.size(), 1);
             QCOMPARE(id, (QList<QVariant>{a, b}));
@@ -241,7 +248,9 @@ private slots:
             d.expect(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som ") + path +
                      QLatin1Char('.'));
         db::Recordset rs = alle();
-        QVERIFY(SkrivTBEFil(rs, path, 0));
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, 0, kDialoger);
+        QCOMPARE(r.utfall, Jobbutfall::skrevet);
+        QCOMPARE(r.merket, sendt);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(Avbrutt, int16_t(0));
         QCOMPARE(lesFil(path).count("\r\n"), 2);
@@ -299,7 +308,7 @@ private slots:
                                     "Alternativet er at alt skrives ut med eksakte minutter og sekunder."),
                      svar);
         db::Recordset rs = alle();
-        QVERIFY(SkrivTBEFil(rs, path, -1));
+        QCOMPARE(SkrivTBEFil(rs, path, -1, kDialoger).utfall, Jobbutfall::skrevet);
         QCOMPARE(d.shown.size(), svar ? 1 : 0);  // nothing after the writing in the centre
         QStringList skrevet;
         for (const QByteArray &l : lesFil(path).split('\n'))
@@ -320,7 +329,10 @@ private slots:
         Dialogs d;
         d.answer(msg::vbOK);
         db::Recordset rs = alle();
-        QVERIFY(!SkrivTBEFil(rs, path, 0));
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, 0, kDialoger);
+        QCOMPARE(r.utfall, Jobbutfall::feil);
+        QVERIFY(d.shown.isEmpty());  // the job shows nothing: its caller's guard does
+        VisStandardFeil({}, r.feilnummer, r.feil, 0);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown[0].text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
         QVERIFY(!QFile::exists(path));
