@@ -495,6 +495,31 @@ private slots:
         QCOMPARE(kolonne(QStringLiteral("NOColorRing")), deler > 49 ? QStringLiteral(":LA=R") : QString());
         QCOMPARE(kolonne(QStringLiteral("NOCatchingsite")), QString());
         QCOMPARE(kolonne(QStringLiteral("NOPlace")), QStringLiteral("Tjeldøya"));
+        // The values a short line lacks are stored as empty texts, as on the server.
+        QCOMPARE(cnRingdata
+                     .Scalar(QStringLiteral("Select count(*) from RingingData where NOID is null or NOLastRingnumber "
+                                            "is null or NOColorRing is null"))
+                     .toInt(),
+                 0);
+    }
+
+    // A NUL character has no place in a TBE line: that line is refused with its number, the others go on.
+    void nulCharacterRefusesItsLine()
+    {
+        Vindusoppsett o;
+        const QString nul =
+            linje(ring("JA...00001", {{35, QStringLiteral("Tjeld") + QChar(u'\0') + QStringLiteral("øya")}}));
+        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00002")), nul});
+        const TBEResultat r = importer({f});
+        QCOMPARE(r.merkinger, 1);
+        QCOMPARE(antallRader(), 1);
+        QCOMPARE(kolonne(QStringLiteral("EUIdentnum")), QStringLiteral("JA...00002"));
+        QCOMPARE(r.avvist.size(), 1);
+        QVERIFY2(r.avvist[0].startsWith(QStringLiteral("Linje 2 i fila ") + f +
+                                        QStringLiteral(" har et NUL-tegn og er ikke importert:")),
+                 qPrintable(r.avvist[0]));
+        QVERIFY(r.avvist[0].contains(QStringLiteral("Tjeld<NUL>øya")));
+        QVERIFY(loggtekst().contains(QStringLiteral("har et NUL-tegn og er ikke importert:")));
     }
 
     // A value is data, never SQL: apostrophes and statement text are stored as they stand.
