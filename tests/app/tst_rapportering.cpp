@@ -136,6 +136,12 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}_1001\\.TBE$")).match(navn).hasMatch(), qPrintable(navn));
         QVERIFY(d.shown.at(1).text.startsWith(QStringLiteral("Det ble skrevet 4 forekomster til fila ") + fil +
                                               QStringLiteral(". Trykk 'OK'")));
+        // The file and its folder hold ringers' records: their owner's alone.
+        const QFileDevice::Permissions andre = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(fil) & andre, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(Rapportmappe()) & andre, QFileDevice::Permissions());
         const QByteArray bytes = lesFil(fil);
         QCOMPARE(bytes.count("\r\n"), 4);
         QCOMPARE(bytes.count('\n'), 4);

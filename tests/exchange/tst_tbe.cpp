@@ -456,6 +456,26 @@ private slots:
         }
     }
 
+    // Without a caller to ask (a batch run) each question gets its default answer and goes to
+    // the batch log.
+    void batchRunGetsTheDefaults()
+    {
+        Vindusoppsett o;
+        leggInnRingingData(fullRad());
+        QStringList logg;
+        msg::setBatchLog([&logg](const QString &l) { logg << l; });
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        db::Recordset rs = alle();
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, -1);
+        msg::setBatchLog({});
+        QCOMPARE(r.utfall, Jobbutfall::skrevet);  // OK, the default button
+        QCOMPARE(Avbrutt, int16_t(0));
+        QCOMPARE(logg.size(), 1);
+        QVERIFY2(logg[0].contains(QStringLiteral("Det ble skrevet 1 forekomster til fila ") + path),
+                 qPrintable(logg[0]));
+        QCOMPARE(lesFil(path).count("\r\n"), 1);
+    }
+
     void failureIsReported()
     {
         Vindusoppsett o;
