@@ -30,12 +30,13 @@ struct TBESpor {
     TBEFremdriftsmelding fremdrift;  // after each line; false cancels the write
 };
 
-// Writes the set as a TBE file at `path`, whole or not at all and readable by its owner only, and finishes as the
-// profile asks: outside the centre the count is told, and with `sendeflagg` not 0 (the caller sends the file itself)
-// leave to send is asked (refused: `avbrutt`, and Avbrutt -1); with 0 the user may send it by mail at once, and only
-// then are the rows marked reported. The centre of the national scheme may coarsen the positions of a small file. A
-// cancelled write is `avbrutt` and leaves no file; a failure is `feil` with its text, and nothing is then marked or
-// logged.
+// Writes the set as a TBE file at `path`, whole or not at all and readable by its owner only,
+// and finishes as the profile asks: outside the centre the count is told, and with `sendeflagg`
+// not 0 (the caller sends the file itself) leave to send is asked (refused: `avbrutt`, and
+// Avbrutt -1); with 0 the user may send it by mail at once, and only then are the rows marked
+// reported. The centre of the national scheme may coarsen the positions of a small file. A
+// cancelled write is `avbrutt` and leaves no file; a failure is `feil` with its text, and
+// nothing is then marked or logged.
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s = {});
 
 // Marks the rows with these IDs reported ("R"), all in one transaction.
