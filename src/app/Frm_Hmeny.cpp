@@ -3,11 +3,9 @@
 #include "app/Oppdatering.h"
 #include "app/Oppstart.h"
 #include "app/Profil.h"
-#include "app/Rapportering.h"
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
 #include "app/frmAbout.h"
-#include "app/frm_Import_Eksport.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "common/Feilmelding.h"
@@ -19,6 +17,8 @@
 #include "common/frm_VelgAvsender.h"
 #include "common/ui/OversettSkjema.h"
 #include "entry/Frm_Merkedata.h"
+#include "exchange/Rapportering.h"
+#include "exchange/frm_Import_Eksport.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/msg/Dialogs.h"
@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -338,7 +339,10 @@ void Frm_Hmeny::Command1_Click()
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 
-void Frm_Hmeny::Command4_Click() { visOppgavevindu<frm_Import_Eksport>(this); }
+void Frm_Hmeny::Command4_Click()
+{
+    visOppgavevindu<frm_Import_Eksport>(this, [](frm_Import_Eksport &f) { f.DagensLoggfil = VisDagensLoggfil; });
+}
 
 // The profile window unloads itself (and here also after a failed load), so each opening reads
 // the database afresh.
@@ -393,11 +397,19 @@ void Frm_Hmeny::Command27_Click()
             w->m_opptatt = false;
         }
     } ferdig{this};
-    app::Rapporteringshjelp hjelp;
+    Rapporteringshjelp hjelp;
     hjelp.velgAvsenderFilnavn = [] { return VelgAvsenderFilnavn(); };
     hjelp.tilkoblet = m_tilkoblet ? m_tilkoblet : &sys::ErTilkoblet;
-    app::StatusOgRapportering(hjelp);
+    hjelp.spor.spor = [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); };
+    // Painting goes on while the file is written; commands wait.
+    hjelp.spor.fremdrift = [](qint64, qint64) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        return true;
+    };
+    const TBEJobbresultat r = StatusOgRapportering(hjelp);
     TellOpp();
+    if (r.utfall == Jobbutfall::feil)
+        throw Feil(r.feilnummer, r.feil);
 }
 
 void Frm_Hmeny::changeEvent(QEvent *e)

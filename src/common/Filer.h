@@ -1,8 +1,12 @@
 #pragma once
 // Small file helpers (Windows-1252 text, CR LF) and two look-ups of the station database.
+#include <QFileDevice>
 #include <QString>
 
 namespace tj {
+
+// The files of the program folder that hold data carry no password: they are the owner's alone.
+inline constexpr QFileDevice::Permissions BareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 bool FilFinnes(const QString &path);
 // The file's first line; "" when the file is missing or empty.

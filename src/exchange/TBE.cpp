@@ -1,83 +1,15 @@
 #include "exchange/TBE.h"
 
 #include "common/Feilmelding.h"
-#include "common/Globals.h"
-#include "common/Loggfil.h"
-#include "common/Oversett.h"
-#include "common/Poster.h"
-#include "common/Sending.h"
-#include "common/Settings.h"
 #include "common/Tekstfil.h"
 #include "exchange/Sensitiv.h"
-#include "platform/msg/Dialogs.h"
 
-#include <QCoreApplication>
 #include <QDate>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QIODevice>
 
 namespace tj {
 
 namespace {
-
-enum Form { Lagret, Dato, Trimmet };
-
-struct Kolonne {
-    const char *navn;
-    Form form;
-};
-
-const Kolonne kKolonner[] = {
-    {"EUScheme", Lagret},
-    {"EUIdentMet", Lagret},
-    {"EUIdentnum", Lagret},
-    {"EUVerification", Lagret},
-    {"EUMetalRi", Lagret},
-    {"EUOtherMI", Lagret},
-    {"EUSpeciesP", Lagret},
-    {"EUSpeciesC", Lagret},
-    {"EUManipulated", Lagret},
-    {"EUMoved", Lagret},
-    {"EUCatchingMet", Lagret},
-    {"EUCatchingLur", Lagret},
-    {"EUSexP", Lagret},
-    {"EUSexC", Lagret},
-    {"EUAgeP", Lagret},
-    {"EUAgeC", Lagret},
-    {"EUStatus", Lagret},
-    {"EUBroodSize", Lagret},
-    {"EUPullusAge", Lagret},
-    {"EUAccPullusAge", Lagret},
-    {"EUDate", Dato},
-    {"EUAccDate", Lagret},
-    {"EUTime", Lagret},
-    {"EUPLaceCode", Lagret},
-    {"EUCoordinates", Lagret},
-    {"EUAccCoordinates", Lagret},
-    {"EUCondition", Lagret},
-    {"EUCircumstances", Lagret},
-    {"EUCircumstancesPres", Lagret},
-    {"EUEURINGcodeIdent", Lagret},
-    {"EUDistance", Lagret},
-    {"EUDirection", Lagret},
-    {"EUElapsedTime", Lagret},
-    {"EUBiometrical", Lagret},
-    {"Free", Lagret},
-    {"NOPlace", Trimmet},
-    {"NOGroup", Lagret},
-    {"NOLicense", Lagret},
-    {"NORingerFinder", Lagret},
-    {"NOInDate", Dato},
-    {"NOReported", Lagret},
-    {"NORCircum", Lagret},
-    {"NoreXRingnr", Lagret},
-    {"NOReference", Lagret},
-    {"NOCatchingsite", Lagret},
-    {"NOID", Trimmet},
-    {"NOLastRingnumber", Trimmet},
-    {"NOColorRing", Trimmet},
-};
-constexpr int kPosisjon = 24;  // EUCoordinates
 
 // Blanks only, as the stored texts are trimmed elsewhere in the program.
 QString utenBlanke(const QString &s)
@@ -113,157 +45,54 @@ QString feltverdi(QString s)
 
 }  // namespace
 
-const QStringList &TBEKolonner()
-{
-    static const QStringList navn = [] {
-        QStringList l;
-        for (const Kolonne &k : kKolonner)
-            l << QLatin1String(k.navn);
-        return l;
-    }();
-    return navn;
-}
-
 QString LagTBELinje(const db::Recordset &rs, bool generaliser)
 {
-    QString linje;
-    for (int i = 0; i < int(std::size(kKolonner)); ++i) {
-        const Kolonne &k = kKolonner[i];
+    QStringList verdier(felt::TBEAntall);
+    for (const felt::Felt &k : felt::Felter()) {
+        if (k.tbe < 0)
+            continue;
         const QVariant v = rs.value(QLatin1String(k.navn));
-        QString s = k.form == Dato ? somDato(v) : db::Tekst(v);
-        if (i == kPosisjon && generaliser)
-            s = GeneraliserKoordinater(s, rs.text(QStringLiteral("EUAccCoordinates")),
-                                       rs.text(QStringLiteral("EUSpeciesP")));
+        QString s = k.tbeForm == felt::Form::Dato ? somDato(v) : db::Tekst(v);
+        if (k.tbe == felt::TBE(felt::EUCoordinates) && generaliser)
+            s = GeneraliserKoordinater(s, rs.text(felt::Navn(felt::EUAccCoordinates)),
+                                       rs.text(felt::Navn(felt::EUSpeciesP)));
         s = feltverdi(s);
-        if (k.form == Trimmet)
+        if (k.tbeForm == felt::Form::Trimmet)
             s = utenBlanke(s);
-        linje += s + QLatin1Char(';');
+        verdier[k.tbe] = s;
     }
-    linje.remove(QStringLiteral("\r\n"));
-    return linje;
+    return verdier.join(QLatin1Char(';')) + QLatin1Char(';');
 }
 
-void MerkRapportert(const QList<QVariant> &id)
+TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBEFremdriftsmelding &fremdrift)
 {
-    QList<QVariantList> rader;
-    rader.reserve(id.size());
-    for (const QVariant &v : id)
-        rader << QVariantList{v};
-    db::Transaction t(cnRingdata);
-    cnRingdata.ExecuteMany(QStringLiteral("Update ringingdata Set NOReported = 'R' where ID = ?"), rader);
-    t.commit();
-}
-
-bool SendTBEFilMedEpost(const QString &path, qsizetype antall)
-{
-    const QString adresse = settings::text(QLatin1String(settings::SentralEpost)).trimmed();
-    if (!FinnesDetEMail() || adresse.isEmpty())
-        return false;
-    const QString fil = QFileInfo(path).fileName();
-    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
-                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
-                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
-                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
-                                     fil + QLatin1Char('.'));
-}
-
-void MerkSendt(const QList<QVariant> &id, const QString &path)
-{
-    MerkRapportert(id);
-    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
-                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                    T(QStringLiteral("ble registrert som rapportert.")));
-    msg::MsgBox(T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
-}
-
-void IkkeMerket(const QString &path)
-{
-    msg::MsgBox(T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') +
-                    path + QLatin1Char('.'),
-                msg::vbInformation);
-}
-
-bool SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, QList<QVariant> *skrevet)
-{
-    QList<QVariant> id;
-    qint64 n = 0;
+    TBEUtfall u;
     try {
-        Avbrutt = 0;
-        bool generaliser = false;
-        rs.MoveFirst();
-        if (Ordning == QLatin1String("ZAN") && erSentralen() && !rs.eof()) {
-            const QVariant art = rs.value(QStringLiteral("EUSpeciesP"));
-            if (art.isNull())
-                throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
-            if (ErSensitivArt(art.toString()) && TellPoster(rs) <= 2 &&
-                msg::MsgBox(T(QStringLiteral("Skal stedsnøyaktigheten skrives ut automatisk med hensyn på "
-                                             "rødlistearter? Alternativet er at alt skrives ut med eksakte minutter "
-                                             "og sekunder.")),
-                            msg::vbQuestion | msg::vbYesNo) == msg::vbYes)
-                generaliser = true;
-        }
-        // A save file: the file is whole or the old one stays.
-        QSaveFile fil(path);
-        if (!fil.open(QIODevice::WriteOnly))
-            throw Feil(75, QStringLiteral("Fila kan ikke skrives: ") + path);
+        const qint64 totalt = rs.RecordCount();
         rs.MoveFirst();
         while (!rs.eof()) {
             if (generaliser) {
-                for (const char *f : {"EUCoordinates", "EUAccCoordinates", "EUSpeciesP"})
-                    if (rs.value(QLatin1String(f)).isNull())
+                for (felt::Kolonne k : {felt::EUCoordinates, felt::EUAccCoordinates, felt::EUSpeciesP})
+                    if (rs.value(felt::Navn(k)).isNull())
                         throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
             }
             const QByteArray linje = tilAnsi(LagTBELinje(rs, generaliser) + QStringLiteral("\r\n"));
-            if (fil.write(linje) != linje.size())
-                throw Feil(61, fil.errorString());
-            id << rs.value(QStringLiteral("ID"));
-            ++n;
+            if (ut.write(linje) != linje.size())
+                throw Feil(61, ut.errorString());
+            u.skrevet << rs.value(QLatin1String(felt::ID));
             rs.MoveNext();
-            // Painting goes on; commands wait until the file is written.
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            if (fremdrift && !fremdrift(u.skrevet.size(), totalt)) {
+                rs.MoveFirst();
+                return u;
+            }
         }
-        if (!fil.commit())
-            throw Feil(61, fil.errorString());
         rs.MoveFirst();
-
-        const QString skrevetTekst = T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(n) +
-                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
-                                     path;
-        if (!erSentralen()) {
-            if (sendeflagg != 0) {
-                if (msg::MsgBox(skrevetTekst + QStringLiteral(". ") +
-                                    T(QStringLiteral("Trykk 'OK', og fila blir automatisk sendt videre til sentralen. "
-                                                     "Overføringa kan noe tid.")),
-                                msg::vbQuestion | msg::vbOKCancel) == msg::vbCancel)
-                    Avbrutt = -1;
-            } else {
-                msg::MsgBox(skrevetTekst + QLatin1Char('.'), msg::vbInformation);
-            }
-        }
-        SkrivTilLoggfil(T(QStringLiteral("Det ble eksportert")) + QLatin1Char(' ') + QString::number(n) +
-                        QLatin1Char(' ') + T(QStringLiteral("forekomster til TBE-fila")) + QLatin1Char(' ') + path +
-                        QLatin1Char('.'));
-        if (skrevet)
-            *skrevet = id;
-
-        // Leave to send: the file goes to the centre by mail now, and its rows are marked only
-        // when it went.
-        if (!erSentralen() && sendeflagg == 0 &&
-            msg::MsgBox(T(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?")),
-                        msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
-            if (SendTBEFilMedEpost(path, n)) {
-                MerkSendt(id, path);
-                while (!rs.eof())
-                    rs.MoveNext();
-            } else {
-                IkkeMerket(path);
-            }
-        }
-        return true;
+        u.hel = true;
     } catch (const std::exception &e) {
-        VisStandardFeil(e, 0);
-        return false;
+        u.feilnummer = Feilnummer(e);
+        u.feil = Feilbeskrivelse(e);
     }
+    return u;
 }
 
 }  // namespace tj

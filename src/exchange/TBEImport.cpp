@@ -38,7 +38,7 @@ std::optional<QDate> lagretDato(const QVariant &v)
 qint64 tall(const QString &s) { return TallVerdi(s.trimmed()); }
 
 QString ringnokkel(const QString &scheme, const QString &identnum) { return scheme + kSkille + identnum; }
-QString ringtekst(const QStringList &v) { return v[tbe::Scheme] + QLatin1Char(' ') + v[tbe::Identnum]; }
+QString ringtekst(const QStringList &v) { return v[felt::EUScheme] + QLatin1Char(' ') + v[felt::EUIdentnum]; }
 
 // Characters 6-7 and 14-15 of a position: the seconds of latitude and longitude.
 QString breddesek(const QString &p) { return p.mid(5, 2); }
@@ -47,9 +47,9 @@ QString lengdesek(const QString &p) { return p.mid(13, 2); }
 // The stored row lacks seconds the incoming position has: it takes the incoming one.
 void oppdaterSekunderIKoordinater(TBELager &lager, const QStringList &v, int i)
 {
-    const QString inn = v[tbe::Posisjon];
+    const QString inn = v[felt::EUCoordinates];
     const QString lagret = lager.rad(i).posisjon;
-    if (v[tbe::Noyaktighet] != QLatin1String("0"))
+    if (v[felt::EUAccCoordinates] != QLatin1String("0"))
         return;
     const QString null = QStringLiteral("00");
     if ((breddesek(lagret) == null && breddesek(inn) != null) ||
@@ -105,7 +105,11 @@ TBEForm TBEFormFor(const QString &linje)
 QStringList TBEVerdier(const QString &linje)
 {
     QStringList v = linje.split(QLatin1Char(';'));
-    v.resize(tbe::Kolonner);
+    const qsizetype gitt = v.size();
+    v.resize(felt::TBEAntall);
+    // A short line's missing values are empty texts, not nulls: stored as "" on both backends.
+    for (qsizetype i = gitt; i < v.size(); ++i)
+        v[i] = QStringLiteral("");
     return v;
 }
 
@@ -125,7 +129,7 @@ TBEStatus TBEStatusFor(const QString &verdi)
 
 TBEArt TBEArtFor(const QStringList &v)
 {
-    switch (PostartAv(v[tbe::MetalRi], v[tbe::Condition])) {
+    switch (PostartAv(v[felt::EUMetalRi], v[felt::EUCondition])) {
     case Postart::Merking: return TBEArt::Merking;
     case Postart::Kontroll: return TBEArt::Kontroll;
     case Postart::Gjenfunn: break;
@@ -140,11 +144,11 @@ bool ErEgenOrdning(const QString &scheme, const QString &ordning)
 
 int TBEGruppe(const QStringList &v, const QString &ordning)
 {
-    const TBEStatus s = TBEStatusFor(v[tbe::Status]);
+    const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
     if (s == TBEStatus::Ukjent)
         return -1;
     const int ramme = s == TBEStatus::IkkeRapportert ? 0 : s == TBEStatus::Rapportert ? 4 : 8;
-    if (!ErEgenOrdning(v[tbe::Scheme], ordning))
+    if (!ErEgenOrdning(v[felt::EUScheme], ordning))
         return ramme + 3;
     return ramme + static_cast<int>(TBEArtFor(v));
 }
@@ -161,7 +165,7 @@ std::optional<QDate> TBEDato(const QString &tekst)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold)
+std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold, const Sporsmal &spor)
 {
     TBEOversikt o;
     innhold.clear();
@@ -174,22 +178,24 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
             const QString &linje = fil.linjer[n];
             const TBEForm form = TBEFormFor(linje);
             if (form == TBEForm::Delt) {
-                msg::MsgBox(start + T(QStringLiteral("har ikke et gyldig TBE-format! Linje")) + QLatin1Char(' ') +
-                                QString::number(n + 1) + QLatin1Char(' ') +
-                                T(QStringLiteral(
-                                    "er sannsynligvis delt. Dette kan rettes ved å hente inn fila i en tekstbehandler "
-                                    "som NotePad eller WordPad. Sett pekeren på slutten av linja som er delt - og "
-                                    "trykk deretter 'Delete'. Linja under vil da hoppe opp og legge seg bak den som "
-                                    "er delt. Sjekk for tilsvarende feil i resten av fila. Lagre fila og prøv å "
-                                    "importere den på nytt.")),
-                            msg::vbExclamation);
-                msg::MsgBox(linje);
+                Spor(spor,
+                     start + T(QStringLiteral("har ikke et gyldig TBE-format! Linje")) + QLatin1Char(' ') +
+                         QString::number(n + 1) + QLatin1Char(' ') +
+                         T(QStringLiteral(
+                             "er sannsynligvis delt. Dette kan rettes ved å hente inn fila i en tekstbehandler "
+                             "som NotePad eller WordPad. Sett pekeren på slutten av linja som er delt - og "
+                             "trykk deretter 'Delete'. Linja under vil da hoppe opp og legge seg bak den som "
+                             "er delt. Sjekk for tilsvarende feil i resten av fila. Lagre fila og prøv å "
+                             "importere den på nytt.")),
+                     msg::vbExclamation);
+                Spor(spor, linje, msg::vbOKOnly);
                 return std::nullopt;
             }
             if (form == TBEForm::Sammenslatt) {
-                msg::MsgBox(start + T(QStringLiteral("har ikke et gyldig TBE-format! Fila mangler sannsynligvis "
-                                                     "linjeskift.")),
-                            msg::vbExclamation);
+                Spor(spor,
+                     start + T(QStringLiteral("har ikke et gyldig TBE-format! Fila mangler sannsynligvis "
+                                              "linjeskift.")),
+                     msg::vbExclamation);
                 return std::nullopt;
             }
             const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
@@ -208,9 +214,9 @@ void TBELager::Last(const QList<QStringList> &linjer)
 {
     QSet<QString> noid, ident;
     for (const QStringList &v : linjer) {
-        if (!v[tbe::NOID].trimmed().isEmpty())
-            noid.insert(v[tbe::NOID]);
-        ident.insert(v[tbe::Identnum]);
+        if (!v[felt::NOID].trimmed().isEmpty())
+            noid.insert(v[felt::NOID]);
+        ident.insert(v[felt::EUIdentnum]);
     }
     const QString kolonner = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
                                             "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
@@ -267,14 +273,14 @@ QList<int> TBELager::AvRing(const QString &scheme, const QString &identnum) cons
 
 void TBELager::settVerdier(Rad &r, const QStringList &v, const QString &dato)
 {
-    r.noid = v[tbe::NOID];
-    r.scheme = v[tbe::Scheme];
-    r.identnum = v[tbe::Identnum];
-    r.metal = v[tbe::MetalRi];
-    r.species = v[tbe::SpeciesP];
-    r.tid = v[tbe::Tid];
-    r.posisjon = v[tbe::Posisjon];
-    r.noyaktighet = v[tbe::Noyaktighet];
+    r.noid = v[felt::NOID];
+    r.scheme = v[felt::EUScheme];
+    r.identnum = v[felt::EUIdentnum];
+    r.metal = v[felt::EUMetalRi];
+    r.species = v[felt::EUSpeciesP];
+    r.tid = v[felt::EUTime];
+    r.posisjon = v[felt::EUCoordinates];
+    r.noyaktighet = v[felt::EUAccCoordinates];
     const QDate d = QDate::fromString(dato, Qt::ISODate);
     r.dato = d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
@@ -314,8 +320,8 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
     r.posisjon = posisjon;
     r.noyaktighet = noyaktighet;
     if (r.verdier >= 0) {
-        m_verdier[r.verdier].felt[tbe::Posisjon] = posisjon;
-        m_verdier[r.verdier].felt[tbe::Noyaktighet] = noyaktighet;
+        m_verdier[r.verdier].felt[felt::EUCoordinates] = posisjon;
+        m_verdier[r.verdier].felt[felt::EUAccCoordinates] = noyaktighet;
     } else {
         m_posisjon.insert(r.id.toLongLong(), {posisjon, noyaktighet});
     }
@@ -331,12 +337,12 @@ void TBELager::Skriv() const
     const QString idag = iso(QDate::currentDate());
     auto rad = [&](const Verdier &v) {
         QVariantList p;
-        p.reserve(tbe::Kolonner + 2);
+        p.reserve(felt::TBEAntall + 2);
         const QVariant ingen(QMetaType::fromType<QString>());
-        for (int k = 0; k < tbe::Kolonner; ++k) {
-            if (k == tbe::Dato)
+        for (int k = 0; k < felt::TBEAntall; ++k) {
+            if (k == felt::EUDate)
                 p << (v.dato.isEmpty() ? ingen : QVariant(v.dato));
-            else if (k == tbe::InnDato)
+            else if (k == felt::NOInDate)
                 p << (v.innDato.isEmpty() ? ingen : QVariant(v.innDato));
             else
                 p << v.felt[k];
@@ -392,18 +398,18 @@ void TBELager::Skriv() const
 
 bool FinnesTBEPost(TBELager &lager, const QStringList &v)
 {
-    const QString noid = v[tbe::NOID].trimmed();
-    if (!noid.isEmpty() && lager.MedNOID(v[tbe::NOID]))
+    const QString noid = v[felt::NOID].trimmed();
+    if (!noid.isEmpty() && lager.MedNOID(v[felt::NOID]))
         return true;
-    const bool merking = ErMerking(v[tbe::MetalRi]);
-    const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
-    const QString &pos = v[tbe::Posisjon];
+    const bool merking = ErMerking(v[felt::EUMetalRi]);
+    const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
+    const QString &pos = v[felt::EUCoordinates];
     std::optional<int> funnet;
-    for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
+    for (int i : lager.AvRing(v[felt::EUScheme], v[felt::EUIdentnum])) {
         const TBELager::Rad &r = lager.rad(i);
         if (merking && ErMerking(r.metal)) {
             funnet = i;
-            if (r.species.left(4) != v[tbe::SpeciesP].left(4) || !dato || r.dato != dato)
+            if (r.species.left(4) != v[felt::EUSpeciesP].left(4) || !dato || r.dato != dato)
                 SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ringtekst(v) +
                                 QStringLiteral(" finnes allerede registrert, men med annen art eller merkedato!"));
             break;
@@ -442,18 +448,18 @@ struct Kjoring {
 
     QStringList medStatus(QStringList v) const
     {
-        v[tbe::Status] = status.isEmpty() ? TBEStatustekst(v[tbe::Status]) : status;
+        v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
         return v;
     }
 
     // The changed record into its row; false when its row is not found (logged).
     bool flett(const QStringList &v, const QString &linje)
     {
-        const QString noid = v[tbe::NOID];
-        const bool merking = ErMerking(v[tbe::MetalRi]);
+        const QString noid = v[felt::NOID];
+        const bool merking = ErMerking(v[felt::EUMetalRi]);
         const QString ring = ringtekst(v);
         auto merkingsrad = [&]() -> std::optional<int> {
-            for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum]))
+            for (int i : lager.AvRing(v[felt::EUScheme], v[felt::EUIdentnum]))
                 if (ErMerking(lager.rad(i).metal))
                     return i;
             return std::nullopt;
@@ -479,10 +485,10 @@ struct Kjoring {
                     return false;
             }
         } else if (!merking) {
-            const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
-            for (int i : lager.AvRing(v[tbe::Scheme], v[tbe::Identnum])) {
+            const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
+            for (int i : lager.AvRing(v[felt::EUScheme], v[felt::EUIdentnum])) {
                 const TBELager::Rad &r = lager.rad(i);
-                if (!ErMerking(r.metal) && r.dato == dato && r.tid == v[tbe::Tid]) {
+                if (!ErMerking(r.metal) && r.dato == dato && r.tid == v[felt::EUTime]) {
                     rad = i;
                     break;
                 }
@@ -504,22 +510,22 @@ struct Kjoring {
         }
 
         QStringList nye = medStatus(v);
-        const QString dato = iso(*TBEDato(v[tbe::Dato]));
-        const std::optional<QDate> inn = TBEDato(v[tbe::InnDato]);
+        const QString dato = iso(*TBEDato(v[felt::EUDate]));
+        const std::optional<QDate> inn = TBEDato(v[felt::NOInDate]);
         const QString innDato = inn ? iso(*inn) : QString();
         if (ny) {
             lager.LeggTil(nye, dato, innDato);
         } else {
             const TBELager::Rad &r = lager.rad(*rad);
-            const QString &p = v[tbe::Posisjon];
+            const QString &p = v[felt::EUCoordinates];
             const QString null = QStringLiteral("00");
             const bool grovere =
                 breddesek(p) == null && (lengdesek(p) == null || lengdesek(p) == QLatin1String("--")) &&
-                v[tbe::Noyaktighet] == QLatin1String("0") &&
+                v[felt::EUAccCoordinates] == QLatin1String("0") &&
                 (breddesek(r.posisjon) != null || lengdesek(r.posisjon) != null) && r.noyaktighet == QLatin1String("0");
             if (grovere) {
-                nye[tbe::Posisjon] = r.posisjon;
-                nye[tbe::Noyaktighet] = r.noyaktighet;
+                nye[felt::EUCoordinates] = r.posisjon;
+                nye[felt::EUAccCoordinates] = r.noyaktighet;
                 SkrivTilLoggfil(QStringLiteral("Ringnummer ") + ring +
                                 QStringLiteral(" har sekunder lik '00' i både bredde- og lengdegrad, samt nøyaktighet "
                                                "lik '0'. Bedre oppløsning i originaldataene. Ikke endret."));
@@ -534,7 +540,7 @@ struct Kjoring {
 }  // namespace
 
 TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
-                             const std::function<void(const TBEFremdrift &)> &vis)
+                             const std::function<void(const TBEFremdrift &)> &vis, const Sporsmal &spor)
 {
     TBEResultat r;
     TBEFremdrift f;
@@ -577,24 +583,31 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     const QString tekst = QStringLiteral("Linja: ") + linje +
                                           QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir "
                                                          "ikke importert.");
-                    msg::MsgBox(tekst, msg::vbExclamation);
+                    Spor(spor, tekst, msg::vbExclamation);
                     SkrivTilLoggfil(tekst);
                     importer = false;
                 }
                 steg = 491;
                 if (n == 0 && erSentralen() && FinnesTBEPost(k.lager, v) &&
-                    msg::MsgBox(T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
-                                    QLatin1Char(' ') +
-                                    T(QStringLiteral("er allerede registrert. Vil du likevel importere denne fila?")),
-                                msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
+                    Spor(spor,
+                         T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
+                             QLatin1Char(' ') +
+                             T(QStringLiteral("er allerede registrert. Vil du likevel importere denne fila?")),
+                         msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
                     avslatt = true;
                     break;
                 }
                 steg = 498;
-                const TBEStatus s = TBEStatusFor(v[tbe::Status]);
+                const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
                 if (importer) {
-                    const std::optional<QDate> dato = TBEDato(v[tbe::Dato]);
-                    if (s == TBEStatus::Ukjent) {
+                    const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
+                    if (linje.contains(QChar(u'\0'))) {
+                        // The server cannot store the character, and no writer makes it.
+                        QString vist = linje;
+                        vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
+                        k.avvis(n + 1, QStringLiteral("har et NUL-tegn og er ikke importert:"), vist, r);
+                        importer = false;
+                    } else if (s == TBEStatus::Ukjent) {
                         k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"), linje,
                                 r);
                         importer = false;
@@ -610,7 +623,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 }
                 if (importer && s != TBEStatus::Endret) {
                     steg = 790;
-                    k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[tbe::Dato])), iso(idag));
+                    k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[felt::EUDate])), iso(idag));
                 } else if (importer) {
                     steg = 870;
                     importer = k.flett(v, linje);
@@ -618,7 +631,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 steg = 1410;
                 if (importer) {
                     if (TBEArtFor(v) == TBEArt::Merking) {
-                        k.lager.SlettRing(v[tbe::Scheme], v[tbe::Identnum]);
+                        k.lager.SlettRing(v[felt::EUScheme], v[felt::EUIdentnum]);
                         ++merkinger;
                         ++f.merkinger;
                     } else {
@@ -644,8 +657,8 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
         } catch (const std::exception &e) {
             // The file's transaction is rolled back by now: none of its rows is stored.
             r.feilet = fil.path;
+            r.feilmelding = StandardFeiltekst({}, Feilnummer(e), Feilbeskrivelse(e), steg);
             SkrivTilLoggfil(ikkeImportert(fil.path));
-            VisStandardFeil(e, steg);
             break;
         }
     }
@@ -668,36 +681,38 @@ QString TBESammendrag(const TBEResultat &r)
 std::optional<TBEResultat>
 ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
-            const std::function<void(const TBEFremdrift &)> &vis)
+            const std::function<void(const TBEFremdrift &)> &vis, const Sporsmal &spor)
 {
     TBEValg valg;
     if (AktivProfil == Profil::Gruppeleder)
         valg.somRapportert =
-            msg::MsgBox(
-                T(QStringLiteral(
-                    "Hvis dette er kopier av data som allerede er sendt inn til sentralen på annen måte, er det "
-                    "viktig at disse står som 'Rapportert' i din tabell. Resultatet vil eventuelt bli at de blir "
-                    "dobbelrapportert til sentralen. Er dette slike data?")),
-                msg::vbYesNo | msg::vbQuestion) == msg::vbYes;
+            Spor(spor,
+                 T(QStringLiteral(
+                     "Hvis dette er kopier av data som allerede er sendt inn til sentralen på annen måte, er det "
+                     "viktig at disse står som 'Rapportert' i din tabell. Resultatet vil eventuelt bli at de blir "
+                     "dobbelrapportert til sentralen. Er dette slike data?")),
+                 msg::vbYesNo | msg::vbQuestion) == msg::vbYes;
     QList<TBEFil> innhold;
-    const std::optional<TBEOversikt> oversikt = LesTBEFiler(filer, innhold);
+    const std::optional<TBEOversikt> oversikt = LesTBEFiler(filer, innhold, spor);
     if (!oversikt)
         return std::nullopt;
     const std::optional<std::array<bool, 12>> valgt = velg(*oversikt);
     if (!valgt)
         return std::nullopt;
     valg.avkrysset = *valgt;
-    TBEResultat r = ImporterTBEFiler(innhold, valg, vis);
+    TBEResultat r = ImporterTBEFiler(innhold, valg, vis, spor);
+    if (!r.feilmelding.isEmpty())
+        Spor(spor, r.feilmelding, msg::vbOKOnly);
     const QString tekst = TBESammendrag(r);
-    msg::MsgBox(tekst, msg::vbInformation);
+    Spor(spor, tekst, msg::vbInformation);
     SkrivTilLoggfil(tekst);
     QList<std::pair<QString, qint64>> tatt;
     for (qsizetype i = 0; i < r.importert.size(); ++i)
         if (r.tatt[i] > 0)
             tatt << std::pair{r.importert[i], r.tatt[i]};
     if (erSentralen() && !tatt.isEmpty() &&
-        msg::MsgBox(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?"),
-                    msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
+        Spor(spor, T(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?")),
+             msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
         SendBekreftelseTilRingmerkere(tatt);
     return r;
 }

@@ -2,7 +2,10 @@
 // Reading TBE files into RingingData: the shape of a line, its group (status by record kind),
 // the test whether its record is stored already, and the job that inserts new records, merges
 // changed ones into their rows and takes imported ringings out of the ring stock. The line
-// layout is the writer's (exchange/TBE.h).
+// layout is the field table's (common/Felttabell.h), as the writer's.
+#include "common/Felttabell.h"
+#include "exchange/Sporsmal.h"
+
 #include <QDate>
 #include <QHash>
 #include <QList>
@@ -15,23 +18,8 @@
 
 namespace tj {
 
-// Parts of a split line, numbered from 0 as the columns of the line.
+// A split line holds its values at the places of the field table (felt::EUScheme ...).
 namespace tbe {
-enum Del : int {
-    Scheme = 0,
-    Identnum = 2,
-    MetalRi = 4,
-    SpeciesP = 6,
-    Dato = 20,
-    Tid = 22,
-    Posisjon = 24,
-    Noyaktighet = 25,
-    Condition = 26,
-    InnDato = 39,
-    Status = 40,
-    NOID = 45,
-};
-constexpr int Kolonner = 48;
 constexpr int FaerrestDeler = 45;  // the station's running backup: 45 values
 constexpr int FlestDeler = 61;
 }  // namespace tbe
@@ -72,8 +60,8 @@ struct TBEFil {
 };
 
 // Reads the files and counts their lines by group. A line of a shape that no writer makes refuses
-// the whole import (shown, with the file and the line counted from 1); nothing then.
-std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold);
+// the whole import (told through `spor`, with the file and the line counted from 1); nothing then.
+std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold, const Sporsmal &spor = {});
 
 // The stored rows that lines may meet, loaded for the rings and record IDs of a file at once, and
 // what the file changes, written when the file is done. Lookups see the file's own new rows.
@@ -141,22 +129,26 @@ struct TBEResultat {
     QStringList importert;  // files written, in their order
     QList<qint64> tatt;     // records taken from each of them
     QString feilet;         // the file whose rows were rolled back
+    QString feilmelding;    // then the standard error message for it
     QStringList avvist;     // refused lines, each with its file and line number
 };
 
-// Imports the files, one transaction each; a failure rolls its file back (shown) and ends the run.
+// Imports the files, one transaction each; a failure rolls its file back and ends the run (its
+// message in the result). A line holding a NUL character is refused. The centre's question on a
+// file whose first record is stored goes through `spor`.
 TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
-                             const std::function<void(const TBEFremdrift &)> &vis = {});
+                             const std::function<void(const TBEFremdrift &)> &vis = {}, const Sporsmal &spor = {});
 
 // The summary shown and logged at the end.
 QString TBESammendrag(const TBEResultat &r);
 
 // The whole import of the chosen files, with its questions: the group leader's, the choice of
 // groups (`velg` shows the counts and returns the ticks, nothing when cancelled), the summary and
-// at the centre the confirmations. Nothing when refused or cancelled.
+// at the centre the confirmations, all asked and told through `spor`. Nothing when refused or
+// cancelled.
 std::optional<TBEResultat>
 ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
-            const std::function<void(const TBEFremdrift &)> &vis = {});
+            const std::function<void(const TBEFremdrift &)> &vis = {}, const Sporsmal &spor = {});
 
 }  // namespace tj

@@ -4,7 +4,6 @@
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/frmAbout.h"
-#include "app/frm_Import_Eksport.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
@@ -23,6 +22,8 @@
 #include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
 #include "entry/frm_SentralData.h"
+#include "exchange/frm_Import_Eksport.h"
+#include "exchange/frm_TBE_Eksport.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "marks/Fargekode.h"
@@ -157,6 +158,7 @@ const QList<Testvindu> &vinduer()
         {"frm_Import_Eksport", apne<frm_Import_Eksport>()},
         {"frm_VelgFiler", apne<frm_VelgFiler>()},
         {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
+        {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
     };
     return v;
 }

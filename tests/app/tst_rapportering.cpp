@@ -4,10 +4,10 @@
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
-#include "app/Rapportering.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_VelgAvsender.h"
+#include "exchange/Rapportering.h"
 
 #include <QDir>
 #include <QFile>
@@ -78,8 +78,8 @@ struct Oppsett {
 
     QString rapportfil() const
     {
-        const QStringList filer = QDir(app::Rapportmappe()).entryList(QDir::Files);
-        return filer.size() == 1 ? QDir(app::Rapportmappe()).filePath(filer.first()) : QString();
+        const QStringList filer = QDir(Rapportmappe()).entryList(QDir::Files);
+        return filer.size() == 1 ? QDir(Rapportmappe()).filePath(filer.first()) : QString();
     }
 };
 
@@ -136,6 +136,12 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}_1001\\.TBE$")).match(navn).hasMatch(), qPrintable(navn));
         QVERIFY(d.shown.at(1).text.startsWith(QStringLiteral("Det ble skrevet 4 forekomster til fila ") + fil +
                                               QStringLiteral(". Trykk 'OK'")));
+        // The file and its folder hold ringers' records: their owner's alone.
+        const QFileDevice::Permissions andre = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(fil) & andre, QFileDevice::Permissions());
+        QCOMPARE(QFile::permissions(Rapportmappe()) & andre, QFileDevice::Permissions());
         const QByteArray bytes = lesFil(fil);
         QCOMPARE(bytes.count("\r\n"), 4);
         QCOMPARE(bytes.count('\n'), 4);
@@ -213,7 +219,7 @@ private slots:
     void failedWritingSendsNothing()
     {
         Oppsett o;
-        tj::test::skrivFil(app::Rapportmappe(), {});  // a file where the folder should be
+        tj::test::skrivFil(Rapportmappe(), {});  // a file where the folder should be
         Dialogs d;
         d.expect(kSporsmal, msg::vbYes);
         d.answer(msg::vbOK);

@@ -2,12 +2,17 @@
 #include "TestMain.h"
 
 #include "Servere.h"
+#include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "exchange/Rapportering.h"
 #include "exchange/Sensitiv.h"
 #include "exchange/TBE.h"
+#include "exchange/TBEImport.h"
 #include "platform/db/Recordset.h"
 
+#include <QBuffer>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 
@@ -32,6 +37,9 @@ QVariantMap fullRad()
     return m;
 }
 
+// The questions answered as a window answers them: by its message boxes.
+const TBESpor kDialoger{[](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); }, {}};
+
 db::Recordset alle() { return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData order by ID")); }
 
 void leggInnArter()
@@ -44,6 +52,41 @@ void leggInnArter()
     for (const auto &[nr, mark] : arter)
         cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, MusLocAcc) values (?, ?)"),
                             {QLatin1String(nr), mark});
+}
+
+// The rows of a golden file: a header of column names, then one row a line, tab-separated,
+// UTF-8; "\\N" stands for null.
+QList<QVariantMap> lesRader(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("cannot read %s", qPrintable(path));
+    QList<QVariantMap> rader;
+    const QStringList linjer = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList navn = linjer.value(0).split(QLatin1Char('\t'));
+    for (qsizetype i = 1; i < linjer.size(); ++i) {
+        const QStringList v = linjer[i].split(QLatin1Char('\t'));
+        QVariantMap m;
+        for (qsizetype k = 0; k < navn.size(); ++k)
+            m.insert(navn[k], v.value(k) == QLatin1String("\\N") ? QVariant(QMetaType::fromType<QString>())
+                                                                 : QVariant(v.value(k)));
+        rader << m;
+    }
+    return rader;
+}
+
+// The table's exchange columns as texts (null as ""), the dates without a time, in key order.
+QList<QStringList> tabell(const QStringList &utenom = {})
+{
+    QList<QStringList> ut;
+    for (db::Recordset rs = alle(); !rs.eof(); rs.MoveNext()) {
+        QStringList rad;
+        for (const QString &k : TBEKolonner())
+            if (!utenom.contains(k))
+                rad << rs.text(k).left(k == QLatin1String("EUDate") || k == QLatin1String("NOInDate") ? 10 : -1);
+        ut << rad;
+    }
+    return ut;
 }
 
 }  // namespace
@@ -187,7 +230,9 @@ private slots:
                      svar);
             db::Recordset rs = alle();
             QList<QVariant> id;
-            QVERIFY(SkrivTBEFil(rs, path, -1, &id));
+            const TBEJobbresultat r = SkrivTBEFil(rs, path, -1, kDialoger);
+            QCOMPARE(r.utfall, svar == msg::vbOK ? Jobbutfall::skrevet : Jobbutfall::avbrutt);
+            id = r.skrevet;
             QCOMPARE(Avbrutt, int16_t(svar == msg::vbOK ? 0 : -1));
             QCOMPARE(d.shown.size(), 1);
             QCOMPARE(id, (QList<QVariant>{a, b}));
@@ -241,7 +286,9 @@ private slots:
             d.expect(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som ") + path +
                      QLatin1Char('.'));
         db::Recordset rs = alle();
-        QVERIFY(SkrivTBEFil(rs, path, 0));
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, 0, kDialoger);
+        QCOMPARE(r.utfall, Jobbutfall::skrevet);
+        QCOMPARE(r.merket, sendt);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(Avbrutt, int16_t(0));
         QCOMPARE(lesFil(path).count("\r\n"), 2);
@@ -299,7 +346,7 @@ private slots:
                                     "Alternativet er at alt skrives ut med eksakte minutter og sekunder."),
                      svar);
         db::Recordset rs = alle();
-        QVERIFY(SkrivTBEFil(rs, path, -1));
+        QCOMPARE(SkrivTBEFil(rs, path, -1, kDialoger).utfall, Jobbutfall::skrevet);
         QCOMPARE(d.shown.size(), svar ? 1 : 0);  // nothing after the writing in the centre
         QStringList skrevet;
         for (const QByteArray &l : lesFil(path).split('\n'))
@@ -312,6 +359,123 @@ private slots:
         QVERIFY(!tj::test::rapporteringsstatus().contains(QStringLiteral("R")));
     }
 
+    // Rows in, the expected file out byte for byte, and the file read back into an empty table
+    // gives the rows again (the import dates the rows it takes in today).
+    void goldenFiles_data()
+    {
+        QTest::addColumn<QString>("rader");
+        const QDir mappe(tj::test::fixture(QStringLiteral("tbe")));
+        for (const QString &f : mappe.entryList({QStringLiteral("*.tsv")}, QDir::Files))
+            QTest::newRow(qPrintable(f)) << mappe.filePath(f);
+    }
+    void goldenFiles()
+    {
+        QFETCH(QString, rader);
+        const QString ventet = QString(rader).replace(QStringLiteral(".tsv"), QStringLiteral(".expected.tbe"));
+        Vindusoppsett o;
+        for (const QVariantMap &m : lesRader(rader))
+            leggInnRingingData(m);
+        const QList<QStringList> for_ = tabell({QStringLiteral("NOInDate")});
+
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        db::Recordset rs = alle();
+        const TBEUtfall u = SkrivTBE(rs, buffer);
+        QVERIFY(u.hel);
+        QCOMPARE(u.skrevet.size(), for_.size());
+        const QString skrevet = iProgrammappa(QStringLiteral("skrevet.tbe"));
+        tj::test::skrivFil(skrevet, buffer.data());
+        const QString forskjell = tj::test::compareLines(skrevet, ventet);
+        QVERIFY2(forskjell.isEmpty(), qPrintable(forskjell));
+        QCOMPARE(buffer.data(), lesFil(ventet));
+
+        // The file job writes the same bytes, readable by its owner only.
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        Dialogs d;
+        d.answer(msg::vbOK).answer(msg::vbNo);
+        QCOMPARE(SkrivTBEFil(rs, path, 0, kDialoger).utfall, Jobbutfall::skrevet);
+        QCOMPARE(lesFil(path), lesFil(ventet));
+        const QFileDevice::Permissions andre = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                               QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteOther | QFileDevice::ExeOther;
+        QCOMPARE(QFile::permissions(path) & andre, QFileDevice::Permissions());
+
+        cnRingdata.Execute(QStringLiteral("Delete from RingingData"));
+        QList<TBEFil> innhold;
+        QVERIFY(LesTBEFiler({path}, innhold));
+        std::array<bool, 12> alleGrupper;
+        alleGrupper.fill(true);
+        const TBEResultat r = ImporterTBEFiler(innhold, TBEValg{alleGrupper, false});
+        QVERIFY(r.avvist.isEmpty());
+        QCOMPARE(r.merkinger + r.gjenfunn, for_.size());
+        QCOMPARE(tabell({QStringLiteral("NOInDate")}), for_);
+        for (const QStringList &rad : tabell())
+            QCOMPARE(rad.at(felt::NOInDate), QDate::currentDate().toString(Qt::ISODate));
+    }
+
+    // The writer stops at a line it cannot write, or when its caller cancels; the file job then
+    // leaves no file and marks nothing.
+    void writerStops_data()
+    {
+        QTest::addColumn<bool>("avbryt");
+        QTest::newRow("device refuses") << false;
+        QTest::newRow("cancelled after one line") << true;
+    }
+    void writerStops()
+    {
+        QFETCH(bool, avbryt);
+        Vindusoppsett o;
+        QVariantMap rad = fullRad();
+        leggInnRingingData(rad);
+        rad.insert(QStringLiteral("NOID"), QStringLiteral("k46b"));
+        leggInnRingingData(rad);
+        qint64 totalt = 0;
+        auto stopp = [&totalt](qint64 skrevet, qint64 alle) {
+            totalt = alle;
+            return skrevet < 1;
+        };
+        QBuffer buffer;
+        buffer.open(avbryt ? QIODevice::WriteOnly : QIODevice::ReadOnly);
+        db::Recordset rs = alle();
+        const TBEUtfall u = SkrivTBE(rs, buffer, false, avbryt ? TBEFremdriftsmelding(stopp) : TBEFremdriftsmelding());
+        QVERIFY(!u.hel);
+        QCOMPARE(u.feil.isEmpty(), avbryt);
+        QCOMPARE(u.skrevet.size(), avbryt ? 1 : 0);
+        QCOMPARE(buffer.data().count("\r\n"), avbryt ? 1 : 0);
+        QVERIFY(!rs.eof());  // on the first row again
+        QCOMPARE(totalt, avbryt ? 2 : 0);
+
+        if (avbryt) {
+            Dialogs d;
+            const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+            const TBEJobbresultat r = SkrivTBEFil(rs, path, 0, {kDialoger.spor, stopp});
+            QCOMPARE(r.utfall, Jobbutfall::avbrutt);
+            QVERIFY(d.shown.isEmpty());
+            QVERIFY(!QFile::exists(path));
+            QVERIFY(!loggtekst().contains(QStringLiteral("Det ble eksportert")));
+        }
+    }
+
+    // Without a caller to ask (a batch run) each question gets its default answer and goes to
+    // the batch log.
+    void batchRunGetsTheDefaults()
+    {
+        Vindusoppsett o;
+        leggInnRingingData(fullRad());
+        QStringList logg;
+        msg::setBatchLog([&logg](const QString &l) { logg << l; });
+        const QString path = iProgrammappa(QStringLiteral("ut.TBE"));
+        db::Recordset rs = alle();
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, -1);
+        msg::setBatchLog({});
+        QCOMPARE(r.utfall, Jobbutfall::skrevet);  // OK, the default button
+        QCOMPARE(Avbrutt, int16_t(0));
+        QCOMPARE(logg.size(), 1);
+        QVERIFY2(logg[0].contains(QStringLiteral("Det ble skrevet 1 forekomster til fila ") + path),
+                 qPrintable(logg[0]));
+        QCOMPARE(lesFil(path).count("\r\n"), 1);
+    }
+
     void failureIsReported()
     {
         Vindusoppsett o;
@@ -320,7 +484,10 @@ private slots:
         Dialogs d;
         d.answer(msg::vbOK);
         db::Recordset rs = alle();
-        QVERIFY(!SkrivTBEFil(rs, path, 0));
+        const TBEJobbresultat r = SkrivTBEFil(rs, path, 0, kDialoger);
+        QCOMPARE(r.utfall, Jobbutfall::feil);
+        QVERIFY(d.shown.isEmpty());  // the job shows nothing: its caller's guard does
+        VisStandardFeil({}, r.feilnummer, r.feil, 0);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown[0].text.startsWith(QStringLiteral("Det er registrert en feil i programmet")));
         QVERIFY(!QFile::exists(path));

@@ -5,6 +5,7 @@
 #include "app/Oppstart.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "exchange/Rapportering.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEBekreftelse.h"
 #include "exchange/TBEImport.h"
@@ -31,7 +32,7 @@ using Endringer = QMap<int, QString>;
 // last values, more add values after them).
 QString linje(const Endringer &endret = {}, int deler = 49)
 {
-    QStringList p = TBEVerdier(tj::test::tbeLinje(endret)).mid(0, std::min(deler - 1, tbe::Kolonner));
+    QStringList p = TBEVerdier(tj::test::tbeLinje(endret)).mid(0, std::min(deler - 1, felt::TBEAntall));
     while (p.size() < deler - 1)
         p << QStringLiteral("x");
     return p.join(QLatin1Char(';')) + QLatin1Char(';');
@@ -39,13 +40,13 @@ QString linje(const Endringer &endret = {}, int deler = 49)
 
 Endringer kontroll(Endringer e = {})
 {
-    e.insert(tbe::MetalRi, QStringLiteral("4"));
+    e.insert(felt::EUMetalRi, QStringLiteral("4"));
     return e;
 }
 Endringer ring(const QString &nummer, Endringer e = {})
 {
-    e.insert(tbe::Identnum, nummer);
-    e.insert(tbe::NOID, QStringLiteral("ID") + nummer);
+    e.insert(felt::EUIdentnum, nummer);
+    e.insert(felt::NOID, QStringLiteral("ID") + nummer);
     return e;
 }
 
@@ -54,14 +55,14 @@ qint64 lagre(const QString &l)
 {
     const QStringList v = TBEVerdier(l);
     QVariantMap m;
-    for (int i = 0; i < tbe::Kolonner; ++i)
+    for (int i = 0; i < felt::TBEAntall; ++i)
         m.insert(TBEKolonner()[i], v[i]);
     const auto dato = [](const QString &s) {
         const std::optional<QDate> d = TBEDato(s);
         return d ? QVariant(d->toString(Qt::ISODate)) : QVariant(QMetaType::fromType<QString>());
     };
-    m.insert(QStringLiteral("EUDate"), dato(v[tbe::Dato]));
-    m.insert(QStringLiteral("NOInDate"), dato(v[tbe::InnDato]));
+    m.insert(QStringLiteral("EUDate"), dato(v[felt::EUDate]));
+    m.insert(QStringLiteral("NOInDate"), dato(v[felt::NOInDate]));
     return leggInnRingingData(m);
 }
 
@@ -77,12 +78,19 @@ std::array<bool, 12> alle()
     return a;
 }
 
+// The questions answered as the import window answers them: by its message boxes.
+int dialog(const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); }
+
+// The import as the window runs it: the file's failure is shown once the job is done.
 TBEResultat importer(const QStringList &filer, const std::array<bool, 12> &bokser = alle())
 {
     QList<TBEFil> innhold;
-    if (!LesTBEFiler(filer, innhold))
+    if (!LesTBEFiler(filer, innhold, dialog))
         qFatal("refused");
-    return ImporterTBEFiler(innhold, TBEValg{bokser, false});
+    const TBEResultat r = ImporterTBEFiler(innhold, TBEValg{bokser, false}, {}, dialog);
+    if (!r.feilmelding.isEmpty())
+        dialog(r.feilmelding, msg::vbOKOnly);
+    return r;
 }
 
 db::Recordset rader() { return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData order by ID")); }
@@ -135,8 +143,8 @@ private slots:
         if (form != int(TBEForm::Gyldig))
             return;
         const QStringList v = TBEVerdier(l);
-        QCOMPARE(v.size(), tbe::Kolonner);
-        QCOMPARE(v[tbe::NOID], noid);
+        QCOMPARE(v.size(), felt::TBEAntall);
+        QCOMPARE(v[felt::NOID], noid);
         QCOMPARE(v[47], QString());
         QCOMPARE(v[44], QString());
     }
@@ -217,8 +225,10 @@ private slots:
         QFETCH(QString, metal);
         QFETCH(QString, condition);
         QFETCH(int, gruppe);
-        const QStringList v = TBEVerdier(
-            linje({{tbe::Status, status}, {tbe::Scheme, scheme}, {tbe::MetalRi, metal}, {tbe::Condition, condition}}));
+        const QStringList v = TBEVerdier(linje({{felt::NOReported, status},
+                                                {felt::EUScheme, scheme},
+                                                {felt::EUMetalRi, metal},
+                                                {felt::EUCondition, condition}}));
         QCOMPARE(TBEGruppe(v, QStringLiteral("ZAN")), gruppe);
     }
 
@@ -269,7 +279,7 @@ private slots:
         if (!vistLinje.isNull())
             d.answer(msg::vbOK);
         QList<TBEFil> innhold;
-        QVERIFY(!LesTBEFiler({a, b}, innhold));
+        QVERIFY(!LesTBEFiler({a, b}, innhold, dialog));
         QCOMPARE(d.pending(), 0);
         QVERIFY(d.texts().first().startsWith(QStringLiteral("Fila ") + b));
         QVERIFY2(d.texts().first().contains(melding), qPrintable(d.texts().first()));
@@ -283,9 +293,10 @@ private slots:
     void prescanCounts()
     {
         Vindusoppsett o;
-        const QString a = tbeFil(QStringLiteral("a.TBE"), {linje(), linje(kontroll()), linje({{tbe::Status, "x"}})});
-        const QString b = tbeFil(QStringLiteral("b.TBE"), {linje({{tbe::Scheme, "DER"}, {tbe::Status, "E"}}),
-                                                           linje({{tbe::Status, "Q"}}), linje({}, 46)});
+        const QString a =
+            tbeFil(QStringLiteral("a.TBE"), {linje(), linje(kontroll()), linje({{felt::NOReported, "x"}})});
+        const QString b = tbeFil(QStringLiteral("b.TBE"), {linje({{felt::EUScheme, "DER"}, {felt::NOReported, "E"}}),
+                                                           linje({{felt::NOReported, "Q"}}), linje({}, 46)});
         QList<TBEFil> innhold;
         const std::optional<TBEOversikt> o2 = LesTBEFiler({a, b}, innhold);
         QVERIFY(o2);
@@ -305,50 +316,50 @@ private slots:
         QTest::addColumn<QString>("posisjon");  // the stored position afterwards
         const QString pos = QStringLiteral("+595012+0104530");
         const QString utenSek = QStringLiteral("+595000+0104500");
-        const Endringer utenId{{tbe::NOID, QString()}};
+        const Endringer utenId{{felt::NOID, QString()}};
         QTest::newRow("NOID stored, all else differs")
-            << linje() << linje({{tbe::Identnum, "XX...99999"}, {tbe::SpeciesP, "01234"}}) << true << "" << pos;
+            << linje() << linje({{felt::EUIdentnum, "XX...99999"}, {felt::EUSpeciesP, "01234"}}) << true << "" << pos;
         QTest::newRow("ringing, same species and date") << linje(utenId) << linje(utenId) << true << "" << pos;
         QTest::newRow("ringing, another species")
-            << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::SpeciesP, "05930"}}) << true
+            << linje(utenId) << linje({{felt::NOID, ""}, {felt::EUSpeciesP, "05930"}}) << true
             << "Ringnummer ZAN JA...12345 finnes allerede registrert, men med annen art eller merkedato!" << pos;
         QTest::newRow("ringing, species alike in four characters")
-            << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::SpeciesP, "05921"}}) << true << "" << pos;
+            << linje(utenId) << linje({{felt::NOID, ""}, {felt::EUSpeciesP, "05921"}}) << true << "" << pos;
         QTest::newRow("ringing, another date")
-            << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::Dato, "05.05.2020"}}) << true
+            << linje(utenId) << linje({{felt::NOID, ""}, {felt::EUDate, "05.05.2020"}}) << true
             << "finnes allerede registrert, men med annen art eller merkedato!" << pos;
         QTest::newRow("ringing under another NOID")
-            << linje() << linje({{tbe::NOID, "ANNEN"}}) << true
+            << linje() << linje({{felt::NOID, "ANNEN"}}) << true
             << "Ringnummer ZAN JA...12345 finnes allerede registrert med en annen ID!" << pos;
         QTest::newRow("encounter of a ring with only its ringing")
             << linje(utenId) << linje(kontroll(utenId)) << false << "" << pos;
         QTest::newRow("encounter, other seconds, stored without")
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}})) << linje(kontroll(utenId)) << true
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, utenSek}})) << linje(kontroll(utenId)) << true
             << "Posisjonsdata oppdatert med sekunder for ZAN JA...12345" << pos;
         QTest::newRow("encounter, only latitude seconds missing")
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595000+0104530"}}))
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595012+0104511"}})) << true
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, "+595000+0104530"}}))
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, "+595012+0104511"}})) << true
             << "Posisjonsdata oppdatert"
             << "+595012+0104511";
         QTest::newRow("encounter, incoming without seconds")
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}}))
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}})) << true << "" << utenSek;
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, utenSek}}))
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, utenSek}})) << true << "" << utenSek;
         QTest::newRow("encounter, incoming accuracy not 0")
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, utenSek}}))
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Noyaktighet, "1"}})) << true << "" << utenSek;
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, utenSek}}))
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUAccCoordinates, "1"}})) << true << "" << utenSek;
         QTest::newRow("encounter, another minute of latitude")
-            << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595112+0104530"}}))
+            << linje(kontroll(utenId)) << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, "+595112+0104530"}}))
             << false << "" << pos;
         QTest::newRow("encounter, another minute of longitude")
-            << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Posisjon, "+595012+0104630"}}))
+            << linje(kontroll(utenId)) << linje(kontroll({{felt::NOID, ""}, {felt::EUCoordinates, "+595012+0104630"}}))
             << false << "" << pos;
         QTest::newRow("encounter, another day")
-            << linje(kontroll(utenId)) << linje(kontroll({{tbe::NOID, ""}, {tbe::Dato, "05.05.2020"}})) << false << ""
-            << pos;
+            << linje(kontroll(utenId)) << linje(kontroll({{felt::NOID, ""}, {felt::EUDate, "05.05.2020"}})) << false
+            << "" << pos;
         QTest::newRow("encounter stored without a date")
-            << linje(kontroll({{tbe::NOID, ""}, {tbe::Dato, ""}})) << linje(kontroll(utenId)) << false << "" << pos;
-        QTest::newRow("other ring") << linje(utenId) << linje({{tbe::NOID, ""}, {tbe::Identnum, "JA...12346"}}) << false
-                                    << "" << pos;
+            << linje(kontroll({{felt::NOID, ""}, {felt::EUDate, ""}})) << linje(kontroll(utenId)) << false << "" << pos;
+        QTest::newRow("other ring") << linje(utenId) << linje({{felt::NOID, ""}, {felt::EUIdentnum, "JA...12346"}})
+                                    << false << "" << pos;
     }
     void existence()
     {
@@ -382,8 +393,8 @@ private slots:
         cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values "
                                           "('ZAN', 'JA', 'JA...12345', '1001'), ('ZAN', 'JA', 'JA...12399', '1001')"));
         const QString f = tbeFil(QStringLiteral("20240101_1001.TBE"),
-                                 {linje(), linje(kontroll(ring("JA...22222", {{tbe::Status, "R"}}))),
-                                  linje(ring("JA...33333", {{tbe::Scheme, "DER"}, {tbe::Condition, "1"}}))});
+                                 {linje(), linje(kontroll(ring("JA...22222", {{felt::NOReported, "R"}}))),
+                                  linje(ring("JA...33333", {{felt::EUScheme, "DER"}, {felt::EUCondition, "1"}}))});
         TBEResultat r = importer({f});
         QCOMPARE(r.merkinger, 2);
         QCOMPARE(r.gjenfunn, 1);
@@ -413,7 +424,7 @@ private slots:
     void sameRecordTwiceInOneFile()
     {
         Vindusoppsett o;
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(), linje({{tbe::NOID, ""}})});
+        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(), linje({{felt::NOID, ""}})});
         QCOMPARE(importer({f}).merkinger, 1);
         QCOMPARE(antallRader(), 1);
     }
@@ -438,8 +449,8 @@ private slots:
         QFETCH(QString, grunn);
         Vindusoppsett o;
         const Endringer e = endring.startsWith(QLatin1String("status "))
-                                ? ring("JA...00002", {{tbe::Status, endring.mid(7)}})
-                                : ring("JA...00002", {{tbe::Dato, endring}});
+                                ? ring("JA...00002", {{felt::NOReported, endring.mid(7)}})
+                                : ring("JA...00002", {{felt::EUDate, endring}});
         const QString f =
             tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001")), linje(e), linje(kontroll(ring("JA...00003")))});
         const TBEResultat r = importer({f});
@@ -455,8 +466,8 @@ private slots:
     void looseStatusIsTested()
     {
         Vindusoppsett o;
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001", {{tbe::Status, " R"}})),
-                                                           linje(ring("JA...00002", {{tbe::Status, "x"}}))});
+        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001", {{felt::NOReported, " R"}})),
+                                                           linje(ring("JA...00002", {{felt::NOReported, "x"}}))});
         QCOMPARE(importer({f}).merkinger, 2);
         QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{QStringLiteral("R"), QStringLiteral("X")}));
         QCOMPARE(importer({f}).merkinger, 0);
@@ -484,6 +495,31 @@ private slots:
         QCOMPARE(kolonne(QStringLiteral("NOColorRing")), deler > 49 ? QStringLiteral(":LA=R") : QString());
         QCOMPARE(kolonne(QStringLiteral("NOCatchingsite")), QString());
         QCOMPARE(kolonne(QStringLiteral("NOPlace")), QStringLiteral("Tjeldøya"));
+        // The values a short line lacks are stored as empty texts, as on the server.
+        QCOMPARE(cnRingdata
+                     .Scalar(QStringLiteral("Select count(*) from RingingData where NOID is null or NOLastRingnumber "
+                                            "is null or NOColorRing is null"))
+                     .toInt(),
+                 0);
+    }
+
+    // A NUL character has no place in a TBE line: that line is refused with its number, the others go on.
+    void nulCharacterRefusesItsLine()
+    {
+        Vindusoppsett o;
+        const QString nul =
+            linje(ring("JA...00001", {{35, QStringLiteral("Tjeld") + QChar(u'\0') + QStringLiteral("øya")}}));
+        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00002")), nul});
+        const TBEResultat r = importer({f});
+        QCOMPARE(r.merkinger, 1);
+        QCOMPARE(antallRader(), 1);
+        QCOMPARE(kolonne(QStringLiteral("EUIdentnum")), QStringLiteral("JA...00002"));
+        QCOMPARE(r.avvist.size(), 1);
+        QVERIFY2(r.avvist[0].startsWith(QStringLiteral("Linje 2 i fila ") + f +
+                                        QStringLiteral(" har et NUL-tegn og er ikke importert:")),
+                 qPrintable(r.avvist[0]));
+        QVERIFY(r.avvist[0].contains(QStringLiteral("Tjeld<NUL>øya")));
+        QVERIFY(loggtekst().contains(QStringLiteral("har et NUL-tegn og er ikke importert:")));
     }
 
     // A value is data, never SQL: apostrophes and statement text are stored as they stand.
@@ -491,7 +527,7 @@ private slots:
     {
         Vindusoppsett o;
         const QString sted = QStringLiteral("O'Brien') or ('1'='1");
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {tbe::Identnum, "JA..'12345"}})});
+        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {felt::EUIdentnum, "JA..'12345"}})});
         QCOMPARE(importer({f}).merkinger, 1);
         QCOMPARE(db::Tekst(rader().value(QStringLiteral("NOPlace"))), sted);
         QCOMPARE(db::Tekst(rader().value(QStringLiteral("EUIdentnum"))), QStringLiteral("JA..'12345"));
@@ -501,7 +537,7 @@ private slots:
     void wrongIdentificationIsNeverImported()
     {
         Vindusoppsett o;
-        const QString feil = linje({{tbe::Scheme, "ZRi"}});
+        const QString feil = linje({{felt::EUScheme, "ZRi"}});
         const QString f = tbeFil(QStringLiteral("a.TBE"), {feil, linje(ring("JA...00001"))});
         const QString tekst =
             QStringLiteral("Linja: ") + feil +
@@ -516,10 +552,10 @@ private slots:
     void untickedBoxSkipsItsLines()
     {
         Vindusoppsett o;
-        const QString f =
-            tbeFil(QStringLiteral("a.TBE"), {linje(ring("JA...00001")), linje(kontroll(ring("JA...00002"))),
-                                             linje(ring("JA...00003", {{tbe::Condition, "1"}, {tbe::MetalRi, "5"}})),
-                                             linje(ring("JA...00004", {{tbe::Status, "R"}}))});
+        const QString f = tbeFil(QStringLiteral("a.TBE"),
+                                 {linje(ring("JA...00001")), linje(kontroll(ring("JA...00002"))),
+                                  linje(ring("JA...00003", {{felt::EUCondition, "1"}, {felt::EUMetalRi, "5"}})),
+                                  linje(ring("JA...00004", {{felt::NOReported, "R"}}))});
         std::array<bool, 12> bokser = alle();
         bokser[2] = false;  // not reported controls
         bokser[4] = false;  // reported ringings
@@ -540,23 +576,23 @@ private slots:
         QTest::addColumn<QString>("sted");  // NOPlace of the last row afterwards
         QTest::addColumn<QString>("noid");  // its NOID
         QTest::addColumn<QString>("logg");
-        const Endringer e{{tbe::Status, "E"}, {35, "Ny"}};
-        const Endringer uten{{tbe::NOID, ""}};
+        const Endringer e{{felt::NOReported, "E"}, {35, "Ny"}};
+        const Endringer uten{{felt::NOID, ""}};
         auto med = [](Endringer a, const Endringer &b) {
             for (auto it = b.cbegin(); it != b.cend(); ++it)
                 a.insert(it.key(), it.value());
             return a;
         };
-        QTest::newRow("by its NOID") << linje() << linje(med(e, {{tbe::SpeciesP, "05930"}})) << 1 << "Ny"
+        QTest::newRow("by its NOID") << linje() << linje(med(e, {{felt::EUSpeciesP, "05930"}})) << 1 << "Ny"
                                      << "ZAN20200504123000"
                                      << "Oppdatert med endrete data: ";
         QTest::newRow("ringing under a new NOID")
-            << linje() << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Ny"
+            << linje() << linje(med(e, {{felt::NOID, "NY"}})) << 1 << "Ny"
             << "NY"
             << "Posten (med ID NY) ZAN JA...12345 er merket som endret, men ID er ikke i samsvar med registrert ID. "
                "Importert med ny ID.";
         QTest::newRow("ringing with an unknown NOID and no ringing")
-            << linje(ring("JA...99999")) << linje(med(e, {{tbe::NOID, "NY"}})) << 1 << "Tjeldøya"
+            << linje(ring("JA...99999")) << linje(med(e, {{felt::NOID, "NY"}})) << 1 << "Tjeldøya"
             << "IDJA...99999"
             << "Posten (med ID NY) ZAN JA...12345 er merket som endret, men finnes ikke registrert i tabellen. Ikke "
                "importert.";
@@ -569,7 +605,7 @@ private slots:
             << "Merkingen (uten ID) ZAN JA...12345 er rapportert endret, men finnes ikke i tabellen. Likevel "
                "importert.";
         QTest::newRow("encounter with an unknown NOID")
-            << linje(kontroll()) << linje(kontroll(med(e, {{tbe::NOID, "NY"}}))) << 1 << "Tjeldøya"
+            << linje(kontroll()) << linje(kontroll(med(e, {{felt::NOID, "NY"}}))) << 1 << "Tjeldøya"
             << "ZAN20200504123000"
             << "er merket som endret, men finnes ikke registrert i tabellen. Ved at den også er en kontroll er den "
                "ikke importert.";
@@ -578,7 +614,7 @@ private slots:
             << ""
             << "Oppdatert med endrete";
         QTest::newRow("encounter without NOID, another time")
-            << linje(kontroll(uten)) << linje(kontroll(med(e, {{tbe::NOID, ""}, {tbe::Tid, "1231"}}))) << 1
+            << linje(kontroll(uten)) << linje(kontroll(med(e, {{felt::NOID, ""}, {felt::EUTime, "1231"}}))) << 1
             << "Tjeldøya"
             << ""
             << "Gjenfunnet/kontrollen (uten ID) ZAN JA...12345 er rapportert endret. Finner ingen tilsvarende i "
@@ -614,7 +650,7 @@ private slots:
         Vindusoppsett o;
         lagre(linje());
         importer({tbeFil(QStringLiteral("a.TBE"),
-                         {linje({{tbe::Status, "E"}, {35, "Ny"}, {tbe::Posisjon, "+595000+01045--"}})})});
+                         {linje({{felt::NOReported, "E"}, {35, "Ny"}, {felt::EUCoordinates, "+595000+01045--"}})})});
         QCOMPARE(rader().text(QStringLiteral("EUCoordinates")), QStringLiteral("+595012+0104530"));
         QCOMPARE(rader().text(QStringLiteral("NOPlace")), QStringLiteral("Ny"));
         QVERIFY(loggtekst().contains(QStringLiteral("Ringnummer ZAN JA...12345 har sekunder lik '00' i både bredde- "
@@ -628,10 +664,10 @@ private slots:
         Vindusoppsett o;
         lagre(linje(ring("JA...00001")));
         lagre(linje(ring("JA...00002")));
-        Endringer forste = ring("JA...00002", {{tbe::Status, "E"}});
-        forste[tbe::NOID] = QStringLiteral("NY");
-        Endringer andre = ring("JA...00001", {{tbe::Status, "E"}});
-        andre[tbe::NOID] = QStringLiteral("IDJA...00002");
+        Endringer forste = ring("JA...00002", {{felt::NOReported, "E"}});
+        forste[felt::NOID] = QStringLiteral("NY");
+        Endringer andre = ring("JA...00001", {{felt::NOReported, "E"}});
+        andre[felt::NOID] = QStringLiteral("IDJA...00002");
         const TBEResultat r = importer({tbeFil(QStringLiteral("a.TBE"), {linje(forste), linje(andre)})});
         QVERIFY(r.feilet.isEmpty());
         QCOMPARE(r.merkinger, 2);
@@ -645,7 +681,7 @@ private slots:
         Vindusoppsett o;
         cnRingdata.ExecuteScript(QStringLiteral("Alter table RingingData add column NOInRingingCentre TEXT"));
         lagre(linje());
-        importer({tbeFil(QStringLiteral("a.TBE"), {linje({{tbe::Status, "E"}}), linje(ring("JA...00001"))})});
+        importer({tbeFil(QStringLiteral("a.TBE"), {linje({{felt::NOReported, "E"}}), linje(ring("JA...00001"))})});
         QCOMPARE(kolonne(QStringLiteral("NOInRingingCentre"), 0), idag());
         QCOMPARE(kolonne(QStringLiteral("NOInRingingCentre"), 1), idag());
     }
@@ -656,7 +692,7 @@ private slots:
         Vindusoppsett o;
         lagre(linje());
         cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoNumber) values ('ZAN', 'JA...12345')"));
-        QCOMPARE(importer({tbeFil(QStringLiteral("a.TBE"), {linje({{tbe::Status, "E"}})})}).merkinger, 1);
+        QCOMPARE(importer({tbeFil(QStringLiteral("a.TBE"), {linje({{felt::NOReported, "E"}})})}).merkinger, 1);
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 0);
     }
 
@@ -736,10 +772,13 @@ private slots:
         d.answer(svar);
         d.expect(QStringLiteral("Det ble importert/endret 2 forekomster fra \n") + f + QLatin1Char('.'));
         TBEOversikt vist;
-        const auto r = ImporterTBE({f}, [&](const TBEOversikt &o) {
-            vist = o;
-            return std::optional<std::array<bool, 12>>(alle());
-        });
+        const auto r = ImporterTBE(
+            {f},
+            [&](const TBEOversikt &o) {
+                vist = o;
+                return std::optional<std::array<bool, 12>>(alle());
+            },
+            {}, dialog);
         QVERIFY(r);
         QVERIFY(d.texts().first().startsWith(QStringLiteral("Hvis dette er kopier av data")));
         QCOMPARE(vist.antall[0], 1);
@@ -762,7 +801,7 @@ private slots:
         Vindusoppsett o;
         for (int n = 0; n < 3; ++n) {
             QVariantMap m;
-            for (int i = 0; i < tbe::Kolonner; ++i)
+            for (int i = 0; i < felt::TBEAntall; ++i)
                 m.insert(TBEKolonner()[i], QStringLiteral("v%1'%2").arg(i).arg(n));
             m.insert(QStringLiteral("EUScheme"), QStringLiteral("ZAN"));
             m.insert(QStringLiteral("EUMetalRi"), n == 0 ? QStringLiteral("2") : QStringLiteral("4"));
@@ -791,7 +830,7 @@ private slots:
             Dialogs d;
             d.answer(msg::vbOK).answer(msg::vbNo);
             db::Recordset rs = rader();
-            QVERIFY(SkrivTBEFil(rs, path, 0));
+            QCOMPARE(SkrivTBEFil(rs, path, 0, {dialog, {}}).utfall, Jobbutfall::skrevet);
         }
         cnRingdata.Execute(QStringLiteral("Delete from RingingData"));
         const TBEResultat r = importer({path});

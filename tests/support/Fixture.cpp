@@ -106,24 +106,24 @@ QByteArray lesFil(const QString &path)
 
 QString tbeLinje(const QMap<int, QString> &endret)
 {
-    QStringList v(tbe::Kolonner);
+    QStringList v(felt::TBEAntall);
     const QList<std::pair<int, const char *>> verdier{
-        {tbe::Scheme, "ZAN"},
+        {felt::EUScheme, "ZAN"},
         {1, "A"},
-        {tbe::Identnum, "JA...12345"},
-        {tbe::MetalRi, "2"},
-        {tbe::SpeciesP, "05920"},
+        {felt::EUIdentnum, "JA...12345"},
+        {felt::EUMetalRi, "2"},
+        {felt::EUSpeciesP, "05920"},
         {7, "05920"},
-        {tbe::Dato, "04.05.2020"},
-        {tbe::Tid, "1230"},
-        {tbe::Posisjon, "+595012+0104530"},
-        {tbe::Noyaktighet, "0"},
-        {tbe::Condition, "8"},
+        {felt::EUDate, "04.05.2020"},
+        {felt::EUTime, "1230"},
+        {felt::EUCoordinates, "+595012+0104530"},
+        {felt::EUAccCoordinates, "0"},
+        {felt::EUCondition, "8"},
         {35, "Tjeldøya"},
         {37, "1001"},
-        {tbe::InnDato, "05.05.2020"},
-        {tbe::Status, "X"},
-        {tbe::NOID, "ZAN20200504123000"},
+        {felt::NOInDate, "05.05.2020"},
+        {felt::NOReported, "X"},
+        {felt::NOID, "ZAN20200504123000"},
     };
     for (const auto &[i, verdi] : verdier)
         v[i] = QString::fromUtf8(verdi);

@@ -1,4 +1,4 @@
-#include "app/frm_Import_Eksport.h"
+#include "exchange/frm_Import_Eksport.h"
 
 #include "common/Feilliste.h"
 #include "common/Globals.h"
@@ -8,7 +8,6 @@
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/msg/Dialogs.h"
-#include "reports/frm_Rapport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -182,7 +181,8 @@ void frm_Import_Eksport::Command6_Click()
             frm_Import_Eksport *w;
             ~Ferdig() { w->settOpptatt(false); }
         } ferdig{this};
-        const std::optional<TBEResultat> r = ImporterTBE(*filer, velg, vis);
+        const std::optional<TBEResultat> r = ImporterTBE(
+            *filer, velg, vis, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
         if (r) {
             visTall();
             feilliste::Tom();
@@ -202,8 +202,10 @@ void frm_Import_Eksport::Command5_Click()
 
 void frm_Import_Eksport::Command10_Click()
 {
+    if (!DagensLoggfil)
+        return;
     setCursor(Qt::WaitCursor);
-    VisDagensLoggfil();
+    DagensLoggfil();
     unsetCursor();
 }
 

@@ -3,12 +3,12 @@
 
 #include "Servere.h"
 #include "app/Oppstart.h"
-#include "app/frm_Import_Eksport.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_Feilmeldinger.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
+#include "exchange/frm_Import_Eksport.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/db/Connection.h"
@@ -37,12 +37,12 @@ namespace {
 // A ringing's line of the ring (its record ID "ID" and the ring), with changes.
 QString linje(const QString &ring, QMap<int, QString> endret = {})
 {
-    endret.insert(tbe::Identnum, ring);
-    if (!endret.contains(tbe::NOID))
-        endret.insert(tbe::NOID, QStringLiteral("ID") + ring);
+    endret.insert(felt::EUIdentnum, ring);
+    if (!endret.contains(felt::NOID))
+        endret.insert(felt::NOID, QStringLiteral("ID") + ring);
     return tj::test::tbeLinje(endret);
 }
-const QMap<int, QString> kKontroll{{tbe::MetalRi, QStringLiteral("4")}, {tbe::Condition, QStringLiteral("8")}};
+const QMap<int, QString> kKontroll{{felt::EUMetalRi, QStringLiteral("4")}, {felt::EUCondition, QStringLiteral("8")}};
 
 QString tbeFil(const QString &mappe, const QString &navn, const QStringList &linjer)
 {
@@ -91,7 +91,7 @@ private slots:
         const QString mappe = QDir(AppPath).filePath(QStringLiteral("inn"));
         db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData"));
         rs.AddNew();
-        for (int i = 0; i < tbe::Kolonner; ++i)
+        for (int i = 0; i < felt::TBEAntall; ++i)
             rs.setValue(TBEKolonner()[i], TBEVerdier(linje(QStringLiteral("JA...50000")))[i]);
         rs.setValue(QStringLiteral("EUDate"), QStringLiteral("2020-05-04"));
         rs.setValue(QStringLiteral("NOInDate"), QStringLiteral("2020-05-05"));
@@ -100,11 +100,11 @@ private slots:
         cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoNumber) values ('ZAN', 'JA...10001')"));
         const QString a = tbeFil(mappe, QStringLiteral("a.TBE"),
                                  {linje(QStringLiteral("JA...10001")), linje(QStringLiteral("JA...10002"), kKontroll)});
-        const QString feil = linje(QStringLiteral("JA...10004"), {{tbe::Dato, QStringLiteral("31.02.2012")}});
-        const QString b = tbeFil(
-            mappe, QStringLiteral("b.TBE"),
-            {linje(QStringLiteral("JA...10003")), feil,
-             linje(QStringLiteral("JA...50000"), {{tbe::Status, QStringLiteral("E")}, {35, QStringLiteral("Ny")}})});
+        const QString feil = linje(QStringLiteral("JA...10004"), {{felt::EUDate, QStringLiteral("31.02.2012")}});
+        const QString b = tbeFil(mappe, QStringLiteral("b.TBE"),
+                                 {linje(QStringLiteral("JA...10003")), feil,
+                                  linje(QStringLiteral("JA...50000"),
+                                        {{felt::NOReported, QStringLiteral("E")}, {35, QStringLiteral("Ny")}})});
         tbeFil(mappe, QStringLiteral("c.TBL"), {QStringLiteral("ikke med")});
 
         auto w = tj::test::lastetVindu<frm_Import_Eksport>();

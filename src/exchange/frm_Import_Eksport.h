@@ -1,7 +1,9 @@
 #pragma once
 // "Import og eksport av data": starts the imports and exports of exchange files and shows their
-// counts and progress. Opened modally from the main window.
+// counts and progress. Opened modally from the main window, which hands in the log view.
 #include "common/ui/Vindu.h"
+
+#include <functional>
 
 class QFrame;
 class QGroupBox;
@@ -32,6 +34,9 @@ public:
     void Command5_Click();
     void Command10_Click();
     void Command14_Click();
+
+    // The log view of today, which lies in a later folder: handed in by the opener.
+    std::function<void()> DagensLoggfil;
 
     // An import is running: the window takes no other command.
     bool Opptatt() const { return m_opptatt; }

@@ -1,0 +1,98 @@
+#pragma once
+// The RingingData columns in their stored order (after the key `ID`), with each column's width
+// and its place and form in the exchange layouts. Writers and readers of exchange files work
+// from this table, and code that names a RingingData column takes the name from here, so a
+// layout is written down once. A layout a column is not part of gives it no place (-1).
+#include <QLatin1StringView>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+namespace tj::felt {
+
+// The 48 exchange columns, numbered as they stand in the table and in a TBE line (the table
+// checks it), so the values of a split TBE line are indexed by them.
+enum Kolonne : int {
+    EUScheme,
+    EUIdentMet,
+    EUIdentnum,
+    EUVerification,
+    EUMetalRi,
+    EUOtherMI,
+    EUSpeciesP,
+    EUSpeciesC,
+    EUManipulated,
+    EUMoved,
+    EUCatchingMet,
+    EUCatchingLur,
+    EUSexP,
+    EUSexC,
+    EUAgeP,
+    EUAgeC,
+    EUStatus,
+    EUBroodSize,
+    EUPullusAge,
+    EUAccPullusAge,
+    EUDate,
+    EUAccDate,
+    EUTime,
+    EUPLaceCode,
+    EUCoordinates,
+    EUAccCoordinates,
+    EUCondition,
+    EUCircumstances,
+    EUCircumstancesPres,
+    EUEURINGcodeIdent,
+    EUDistance,
+    EUDirection,
+    EUElapsedTime,
+    EUBiometrical,
+    Free,
+    NOPlace,
+    NOGroup,
+    NOLicense,
+    NORingerFinder,
+    NOInDate,
+    NOReported,
+    NORCircum,
+    NoreXRingnr,
+    NOReference,
+    NOCatchingsite,
+    NOID,
+    NOLastRingnumber,
+    NOColorRing,
+};
+inline constexpr int AntallKolonner = 48;
+
+// How a value is written into a layout and read back from it.
+enum class Form {
+    Tekst,    // the stored text as it stands, blanks and all
+    Dato,     // stored ISO, written DD.MM.YYYY
+    Trimmet,  // the stored text without blanks at either end
+};
+
+struct Felt {
+    const char *navn;
+    int bredde;  // characters the column holds by the design; 0 when it sets none
+    // The TBE line: the place counted from 0 and the form.
+    int tbe;
+    Form tbeForm;
+};
+
+const std::array<Felt, AntallKolonner> &Felter();
+inline const Felt &felt(Kolonne k) { return Felter()[k]; }
+inline QLatin1StringView navn(Kolonne k) { return QLatin1StringView(Felter()[k].navn); }
+// The column's name as a QString, for the APIs that take one.
+inline QString Navn(Kolonne k) { return QString(navn(k)); }
+
+// The key and the centre's optional arrival date: RingingData columns that no layout carries.
+inline constexpr char ID[] = "ID";
+inline constexpr char NOInRingingCentre[] = "NOInRingingCentre";
+
+// The columns of the TBE line in their order, and the number of values a TBE line carries.
+const QStringList &TBEKolonner();
+inline constexpr int TBEAntall = AntallKolonner;
+// The place of a column in the TBE line.
+inline int TBE(Kolonne k) { return Felter()[k].tbe; }
+
+}  // namespace tj::felt

@@ -1,0 +1,221 @@
+#include "exchange/Rapportering.h"
+
+#include "common/Feilmelding.h"
+#include "common/Filer.h"
+#include "common/Globals.h"
+#include "common/Loggfil.h"
+#include "common/Oversett.h"
+#include "common/Poster.h"
+#include "common/Sending.h"
+#include "common/Settings.h"
+#include "exchange/Sensitiv.h"
+#include "platform/db/Connection.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace tj {
+
+namespace {
+
+const QString kUrapportert = QStringLiteral("NOReported is null or NOReported <> 'R'");
+
+QString sentralensAdresse() { return settings::text(QLatin1String(settings::SentralEpost)).trimmed(); }
+
+int spor(const TBESpor &s, const QString &tekst, int knapper) { return Spor(s.spor, tekst, knapper); }
+
+void merkSendt(const QList<QVariant> &id, const QString &path, const TBESpor &s)
+{
+    MerkRapportert(id);
+    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
+                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                    T(QStringLiteral("ble registrert som rapportert.")));
+    spor(s, T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
+}
+
+void ikkeMerket(const QString &path, const TBESpor &s)
+{
+    spor(s,
+         T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') + path +
+             QLatin1Char('.'),
+         msg::vbInformation);
+}
+
+// Whether the centre of the national scheme writes the coarsened positions: asked for a small
+// file whose first row is of a sensitive species.
+bool generaliser(db::Recordset &rs, const TBESpor &s)
+{
+    rs.MoveFirst();
+    if (Ordning != QLatin1String("ZAN") || !erSentralen() || rs.eof())
+        return false;
+    const QVariant art = rs.value(felt::Navn(felt::EUSpeciesP));
+    if (art.isNull())
+        throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
+    return ErSensitivArt(art.toString()) && TellPoster(rs) <= 2 &&
+           spor(s,
+                T(QStringLiteral("Skal stedsnøyaktigheten skrives ut automatisk med hensyn på rødlistearter? "
+                                 "Alternativet er at alt skrives ut med eksakte minutter og sekunder.")),
+                msg::vbQuestion | msg::vbYesNo) == msg::vbYes;
+}
+
+}  // namespace
+
+void MerkRapportert(const QList<QVariant> &id)
+{
+    QList<QVariantList> rader;
+    rader.reserve(id.size());
+    for (const QVariant &v : id)
+        rader << QVariantList{v};
+    db::Transaction t(cnRingdata);
+    cnRingdata.ExecuteMany(QStringLiteral("Update ringingdata Set NOReported = 'R' where ID = ?"), rader);
+    t.commit();
+}
+
+bool SendTBEFilMedEpost(const QString &path, qsizetype antall)
+{
+    const QString adresse = sentralensAdresse();
+    if (!FinnesDetEMail() || adresse.isEmpty())
+        return false;
+    const QString fil = QFileInfo(path).fileName();
+    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
+                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
+                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
+                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
+                                     fil + QLatin1Char('.'));
+}
+
+TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s)
+{
+    TBEJobbresultat r;
+    try {
+        Avbrutt = 0;
+        const bool grov = generaliser(rs, s);
+        // A save file: the file is whole or the old one stays.
+        QSaveFile fil(path);
+        if (!fil.open(QIODevice::WriteOnly))
+            throw Feil(75, QStringLiteral("Fila kan ikke skrives: ") + path);
+        fil.setPermissions(BareEier);
+        const TBEUtfall u = SkrivTBE(rs, fil, grov, s.fremdrift);
+        if (!u.hel && u.feil.isEmpty()) {
+            r.utfall = Jobbutfall::avbrutt;
+            return r;  // the save file is dropped
+        }
+        if (!u.hel)
+            throw Feil(u.feilnummer, u.feil);
+        if (!fil.commit())
+            throw Feil(61, fil.errorString());
+        r.path = path;
+        r.skrevet = u.skrevet;
+        r.utfall = Jobbutfall::skrevet;
+        const qsizetype n = u.skrevet.size();
+
+        const QString skrevetTekst = T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(n) +
+                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
+                                     path;
+        if (!erSentralen()) {
+            if (sendeflagg != 0) {
+                if (spor(s,
+                         skrevetTekst + QStringLiteral(". ") +
+                             T(QStringLiteral("Trykk 'OK', og fila blir automatisk sendt videre til sentralen. "
+                                              "Overføringa kan noe tid.")),
+                         msg::vbQuestion | msg::vbOKCancel) == msg::vbCancel) {
+                    Avbrutt = -1;
+                    r.utfall = Jobbutfall::avbrutt;
+                }
+            } else {
+                spor(s, skrevetTekst + QLatin1Char('.'), msg::vbInformation);
+            }
+        }
+        SkrivTilLoggfil(T(QStringLiteral("Det ble eksportert")) + QLatin1Char(' ') + QString::number(n) +
+                        QLatin1Char(' ') + T(QStringLiteral("forekomster til TBE-fila")) + QLatin1Char(' ') + path +
+                        QLatin1Char('.'));
+
+        // Leave to send: the file goes to the centre by mail now, and its rows are marked only
+        // when it went.
+        if (!erSentralen() && sendeflagg == 0 &&
+            spor(s, T(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?")),
+                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
+            if (SendTBEFilMedEpost(path, n)) {
+                merkSendt(r.skrevet, path, s);
+                r.merket = true;
+                while (!rs.eof())
+                    rs.MoveNext();
+            } else {
+                ikkeMerket(path, s);
+            }
+        }
+    } catch (const std::exception &e) {
+        r.utfall = Jobbutfall::feil;
+        r.feilnummer = Feilnummer(e);
+        r.feil = Feilbeskrivelse(e);
+    }
+    return r;
+}
+
+QString Rapportmappe() { return iProgrammappa(QStringLiteral("Rapporter")); }
+
+TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
+{
+    const TBESpor &s = hjelp.spor;
+    TBEJobbresultat avbrutt;
+    avbrutt.utfall = Jobbutfall::avbrutt;
+    const qlonglong n =
+        cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ") + kUrapportert).toLongLong();
+    if (n == 0) {
+        spor(s, T(QStringLiteral("Alle poster er rapportert.")), msg::vbInformation);
+        return avbrutt;
+    }
+    if (spor(s,
+             T(QStringLiteral("Det er")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+                 T(QStringLiteral("poster som ikke er rapportert til sentralen. Vil du sende dem nå?")),
+             msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return avbrutt;
+    const std::optional<QString> navn = hjelp.velgAvsenderFilnavn();
+    if (!navn || navn->isEmpty())
+        return avbrutt;
+    const QString mappe = Rapportmappe();
+    if (!QFileInfo::exists(mappe) && QDir().mkpath(mappe))
+        QFile::setPermissions(mappe, BareEier | QFileDevice::ExeOwner);
+    const QString path = QDir(mappe).filePath(*navn + QStringLiteral(".TBE"));
+    const bool tilkoblet = hjelp.tilkoblet();
+
+    TBEJobbresultat r;
+    {
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + kUrapportert +
+                                         QStringLiteral(" order by ID"));
+        r = SkrivTBEFil(rs, path, tilkoblet ? -1 : 0, s);
+    }
+    // Offline the writer has told where the file is and offered the marks itself.
+    if (r.utfall != Jobbutfall::skrevet || !tilkoblet)
+        return r;
+
+    const net::Resultat opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
+    if (opp) {
+        SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                        T(QStringLiteral("ble sendt til sentralen via ftp-server")));
+        merkSendt(r.skrevet, path, s);
+        r.merket = true;
+        return r;
+    }
+    if (opp.avbrutt) {
+        ikkeMerket(path, s);
+        return r;
+    }
+    SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                    T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
+                    QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
+    if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
+        spor(s, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
+             msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
+        SendTBEFilMedEpost(path, r.skrevet.size())) {
+        merkSendt(r.skrevet, path, s);
+        r.merket = true;
+        return r;
+    }
+    ikkeMerket(path, s);
+    return r;
+}
+
+}  // namespace tj

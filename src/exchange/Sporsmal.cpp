@@ -1,0 +1,18 @@
+#include "exchange/Sporsmal.h"
+
+#include "platform/msg/Dialogs.h"
+
+namespace tj {
+
+int Spor(const Sporsmal &spor, const QString &tekst, int knapper)
+{
+    if (spor)
+        return spor(tekst, knapper);
+    msg::DialogRequest req;
+    req.kind = msg::DialogKind::Message;
+    req.text = tekst;
+    req.buttons = knapper;
+    return msg::batchAnswer(req).button;
+}
+
+}  // namespace tj
