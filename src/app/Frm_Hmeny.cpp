@@ -274,10 +274,11 @@ void Frm_Hmeny::Option_Click(int index)
         if (sprak == Spraak)
             return;
         Spraak = sprak;
-        app::LagreSpraak(Spraak);
         OversettVindu();
         if (cnRingdata.isOpen())
             TellOpp();
+        // Last: a failing save leaves the language chosen for this session.
+        app::LagreSpraak(Spraak);
         return;
     }
     const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);

@@ -1,16 +1,13 @@
 #pragma once
 // The program folder and its databases: found from the command line, the environment or the
 // default place, made and filled on first start from the schema and rows under data/.
+#include "common/Filer.h"
 #include "platform/db/Connection.h"
 
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 
 namespace tj::app {
-
-// The files of the program folder that hold data carry no password: they are the owner's alone.
-inline constexpr QFileDevice::Permissions BareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
 
 // The seven databases in the order start-up opens them (Sentraldata only for the centre).
 const QStringList &Databasenavn();

@@ -1,5 +1,6 @@
 #include "app/Rapportering.h"
 
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
@@ -38,7 +39,7 @@ void StatusOgRapportering(const Rapporteringshjelp &hjelp)
     const std::optional<QString> navn = hjelp.velgAvsenderFilnavn();
     if (!navn || navn->isEmpty())
         return;
-    QDir().mkpath(Rapportmappe());
+    LagEgenMappe(Rapportmappe());
     const QString path = QDir(Rapportmappe()).filePath(*navn + QStringLiteral(".TBE"));
     const bool tilkoblet = hjelp.tilkoblet();
 

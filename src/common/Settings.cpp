@@ -53,6 +53,8 @@ const Default kDefaults[] = {
     {FtpServer, ""},
     {FtpKatalog, ""},
     {FtpTls, "0"},
+    {FtpTilkobling, "20"},
+    {FtpStille, "60"},
     {"Ftp/Bruker_ZAN", "tjeldbok"},
     {"Ftp/Passord_ZAN", ""},
     {"Ftp/Bruker_ZUK", "zuk"},

@@ -49,6 +49,9 @@ const QString Oppdatert = QStringLiteral("Basisdataene er oppdatert.");
 const QString IkkeTatt = QStringLiteral("Basisdataene fra sentralen ble ikke tatt i bruk, de gamle er beholdt.");
 const QString TabellFeilet = QStringLiteral("Nedlastingen av Norgestabellen mislyktes.");
 
+// The folder question of the backup as the window asks it.
+QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
+
 // The centre's reference data as a file of the embedded kind: the tables a new folder gets, a
 // ringer in the licence register and the metal of the JA series.
 QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)> &endre = {})
@@ -257,9 +260,9 @@ private slots:
         const QStringList orden = lagretOrden();
         QCOMPARE(orden.first(), QStringLiteral("UENG"));
 
-        Dialogs d;
-        d.expect(Oppdatert);
-        QVERIFY(app::HentBasisdata());
+        const app::Utfall u = app::HentBasisdata();
+        QVERIFY(u.ok());
+        QCOMPARE(u.tekst, Oppdatert);
         QCOMPARE(lagretOrden(), orden);
         QCOMPARE(LisensTekst(QStringLiteral("1001")), QStringLiteral("Ola Nordmann"));
         QCOMPARE(RingMetall(QStringLiteral("ZAN"), QStringLiteral("JA12345")), QStringLiteral("Stål"));
@@ -386,11 +389,9 @@ private slots:
         const QByteArray gammel = lesFil(f.file(QStringLiteral("Basisdata.db")));
         const qlonglong arter = antall(cnBasisdata, QStringLiteral("species"));
 
-        Dialogs d;
-        d.answer(msg::vbOK);
-        QVERIFY(!app::HentBasisdata());
-        QCOMPARE(d.shown.size(), 1);
-        const QString tekst = d.shown.first().text;
+        const app::Utfall u = app::HentBasisdata();
+        QCOMPARE(u.status, app::Utfall::feil);
+        const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(IkkeTatt + QLatin1Char('\n')), qPrintable(tekst));
         if (!grunn.isEmpty())
             QCOMPARE(tekst, IkkeTatt + QLatin1Char('\n') + grunn);
@@ -445,20 +446,18 @@ private slots:
         const QByteArray gammel = norgestabell(1);
         skrivFil(f.file(QStringLiteral("Norge.TBN")), gammel);
 
-        Dialogs d;
-        if (!grunn.isEmpty())
-            d.answer(msg::vbOK);
-        QCOMPARE(app::HentNorgestabell(minste, {1, 1}), grunn.isEmpty());
+        const app::Utfall u = app::HentNorgestabell(minste, {1, 1});
+        QCOMPARE(u.ok(), grunn.isEmpty());
         if (grunn.isEmpty()) {
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), innhold);
-            QCOMPARE(d.shown.size(), 0);
+            QCOMPARE(u.tekst, QString());
         } else {
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), gammel);
-            QCOMPARE(d.shown.size(), 1);
+            QCOMPARE(u.status, app::Utfall::feil);
             if (grunn == QLatin1String("*"))
-                QVERIFY(d.shown.first().text.startsWith(TabellFeilet + QLatin1Char('\n')));
+                QVERIFY2(u.tekst.startsWith(TabellFeilet + QLatin1Char('\n')), qPrintable(u.tekst));
             else
-                QCOMPARE(d.shown.first().text, TabellFeilet + QLatin1Char('\n') + grunn);
+                QCOMPARE(u.tekst, TabellFeilet + QLatin1Char('\n') + grunn);
         }
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Temp.TBN"))));
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Norge.TBN.ned"))));
@@ -511,34 +510,37 @@ private slots:
             tj::test::leggInnRingingData({{QStringLiteral("EUIdentnum"), QStringLiteral("JA....12345")},
                                           {QStringLiteral("EUSpeciesP"), QStringLiteral("14640")}});
             if (SqlServerModus != 0) {
-                Dialogs d;
-                d.expect(QStringLiteral(
-                    "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
-                QCOMPARE(app::TaBackup(), QString());
-                d.expect(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
-                                        "databaser i programmappa."));
-                QVERIFY(!app::ImporterDatabaser(mal.path()));
+                const app::Utfall b = app::TaBackup(velgMappe);
+                QCOMPARE(b.tekst,
+                         QStringLiteral(
+                             "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
+                QCOMPARE(b.sti, QString());
+                const app::Utfall i = app::ImporterDatabaser(mal.path(), [](const QString &) { return true; });
+                QCOMPARE(i.status, app::Utfall::feil);
+                QCOMPARE(i.tekst,
+                         QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder "
+                                        "bare databaser i programmappa."));
                 return;
             }
             // What every start and import does, so that only the copy can make a difference.
             OppgraderDatabaser();
             RettOgOppgraderDatabaser();
             Dialogs d;
-            d.answer(msg::vbOK, mal.path()).answer(msg::vbOK);
-            kopi = app::TaBackup();
+            d.answer(msg::vbOK, mal.path());
+            const app::Utfall b = app::TaBackup(velgMappe);
+            kopi = b.sti;
             QVERIFY(!kopi.isEmpty());
             QCOMPARE(d.shown.at(0).kind, msg::DialogKind::Folder);
-            QCOMPARE(d.shown.at(1).text, QStringLiteral("Sikkerhetskopien er lagret i ") + kopi);
+            QCOMPARE(b.tekst, QStringLiteral("Sikkerhetskopien er lagret i ") + kopi);
             QCOMPARE(LesFørsteLinje(o.folder.file(QStringLiteral("BackupPath.txt"))), mal.path());
             QVERIFY(QDir(kopi).dirName().startsWith(QStringLiteral("Tjeldbok_")));
             for (const QString &navn : app::Databasenavn())
                 for_ << rader(o.folder.file(navn + QStringLiteral(".db")));
             QVERIFY(for_.size() > 1000);
             // The target is remembered: the next backup asks for no folder.
-            d.answer(msg::vbOK);
-            const QString neste = app::TaBackup();
+            const QString neste = app::TaBackup(velgMappe).sti;
             QVERIFY(!neste.isEmpty() && neste != kopi);
-            QCOMPARE(d.shown.size(), 3);
+            QCOMPARE(d.shown.size(), 1);
             QDir(neste).removeRecursively();
         }
         QVERIFY(QFile::exists(QDir(kopi).filePath(QStringLiteral("Ringdata.db"))));
@@ -590,9 +592,7 @@ private slots:
             ProgramFolder f;
             f.openConnections();
             skrivFil(f.file(QStringLiteral("BackupPath.txt")), mal.path().toUtf8());
-            Dialogs d;
-            d.answer(msg::vbOK);
-            kopi = app::TaBackup();
+            kopi = app::TaBackup(velgMappe).sti;
         }
         const QString stasjoner = QDir(kopi).filePath(QStringLiteral("Stasjoner.db"));
         if (hva == QLatin1String("kuttet")) {
@@ -613,10 +613,11 @@ private slots:
         QHash<QString, QByteArray> filer;
         for (const QString &navn : app::Databasenavn())
             filer.insert(navn, lesFil(g.file(navn + QStringLiteral(".db"))));
-        Dialogs d;
-        d.answer(msg::vbOK);
-        QVERIFY(!app::ImporterDatabaser(kopi));
-        const QString tekst = d.shown.first().text;
+        bool spurt = false;
+        const app::Utfall u = app::ImporterDatabaser(kopi, [&](const QString &) { return spurt = true; });
+        QCOMPARE(u.status, app::Utfall::feil);
+        QVERIFY(!spurt);
+        const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(QStringLiteral("Databasene ble ikke importert:\nStasjoner.db: ")), qPrintable(tekst));
         if (!grunn.isEmpty())
             QCOMPARE(tekst, QStringLiteral("Databasene ble ikke importert:\n") + grunn);
