@@ -1,3 +1,4 @@
+#include "../entry/Registreringstest.h"
 #include "Fixture.h"
 #include "Servere.h"
 #include "TestMain.h"
@@ -277,8 +278,10 @@ private slots:
                       (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     }
 
-    // The same seen in the windows: the update dialog brings the data, the profile window's
-    // licence search finds the ringer, and receiving a JA series asks only to save it.
+    // A new ringer's first hour, in the windows: the profile's licence search finds the register
+    // empty and names the way on; "Hent basisdata" without a server names the setting; with the
+    // centre's server the update brings the data, the search finds the ringer (and says so when
+    // nothing matches), receiving a JA series asks only to save it, and a ringing on it is saved.
     void freshFolderWindowsUseReferenceData()
     {
         TJ_REQUIRE_BACKEND();
@@ -286,17 +289,48 @@ private slots:
         QVERIFY(s.kjorer());
         s.leggUt(QStringLiteral("basisdata.db"), sentralensBasisdata());
         tj::test::Vindusoppsett o({}, {}, Profil::Gruppeleder);
-        pekPa(s);
         Dialogs d;
-        d.expect(Oppdatert);
-        {
-            auto u = tj::test::lastetVindu<frm_Oppdateringer>();
-            QTest::mouseClick(u->Command1, Qt::LeftButton);
-        }
-        const QString ola = QStringLiteral("Ola Nordmann [1001]");
         auto *p = ui::Forms::get<frm_Profil>();
         QVERIFY(p->Last());
         p->show();
+        d.answer(msg::vbOK);
+        QTest::mouseClick(p->Command1, Qt::LeftButton);
+        QCOMPARE(d.shown.size(), 1);
+        const QString tomt = d.shown.last().text;
+        const QString ini = QDir::toNativeSeparators(settings::filePath());
+        for (const QString &del : {QStringLiteral("Lisensregisteret er tomt"), QStringLiteral("«Hent basisdata»"),
+                                   QStringLiteral("«Oppdateringer»"), QStringLiteral("Oppdatering/Server i ") + ini,
+                                   QStringLiteral("«Importer databaser»"), QStringLiteral("Basisdata.db")})
+            QVERIFY2(tomt.contains(del), qPrintable(tomt));
+        QCOMPARE(p->List1->count(), 0);
+
+        auto u = tj::test::lastetVindu<frm_Oppdateringer>();
+        d.answer(msg::vbOK);
+        QTest::mouseClick(u->Command1, Qt::LeftButton);
+        QCOMPARE(d.shown.last().text,
+                 QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene. Skriv "
+                                "adressen til sentralens oppdateringsserver som Oppdatering/Server "
+                                "i innstillingsfila ") +
+                     ini + QLatin1Char('.'));
+        pekPa(s);
+        d.expect(Oppdatert);
+        QTest::mouseClick(u->Command1, Qt::LeftButton);
+        u.reset();
+
+        // A search that matches nothing says so, with the same way on.
+        QString ingen;
+        iDialog([&] { QTest::mouseClick(p->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                    QTest::keyClicks(f->Text2, QStringLiteral("9999"));
+                    d.answer(msg::vbOK);
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                    ingen = d.shown.last().text;
+                    QTest::mouseClick(f->Command2, Qt::LeftButton);
+                });
+        QVERIFY2(ingen.startsWith(QStringLiteral("Ingen lisens i registeret passer.")), qPrintable(ingen));
+        QVERIFY2(ingen.contains(QStringLiteral("«Importer databaser»")), qPrintable(ingen));
+        const QString ola = QStringLiteral("Ola Nordmann [1001]");
         QStringList funnet;
         iDialog([&] { QTest::mouseClick(p->Command1, Qt::LeftButton); },
                 [&] {
@@ -331,8 +365,18 @@ private slots:
                     QTest::mouseClick(n->Command1, Qt::LeftButton);
                     QTest::mouseClick(n->Command2, Qt::LeftButton);
                 });
-        QCOMPARE(d.texts(), QStringList({Oppdatert, lagre}));
+        QCOMPARE(d.texts().mid(2), QStringList({Oppdatert, ingen, lagre}));
         QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 5);
+
+        // The first ringing, on the first ring of the series, by the profile's ringer.
+        Registrering r = tj::test::enMerking(QStringLiteral("JA12345"));
+        r.metall = QStringLiteral("S");
+        Lagring l;
+        l.gruppekode = QStringLiteral("1001");
+        const Lagringsresultat lagret = LagreRegistrering(r, l);
+        QVERIFY(lagret.skrevet);
+        QCOMPARE(antall(cnRingdata, QStringLiteral("RingingData")), 1);
+        QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 4);
     }
 
     void badDownloadKeepsOldData_data()
@@ -407,29 +451,48 @@ private slots:
         QTest::addColumn<QByteArray>("innhold");
         QTest::addColumn<qint64>("minste");
         QTest::addColumn<QString>("grunn");  // "" when taken in
+        QTest::addColumn<int>("gammel");     // copies of the sample in the table in use
         const QByteArray tabell = norgestabell(10);
-        QTest::newRow("taken in") << "" << tabell << qint64(tabell.size()) << "";
+        QTest::newRow("taken in") << "" << tabell << qint64(tabell.size()) << "" << 1;
+        QTest::newRow("longer than the one in use") << "" << norgestabell(11) << qint64(100) << "" << 10;
+        const auto mindre = [](qint64 ny, qint64 gammel) {
+            return QStringLiteral("Den nye tabellen er mindre enn den som er i bruk (%1 mot %2 byte).")
+                .arg(ny)
+                .arg(gammel);
+        };
+        // No length from the server, and the connection closed at a line end: every line passes.
+        const QByteArray tolv = norgestabell(12);
+        QTest::newRow("cut at a line end, no length")
+            << "kort" << tolv << qint64(100) << mindre(tolv.indexOf('\n', tolv.size() / 2) + 1, tabell.size()) << 10;
+        QTest::newRow("shorter than the one in use")
+            << "" << norgestabell(9) << qint64(100) << mindre(norgestabell(9).size(), tabell.size()) << 10;
+        QTest::newRow("short body under its length") << "halv" << norgestabell(12) << qint64(100) << "*" << 10;
+        QByteArray midten = tabell;
+        const qsizetype linje = midten.indexOf('\n', midten.size() / 2) + 1;
+        midten.replace(linje, 3, "z1-");
+        QTest::newRow("a spoilt line in the middle")
+            << "" << midten << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
         // The sample's second line (a weight, a blank wing) last, its third first.
         const QList<QByteArray> linjer = norgestabell(1).split('\n');
         const QByteArray snudd = linjer.at(2) + '\n' + linjer.at(0) + '\n' + linjer.at(1) + '\n';
-        QTest::newRow("other line lengths at the ends") << "" << snudd << qint64(100) << "";
+        QTest::newRow("other line lengths at the ends") << "" << snudd << qint64(100) << "" << 1;
         QByteArray bokstavVekt = tabell;
         bokstavVekt.replace(tabell.size() - 10, 1, "x");
         QTest::newRow("letter in the last weight")
-            << "" << bokstavVekt << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
-        QTest::newRow("too small") << "" << tabell << qint64(tabell.size() + 1) << "Filen er for liten";
+            << "" << bokstavVekt << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
+        QTest::newRow("too small") << "" << tabell << qint64(tabell.size() + 1) << "Filen er for liten" << 1;
         QTest::newRow("not the layout") << "" << QByteArray(2000, 'x') << qint64(100)
-                                        << "Linjene har ikke Norgestabellens faste bredde";
+                                        << "Linjene har ikke Norgestabellens faste bredde" << 1;
         QByteArray utenSlutt = tabell;
         utenSlutt.chop(20);
         QTest::newRow("last line cut") << "" << utenSlutt << qint64(100)
-                                       << "Linjene har ikke Norgestabellens faste bredde";
+                                       << "Linjene har ikke Norgestabellens faste bredde" << 1;
         QByteArray feilDato = tabell;
         feilDato.replace(18, 10, "31.02.2020");
         QTest::newRow("first line's date")
-            << "" << feilDato << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
-        QTest::newRow("server hangs up") << "halv" << tabell << qint64(100) << "*";
-        QTest::newRow("slow server, time limit") << "treg" << tabell << qint64(100) << "*";
+            << "" << feilDato << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
+        QTest::newRow("server hangs up") << "halv" << tabell << qint64(100) << "*" << 1;
+        QTest::newRow("slow server, time limit") << "treg" << tabell << qint64(100) << "*" << 1;
     }
     void nationalTable()
     {
@@ -438,13 +501,14 @@ private slots:
         QFETCH(QByteArray, innhold);
         QFETCH(qint64, minste);
         QFETCH(QString, grunn);
+        QFETCH(int, gammel);
         Testserver s = Testserver::http(5);
         QVERIFY(s.kjorer());
         s.leggUt(QStringLiteral("Norge.TBN"), innhold);
         ProgramFolder f;
         pekPa(s, under);
-        const QByteArray gammel = norgestabell(1);
-        skrivFil(f.file(QStringLiteral("Norge.TBN")), gammel);
+        const QByteArray iBruk = norgestabell(gammel);
+        skrivFil(f.file(QStringLiteral("Norge.TBN")), iBruk);
 
         const app::Utfall u = app::HentNorgestabell(minste, {1, 1});
         QCOMPARE(u.ok(), grunn.isEmpty());
@@ -452,7 +516,7 @@ private slots:
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), innhold);
             QCOMPARE(u.tekst, QString());
         } else {
-            QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), gammel);
+            QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), iBruk);
             QCOMPARE(u.status, app::Utfall::feil);
             if (grunn == QLatin1String("*"))
                 QVERIFY2(u.tekst.startsWith(TabellFeilet + QLatin1Char('\n')), qPrintable(u.tekst));
