@@ -201,10 +201,6 @@ Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QS
     if (!feil.isEmpty())
         return Utfall::mislykket(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') +
                                  feil.join(QLatin1Char('\n')));
-    if (!bekreft || !bekreft(T(QStringLiteral("Databasene i programmappa blir erstattet av de importerte, og de gamle "
-                                              "filene blir liggende ved siden av. Vil du importere")) +
-                             QLatin1Char(' ') + navn.join(QStringLiteral(", ")) + QLatin1Char('?')))
-        return Utfall::stoppet();
     // The copies come in beside the files in use: the program folder needs room for them all.
     qint64 trengs = 0;
     for (const auto &[base, fil] : filer)
@@ -213,6 +209,10 @@ Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QS
     if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < trengs)
         return Utfall::mislykket(T(QStringLiteral("Det er ikke nok ledig plass i programmappa")) + QLatin1Char(' ') +
                                  QDir::toNativeSeparators(AppPath) + QLatin1Char('.'));
+    if (!bekreft || !bekreft(T(QStringLiteral("Databasene i programmappa blir erstattet av de importerte, og de gamle "
+                                              "filene blir liggende ved siden av. Vil du importere")) +
+                             QLatin1Char(' ') + navn.join(QStringLiteral(", ")) + QLatin1Char('?')))
+        return Utfall::stoppet();
 
     const bool sentraldata = cnSentraldata.isOpen();
     const QString stempel = tidsstempel();
