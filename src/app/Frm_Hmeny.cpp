@@ -234,7 +234,7 @@ void Frm_Hmeny::Form_Load()
         SkrivTilLoggfil(QStringLiteral("Programmet startet."));
         steg = 80;
         // News and updates from the centre's web server, when the settings name one.
-        if (!erSentralen() && app::SjekkSentralen())
+        if (!erSentralen() && app::SjekkSentralen([](const QString &tekst) { msg::MsgBox(tekst, msg::vbInformation); }))
             VisInformasjonFraSentralen();
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);

@@ -10,7 +10,6 @@
 #include "common/Tekstfil.h"
 #include "common/Vedlikehold.h"
 #include "platform/db/Strom.h"
-#include "platform/msg/Dialogs.h"
 
 #include <QDate>
 #include <QDir>
@@ -157,7 +156,7 @@ bool HentInformasjon(const net::Nedlasting &valg)
     return ut.open(QIODevice::WriteOnly) && ut.write(ny) == ny.size() && ut.commit();
 }
 
-bool SjekkSentralen(const net::Nedlasting &valg)
+bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg)
 {
     QByteArray liste;
     // Off line or a server away: the program works on without it, and does not wait twice.
@@ -166,10 +165,10 @@ bool SjekkSentralen(const net::Nedlasting &valg)
     const auto nyere = NyereVersjon(LesVersjoner(fraFilbytes(liste)), Versjon);
     const QString varslet = settings::text(QLatin1String(settings::OppdateringVarslet));
     if (nyere && (varslet.isEmpty() || SammenlignVersjoner(nyere->versjon, varslet) > 0)) {
-        msg::MsgBox(T(QStringLiteral("Det finnes en ny versjon av Tjeldbok:")) + QLatin1Char(' ') + nyere->versjon +
-                        (nyere->dato.isEmpty() ? QString() : QStringLiteral(" (") + nyere->dato + QLatin1Char(')')) +
-                        (nyere->tekst.isEmpty() ? QString() : QStringLiteral("\n\n") + nyere->tekst),
-                    msg::vbInformation);
+        if (fortell)
+            fortell(T(QStringLiteral("Det finnes en ny versjon av Tjeldbok:")) + QLatin1Char(' ') + nyere->versjon +
+                    (nyere->dato.isEmpty() ? QString() : QStringLiteral(" (") + nyere->dato + QLatin1Char(')')) +
+                    (nyere->tekst.isEmpty() ? QString() : QStringLiteral("\n\n") + nyere->tekst));
         settings::setValue(QLatin1String(settings::OppdateringVarslet), nyere->versjon);
         settings::sync();
     }

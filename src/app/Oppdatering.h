@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace tj::app {
@@ -24,10 +25,10 @@ int SammenlignVersjoner(const QString &a, const QString &b);
 std::optional<Versjonslinje> NyereVersjon(const QList<Versjonslinje> &linjer, const QString &versjon);
 
 // The check start-up makes outside the centre's profile (nothing when no server is set): a
-// version newer than Versjon is told once (which and where to get it); an Info.txt that differs
-// from the saved copy is saved. A server that cannot be reached is written to the log, not
-// shown. True when a new notice was saved (the caller shows it).
-bool SjekkSentralen(const net::Nedlasting &valg = {20, 20});
+// version newer than Versjon is told once through `fortell` (which and where to get it); an
+// Info.txt that differs from the saved copy is saved. A server that cannot be reached is written
+// to the log, not told. True when a new notice was saved (the caller shows it).
+bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg = {20, 20});
 // Fetches Info.txt and saves it when it differs from the saved copy; true when it did.
 bool HentInformasjon(const net::Nedlasting &valg = {20, 20});
 

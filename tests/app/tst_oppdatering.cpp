@@ -238,7 +238,7 @@ private slots:
 
         // A server that is away is only written to the log.
         s.stopp();
-        QVERIFY(!app::SjekkSentralen());
+        QVERIFY(!app::SjekkSentralen([](const QString &tekst) { msg::MsgBox(tekst, msg::vbInformation); }));
         QCOMPARE(d.texts(), QStringList({ny}));
         QVERIFY(
             tj::test::loggtekst().contains(QStringLiteral("Fikk ikke hentet versjoner.txt fra oppdateringsserveren")));
