@@ -278,6 +278,7 @@ void Frm_Hmeny::Option_Click(int index)
         if (cnRingdata.isOpen())
             TellOpp();
         // Last: a failing save leaves the language chosen for this session.
+        Steg = 10;
         app::LagreSpraak(Spraak);
         return;
     }
@@ -292,6 +293,7 @@ void Frm_Hmeny::Option_Click(int index)
         return;
     }
     visProfil(ny);
+    Steg = 10;
     if (m_startet)
         app::LagreProfiltype(ny);
 }
