@@ -1,5 +1,7 @@
 #include "common/Settings.h"
 
+#include "common/Filer.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -65,7 +67,7 @@ const Default kDefaults[] = {
     {Land, "Norge"},
 };
 
-void restrictToOwner() { QFile::setPermissions(g_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+void restrictToOwner() { QFile::setPermissions(g_path, BareEier); }
 
 QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
 {
