@@ -178,9 +178,12 @@ QList<std::pair<QString, QString>> Databasefiler(const QString &mappe)
 
 Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QString &sporsmal)> &bekreft)
 {
+    // Nothing wrong, only nothing to do: told as information.
     if (SqlServerModus != 0)
-        return Utfall::mislykket(T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler "
-                                                  "gjelder bare databaser i programmappa.")));
+        return {Utfall::avbrutt,
+                T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
+                                 "databaser i programmappa.")),
+                {}};
     const QList<std::pair<QString, QString>> filer = Databasefiler(mappe);
     if (filer.isEmpty())
         return Utfall::mislykket(T(QStringLiteral("Fant ingen databaser i mappen")) + QLatin1Char(' ') +

@@ -25,6 +25,8 @@ void visUtfall(const app::Utfall &u)
         msg::MsgBox(u.tekst, u.status == app::Utfall::feil ? msg::vbExclamation : msg::vbInformation);
 }
 
+QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
+
 }  // namespace
 
 frm_Oppdateringer::frm_Oppdateringer()
@@ -101,12 +103,6 @@ void frm_Oppdateringer::Command2_Click()
     if (app::HentInformasjon())
         VisInformasjonFraSentralen();
 }
-
-namespace {
-
-QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
-
-}  // namespace
 
 void frm_Oppdateringer::Command3_Click()
 {

@@ -580,7 +580,7 @@ private slots:
                              "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
                 QCOMPARE(b.sti, QString());
                 const app::Utfall i = app::ImporterDatabaser(mal.path(), [](const QString &) { return true; });
-                QCOMPARE(i.status, app::Utfall::feil);
+                QCOMPARE(i.status, app::Utfall::avbrutt);
                 QCOMPARE(i.tekst,
                          QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder "
                                         "bare databaser i programmappa."));
