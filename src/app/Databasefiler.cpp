@@ -98,33 +98,28 @@ QString SjekkDatabasefil(const QString &fil, const QString &baseName)
 
 QString LagretBackupmal() { return LesFørsteLinje(backupPathFil()).trimmed(); }
 
-QString Backupmal()
+QString Backupmal(const VelgMappe &velgMappe)
 {
     QString mal = LagretBackupmal();
     if (!mal.isEmpty() && QFileInfo(mal).isDir())
         return mal;
-    mal = msg::ExistingFolder(T(QStringLiteral("Velg mappen der sikkerhetskopiene skal lagres")), mal);
+    mal = velgMappe ? velgMappe(T(QStringLiteral("Velg mappen der sikkerhetskopiene skal lagres")), mal) : QString();
     if (mal.isEmpty())
         return {};
     SkrivLinjeTilFil(backupPathFil(), QDir::toNativeSeparators(mal));
     return mal;
 }
 
-QString TaBackup()
+Utfall TaBackup(const VelgMappe &velgMappe, const std::function<bool(qint64, qint64)> &fremdrift)
 {
-    if (SqlServerModus != 0) {
-        msg::MsgBox(
-            T(QStringLiteral("Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi.")),
-            msg::vbInformation);
-        return {};
-    }
-    int steg = 10;
+    if (SqlServerModus != 0)
+        return Utfall::ferdig(
+            T(QStringLiteral("Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi.")));
     QString mappe;
     try {
-        const QString mal = Backupmal();
+        const QString mal = Backupmal(velgMappe);
         if (mal.isEmpty())
-            return {};
-        steg = 20;
+            return Utfall::stoppet();
         QList<std::pair<QString, QString>> filer;
         qint64 trengs = 0;
         for (const QString &navn : Databasenavn()) {
@@ -135,46 +130,36 @@ QString TaBackup()
             trengs += QFileInfo(fil).size() + QFileInfo(fil + QStringLiteral("-wal")).size();
         }
         const QStorageInfo disk(mal);
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < trengs) {
-            msg::MsgBox(T(QStringLiteral("Det er ikke nok ledig plass til sikkerhetskopien i")) + QLatin1Char(' ') +
-                            QDir::toNativeSeparators(mal) + QLatin1Char('.'),
-                        msg::vbExclamation);
-            return {};
-        }
-        steg = 30;
+        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < trengs)
+            return Utfall::mislykket(T(QStringLiteral("Det er ikke nok ledig plass til sikkerhetskopien i")) +
+                                     QLatin1Char(' ') + QDir::toNativeSeparators(mal) + QLatin1Char('.'));
         // Two backups in one second get folders of their own.
         const QString navn = QDir(mal).filePath(QStringLiteral("Tjeldbok_") + tidsstempel());
         mappe = navn;
         for (int i = 2; QFileInfo::exists(mappe); ++i)
             mappe = navn + QLatin1Char('_') + QString::number(i);
-        if (!QDir().mkpath(mappe))
+        if (!LagEgenMappe(mappe))
             throw Feil(75, QStringLiteral("Kan ikke lage mappen ") + mappe);
-        QFile::setPermissions(mappe, BareEier | QFileDevice::ExeOwner);
-        steg = 40;
-        msg::Fremdrift fremdrift(T(QStringLiteral("Sikkerhetskopierer databasene")));
         for (int i = 0; i < filer.size(); ++i) {
             const QString til = QDir(mappe).filePath(filer.at(i).first + QStringLiteral(".db"));
             const bool ferdig = db::kopierSqlite(filer.at(i).second, til, [&](qint64 f, qint64 t) {
-                return fremdrift(i * 1000 + (t > 0 ? f * 1000 / t : 0), filer.size() * 1000);
+                return !fremdrift || fremdrift(i * 1000 + (t > 0 ? f * 1000 / t : 0), filer.size() * 1000);
             });
             if (!ferdig) {
                 QDir(mappe).removeRecursively();
-                return {};
+                return Utfall::stoppet();
             }
             // The copies hold ringers' names and addresses as the files do.
             QFile::setPermissions(til, BareEier);
         }
-        steg = 50;
         SkrivTilLoggfil(QStringLiteral("Sikkerhetskopi av databasene lagret i ") + QDir::toNativeSeparators(mappe));
-        msg::MsgBox(T(QStringLiteral("Sikkerhetskopien er lagret i")) + QLatin1Char(' ') +
-                        QDir::toNativeSeparators(mappe),
-                    msg::vbInformation);
-        return mappe;
-    } catch (const std::exception &e) {
+        return Utfall::ferdig(T(QStringLiteral("Sikkerhetskopien er lagret i")) + QLatin1Char(' ') +
+                                  QDir::toNativeSeparators(mappe),
+                              mappe);
+    } catch (...) {
         if (!mappe.isEmpty())
             QDir(mappe).removeRecursively();
-        VisStandardFeil(e, steg);
-        return {};
+        throw;
     }
 }
 
@@ -191,21 +176,18 @@ QList<std::pair<QString, QString>> Databasefiler(const QString &mappe)
     return ut;
 }
 
-bool ImporterDatabaser(const QString &mappe)
+Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QString &sporsmal)> &bekreft)
 {
-    if (SqlServerModus != 0) {
-        msg::MsgBox(T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
-                                     "databaser i programmappa.")),
-                    msg::vbInformation);
-        return false;
-    }
+    // Nothing wrong, only nothing to do: told as information.
+    if (SqlServerModus != 0)
+        return {Utfall::avbrutt,
+                T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
+                                 "databaser i programmappa.")),
+                {}};
     const QList<std::pair<QString, QString>> filer = Databasefiler(mappe);
-    if (filer.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Fant ingen databaser i mappen")) + QLatin1Char(' ') +
-                        QDir::toNativeSeparators(mappe),
-                    msg::vbExclamation);
-        return false;
-    }
+    if (filer.isEmpty())
+        return Utfall::mislykket(T(QStringLiteral("Fant ingen databaser i mappen")) + QLatin1Char(' ') +
+                                 QDir::toNativeSeparators(mappe));
     QStringList feil, navn;
     for (const auto &[base, fil] : filer) {
         navn << base;
@@ -219,19 +201,22 @@ bool ImporterDatabaser(const QString &mappe)
         if (!grunn.isEmpty())
             feil << QFileInfo(fil).fileName() + QStringLiteral(": ") + grunn;
     }
-    if (!feil.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') +
-                        feil.join(QLatin1Char('\n')),
-                    msg::vbExclamation);
-        return false;
-    }
-    if (msg::MsgBox(T(QStringLiteral("Databasene i programmappa blir erstattet av de importerte, og de gamle filene "
-                                     "blir liggende ved siden av. Vil du importere")) +
-                        QLatin1Char(' ') + navn.join(QStringLiteral(", ")) + QLatin1Char('?'),
-                    msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
-        return false;
+    if (!feil.isEmpty())
+        return Utfall::mislykket(T(QStringLiteral("Databasene ble ikke importert:")) + QLatin1Char('\n') +
+                                 feil.join(QLatin1Char('\n')));
+    // The copies come in beside the files in use: the program folder needs room for them all.
+    qint64 trengs = 0;
+    for (const auto &[base, fil] : filer)
+        trengs += QFileInfo(fil).size() + QFileInfo(fil + QStringLiteral("-wal")).size();
+    const QStorageInfo disk(AppPath);
+    if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < trengs)
+        return Utfall::mislykket(T(QStringLiteral("Det er ikke nok ledig plass i programmappa")) + QLatin1Char(' ') +
+                                 QDir::toNativeSeparators(AppPath) + QLatin1Char('.'));
+    if (!bekreft || !bekreft(T(QStringLiteral("Databasene i programmappa blir erstattet av de importerte, og de gamle "
+                                              "filene blir liggende ved siden av. Vil du importere")) +
+                             QLatin1Char(' ') + navn.join(QStringLiteral(", ")) + QLatin1Char('?')))
+        return Utfall::stoppet();
 
-    int steg = 10;
     const bool sentraldata = cnSentraldata.isOpen();
     const QString stempel = tidsstempel();
     QList<std::pair<QString, QString>> flyttet;  // program file, its kept copy
@@ -239,10 +224,16 @@ bool ImporterDatabaser(const QString &mappe)
         // The new files are copied in beside first, so a failing copy leaves every old file in use.
         for (const auto &[base, fil] : filer) {
             const QString ny = iProgrammappa(base + QStringLiteral(".db.ny"));
-            db::kopierSqlite(fil, ny);
+            try {
+                db::kopierSqlite(fil, ny);
+            } catch (const std::exception &e) {
+                // The backup was read; it is the program folder that took no more.
+                throw Feil(Feilnummer(e), T(QStringLiteral("Databasene kunne ikke kopieres inn i programmappa")) +
+                                              QLatin1Char(' ') + QDir::toNativeSeparators(AppPath) +
+                                              QStringLiteral(" - ") + Feilbeskrivelse(e));
+            }
             QFile::setPermissions(ny, BareEier);
         }
-        steg = 20;
         lukkForbindelser();
         for (const auto &[base, fil] : filer) {
             const QString program = iProgrammappa(base + QStringLiteral(".db"));
@@ -257,11 +248,10 @@ bool ImporterDatabaser(const QString &mappe)
             if (!QFile::rename(program + QStringLiteral(".ny"), program))
                 throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + program);
         }
-        steg = 30;
         apneForbindelser();
         if (sentraldata)
             apneSentraldata();
-    } catch (const std::exception &e) {
+    } catch (...) {
         // Back to the files as they were.
         lukkForbindelser();
         for (const auto &[program, gammel] : flyttet) {
@@ -271,21 +261,20 @@ bool ImporterDatabaser(const QString &mappe)
         }
         for (const auto &[base, fil] : filer)
             QFile::remove(iProgrammappa(base + QStringLiteral(".db.ny")));
-        VisStandardFeil(e, steg);
         try {
             apneForbindelser();
             if (sentraldata)
                 apneSentraldata();
         } catch (const std::exception &e2) {
-            VisStandardFeil(e2, 40);
+            SkrivTilLoggfil(QStringLiteral("Databasene ble ikke åpnet igjen etter en mislykket import: ") +
+                            Feilbeskrivelse(e2));
         }
-        return false;
+        throw;
     }
     OppgraderDatabaser();
     RettOgOppgraderDatabaser();
     SkrivTilLoggfil(QStringLiteral("Databaser importert fra ") + QDir::toNativeSeparators(mappe));
-    msg::MsgBox(T(QStringLiteral("Databasene er importert.")), msg::vbInformation);
-    return true;
+    return Utfall::ferdig(T(QStringLiteral("Databasene er importert.")));
 }
 
 }  // namespace tj::app

@@ -235,7 +235,7 @@ void Frm_Hmeny::Form_Load()
         SkrivTilLoggfil(QStringLiteral("Programmet startet."));
         steg = 80;
         // News and updates from the centre's web server, when the settings name one.
-        if (!erSentralen() && app::SjekkSentralen())
+        if (!erSentralen() && app::SjekkSentralen([](const QString &tekst) { msg::MsgBox(tekst, msg::vbInformation); }))
             VisInformasjonFraSentralen();
     } catch (const std::exception &e) {
         VisStandardFeil(e, steg);
@@ -275,10 +275,12 @@ void Frm_Hmeny::Option_Click(int index)
         if (sprak == Spraak)
             return;
         Spraak = sprak;
-        app::LagreSpraak(Spraak);
         OversettVindu();
         if (cnRingdata.isOpen())
             TellOpp();
+        // Last: a failing save leaves the language chosen for this session.
+        Steg = 10;
+        app::LagreSpraak(Spraak);
         return;
     }
     const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);
@@ -292,6 +294,7 @@ void Frm_Hmeny::Option_Click(int index)
         return;
     }
     visProfil(ny);
+    Steg = 10;
     if (m_startet)
         app::LagreProfiltype(ny);
 }

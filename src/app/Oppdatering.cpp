@@ -10,9 +10,9 @@
 #include "common/Tekstfil.h"
 #include "common/Vedlikehold.h"
 #include "platform/db/Strom.h"
-#include "platform/msg/Dialogs.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -23,7 +23,8 @@ namespace tj::app {
 namespace {
 
 // Downloads into `fil` (replaced); a failed or cancelled download leaves no file.
-net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlasting &valg, const QString &tekst)
+net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlasting &valg,
+                   const net::Fremdrift &fremdrift)
 {
     QFile ut(fil);
     net::Resultat r;
@@ -31,34 +32,47 @@ net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlas
         r.feil = ut.errorString();
         return r;
     }
-    {
-        msg::Fremdrift fremdrift(tekst);
-        r = net::hent(adresse, ut, valg, [&](qint64 f, qint64 t) { return fremdrift(f, t); });
-    }
+    r = net::hent(adresse, ut, valg, fremdrift);
     ut.close();
     if (!r.ok)
         QFile::remove(fil);
     return r;
 }
 
-void ingenServer()
-{
-    msg::MsgBox(T(QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene.")), msg::vbExclamation);
-}
-
 // A line of the national table: scheme, ring, species, date of ringing and the codes, then
-// optionally a weight and a wing length, at their fixed columns.
+// optionally a weight and a wing length, at their fixed columns. Checked by hand: a table has
+// more than a million lines.
 bool erTabellinje(const QByteArray &l)
 {
-    static const QRegularExpression kode(QStringLiteral(R"(^[A-Z]{3}.{10}\d{5}$)"));
-    // Blanks on the left of a number, or blanks only.
-    static const QRegularExpression tall(QStringLiteral(R"(^ *[\d.,]*$)"));
     if (l.size() != 43 && l.size() != 48 && l.size() != 52)
         return false;
-    const QString s = QString::fromLatin1(l);
-    return kode.match(s.left(18)).hasMatch() &&
-           QDate::fromString(s.mid(18, 10), QStringLiteral("dd.MM.yyyy")).isValid() &&
-           tall.match(s.mid(43, 5)).hasMatch() && tall.match(s.mid(48, 4)).hasMatch();
+    const auto siffer = [&](qsizetype i) { return l.at(i) >= '0' && l.at(i) <= '9'; };
+    const auto tall = [&](qsizetype fra, qsizetype til) {
+        int n = 0;
+        for (qsizetype i = fra; i < til; ++i)
+            if (siffer(i) || l.at(i) == '.' || l.at(i) == ',')
+                n = 1;
+            else if (l.at(i) != ' ' || n)  // blanks only on the left of a number
+                return false;
+        return true;
+    };
+    const auto verdi = [&](qsizetype fra, qsizetype n) {
+        int v = 0;
+        for (qsizetype i = fra; i < fra + n; ++i) {
+            if (!siffer(i))
+                return -1;
+            v = v * 10 + (l.at(i) - '0');
+        }
+        return v;
+    };
+    for (qsizetype i = 0; i < 3; ++i)
+        if (l.at(i) < 'A' || l.at(i) > 'Z')
+            return false;
+    if (verdi(13, 5) < 0 || l.at(20) != '.' || l.at(23) != '.')
+        return false;
+    const int dag = verdi(18, 2), maaned = verdi(21, 2), aar = verdi(24, 4);
+    return dag >= 0 && maaned >= 0 && aar >= 0 && QDate::isValid(aar, maaned, dag) &&
+           tall(43, std::min<qsizetype>(48, l.size())) && tall(48, l.size());
 }
 
 // A small file of the update server; a failure is written to the log (none when no server is set).
@@ -142,7 +156,7 @@ bool HentInformasjon(const net::Nedlasting &valg)
     return ut.open(QIODevice::WriteOnly) && ut.write(ny) == ny.size() && ut.commit();
 }
 
-bool SjekkSentralen(const net::Nedlasting &valg)
+bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg)
 {
     QByteArray liste;
     // Off line or a server away: the program works on without it, and does not wait twice.
@@ -151,10 +165,10 @@ bool SjekkSentralen(const net::Nedlasting &valg)
     const auto nyere = NyereVersjon(LesVersjoner(fraFilbytes(liste)), Versjon);
     const QString varslet = settings::text(QLatin1String(settings::OppdateringVarslet));
     if (nyere && (varslet.isEmpty() || SammenlignVersjoner(nyere->versjon, varslet) > 0)) {
-        msg::MsgBox(T(QStringLiteral("Det finnes en ny versjon av Tjeldbok:")) + QLatin1Char(' ') + nyere->versjon +
-                        (nyere->dato.isEmpty() ? QString() : QStringLiteral(" (") + nyere->dato + QLatin1Char(')')) +
-                        (nyere->tekst.isEmpty() ? QString() : QStringLiteral("\n\n") + nyere->tekst),
-                    msg::vbInformation);
+        if (fortell)
+            fortell(T(QStringLiteral("Det finnes en ny versjon av Tjeldbok:")) + QLatin1Char(' ') + nyere->versjon +
+                    (nyere->dato.isEmpty() ? QString() : QStringLiteral(" (") + nyere->dato + QLatin1Char(')')) +
+                    (nyere->tekst.isEmpty() ? QString() : QStringLiteral("\n\n") + nyere->tekst));
         settings::setValue(QLatin1String(settings::OppdateringVarslet), nyere->versjon);
         settings::sync();
     }
@@ -172,27 +186,30 @@ std::optional<Informasjon> LesInformasjon()
     return info;
 }
 
-bool HentBasisdata(const net::Nedlasting &valg)
+QString IngenOppdateringsserver()
+{
+    return T(QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene.")) + QLatin1Char(' ') +
+           T(QStringLiteral("Skriv adressen til sentralens oppdateringsserver som %1 i innstillingsfila %2."))
+               .arg(QLatin1String(settings::OppdateringServer), QDir::toNativeSeparators(settings::filePath()));
+}
+
+Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrift)
 {
     const QString adresse = Oppdateringsadresse(QStringLiteral("basisdata.db"));
-    if (adresse.isEmpty()) {
-        ingenServer();
-        return false;
-    }
+    if (adresse.isEmpty())
+        return Utfall::mislykket(IngenOppdateringsserver());
     const QString fil = iProgrammappa(QStringLiteral("Basisdata.db"));
     const QString ned = iProgrammappa(QStringLiteral("basisdata.db.ned"));
-    const net::Resultat r = last(adresse, ned, valg, T(QStringLiteral("Henter basisdata fra sentralen")));
+    const net::Resultat r = last(adresse, ned, valg, fremdrift);
     if (r.avbrutt)
-        return false;
+        return Utfall::stoppet();
     const QString grunn = r.ok ? SjekkDatabasefil(ned, QStringLiteral("Basisdata")) : r.feil;
     if (!grunn.isEmpty()) {
         QFile::remove(ned);
-        msg::MsgBox(T(QStringLiteral("Basisdataene fra sentralen ble ikke tatt i bruk, de gamle er beholdt.")) +
-                        QLatin1Char('\n') + grunn,
-                    msg::vbExclamation);
-        return false;
+        return Utfall::mislykket(
+            T(QStringLiteral("Basisdataene fra sentralen ble ikke tatt i bruk, de gamle er beholdt.")) +
+            QLatin1Char('\n') + grunn);
     }
-    int steg = 10;
     try {
         if (cnBasisdata.isServer()) {
             // The same tables, replaced inside one transaction: all of them or none.
@@ -201,7 +218,6 @@ bool HentBasisdata(const net::Nedlasting &valg)
                 db::Transaction t(cnBasisdata);
                 const auto tabeller = Skjematabeller(QStringLiteral("Basisdata"));
                 for (const auto &[tabell, kolonner] : tabeller) {
-                    steg = 20;
                     QList<QVariantList> rader;
                     for (db::Strom q(
                              d, QStringLiteral("SELECT %1 FROM %2").arg(kolonner.join(QStringLiteral(", ")), tabell));
@@ -211,7 +227,6 @@ bool HentBasisdata(const net::Nedlasting &valg)
                             v << q.value(i);
                         rader << v;
                     }
-                    steg = 30;
                     // Emptied by TRUNCATE, the table is new storage: the rows keep the file's order,
                     // which the code lists rely on.
                     cnBasisdata.Execute(QStringLiteral("TRUNCATE TABLE ") + tabell);
@@ -231,7 +246,6 @@ bool HentBasisdata(const net::Nedlasting &valg)
             const auto apneBasisdata = [] {
                 cnBasisdata = apneDatabase(QStringLiteral("Basisdata"), QStringLiteral("cnBasisdata"), false);
             };
-            steg = 40;
             cnBasisdata.Close();
             if (!FlyttDatabasefil(fil, gammel)) {
                 apneBasisdata();
@@ -241,7 +255,6 @@ bool HentBasisdata(const net::Nedlasting &valg)
             try {
                 if (!QFile::rename(ned, fil))
                     throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + fil);
-                steg = 50;
                 apneBasisdata();
             } catch (...) {
                 cnBasisdata.Close();
@@ -253,15 +266,13 @@ bool HentBasisdata(const net::Nedlasting &valg)
             for (const char *logg : {"", "-wal", "-shm", "-journal"})
                 QFile::remove(gammel + QLatin1String(logg));
         }
-    } catch (const std::exception &e) {
+    } catch (...) {
         QFile::remove(ned);
-        VisStandardFeil(e, steg);
-        return false;
+        throw;
     }
     RettOgOppgraderDatabaser();
     SkrivTilLoggfil(QStringLiteral("Basisdata hentet fra sentralen"));
-    msg::MsgBox(T(QStringLiteral("Basisdataene er oppdatert.")), msg::vbInformation);
-    return true;
+    return Utfall::ferdig(T(QStringLiteral("Basisdataene er oppdatert.")));
 }
 
 QString SjekkNorgestabell(const QString &fil, qint64 minste)
@@ -269,29 +280,35 @@ QString SjekkNorgestabell(const QString &fil, qint64 minste)
     QFile f(fil);
     if (!f.open(QIODevice::ReadOnly) || f.size() < minste)
         return T(QStringLiteral("Filen er for liten"));
-    const QByteArray forste = utenLinjeslutt(f.readLine(200));
-    f.seek(std::max<qint64>(0, f.size() - 200));
-    const QByteArray slutt = utenLinjeslutt(f.readAll());
-    const QByteArray siste = slutt.mid(slutt.lastIndexOf('\n') + 1);
-    if (!erTabellinje(forste) || !erTabellinje(siste))
-        return T(QStringLiteral("Linjene har ikke Norgestabellens faste bredde"));
-    return {};
+    // Every line: a table cut or spoilt in the middle is as useless as one cut at the end.
+    qint64 nr = 0;
+    while (!f.atEnd()) {
+        const QByteArray linje = utenLinjeslutt(f.readLine(200));
+        ++nr;
+        if (!erTabellinje(linje))
+            return T(QStringLiteral("Linjene har ikke Norgestabellens faste bredde"));
+    }
+    return nr == 0 ? T(QStringLiteral("Filen er for liten")) : QString();
 }
 
-bool HentNorgestabell(qint64 minste, const net::Nedlasting &valg)
+Utfall HentNorgestabell(qint64 minste, const net::Nedlasting &valg, const net::Fremdrift &fremdrift)
 {
     const QString adresse = Oppdateringsadresse(QStringLiteral("Norge.TBN"));
-    if (adresse.isEmpty()) {
-        ingenServer();
-        return false;
-    }
+    if (adresse.isEmpty())
+        return Utfall::mislykket(IngenOppdateringsserver());
     const QString fil = iProgrammappa(QStringLiteral("Norge.TBN"));
     const QString temp = iProgrammappa(QStringLiteral("Temp.TBN"));
     const QString ned = iProgrammappa(QStringLiteral("Norge.TBN.ned"));
-    const net::Resultat r = last(adresse, ned, valg, T(QStringLiteral("Henter Norgestabellen")));
+    const net::Resultat r = last(adresse, ned, valg, fremdrift);
     if (r.avbrutt)
-        return false;
+        return Utfall::stoppet();
     QString grunn = r.ok ? SjekkNorgestabell(ned, minste) : r.feil;
+    // A server that sends no length and stops early at a line end gives a file that passes
+    // every line: only its size tells, since the national table only grows.
+    const qint64 ny = QFileInfo(ned).size(), gammel = QFileInfo(fil).size();
+    if (grunn.isEmpty() && QFileInfo::exists(fil) && ny < gammel)
+        grunn =
+            T(QStringLiteral("Den nye tabellen er mindre enn den som er i bruk (%1 mot %2 byte).")).arg(ny).arg(gammel);
     if (grunn.isEmpty()) {
         // The old table waits as Temp.TBN until the new one is in place.
         QFile::remove(temp);
@@ -306,13 +323,11 @@ bool HentNorgestabell(qint64 minste, const net::Nedlasting &valg)
         QFile::remove(temp);
     }
     QFile::remove(ned);
-    if (!grunn.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Nedlastingen av Norgestabellen mislyktes.")) + QLatin1Char('\n') + grunn,
-                    msg::vbExclamation);
-        return false;
-    }
+    if (!grunn.isEmpty())
+        return Utfall::mislykket(T(QStringLiteral("Nedlastingen av Norgestabellen mislyktes.")) + QLatin1Char('\n') +
+                                 grunn);
     SkrivTilLoggfil(QStringLiteral("Norgestabellen hentet fra sentralen"));
-    return true;
+    return Utfall::ferdig();
 }
 
 }  // namespace tj::app

@@ -2,6 +2,7 @@
 
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
+#include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Settings.h"
 
@@ -106,6 +107,23 @@ void lukkForbindelser()
     for (db::Connection *cn :
          {&cnSentraldata, &cnLanguages, &cnStasjoner, &cnLocalities, &cnBasisdata, &cnRingdata, &cnProfil})
         cn->Close();
+}
+
+void avsluttForbindelser()
+{
+    for (db::Connection *cn :
+         {&cnSentraldata, &cnLanguages, &cnStasjoner, &cnLocalities, &cnBasisdata, &cnRingdata, &cnProfil}) {
+        if (cn->isOpen() && !cn->isServer()) {
+            try {
+                // The first column is 1 when a reader kept the checkpoint from finishing.
+                if (cn->Scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")).toInt() != 0)
+                    SkrivTilLoggfil(QStringLiteral("Databasen ble ikke skrevet helt til fila: ") + cn->name());
+            } catch (const std::exception &e) {
+                SkrivTilLoggfil(QStringLiteral("Databasen ble ikke skrevet helt til fila: ") + Feilbeskrivelse(e));
+            }
+        }
+        cn->Close();
+    }
 }
 
 QString servernavn()

@@ -25,6 +25,9 @@ void apneForbindelser();
 // Tilkoblingsfeil as apneForbindelser does.
 void apneSentraldata();
 void lukkForbindelser();
+// The program's end: each database file is checkpointed into its .db file (the -wal file left
+// empty), so that the .db file alone holds every row; then every connection is closed.
+void avsluttForbindelser();
 
 // The server's name for the caption in server mode.
 QString servernavn();

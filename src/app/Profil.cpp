@@ -1,7 +1,8 @@
 #include "app/Profil.h"
 
-#include "common/Feilmelding.h"
+#include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Settings.h"
 #include "platform/db/Recordset.h"
 
 #include <QDir>
@@ -16,16 +17,12 @@ namespace {
 // `kolonne` is one of the two choice columns, never outside text.
 void lagreIProfiltabell(const QString &kolonne, const QString &verdi)
 {
-    try {
-        const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
-        if (forste.isNull())
-            cnProfil.Execute(QStringLiteral("Insert into Profiltabell (%1) values (?)").arg(kolonne), {verdi});
-        else
-            cnProfil.Execute(QStringLiteral("Update Profiltabell Set %1 = ? where ID_Nummer = ?").arg(kolonne),
-                             {verdi, forste});
-    } catch (const std::exception &e) {
-        VisStandardFeil(e, 10);
-    }
+    const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
+    if (forste.isNull())
+        cnProfil.Execute(QStringLiteral("Insert into Profiltabell (%1) values (?)").arg(kolonne), {verdi});
+    else
+        cnProfil.Execute(QStringLiteral("Update Profiltabell Set %1 = ? where ID_Nummer = ?").arg(kolonne),
+                         {verdi, forste});
 }
 
 // Links written on Windows carry backslashes; both kinds separate folders here.
@@ -96,6 +93,37 @@ std::optional<QVariant> LeggTilLisens(const QString &kode)
     }
     t.commit();
     return id;
+}
+
+namespace {
+
+QString veienTilRegisteret()
+{
+    return T(QStringLiteral("Hent referansedataene fra sentralen med «Hent basisdata» under «Oppdateringer» i "
+                            "hovedmenyen (det krever adressen til sentralens oppdateringsserver som %1 i %2), eller "
+                            "ta inn referansefilene du har fått fra sentralen med «Importer databaser» på en mappe "
+                            "som har Basisdata.db."))
+        .arg(QLatin1String(settings::OppdateringServer), QDir::toNativeSeparators(settings::filePath()));
+}
+
+}  // namespace
+
+bool LisensregisteretErTomt()
+{
+    return cnBasisdata.Scalar(QStringLiteral("Select count(*) from license")).toLongLong() == 0;
+}
+
+QString TomtLisensregister()
+{
+    return T(QStringLiteral("Lisensregisteret er tomt, så ingen lisens kan velges ennå.")) + QLatin1Char('\n') +
+           veienTilRegisteret();
+}
+
+QString IngenLisensFunnet()
+{
+    return T(QStringLiteral("Ingen lisens i registeret passer. Mangler lisensen i registeret, er det eldre enn "
+                            "sentralens.")) +
+           QLatin1Char('\n') + veienTilRegisteret();
 }
 
 void FjernLisens(const QVariant &id)

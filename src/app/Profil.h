@@ -19,8 +19,8 @@ struct Profilvalg {
 };
 Profilvalg LesProfilvalg();
 
-// Store the choice in the first row (a row is made when there is none). A failure shows the
-// standard message and nothing is thrown: the choice holds for this session.
+// Store the choice in the first row (a row is made when there is none). A failure is thrown;
+// the caller has made the choice for this session first.
 void LagreProfiltype(Profil profil);
 void LagreSpraak(const QString &sprak);
 
@@ -33,6 +33,15 @@ QList<Profillisens> ProfilLisenser();
 // Gives the licence to the first row without one, or to a new row when none is free, in one
 // transaction; returns that row's ID_Nummer. Nothing when a row holds the code already.
 std::optional<QVariant> LeggTilLisens(const QString &kode);
+// Whether the licence register of the reference data holds no licence (a fresh folder's does
+// not: the register comes with the centre's reference data).
+bool LisensregisteretErTomt();
+// What the licence search says when the register is empty, and when it holds no match: each
+// ends with the way to the centre's register (the update, with the setting it needs, or the
+// import of the reference files).
+QString TomtLisensregister();
+QString IngenLisensFunnet();
+
 // Takes the licence from the row. A row left with nothing (no biometric variable) goes too, but
 // never the first: it holds the profile kind and the settings.
 void FjernLisens(const QVariant &id);

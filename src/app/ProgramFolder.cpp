@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTextStream>
 #include <algorithm>
 #include <future>
@@ -211,6 +212,28 @@ void begrensDatabasefiler(const QDir &dir)
                                             QDir::Files | QDir::Hidden);
     for (const QString &f : filer)
         QFile::setPermissions(dir.filePath(f), BareEier);
+    // The log names ringers and records as the databases do; a folder of an older version may
+    // hold one readable by others.
+    if (QFile::exists(dir.filePath(QStringLiteral("loggfil.txt"))))
+        QFile::setPermissions(dir.filePath(QStringLiteral("loggfil.txt")), BareEier);
+}
+
+// A folder the program cannot write to fails at the first save with a driver's words: it is
+// named here, at start, instead. The probe file and each database file are opened for writing.
+void kanSkrive(const QDir &dir)
+{
+    bool kan = false;
+    {
+        QTemporaryFile proeve(dir.filePath(QStringLiteral(".skrivetest-XXXXXX")));
+        kan = proeve.open();
+    }
+    for (const QString &f : dir.entryList({QStringLiteral("*.db"), QStringLiteral("Tjeldbok.ini")}, QDir::Files))
+        if (kan && !QFile(dir.filePath(f)).open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+            kan = false;
+    if (!kan)
+        throw DbError(75, QStringLiteral("Tjeldbok kan ikke skrive i programmappa %1. Gi deg selv skrivetilgang til "
+                                         "mappa og filene i den, eller start med --dir og en annen mappe.")
+                              .arg(QDir::toNativeSeparators(dir.absolutePath())));
 }
 
 // Removes what an interrupted build leaves behind ("<name>.db.ny" and its log files); true when
@@ -256,8 +279,9 @@ void lagProgrammappe(const QString &folder)
     if (!dir.exists()) {
         if (!QDir().mkpath(folder))
             throw DbError(76, QStringLiteral("Finner ikke banen: ") + folder);
-        QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QFile::setPermissions(folder, BareEierMappe);
     }
+    kanSkrive(dir);
     const bool harInnstillinger = QFile::exists(dir.filePath(QStringLiteral("Tjeldbok.ini")));
     const bool harRingdata = QFile::exists(dir.filePath(QStringLiteral("Ringdata.db")));
     const bool avbrutt = fjernHalvferdige(dir);

@@ -4,7 +4,6 @@
 #include "common/Filer.h"
 #include "platform/db/Connection.h"
 
-#include <QFileDevice>
 #include <QString>
 #include <QStringList>
 

@@ -12,8 +12,22 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace tj {
+
+namespace {
+
+// A job's outcome as the user sees it: a failure as a warning, anything else as information.
+void visUtfall(const app::Utfall &u)
+{
+    if (!u.tekst.isEmpty())
+        msg::MsgBox(u.tekst, u.status == app::Utfall::feil ? msg::vbExclamation : msg::vbInformation);
+}
+
+QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
+
+}  // namespace
 
 frm_Oppdateringer::frm_Oppdateringer()
 {
@@ -56,9 +70,14 @@ frm_Oppdateringer::frm_Oppdateringer()
 
 void frm_Oppdateringer::Command1_Click()
 {
-    setCursor(Qt::WaitCursor);
-    app::HentBasisdata();
-    unsetCursor();
+    Steg = 10;
+    app::Utfall u;
+    {
+        ui::Hourglass h;
+        msg::Fremdrift fremdrift(T(QStringLiteral("Henter basisdata fra sentralen")));
+        u = app::HentBasisdata({}, [&](qint64 f, qint64 t) { return fremdrift(f, t); });
+    }
+    visUtfall(u);
 }
 
 void frm_Oppdateringer::Command2_Click()
@@ -67,26 +86,51 @@ void frm_Oppdateringer::Command2_Click()
                                      "nedlastingen kan ta lang tid. Vil du hente den nå?")),
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
-    setCursor(Qt::WaitCursor);
-    const bool hentet = app::HentNorgestabell(MinsteNorgestabell);
-    unsetCursor();
-    if (!hentet)
+    Steg = 10;
+    app::Utfall u;
+    {
+        ui::Hourglass h;
+        msg::Fremdrift fremdrift(T(QStringLiteral("Henter Norgestabellen")));
+        u = app::HentNorgestabell(MinsteNorgestabell, {}, [&](qint64 f, qint64 t) { return fremdrift(f, t); });
+    }
+    if (!u.ok()) {
+        visUtfall(u);
         return;
+    }
     msg::MsgBox(T(QStringLiteral("Norgestabellen er hentet.")), msg::vbInformation);
+    Steg = 20;
     // The centre's news travel with the table.
     if (app::HentInformasjon())
         VisInformasjonFraSentralen();
 }
 
-void frm_Oppdateringer::Command3_Click() { app::TaBackup(); }
+void frm_Oppdateringer::Command3_Click()
+{
+    Steg = 10;
+    app::Utfall u;
+    {
+        // Shown from the first copy on, after the folder has been chosen.
+        std::optional<msg::Fremdrift> fremdrift;
+        u = app::TaBackup(velgMappe, [&](qint64 f, qint64 t) {
+            if (!fremdrift)
+                fremdrift.emplace(T(QStringLiteral("Sikkerhetskopierer databasene")));
+            return (*fremdrift)(f, t);
+        });
+    }
+    visUtfall(u);
+}
 
 void frm_Oppdateringer::Command4_Click()
 {
     // Opens where the backups go, without asking for that folder first.
     const QString mappe = msg::ExistingFolder(T(QStringLiteral("Velg mappen med databasene som skal importeres")),
                                               app::LagretBackupmal());
-    if (!mappe.isEmpty())
-        app::ImporterDatabaser(mappe);
+    if (mappe.isEmpty())
+        return;
+    Steg = 10;
+    visUtfall(app::ImporterDatabaser(mappe, [](const QString &sporsmal) {
+        return msg::MsgBox(sporsmal, msg::vbYesNo | msg::vbQuestion) == msg::vbYes;
+    }));
 }
 
 void frm_Oppdateringer::Command5_Click()

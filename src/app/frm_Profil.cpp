@@ -70,10 +70,17 @@ void frm_Profil::Form_Load()
 
 void frm_Profil::Command1_Click()
 {
+    Steg = 5;
+    // A fresh folder has no register yet: say so, and where it comes from.
+    if (app::LisensregisteretErTomt()) {
+        msg::MsgBox(app::TomtLisensregister(), msg::vbInformation);
+        return;
+    }
     Steg = 10;
     // A licence of the profile must be a real one.
     FinnRingmerkerValg valg;
     valg.utenLisens = false;
+    valg.ingenTreff = app::IngenLisensFunnet();
     const std::optional<QString> kode = VelgRingmerker(valg);
     if (!kode || kode->isEmpty())
         return;

@@ -5,6 +5,7 @@
 #include "common/Tekstfil.h"
 #include "platform/db/Recordset.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -36,6 +37,13 @@ double maal(const QString &tekst)
 }
 
 }  // namespace
+
+bool LagEgenMappe(const QString &mappe)
+{
+    if (!QDir().mkpath(mappe))
+        return false;
+    return QFile::setPermissions(mappe, BareEierMappe);
+}
 
 bool FilFinnes(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 

@@ -5,8 +5,13 @@
 
 namespace tj {
 
-// The files of the program folder that hold data carry no password: they are the owner's alone.
+// The files of the program folder hold ringers' names and records: they are the owner's alone,
+// and so are its folders.
 inline constexpr QFileDevice::Permissions BareEier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+inline constexpr QFileDevice::Permissions BareEierMappe = BareEier | QFileDevice::ExeOwner;
+// Makes the folder (and those above it) when missing and gives it to the owner alone; false
+// when it cannot be made.
+bool LagEgenMappe(const QString &mappe);
 
 bool FilFinnes(const QString &path);
 // The file's first line; "" when the file is missing or empty.

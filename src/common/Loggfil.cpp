@@ -1,5 +1,6 @@
 #include "common/Loggfil.h"
 
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Tekstfil.h"
 
@@ -15,7 +16,8 @@ QString Logglinje(const QString &tekst, const QDateTime &tid)
 void SkrivTilLoggfil(const QString &tekst)
 {
     QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+    // Made owner-only from the start: the log names ringers and records.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, BareEier))
         return;
     f.write(tilAnsi(Logglinje(tekst, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
 }

@@ -31,6 +31,8 @@ net::FtpKonto FtpKontoForOrdning(const QString &ordning)
     net::FtpKonto k;
     k.katalog = settings::text(QLatin1String(settings::FtpKatalog));
     k.tls = paa(settings::FtpTls);
+    k.grenser.tilkobling = settings::text(QLatin1String(settings::FtpTilkobling)).toInt();
+    k.grenser.stille = settings::text(QLatin1String(settings::FtpStille)).toInt();
     if (ordning == QLatin1String("ZAN") || ordning == QLatin1String("ZUK")) {
         k.server = settings::text(QLatin1String(settings::FtpServer));
         k.bruker = settings::text(settings::ftpBrukerKey(ordning));

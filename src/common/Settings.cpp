@@ -1,5 +1,7 @@
 #include "common/Settings.h"
 
+#include "common/Filer.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -53,6 +55,8 @@ const Default kDefaults[] = {
     {FtpServer, ""},
     {FtpKatalog, ""},
     {FtpTls, "0"},
+    {FtpTilkobling, "20"},
+    {FtpStille, "60"},
     {"Ftp/Bruker_ZAN", "tjeldbok"},
     {"Ftp/Passord_ZAN", ""},
     {"Ftp/Bruker_ZUK", "zuk"},
@@ -63,7 +67,7 @@ const Default kDefaults[] = {
     {Land, "Norge"},
 };
 
-void restrictToOwner() { QFile::setPermissions(g_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner); }
+void restrictToOwner() { QFile::setPermissions(g_path, BareEier); }
 
 QByteArray pbkdf2(const QByteArray &password, const QByteArray &salt, int iterations)
 {

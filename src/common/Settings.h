@@ -49,6 +49,9 @@ inline constexpr const char *SentralPassordHash = "Sentralen/PassordHash";
 inline constexpr const char *FtpServer = "Ftp/Server";
 inline constexpr const char *FtpKatalog = "Ftp/Katalog";
 inline constexpr const char *FtpTls = "Ftp/Tls";
+// Seconds the upload may take to connect, and may wait for the server.
+inline constexpr const char *FtpTilkobling = "Ftp/Tilkoblingstid";
+inline constexpr const char *FtpStille = "Ftp/Stilletid";
 // FTP account of a scheme code: "Ftp/Bruker_ZAN", "Ftp/Passord_ZAN".
 QString ftpBrukerKey(const QString &ordning);
 QString ftpPassordKey(const QString &ordning);

@@ -1,6 +1,7 @@
 #include "common/Vedlikehold.h"
 
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 
 #include <QDir>
@@ -90,7 +91,7 @@ bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
         }
         steg = 40;
         // The copy holds ringers' names and addresses as the original does: the owner's alone.
-        QFile::setPermissions(ny, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        QFile::setPermissions(ny, BareEier);
         std::error_code ec;
         std::filesystem::rename(std::filesystem::path(ny.toStdU16String()), std::filesystem::path(mal.toStdU16String()),
                                 ec);

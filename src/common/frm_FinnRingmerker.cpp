@@ -73,6 +73,7 @@ frm_FinnRingmerker::frm_FinnRingmerker()
 void frm_FinnRingmerker::Bruk(const FinnRingmerkerValg &valg)
 {
     Command3->setVisible(valg.utenLisens);
+    m_ingenTreff = valg.ingenTreff;
     if (!valg.tittel.isEmpty())
         setWindowTitle(valg.tittel);
 }
@@ -97,7 +98,10 @@ void frm_FinnRingmerker::Command1_Click()
 {
     const QList<QListWidgetItem *> valgt = List1->selectedItems();
     if (valgt.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Ingen ringmerker/gruppe valgt.")), msg::vbInformation);
+        msg::MsgBox(List1->count() == 0 && !m_ingenTreff.isEmpty()
+                        ? m_ingenTreff
+                        : T(QStringLiteral("Ingen ringmerker/gruppe valgt.")),
+                    msg::vbInformation);
         return;
     }
     Lukk(KodeFraListetekst(valgt.first()->text()));

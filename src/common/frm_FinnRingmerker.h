@@ -17,6 +17,7 @@ namespace tj {
 struct FinnRingmerkerValg {
     bool utenLisens = true;  // offer "Uten lisens" (code 1080)
     QString tittel;          // a caption of the caller's own; "" keeps the finder's
+    QString ingenTreff;      // said on "&OK" when the search found nothing; "" keeps the finder's words
 };
 
 class frm_FinnRingmerker : public Skjema {
@@ -52,6 +53,7 @@ private:
     void Lukk(std::optional<QString> kode);
 
     std::optional<QString> m_valgt;
+    QString m_ingenTreff;
 };
 
 // The licence code chosen in the ringer finder ("1080" for "Uten lisens"); nothing when

@@ -176,8 +176,8 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (!navn || navn->isEmpty())
         return avbrutt;
     const QString mappe = Rapportmappe();
-    if (!QFileInfo::exists(mappe) && QDir().mkpath(mappe))
-        QFile::setPermissions(mappe, BareEier | QFileDevice::ExeOwner);
+    if (!QFileInfo::exists(mappe))
+        LagEgenMappe(mappe);
     const QString path = QDir(mappe).filePath(*navn + QStringLiteral(".TBE"));
     const bool tilkoblet = hjelp.tilkoblet();
 

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include "app/Frm_Hmeny.h"
 #include "app/Profil.h"
 #include "app/Sentralen.h"
 #include "app/Tellere.h"
@@ -8,6 +9,7 @@
 #include "common/Settings.h"
 #include "platform/db/Recordset.h"
 
+#include <QRadioButton>
 #include <QScopeGuard>
 #include <memory>
 
@@ -154,14 +156,16 @@ private slots:
         cnProfil.Execute(QStringLiteral("Delete from Profiltabell"));
         app::LagreSpraak(QStringLiteral("NOR"));
         QCOMPARE(app::LesProfilvalg().spraak, QStringLiteral("NOR"));
-        // A failure is told, not thrown: the choice holds for the session.
+        // A failure goes to the main window's guard, which tells it: the choice holds for the session.
         const auto nyMappe = qScopeGuard([this] { m_f.reset(); });
+        auto w = tj::test::lastetVindu<Frm_Hmeny>();
         cnProfil.Close();
         d.answer(msg::vbOK);
-        app::LagreProfiltype(Profil::Gruppeleder);
+        w->Option[Profiltyper().indexOf(Profil::Gruppeleder) + 1]->click();
+        QCOMPARE(AktivProfil, Profil::Gruppeleder);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY2(d.shown.first().text.startsWith(
-                     QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
+                     QStringLiteral("Det er registrert en feil i programmet (Frm_Hmeny). Det er feilnummer ")),
                  qPrintable(d.shown.first().text));
         QVERIFY(d.shown.first().text.contains(QStringLiteral(" - linjenummer: 10 ")));
     }

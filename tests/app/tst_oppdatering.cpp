@@ -1,3 +1,4 @@
+#include "../entry/Registreringstest.h"
 #include "Fixture.h"
 #include "Servere.h"
 #include "TestMain.h"
@@ -48,6 +49,9 @@ namespace {
 const QString Oppdatert = QStringLiteral("Basisdataene er oppdatert.");
 const QString IkkeTatt = QStringLiteral("Basisdataene fra sentralen ble ikke tatt i bruk, de gamle er beholdt.");
 const QString TabellFeilet = QStringLiteral("Nedlastingen av Norgestabellen mislyktes.");
+
+// The folder question of the backup as the window asks it.
+QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
 
 // The centre's reference data as a file of the embedded kind: the tables a new folder gets, a
 // ringer in the licence register and the metal of the JA series.
@@ -234,7 +238,7 @@ private slots:
 
         // A server that is away is only written to the log.
         s.stopp();
-        QVERIFY(!app::SjekkSentralen());
+        QVERIFY(!app::SjekkSentralen([](const QString &tekst) { msg::MsgBox(tekst, msg::vbInformation); }));
         QCOMPARE(d.texts(), QStringList({ny}));
         QVERIFY(
             tj::test::loggtekst().contains(QStringLiteral("Fikk ikke hentet versjoner.txt fra oppdateringsserveren")));
@@ -257,9 +261,9 @@ private slots:
         const QStringList orden = lagretOrden();
         QCOMPARE(orden.first(), QStringLiteral("UENG"));
 
-        Dialogs d;
-        d.expect(Oppdatert);
-        QVERIFY(app::HentBasisdata());
+        const app::Utfall u = app::HentBasisdata();
+        QVERIFY(u.ok());
+        QCOMPARE(u.tekst, Oppdatert);
         QCOMPARE(lagretOrden(), orden);
         QCOMPARE(LisensTekst(QStringLiteral("1001")), QStringLiteral("Ola Nordmann"));
         QCOMPARE(RingMetall(QStringLiteral("ZAN"), QStringLiteral("JA12345")), QStringLiteral("Stål"));
@@ -274,8 +278,10 @@ private slots:
                       (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
     }
 
-    // The same seen in the windows: the update dialog brings the data, the profile window's
-    // licence search finds the ringer, and receiving a JA series asks only to save it.
+    // A new ringer's first hour, in the windows: the profile's licence search finds the register
+    // empty and names the way on; "Hent basisdata" without a server names the setting; with the
+    // centre's server the update brings the data, the search finds the ringer (and says so when
+    // nothing matches), receiving a JA series asks only to save it, and a ringing on it is saved.
     void freshFolderWindowsUseReferenceData()
     {
         TJ_REQUIRE_BACKEND();
@@ -283,17 +289,48 @@ private slots:
         QVERIFY(s.kjorer());
         s.leggUt(QStringLiteral("basisdata.db"), sentralensBasisdata());
         tj::test::Vindusoppsett o({}, {}, Profil::Gruppeleder);
-        pekPa(s);
         Dialogs d;
-        d.expect(Oppdatert);
-        {
-            auto u = tj::test::lastetVindu<frm_Oppdateringer>();
-            QTest::mouseClick(u->Command1, Qt::LeftButton);
-        }
-        const QString ola = QStringLiteral("Ola Nordmann [1001]");
         auto *p = ui::Forms::get<frm_Profil>();
         QVERIFY(p->Last());
         p->show();
+        d.answer(msg::vbOK);
+        QTest::mouseClick(p->Command1, Qt::LeftButton);
+        QCOMPARE(d.shown.size(), 1);
+        const QString tomt = d.shown.last().text;
+        const QString ini = QDir::toNativeSeparators(settings::filePath());
+        for (const QString &del : {QStringLiteral("Lisensregisteret er tomt"), QStringLiteral("«Hent basisdata»"),
+                                   QStringLiteral("«Oppdateringer»"), QStringLiteral("Oppdatering/Server i ") + ini,
+                                   QStringLiteral("«Importer databaser»"), QStringLiteral("Basisdata.db")})
+            QVERIFY2(tomt.contains(del), qPrintable(tomt));
+        QCOMPARE(p->List1->count(), 0);
+
+        auto u = tj::test::lastetVindu<frm_Oppdateringer>();
+        d.answer(msg::vbOK);
+        QTest::mouseClick(u->Command1, Qt::LeftButton);
+        QCOMPARE(d.shown.last().text,
+                 QStringLiteral("Ingen oppdateringsserver er angitt i innstillingene. Skriv "
+                                "adressen til sentralens oppdateringsserver som Oppdatering/Server "
+                                "i innstillingsfila ") +
+                     ini + QLatin1Char('.'));
+        pekPa(s);
+        d.expect(Oppdatert);
+        QTest::mouseClick(u->Command1, Qt::LeftButton);
+        u.reset();
+
+        // A search that matches nothing says so, with the same way on.
+        QString ingen;
+        iDialog([&] { QTest::mouseClick(p->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *f = ui::Forms::get<frm_FinnRingmerker>();
+                    QTest::keyClicks(f->Text2, QStringLiteral("9999"));
+                    d.answer(msg::vbOK);
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                    ingen = d.shown.last().text;
+                    QTest::mouseClick(f->Command2, Qt::LeftButton);
+                });
+        QVERIFY2(ingen.startsWith(QStringLiteral("Ingen lisens i registeret passer.")), qPrintable(ingen));
+        QVERIFY2(ingen.contains(QStringLiteral("«Importer databaser»")), qPrintable(ingen));
+        const QString ola = QStringLiteral("Ola Nordmann [1001]");
         QStringList funnet;
         iDialog([&] { QTest::mouseClick(p->Command1, Qt::LeftButton); },
                 [&] {
@@ -328,8 +365,18 @@ private slots:
                     QTest::mouseClick(n->Command1, Qt::LeftButton);
                     QTest::mouseClick(n->Command2, Qt::LeftButton);
                 });
-        QCOMPARE(d.texts(), QStringList({Oppdatert, lagre}));
+        QCOMPARE(d.texts().mid(2), QStringList({Oppdatert, ingen, lagre}));
         QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 5);
+
+        // The first ringing, on the first ring of the series, by the profile's ringer.
+        Registrering r = tj::test::enMerking(QStringLiteral("JA12345"));
+        r.metall = QStringLiteral("S");
+        Lagring l;
+        l.gruppekode = QStringLiteral("1001");
+        const Lagringsresultat lagret = LagreRegistrering(r, l);
+        QVERIFY(lagret.skrevet);
+        QCOMPARE(antall(cnRingdata, QStringLiteral("RingingData")), 1);
+        QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 4);
     }
 
     void badDownloadKeepsOldData_data()
@@ -386,11 +433,9 @@ private slots:
         const QByteArray gammel = lesFil(f.file(QStringLiteral("Basisdata.db")));
         const qlonglong arter = antall(cnBasisdata, QStringLiteral("species"));
 
-        Dialogs d;
-        d.answer(msg::vbOK);
-        QVERIFY(!app::HentBasisdata());
-        QCOMPARE(d.shown.size(), 1);
-        const QString tekst = d.shown.first().text;
+        const app::Utfall u = app::HentBasisdata();
+        QCOMPARE(u.status, app::Utfall::feil);
+        const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(IkkeTatt + QLatin1Char('\n')), qPrintable(tekst));
         if (!grunn.isEmpty())
             QCOMPARE(tekst, IkkeTatt + QLatin1Char('\n') + grunn);
@@ -406,29 +451,48 @@ private slots:
         QTest::addColumn<QByteArray>("innhold");
         QTest::addColumn<qint64>("minste");
         QTest::addColumn<QString>("grunn");  // "" when taken in
+        QTest::addColumn<int>("gammel");     // copies of the sample in the table in use
         const QByteArray tabell = norgestabell(10);
-        QTest::newRow("taken in") << "" << tabell << qint64(tabell.size()) << "";
+        QTest::newRow("taken in") << "" << tabell << qint64(tabell.size()) << "" << 1;
+        QTest::newRow("longer than the one in use") << "" << norgestabell(11) << qint64(100) << "" << 10;
+        const auto mindre = [](qint64 ny, qint64 gammel) {
+            return QStringLiteral("Den nye tabellen er mindre enn den som er i bruk (%1 mot %2 byte).")
+                .arg(ny)
+                .arg(gammel);
+        };
+        // No length from the server, and the connection closed at a line end: every line passes.
+        const QByteArray tolv = norgestabell(12);
+        QTest::newRow("cut at a line end, no length")
+            << "kort" << tolv << qint64(100) << mindre(tolv.indexOf('\n', tolv.size() / 2) + 1, tabell.size()) << 10;
+        QTest::newRow("shorter than the one in use")
+            << "" << norgestabell(9) << qint64(100) << mindre(norgestabell(9).size(), tabell.size()) << 10;
+        QTest::newRow("short body under its length") << "halv" << norgestabell(12) << qint64(100) << "*" << 10;
+        QByteArray midten = tabell;
+        const qsizetype linje = midten.indexOf('\n', midten.size() / 2) + 1;
+        midten.replace(linje, 3, "z1-");
+        QTest::newRow("a spoilt line in the middle")
+            << "" << midten << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
         // The sample's second line (a weight, a blank wing) last, its third first.
         const QList<QByteArray> linjer = norgestabell(1).split('\n');
         const QByteArray snudd = linjer.at(2) + '\n' + linjer.at(0) + '\n' + linjer.at(1) + '\n';
-        QTest::newRow("other line lengths at the ends") << "" << snudd << qint64(100) << "";
+        QTest::newRow("other line lengths at the ends") << "" << snudd << qint64(100) << "" << 1;
         QByteArray bokstavVekt = tabell;
         bokstavVekt.replace(tabell.size() - 10, 1, "x");
         QTest::newRow("letter in the last weight")
-            << "" << bokstavVekt << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
-        QTest::newRow("too small") << "" << tabell << qint64(tabell.size() + 1) << "Filen er for liten";
+            << "" << bokstavVekt << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
+        QTest::newRow("too small") << "" << tabell << qint64(tabell.size() + 1) << "Filen er for liten" << 1;
         QTest::newRow("not the layout") << "" << QByteArray(2000, 'x') << qint64(100)
-                                        << "Linjene har ikke Norgestabellens faste bredde";
+                                        << "Linjene har ikke Norgestabellens faste bredde" << 1;
         QByteArray utenSlutt = tabell;
         utenSlutt.chop(20);
         QTest::newRow("last line cut") << "" << utenSlutt << qint64(100)
-                                       << "Linjene har ikke Norgestabellens faste bredde";
+                                       << "Linjene har ikke Norgestabellens faste bredde" << 1;
         QByteArray feilDato = tabell;
         feilDato.replace(18, 10, "31.02.2020");
         QTest::newRow("first line's date")
-            << "" << feilDato << qint64(100) << "Linjene har ikke Norgestabellens faste bredde";
-        QTest::newRow("server hangs up") << "halv" << tabell << qint64(100) << "*";
-        QTest::newRow("slow server, time limit") << "treg" << tabell << qint64(100) << "*";
+            << "" << feilDato << qint64(100) << "Linjene har ikke Norgestabellens faste bredde" << 1;
+        QTest::newRow("server hangs up") << "halv" << tabell << qint64(100) << "*" << 1;
+        QTest::newRow("slow server, time limit") << "treg" << tabell << qint64(100) << "*" << 1;
     }
     void nationalTable()
     {
@@ -437,28 +501,27 @@ private slots:
         QFETCH(QByteArray, innhold);
         QFETCH(qint64, minste);
         QFETCH(QString, grunn);
+        QFETCH(int, gammel);
         Testserver s = Testserver::http(5);
         QVERIFY(s.kjorer());
         s.leggUt(QStringLiteral("Norge.TBN"), innhold);
         ProgramFolder f;
         pekPa(s, under);
-        const QByteArray gammel = norgestabell(1);
-        skrivFil(f.file(QStringLiteral("Norge.TBN")), gammel);
+        const QByteArray iBruk = norgestabell(gammel);
+        skrivFil(f.file(QStringLiteral("Norge.TBN")), iBruk);
 
-        Dialogs d;
-        if (!grunn.isEmpty())
-            d.answer(msg::vbOK);
-        QCOMPARE(app::HentNorgestabell(minste, {1, 1}), grunn.isEmpty());
+        const app::Utfall u = app::HentNorgestabell(minste, {1, 1});
+        QCOMPARE(u.ok(), grunn.isEmpty());
         if (grunn.isEmpty()) {
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), innhold);
-            QCOMPARE(d.shown.size(), 0);
+            QCOMPARE(u.tekst, QString());
         } else {
-            QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), gammel);
-            QCOMPARE(d.shown.size(), 1);
+            QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), iBruk);
+            QCOMPARE(u.status, app::Utfall::feil);
             if (grunn == QLatin1String("*"))
-                QVERIFY(d.shown.first().text.startsWith(TabellFeilet + QLatin1Char('\n')));
+                QVERIFY2(u.tekst.startsWith(TabellFeilet + QLatin1Char('\n')), qPrintable(u.tekst));
             else
-                QCOMPARE(d.shown.first().text, TabellFeilet + QLatin1Char('\n') + grunn);
+                QCOMPARE(u.tekst, TabellFeilet + QLatin1Char('\n') + grunn);
         }
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Temp.TBN"))));
         QVERIFY(!QFile::exists(f.file(QStringLiteral("Norge.TBN.ned"))));
@@ -511,34 +574,37 @@ private slots:
             tj::test::leggInnRingingData({{QStringLiteral("EUIdentnum"), QStringLiteral("JA....12345")},
                                           {QStringLiteral("EUSpeciesP"), QStringLiteral("14640")}});
             if (SqlServerModus != 0) {
-                Dialogs d;
-                d.expect(QStringLiteral(
-                    "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
-                QCOMPARE(app::TaBackup(), QString());
-                d.expect(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
-                                        "databaser i programmappa."));
-                QVERIFY(!app::ImporterDatabaser(mal.path()));
+                const app::Utfall b = app::TaBackup(velgMappe);
+                QCOMPARE(b.tekst,
+                         QStringLiteral(
+                             "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
+                QCOMPARE(b.sti, QString());
+                const app::Utfall i = app::ImporterDatabaser(mal.path(), [](const QString &) { return true; });
+                QCOMPARE(i.status, app::Utfall::avbrutt);
+                QCOMPARE(i.tekst,
+                         QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder "
+                                        "bare databaser i programmappa."));
                 return;
             }
             // What every start and import does, so that only the copy can make a difference.
             OppgraderDatabaser();
             RettOgOppgraderDatabaser();
             Dialogs d;
-            d.answer(msg::vbOK, mal.path()).answer(msg::vbOK);
-            kopi = app::TaBackup();
+            d.answer(msg::vbOK, mal.path());
+            const app::Utfall b = app::TaBackup(velgMappe);
+            kopi = b.sti;
             QVERIFY(!kopi.isEmpty());
             QCOMPARE(d.shown.at(0).kind, msg::DialogKind::Folder);
-            QCOMPARE(d.shown.at(1).text, QStringLiteral("Sikkerhetskopien er lagret i ") + kopi);
+            QCOMPARE(b.tekst, QStringLiteral("Sikkerhetskopien er lagret i ") + kopi);
             QCOMPARE(LesFørsteLinje(o.folder.file(QStringLiteral("BackupPath.txt"))), mal.path());
             QVERIFY(QDir(kopi).dirName().startsWith(QStringLiteral("Tjeldbok_")));
             for (const QString &navn : app::Databasenavn())
                 for_ << rader(o.folder.file(navn + QStringLiteral(".db")));
             QVERIFY(for_.size() > 1000);
             // The target is remembered: the next backup asks for no folder.
-            d.answer(msg::vbOK);
-            const QString neste = app::TaBackup();
+            const QString neste = app::TaBackup(velgMappe).sti;
             QVERIFY(!neste.isEmpty() && neste != kopi);
-            QCOMPARE(d.shown.size(), 3);
+            QCOMPARE(d.shown.size(), 1);
             QDir(neste).removeRecursively();
         }
         QVERIFY(QFile::exists(QDir(kopi).filePath(QStringLiteral("Ringdata.db"))));
@@ -590,9 +656,7 @@ private slots:
             ProgramFolder f;
             f.openConnections();
             skrivFil(f.file(QStringLiteral("BackupPath.txt")), mal.path().toUtf8());
-            Dialogs d;
-            d.answer(msg::vbOK);
-            kopi = app::TaBackup();
+            kopi = app::TaBackup(velgMappe).sti;
         }
         const QString stasjoner = QDir(kopi).filePath(QStringLiteral("Stasjoner.db"));
         if (hva == QLatin1String("kuttet")) {
@@ -613,10 +677,11 @@ private slots:
         QHash<QString, QByteArray> filer;
         for (const QString &navn : app::Databasenavn())
             filer.insert(navn, lesFil(g.file(navn + QStringLiteral(".db"))));
-        Dialogs d;
-        d.answer(msg::vbOK);
-        QVERIFY(!app::ImporterDatabaser(kopi));
-        const QString tekst = d.shown.first().text;
+        bool spurt = false;
+        const app::Utfall u = app::ImporterDatabaser(kopi, [&](const QString &) { return spurt = true; });
+        QCOMPARE(u.status, app::Utfall::feil);
+        QVERIFY(!spurt);
+        const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(QStringLiteral("Databasene ble ikke importert:\nStasjoner.db: ")), qPrintable(tekst));
         if (!grunn.isEmpty())
             QCOMPARE(tekst, QStringLiteral("Databasene ble ikke importert:\n") + grunn);

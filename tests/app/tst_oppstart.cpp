@@ -1,22 +1,29 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include "app/Databasefiler.h"
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
+#include "common/Feilmelding.h"
 #include "common/Globals.h"
+#include "common/Loggfil.h"
 #include "common/Settings.h"
 #include "platform/db/Connection.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <arpa/inet.h>
 #include <atomic>
 #include <chrono>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <thread>
@@ -68,6 +75,54 @@ bool noneOpen()
             return false;
     return true;
 }
+
+// A folder mounted over for one test: read-only, or a small file system of its own. Only the
+// super-user can mount, and does so in a mount namespace of the test's own; anyone else gets a
+// read-only folder by its mode, and no small file system.
+class Montering {
+public:
+    static std::unique_ptr<Montering> skrivebeskyttet(const QString &mappe)
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(mappe, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            return std::unique_ptr<Montering>(new Montering(mappe, false));
+        }
+        const QByteArray m = QFile::encodeName(mappe);
+        if (!egetNavnerom() || ::mount(m.constData(), m.constData(), nullptr, MS_BIND, nullptr) != 0)
+            return nullptr;
+        if (::mount(nullptr, m.constData(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+            ::umount2(m.constData(), MNT_DETACH);
+            return nullptr;
+        }
+        return std::unique_ptr<Montering>(new Montering(mappe, true));
+    }
+    static std::unique_ptr<Montering> litenDisk(const QString &mappe, qint64 byte)
+    {
+        const QByteArray m = QFile::encodeName(mappe);
+        const QByteArray valg = "size=" + QByteArray::number(byte);
+        if (::geteuid() != 0 || !egetNavnerom() || ::mount("tmpfs", m.constData(), "tmpfs", 0, valg.constData()) != 0)
+            return nullptr;
+        return std::unique_ptr<Montering>(new Montering(mappe, true));
+    }
+    ~Montering()
+    {
+        if (m_montert)
+            ::umount2(QFile::encodeName(m_mappe).constData(), MNT_DETACH);
+        else
+            QFile::setPermissions(m_mappe, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+private:
+    Montering(QString mappe, bool montert) : m_mappe(std::move(mappe)), m_montert(montert) {}
+    static bool egetNavnerom()
+    {
+        static const bool ok =
+            ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        return ok;
+    }
+    QString m_mappe;
+    bool m_montert;
+};
 
 // A loopback port nothing listens on.
 int closedPort()
@@ -155,7 +210,122 @@ private slots:
         for (const QString &file : files)
             QVERIFY2(mode(f.file(file)) == 0600, qPrintable(file));
         cn.Close();
+
+        // The log names ringers and records as the databases do: new, and from before.
+        AppPath = f.path;
+        const QString logg = f.file(QStringLiteral("loggfil.txt"));
+        SkrivTilLoggfil(QStringLiteral("Programmet startet."));
+        QCOMPARE(mode(logg), 0600);
+        QFile::setPermissions(logg, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+        app::lagProgrammappe(f.path);
+        QCOMPARE(mode(logg), 0600);
         ::umask(umask);
+    }
+
+    // The program's end leaves every row in the .db files: a copy of Ringdata.db alone holds
+    // them, though another connection (a window's) still has the file open.
+    void cleanExitLeavesWholeDatabaseFiles()
+    {
+        LocalFolder f;
+        f.start();
+        db::Connection annen =
+            db::Connection::openSqlite(f.file(QStringLiteral("Ringdata.db")), QStringLiteral("tj_annen"));
+        QCOMPARE(annen.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 0);
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie) values ('NOS', 'JA')"));
+        QVERIFY(QFileInfo(f.file(QStringLiteral("Ringdata.db-wal"))).size() > 0);
+        app::avsluttForbindelser();
+        QVERIFY(noneOpen());
+        QCOMPARE(QFileInfo(f.file(QStringLiteral("Ringdata.db-wal"))).size(), 0);
+
+        QTemporaryDir kopi;
+        const QString fil = QDir(kopi.path()).filePath(QStringLiteral("Ringdata.db"));
+        QVERIFY(QFile::copy(f.file(QStringLiteral("Ringdata.db")), fil));
+        annen.Close();
+        db::Connection cn = db::Connection::openSqliteReadOnly(fil, QStringLiteral("tj_kopi"));
+        QCOMPARE(cn.Scalar(QStringLiteral("Select count(*) from rings where NoSerie = 'JA'")).toInt(), 1);
+        cn.Close();
+    }
+
+    // --help, --version and a wrong option answer on the terminal with no display at all.
+    void commandLineNeedsNoDisplay_data()
+    {
+        QTest::addColumn<QStringList>("argumenter");
+        QTest::addColumn<int>("kode");
+        QTest::addColumn<QString>("tekst");  // in what the program printed
+        QTest::newRow("help") << QStringList{QStringLiteral("--help")} << 0 << "--dir <PATH>";
+        QTest::newRow("version") << QStringList{QStringLiteral("--version")} << 0 << "Tjeldbok " TJ_VERSION;
+        QTest::newRow("wrong option") << QStringList{QStringLiteral("--finnes-ikke")} << 1 << "finnes-ikke";
+    }
+    void commandLineNeedsNoDisplay()
+    {
+        QFETCH(QStringList, argumenter);
+        QFETCH(int, kode);
+        QFETCH(QString, tekst);
+        QProcessEnvironment miljo = QProcessEnvironment::systemEnvironment();
+        for (const char *navn : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            miljo.remove(QLatin1String(navn));
+        QProcess p;
+        p.setProcessEnvironment(miljo);
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(QStringLiteral(TJ_PROGRAM), argumenter);
+        QVERIFY(p.waitForFinished(60000));
+        const QString ut = QString::fromLocal8Bit(p.readAll());
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(p.exitCode() == kode, qPrintable(ut));
+        QVERIFY2(ut.contains(tekst), qPrintable(ut));
+    }
+
+    // A folder the program cannot write to is named at start, before any window.
+    void readOnlyFolderIsNamedAtStart()
+    {
+        LocalFolder f;
+        const auto laas = Montering::skrivebeskyttet(f.path);
+        if (!laas)
+            QSKIP("no read-only folder to be had here");
+        try {
+            app::lagProgrammappe(f.path);
+            QFAIL("the start went on");
+        } catch (const std::exception &e) {
+            QCOMPARE(
+                Feilbeskrivelse(e),
+                QStringLiteral("Tjeldbok kan ikke skrive i programmappa %1. Gi deg selv skrivetilgang til mappa og "
+                               "filene i den, eller start med --dir og en annen mappe.")
+                    .arg(f.path));
+        }
+    }
+
+    // "Importer databaser" into a program folder without room for the copies names that
+    // folder, and changes nothing.
+    void importIntoFullFolderNamesTheFolder()
+    {
+        LocalFolder kilde;
+        QTemporaryDir liten;
+        const auto disk = Montering::litenDisk(liten.path(), 8 << 20);
+        if (!disk)
+            QSKIP("no small file system to be had here");
+        const QString mappe = QDir(liten.path()).filePath(QStringLiteral("Tjeldbok"));
+        app::lagProgrammappe(mappe);
+        AppPath = mappe;
+        app::settOppstartsverdier();
+        app::velgLagringsmate();
+        app::apneForbindelser();
+        // The backup is larger than the room left.
+        db::Connection cn =
+            db::Connection::openSqlite(kilde.file(QStringLiteral("Ringdata.db")), QStringLiteral("tj_stor"));
+        cn.Execute(QStringLiteral("Create table fyll (x)"));
+        const qint64 ledig = QStorageInfo(mappe).bytesAvailable();
+        cn.Execute(QStringLiteral("Insert into fyll values (zeroblob(?))"), {ledig + (1 << 20)});
+        cn.Execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
+        cn.Close();
+        const QStringList for_ = databaseFiles(mappe);
+        bool spurt = false;
+        const app::Utfall u = app::ImporterDatabaser(kilde.path, [&](const QString &) { return spurt = true; });
+        QCOMPARE(u.status, app::Utfall::feil);
+        QCOMPARE(u.tekst, QStringLiteral("Det er ikke nok ledig plass i programmappa ") + mappe + QLatin1Char('.'));
+        QVERIFY(!spurt);
+        QCOMPARE(databaseFiles(mappe), for_);
+        app::lukkForbindelser();
     }
 
     void unfinishedFolderIsCompleted_data()

@@ -4,6 +4,7 @@
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_VelgAvsender.h"
@@ -132,6 +133,10 @@ private slots:
 
         const QString fil = o.rapportfil();
         QVERIFY(!fil.isEmpty());
+        // The folder of the reports is the owner's alone, as the program folder is.
+        QCOMPARE(QFile::permissions(Rapportmappe()) &
+                     ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+                 BareEierMappe);
         const QString navn = QFileInfo(fil).fileName();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d{14}_1001\\.TBE$")).match(navn).hasMatch(), qPrintable(navn));
         QVERIFY(d.shown.at(1).text.startsWith(QStringLiteral("Det ble skrevet 4 forekomster til fila ") + fil +

@@ -2,6 +2,8 @@
 #include "Servere.h"
 #include "TestMain.h"
 
+#include "common/Sending.h"
+#include "common/Settings.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/net/Ftp.h"
 #include "platform/net/Http.h"
@@ -128,6 +130,31 @@ private slots:
         QVERIFY(!r.feil.isEmpty());
         QVERIFY(!r.feil.contains(QStringLiteral("feil-passord")));
         QVERIFY(!QFile::exists(QDir(s.mappe()).filePath(QStringLiteral("inn/a.TBE"))));
+    }
+
+    // A server that takes the login and never answers the STOR: the upload ends with an error
+    // once the silence the settings allow has passed.
+    void ftpServerSilentAfterStor()
+    {
+        TJ_REQUIRE_BACKEND();
+        Testserver s =
+            Testserver::ftp(QStringLiteral("tjeldbok"), QStringLiteral("hemmelig"), QStringLiteral("inn"), true);
+        QVERIFY(s.kjorer());
+        tj::test::ProgramFolder f;
+        settings::setValue(QLatin1String(settings::FtpServer), s.adresse());
+        settings::setValue(QLatin1String(settings::FtpKatalog), QStringLiteral("inn"));
+        settings::setValue(settings::ftpPassordKey(QStringLiteral("ZAN")), QStringLiteral("hemmelig"));
+        settings::setValue(QLatin1String(settings::FtpStille), 1);
+        const net::FtpKonto k = FtpKontoForOrdning(QStringLiteral("ZAN"));
+        QCOMPARE(k.grenser.stille, 1);
+        QCOMPARE(k.grenser.tilkobling, 20);
+        QTemporaryDir d;
+        const net::Resultat r = net::lastOpp(k, lagFil(d, QStringLiteral("a.TBE"), "x\r\n"));
+        QVERIFY(!r.ok);
+        QVERIFY(!r.avbrutt);
+        QVERIFY2(r.feil.contains(QStringLiteral("timeout"), Qt::CaseInsensitive) ||
+                     r.feil.contains(QStringLiteral("timed out"), Qt::CaseInsensitive),
+                 qPrintable(r.feil));
     }
 
     // A server that never answers: the progress dialog keeps the program alive and its cancel

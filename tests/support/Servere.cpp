@@ -8,12 +8,15 @@
 
 namespace tj::test {
 
-Testserver Testserver::ftp(const QString &bruker, const QString &passord, const QString &katalog)
+Testserver Testserver::ftp(const QString &bruker, const QString &passord, const QString &katalog, bool storStille)
 {
     Testserver s;
     s.m_dir = std::make_unique<QTemporaryDir>();
     QDir(s.m_dir->path()).mkpath(katalog);
-    s.start({QStringLiteral("ftp"), s.m_dir->path(), bruker, passord});
+    QStringList args{QStringLiteral("ftp"), s.m_dir->path(), bruker, passord};
+    if (storStille)
+        args << QStringLiteral("stor-stille");
+    s.start(args);
     return s;
 }
 

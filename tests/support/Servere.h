@@ -13,13 +13,16 @@ namespace tj::test {
 
 class Testserver {
 public:
-    // An FTP account whose home is a fresh folder; `katalog` is made in it.
-    static Testserver ftp(const QString &bruker, const QString &passord, const QString &katalog);
+    // An FTP account whose home is a fresh folder; `katalog` is made in it. With `storStille` the
+    // server never answers an upload's STOR.
+    static Testserver ftp(const QString &bruker, const QString &passord, const QString &katalog,
+                          bool storStille = false);
     // An SMTP server that keeps every mail; with a user it asks for that login.
     static Testserver smtp(const QString &bruker = {}, const QString &passord = {});
     // A server that takes connections and never answers.
     static Testserver stille();
     // A web server for the files put in mappe(); "/halv/F" sends half of F and hangs up,
+    // "/kort/F" sends no length and hangs up at the line end nearest F's middle,
     // "/treg/F" waits `treg` seconds first, "/flytt/F" redirects to F; a missing file is a 404.
     static Testserver http(double treg = 5);
     Testserver(Testserver &&) = default;

@@ -1,13 +1,15 @@
 #!/usr/bin/python3
 """Loopback servers for the tests. Prints "PORT <n>" once it listens, then serves until killed.
 
-  testservere.py ftp ROOT USER PASSWORD   an account whose home is ROOT (write access)
+  testservere.py ftp ROOT USER PASSWORD [stor-stille]   an account whose home is ROOT (write
+      access); with stor-stille the server never answers a STOR
   testservere.py smtp OUTDIR [USER PASSWORD]  each mail received is saved in OUTDIR as <n>.eml
       and, read by Python's own mail parser, as <n>.json: envelope, decoded headers, the text
       and the attachments (name and base64 content). With USER the server asks for a login.
   testservere.py stille                  takes connections and never answers
   testservere.py http ROOT               serves the files of ROOT; besides, for a file F of ROOT:
       /halv/F   announces the whole length, sends half and closes the connection
+      /kort/F   announces no length, sends F up to the line end nearest its middle and closes
       /treg/F   waits SECONDS (the first line of ROOT/treg.txt, else 5) before it answers
       /flytt/F  redirects to /F
 """
@@ -20,7 +22,7 @@ import os
 import sys
 
 
-def ftp(root, user, password):
+def ftp(root, user, password, how=None):
     from pyftpdlib.authorizers import DummyAuthorizer
     from pyftpdlib.handlers import FTPHandler
     from pyftpdlib.servers import FTPServer
@@ -28,7 +30,13 @@ def ftp(root, user, password):
     logging.basicConfig(level=logging.WARNING)
     auth = DummyAuthorizer()
     auth.add_user(user, password, root, perm="elradfmw")
-    handler = FTPHandler
+    class Handler(FTPHandler):
+        def ftp_STOR(self, file, mode="w"):
+            if how == "stor-stille":
+                return  # no reply at all: the client waits for one
+            return super().ftp_STOR(file, mode)
+
+    handler = Handler
     handler.authorizer = auth
     handler.passive_ports = None
     server = FTPServer(("127.0.0.1", 0), handler)
@@ -60,7 +68,7 @@ def http(root):
             pass
 
         def do_GET(self):
-            for prefix in ("/halv/", "/treg/", "/flytt/"):
+            for prefix in ("/halv/", "/kort/", "/treg/", "/flytt/"):
                 if self.path.startswith(prefix):
                     name = self.path[len(prefix):]
                     break
@@ -86,6 +94,15 @@ def http(root):
                     data = f.read()
             except OSError:
                 self.send_error(404)
+                return
+            if prefix == "/kort/":
+                cut = data.find(b"\n", len(data) // 2) + 1 or len(data)
+                self.send_response(200)
+                self.send_header("Connection", "close")
+                self.end_headers()
+                self.wfile.write(data[:cut])
+                self.wfile.flush()
+                self.close_connection = True
                 return
             self.send_response(200)
             self.send_header("Content-Length", str(len(data)))
@@ -154,7 +171,7 @@ def smtp(outdir, user=None, password=None):
 if __name__ == "__main__":
     kind = sys.argv[1]
     if kind == "ftp":
-        ftp(*sys.argv[2:5])
+        ftp(*sys.argv[2:6])
     elif kind == "http":
         http(sys.argv[2])
     elif kind == "stille":

@@ -22,7 +22,7 @@ int xferinfo(void *p, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, 
 
 }  // namespace
 
-Easy nyHandle()
+Easy nyHandle(const Tidsgrenser &grenser)
 {
     static std::once_flag en;
     std::call_once(en, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -30,10 +30,14 @@ Easy nyHandle()
     if (!e)
         return e;
     curl_easy_setopt(e.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e.get(), CURLOPT_CONNECTTIMEOUT, 20L);
-    // A server that stops answering ends the transfer instead of holding it forever.
+    const long tilkobling = grenser.tilkobling > 0 ? grenser.tilkobling : 20;
+    const long stille = grenser.stille > 0 ? grenser.stille : 60;
+    curl_easy_setopt(e.get(), CURLOPT_CONNECTTIMEOUT, tilkobling);
+    // A server that stops answering ends the transfer instead of holding it forever: silence
+    // while bytes should move, and silence after a command (libcurl waits 120 s otherwise).
     curl_easy_setopt(e.get(), CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(e.get(), CURLOPT_LOW_SPEED_TIME, 60L);
+    curl_easy_setopt(e.get(), CURLOPT_LOW_SPEED_TIME, stille);
+    curl_easy_setopt(e.get(), CURLOPT_SERVER_RESPONSE_TIMEOUT, stille);
     return e;
 }
 

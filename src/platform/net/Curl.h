@@ -13,7 +13,7 @@ struct EasyFri {
 using Easy = std::unique_ptr<CURL, EasyFri>;
 
 // A new handle with the settings every transfer shares (time limits, no signals).
-Easy nyHandle();
+Easy nyHandle(const Tidsgrenser &grenser = {});
 
 // Runs the transfer to its end, calling `fremdrift` between short waits; its false aborts.
 Resultat kjor(CURL *easy, const Fremdrift &fremdrift);

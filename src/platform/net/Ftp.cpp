@@ -47,7 +47,7 @@ Resultat lastOpp(const FtpKonto &konto, const QString &lokalFil, const Fremdrift
         r.feil = fil.errorString();
         return r;
     }
-    detail::Easy e = detail::nyHandle();
+    detail::Easy e = detail::nyHandle(konto.grenser);
     CURL *c = e.get();
     if (!c)
         return detail::kjor(nullptr, fremdrift);

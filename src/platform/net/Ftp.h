@@ -12,6 +12,7 @@ struct FtpKonto {
     QString passord;   // secret: given to libcurl alone, never put in an address or a message
     QString katalog;   // directory on the server, relative to the login's own or absolute ("/inn")
     bool tls = false;  // explicit TLS (AUTH TLS) for the login and the data
+    Tidsgrenser grenser;
 };
 
 // The address the file goes to: the server, the directory and the file's own name, escaped.

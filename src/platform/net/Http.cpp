@@ -20,7 +20,7 @@ size_t skriv(char *buf, size_t size, size_t n, void *p)
 
 Resultat hent(const QString &adresse, QIODevice &ut, const Nedlasting &valg, const Fremdrift &fremdrift)
 {
-    detail::Easy e = detail::nyHandle();
+    detail::Easy e = detail::nyHandle({20, valg.stille});
     CURL *c = e.get();
     if (!c)
         return detail::kjor(nullptr, fremdrift);
@@ -34,7 +34,6 @@ Resultat hent(const QString &adresse, QIODevice &ut, const Nedlasting &valg, con
     curl_easy_setopt(c, CURLOPT_MAXREDIRS, 10L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(valg.tidsgrense));
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, long(valg.stille > 0 ? valg.stille : 60));
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &skriv);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &ut);
     return detail::kjor(c, fremdrift);

@@ -9,6 +9,13 @@ namespace tj::net {
 // the windows alive; false cancels the transfer.
 using Fremdrift = std::function<bool(qint64 ferdig, qint64 totalt)>;
 
+// Seconds a transfer may take to connect, and may wait for the server: no byte moving, or no
+// reply to a command (an FTP server that never answers STOR).
+struct Tidsgrenser {
+    int tilkobling = 20;
+    int stille = 60;
+};
+
 struct Resultat {
     bool ok = false;
     bool avbrutt = false;  // cancelled through the progress callback
