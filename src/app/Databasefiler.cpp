@@ -281,8 +281,8 @@ bool ImporterDatabaser(const QString &mappe)
         }
         return false;
     }
-    OppgraderDatabaser();
-    RettOgOppgraderDatabaser();
+    VisUtfall(OppgraderDatabaser());
+    VisUtfall(RettOgOppgraderDatabaser());
     SkrivTilLoggfil(QStringLiteral("Databaser importert fra ") + QDir::toNativeSeparators(mappe));
     msg::MsgBox(T(QStringLiteral("Databasene er importert.")), msg::vbInformation);
     return true;

@@ -225,7 +225,7 @@ void Frm_Hmeny::Form_Load()
         Option_Click(Profiltyper().indexOf(profil) + 1);
         steg = 50;
         if (SqlServerModus == 0 && !erSentralen()) {
-            OppgraderDatabaser();
+            VisUtfall(OppgraderDatabaser());
             TellOpp();
         }
         steg = 60;
@@ -283,7 +283,7 @@ void Frm_Hmeny::Option_Click(int index)
     const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);
     if (ny == Profil::Ingen || (ny == AktivProfil && m_startet))
         return;
-    if (ny == Profil::Sentralen && !app::KanVelgeSentralen()) {
+    if (ny == Profil::Sentralen && !VisUtfall(app::KanVelgeSentralen())) {
         // A refused choice leaves the previous profile (the first kind at start-up).
         const Profil forrige = AktivProfil == Profil::Ingen || erSentralen() ? Profiltyper().first() : AktivProfil;
         Option[Profiltyper().indexOf(forrige) + 1]->setChecked(true);
@@ -407,7 +407,8 @@ void Frm_Hmeny::changeEvent(QEvent *e)
         // No message here: a box would take and give back the focus, and count again.
         try {
             TellOpp();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            qWarning("Counting the records failed: %s", e.what());
         }
     }
 }

@@ -258,7 +258,7 @@ bool HentBasisdata(const net::Nedlasting &valg)
         VisStandardFeil(e, steg);
         return false;
     }
-    RettOgOppgraderDatabaser();
+    VisUtfall(RettOgOppgraderDatabaser());
     SkrivTilLoggfil(QStringLiteral("Basisdata hentet fra sentralen"));
     msg::MsgBox(T(QStringLiteral("Basisdataene er oppdatert.")), msg::vbInformation);
     return true;

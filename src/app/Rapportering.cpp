@@ -53,17 +53,18 @@ void StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (!tilkoblet || Avbrutt != 0)
         return;
 
-    const net::Resultat opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
+    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
     if (opp) {
         SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                         T(QStringLiteral("ble sendt til sentralen via ftp-server")));
         MerkSendt(id, path);
         return;
     }
-    if (opp.avbrutt) {
+    if (opp.erAvbrutt()) {
         IkkeMerket(path);
         return;
     }
+    VisUtfall(opp);
     SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                     T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
                     QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));

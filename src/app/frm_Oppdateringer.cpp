@@ -100,8 +100,11 @@ void frm_Oppdateringer::Command5_Click()
     bool ok = true;
     for (const db::Connection *cn :
          {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages, &cnSentraldata})
-        if (cn->isOpen())
-            ok = KomprimerDatabase(*cn) && ok;
+        if (cn->isOpen()) {
+            const Utfall u = KomprimerDatabase(*cn);
+            VisUtfall(u);
+            ok = u && ok;
+        }
     unsetCursor();
     if (ok)
         msg::MsgBox(T(QStringLiteral("Databasene er komprimert.")), msg::vbInformation);

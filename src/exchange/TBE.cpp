@@ -160,11 +160,13 @@ bool SendTBEFilMedEpost(const QString &path, qsizetype antall)
     if (!FinnesDetEMail() || adresse.isEmpty())
         return false;
     const QString fil = QFileInfo(path).fileName();
-    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
-                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
-                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
-                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
-                                     fil + QLatin1Char('.'));
+    const Utfall u = SendEmailFraSentralen(
+        settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
+        T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
+        T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) + QLatin1Char(' ') +
+            T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'));
+    VisUtfall(u);
+    return static_cast<bool>(u);
 }
 
 void MerkSendt(const QList<QVariant> &id, const QString &path)

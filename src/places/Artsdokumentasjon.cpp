@@ -4,7 +4,6 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/db/Recordset.h"
-#include "platform/msg/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -133,15 +132,16 @@ Bildefil FinnBildefil(const QString &art, const Dokumentasjonsoppforing &o)
         sti = QDir(plattformsti(HentDokumentasjonsMappe())).filePath(o.tekst);
     }
     // A link is a full path; a relative one would be read from wherever the program runs.
-    if (!QFileInfo(sti).isAbsolute() || !FilFinnes(sti)) {
-        msg::MsgBox(T(QStringLiteral(
-                        "Denne dokumentasjonen er ikke lenger tilgjengelig. Fila er enten flyttet eller fjernet.")),
-                    msg::vbInformation);
+    if (!QFileInfo(sti).isAbsolute() || !FilFinnes(sti))
         return {Bildefil::Borte, {}};
-    }
     if (!ErBildefil(sti))
         return {Bildefil::Ukjent, {}};
     return {Bildefil::Fil, sti};
+}
+
+QString BorteMelding()
+{
+    return T(QStringLiteral("Denne dokumentasjonen er ikke lenger tilgjengelig. Fila er enten flyttet eller fjernet."));
 }
 
 }  // namespace tj

@@ -205,15 +205,14 @@ private slots:
             o.id = hva.isEmpty() ? 999 : s.lenke(QStringLiteral("14640"), QStringLiteral("Bilde"), link);
             o.tekst = Stasjon::tekst(QStringLiteral("Bilde"), o.id);
         }
+        // The look-up says nothing; the window shows the message of a file that is gone.
         Dialogs d;
-        if (melding)
-            d.expect(Borte);
         const Bildefil b = FinnBildefil(QStringLiteral("14640"), o);
         QCOMPARE(int(b.funn), funn);
         QCOMPARE(b.sti, sti.isEmpty() ? QString() : rot + sti);
-        QCOMPARE(d.pending(), 0);
-        if (melding)
-            QCOMPARE(d.shown.first().buttons, int(msg::vbInformation));
+        QVERIFY(d.shown.isEmpty());
+        QCOMPARE(b.funn == Bildefil::Borte, melding);
+        QCOMPARE(BorteMelding(), Borte);
     }
 
     void previewFollowsThePicturesShape_data()
