@@ -17,6 +17,7 @@
 #include "common/Oversett.h"
 #include "common/QtOversettelse.h"
 #include "common/frm_VelgAvsender.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/OversettSkjema.h"
 #include "entry/Frm_Merkedata.h"
 #include "places/frm_Lokalitetskontroll.h"
@@ -194,6 +195,9 @@ Frm_Hmeny::Frm_Hmeny()
             m_norsk.insert(l, l->text());
     }
     resize(760, 460);
+
+    // The windows of later folders that earlier ones open.
+    Apnertabell().DagensLoggfil = VisDagensLoggfil;
 }
 
 void Frm_Hmeny::Form_Load()
@@ -333,7 +337,7 @@ void Frm_Hmeny::Image1_Click()
 
 void Frm_Hmeny::Command1_Click()
 {
-    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = VisDagensLoggfil; });
+    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = Apnertabell().DagensLoggfil; });
 }
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
