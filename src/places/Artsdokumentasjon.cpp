@@ -3,6 +3,7 @@
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Sortering.h"
 #include "platform/db/Recordset.h"
 
 #include <QDir>
@@ -40,11 +41,12 @@ Dokumentasjonslenke fraRad(const db::Recordset &rs)
 QStringList Dokumentasjonsarter()
 {
     QStringList arter;
-    db::Recordset rs(cnBasisdata,
-                     QStringLiteral("Select spcNor, spcLat, EUnr from species where NolXL = 'L' order by spcNor"));
+    db::Recordset rs(cnBasisdata, QStringLiteral("Select spcNor, spcLat, EUnr from species where NolXL = 'L'"));
     for (; !rs.eof(); rs.MoveNext())
         arter << rs.text(QStringLiteral("spcNor")) + QStringLiteral(" (") + rs.text(QStringLiteral("spcLat")) +
                      QStringLiteral(") [") + rs.text(QStringLiteral("EUnr")) + QLatin1Char(']');
+    // The database's own order puts Å before Æ and Ø, and on a server follows its locale.
+    NorskSorter(arter);
     return arter;
 }
 
@@ -67,9 +69,7 @@ QList<Dokumentasjonsoppforing> ArtensDokumentasjon(const QString &art)
                 ut.append({fi.fileName(), 0, false});
         }
     }
-    std::stable_sort(ut.begin(), ut.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a.tekst, b.tekst, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(ut.begin(), ut.end(), [](const auto &a, const auto &b) { return NorskFor(a.tekst, b.tekst); });
     return ut;
 }
 

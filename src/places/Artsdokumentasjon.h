@@ -24,11 +24,12 @@ struct Dokumentasjonslenke {
 };
 
 // The species offered in the documentation window (NoLXL "L"): "name (scientific name) [EUNr]",
-// in name order.
+// in Norwegian name order (NorskSorter).
 QStringList Dokumentasjonsarter();
 
-// The documentation of a species: its links and its folder pictures, in the order of their texts
-// (letter case ignored). A species number that is not plain letters and digits finds no pictures.
+// The documentation of a species: its links and its folder pictures, in the Norwegian order of
+// their texts (letter case ignored, Æ Ø Å after Z). A species number that is not plain letters and digits finds no
+// pictures.
 QList<Dokumentasjonsoppforing> ArtensDokumentasjon(const QString &art);
 
 std::optional<Dokumentasjonslenke> LesDokumentasjonslenke(qint64 id);

@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/Listetekst.h"
+#include "common/Ringinnehavere.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
@@ -532,6 +533,29 @@ private slots:
             QCOMPARE(svaret(svar), QStringLiteral("<ingen>"));
             QCOMPARE(int(Avbrutt), 99);
         }
+    }
+
+    // The holders of the stock, each once, by name in Norwegian order after the entry for all;
+    // the picker shows them as given.
+    void ringHoldersOfTheStock()
+    {
+        Oppsett o;
+        const QList<std::pair<const char *, int>> ringer{{"2002", 1}, {"1500", 2}, {"2002", 3}, {"1002", 4},
+                                                         {"", 5},     {"7777", 6}, {"2001", 7}};
+        for (const auto &[kode, nr] : ringer)
+            cnRingdata.Execute(
+                QStringLiteral(
+                    "Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values ('ZAN', 'TA', ?, ?)"),
+                {nr, QString::fromUtf8(kode)});
+        const QStringList ventet{"Alle registrerte [%]", " [7777]",           "Anne Berg [2001]",
+                                 "Berit Ås [1002]",      "kjell lund [1500]", Oyvind};
+        QCOMPARE(Ringinnehavere(), ventet);
+        iDialog([&] { VelgRingInnehaver(Ringinnehavere()); },
+                [&] {
+                    auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
+                    QCOMPARE(Oppforinger(h->List1), ventet);
+                    h->close();
+                });
     }
 };
 
