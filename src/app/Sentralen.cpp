@@ -29,7 +29,7 @@ Utfall SjekkSentralpassord(const Passordsporsmal &sporsmal)
         const std::optional<QString> p1 =
             spor(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")), tittel);
         if (!p1 || p1->isEmpty())
-            return Utfall{Utfall::avbrutt};
+            return Utfall{Jobbutfall::avbrutt};
         const std::optional<QString> p2 = spor(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel);
         if (p1 != p2)
             return Feilet(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), msg::vbExclamation);
@@ -38,7 +38,7 @@ Utfall SjekkSentralpassord(const Passordsporsmal &sporsmal)
     }
     const std::optional<QString> p = spor(T(QStringLiteral("Skriv inn sentralens passord:")), tittel);
     if (!p)
-        return Utfall{Utfall::avbrutt};
+        return Utfall{Jobbutfall::avbrutt};
     if (!settings::checkCentrePassword(*p))
         return Feilet(T(QStringLiteral("Feil passord.")), msg::vbExclamation);
     return {};

@@ -35,7 +35,7 @@ Utfall utfall(const net::Resultat &r, const QString &feiltekst)
     if (r.ok)
         return {};
     if (r.avbrutt)
-        return Utfall{Utfall::avbrutt};
+        return Utfall{Jobbutfall::avbrutt};
     return Feilet(feiltekst, msg::vbExclamation);
 }
 

@@ -4,7 +4,7 @@
 
 namespace tj {
 
-Utfall Feilet(const QString &tekst, int knapper) { return Utfall{Utfall::feil, tekst, knapper}; }
+Utfall Feilet(const QString &tekst, int knapper) { return Utfall{Jobbutfall::feil, tekst, knapper}; }
 
 Utfall Standardfeil(const std::exception &e, int steg, const QString &prosedyre)
 {

@@ -9,15 +9,16 @@
 
 namespace tj {
 
+enum class Jobbutfall { skrevet, avbrutt, feil };
+
 struct Utfall {
-    enum Type { skrevet, avbrutt, feil };
-    Type type = skrevet;
+    Jobbutfall utfall = Jobbutfall::skrevet;
     QString tekst;                // feil: the message, translated
     int knapper = msg::vbOKOnly;  // the icon it is shown with
 
-    explicit operator bool() const { return type == skrevet; }
-    bool erAvbrutt() const { return type == avbrutt; }
-    bool erFeil() const { return type == feil; }
+    explicit operator bool() const { return utfall == Jobbutfall::skrevet; }
+    bool erAvbrutt() const { return utfall == Jobbutfall::avbrutt; }
+    bool erFeil() const { return utfall == Jobbutfall::feil; }
 };
 
 Utfall Feilet(const QString &tekst, int knapper = msg::vbOKOnly);
