@@ -180,10 +180,8 @@ Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QS
 {
     // Nothing wrong, only nothing to do: told as information.
     if (SqlServerModus != 0)
-        return {Utfall::avbrutt,
-                T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder bare "
-                                 "databaser i programmappa.")),
-                {}};
+        return Utfall::stoppet(T(QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler "
+                                                "gjelder bare databaser i programmappa.")));
     const QList<std::pair<QString, QString>> filer = Databasefiler(mappe);
     if (filer.isEmpty())
         return Utfall::mislykket(T(QStringLiteral("Fant ingen databaser i mappen")) + QLatin1Char(' ') +
@@ -271,8 +269,8 @@ Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QS
         }
         throw;
     }
-    OppgraderDatabaser();
-    RettOgOppgraderDatabaser();
+    VisUtfall(OppgraderDatabaser());
+    VisUtfall(RettOgOppgraderDatabaser());
     SkrivTilLoggfil(QStringLiteral("Databaser importert fra ") + QDir::toNativeSeparators(mappe));
     return Utfall::ferdig(T(QStringLiteral("Databasene er importert.")));
 }

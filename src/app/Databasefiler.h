@@ -1,7 +1,7 @@
 #pragma once
 // The database files of the program folder: the check a file must pass before it replaces one,
 // the backup into a dated folder, and the import of a backup.
-#include "app/Utfall.h"
+#include "common/Utfall.h"
 
 #include <QString>
 #include <QStringList>

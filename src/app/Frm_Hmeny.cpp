@@ -15,6 +15,7 @@
 #include "common/Oversett.h"
 #include "common/QtOversettelse.h"
 #include "common/frm_VelgAvsender.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/OversettSkjema.h"
 #include "entry/Frm_Merkedata.h"
 #include "exchange/Rapportering.h"
@@ -195,6 +196,9 @@ Frm_Hmeny::Frm_Hmeny()
             m_norsk.insert(l, l->text());
     }
     resize(760, 460);
+
+    // The windows of later folders that earlier ones open.
+    Apnertabell().DagensLoggfil = VisDagensLoggfil;
 }
 
 void Frm_Hmeny::Form_Load()
@@ -226,7 +230,7 @@ void Frm_Hmeny::Form_Load()
         Option_Click(Profiltyper().indexOf(profil) + 1);
         steg = 50;
         if (SqlServerModus == 0 && !erSentralen()) {
-            OppgraderDatabaser();
+            VisUtfall(OppgraderDatabaser());
             TellOpp();
         }
         steg = 60;
@@ -286,7 +290,7 @@ void Frm_Hmeny::Option_Click(int index)
     const Profil ny = Profiltyper().value(index - 1, Profil::Ingen);
     if (ny == Profil::Ingen || (ny == AktivProfil && m_startet))
         return;
-    if (ny == Profil::Sentralen && !app::KanVelgeSentralen()) {
+    if (ny == Profil::Sentralen && !VisUtfall(app::KanVelgeSentralen())) {
         // A refused choice leaves the previous profile (the first kind at start-up).
         const Profil forrige = AktivProfil == Profil::Ingen || erSentralen() ? Profiltyper().first() : AktivProfil;
         Option[Profiltyper().indexOf(forrige) + 1]->setChecked(true);
@@ -337,7 +341,7 @@ void Frm_Hmeny::Image1_Click()
 
 void Frm_Hmeny::Command1_Click()
 {
-    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = VisDagensLoggfil; });
+    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = Apnertabell().DagensLoggfil; });
 }
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
@@ -422,7 +426,8 @@ void Frm_Hmeny::changeEvent(QEvent *e)
         // No message here: a box would take and give back the focus, and count again.
         try {
             TellOpp();
-        } catch (const std::exception &) {
+        } catch (const std::exception &e) {
+            qWarning("Counting the records failed: %s", e.what());
         }
     }
 }

@@ -270,7 +270,7 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
         QFile::remove(ned);
         throw;
     }
-    RettOgOppgraderDatabaser();
+    VisUtfall(RettOgOppgraderDatabaser());
     SkrivTilLoggfil(QStringLiteral("Basisdata hentet fra sentralen"));
     return Utfall::ferdig(T(QStringLiteral("Basisdataene er oppdatert.")));
 }

@@ -1,7 +1,7 @@
 #pragma once
 // News and updates from the centre's web server (the update server of the settings): the
 // version list, the information notice, the reference data and the national ringing table.
-#include "app/Utfall.h"
+#include "common/Utfall.h"
 #include "platform/net/Http.h"
 
 #include <QString>

@@ -404,7 +404,9 @@ void lagServerdatabaser(const Connection &admin, const QStringList &baseNames)
                                       throw;
                                   }
                                   cn.Close();
-                              } catch (const std::exception &) {
+                              } catch (const std::exception &e) {
+                                  // The start that waits for this database reports it missing.
+                                  qWarning("Building the server database %s failed: %s", qPrintable(name), e.what());
                               }
                           })
             .share();

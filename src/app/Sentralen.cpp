@@ -8,46 +8,54 @@
 
 namespace tj::app {
 
-bool SjekkSentralpassord()
+namespace {
+
+std::optional<QString> maskertInput(const QString &tekst, const QString &tittel)
 {
-    const QString tittel = T(QStringLiteral("Sentralens passord"));
-    if (!settings::hasCentrePassword()) {
-        const QString p1 =
-            msg::InputBox(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")),
-                          tittel, {}, true);
-        if (p1.isEmpty())
-            return false;
-        const QString p2 =
-            msg::InputBox(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel, {}, true);
-        if (p1 != p2) {
-            msg::MsgBox(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")), msg::vbExclamation);
-            return false;
-        }
-        settings::setCentrePassword(p1);
-        return true;
-    }
     bool avbrutt = false;
-    const QString p = msg::InputBox(T(QStringLiteral("Skriv inn sentralens passord:")), tittel, {}, true, &avbrutt);
+    const QString svar = msg::InputBox(tekst, tittel, {}, true, &avbrutt);
     if (avbrutt)
-        return false;
-    if (!settings::checkCentrePassword(p)) {
-        msg::MsgBox(T(QStringLiteral("Feil passord.")), msg::vbExclamation);
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    return svar;
 }
 
-bool KanVelgeSentralen()
+}  // namespace
+
+Utfall SjekkSentralpassord(const Passordsporsmal &sporsmal)
 {
-    if (!SjekkSentralpassord())
-        return false;
+    const Passordsporsmal spor = sporsmal ? sporsmal : Passordsporsmal(maskertInput);
+    const QString tittel = T(QStringLiteral("Sentralens passord"));
+    if (!settings::hasCentrePassword()) {
+        const std::optional<QString> p1 =
+            spor(T(QStringLiteral("Det er ikke satt noe passord for sentralen. Skriv inn et nytt passord:")), tittel);
+        if (!p1 || p1->isEmpty())
+            return Utfall::stoppet();
+        const std::optional<QString> p2 = spor(T(QStringLiteral("Skriv inn det nye passordet en gang til:")), tittel);
+        if (p1 != p2)
+            return Utfall::mislykket(T(QStringLiteral("Passordene er ikke like. Passordet er ikke lagret.")),
+                                     msg::vbExclamation);
+        settings::setCentrePassword(*p1);
+        return {};
+    }
+    const std::optional<QString> p = spor(T(QStringLiteral("Skriv inn sentralens passord:")), tittel);
+    if (!p)
+        return Utfall::stoppet();
+    if (!settings::checkCentrePassword(*p))
+        return Utfall::mislykket(T(QStringLiteral("Feil passord.")), msg::vbExclamation);
+    return {};
+}
+
+Utfall KanVelgeSentralen(const Passordsporsmal &sporsmal)
+{
+    const Utfall passord = SjekkSentralpassord(sporsmal);
+    if (!passord)
+        return passord;
     try {
         apneSentraldata();
     } catch (const std::exception &e) {
-        VisStandardFeil(e, 10);
-        return false;
+        return Standardfeil(e, 10);
     }
-    return true;
+    return {};
 }
 
 }  // namespace tj::app

@@ -19,10 +19,10 @@ namespace tj {
 namespace {
 
 // A job's outcome as the user sees it: a failure as a warning, anything else as information.
-void visUtfall(const app::Utfall &u)
+void visUtfall(const Utfall &u)
 {
     if (!u.tekst.isEmpty())
-        msg::MsgBox(u.tekst, u.status == app::Utfall::feil ? msg::vbExclamation : msg::vbInformation);
+        msg::MsgBox(u.tekst, u.erFeil() ? msg::vbExclamation : msg::vbInformation);
 }
 
 QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
@@ -71,7 +71,7 @@ frm_Oppdateringer::frm_Oppdateringer()
 void frm_Oppdateringer::Command1_Click()
 {
     Steg = 10;
-    app::Utfall u;
+    Utfall u;
     {
         ui::Hourglass h;
         msg::Fremdrift fremdrift(T(QStringLiteral("Henter basisdata fra sentralen")));
@@ -87,7 +87,7 @@ void frm_Oppdateringer::Command2_Click()
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
     Steg = 10;
-    app::Utfall u;
+    Utfall u;
     {
         ui::Hourglass h;
         msg::Fremdrift fremdrift(T(QStringLiteral("Henter Norgestabellen")));
@@ -107,7 +107,7 @@ void frm_Oppdateringer::Command2_Click()
 void frm_Oppdateringer::Command3_Click()
 {
     Steg = 10;
-    app::Utfall u;
+    Utfall u;
     {
         // Shown from the first copy on, after the folder has been chosen.
         std::optional<msg::Fremdrift> fremdrift;
@@ -144,8 +144,11 @@ void frm_Oppdateringer::Command5_Click()
     bool ok = true;
     for (const db::Connection *cn :
          {&cnProfil, &cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnLanguages, &cnSentraldata})
-        if (cn->isOpen())
-            ok = KomprimerDatabase(*cn) && ok;
+        if (cn->isOpen()) {
+            const Utfall u = KomprimerDatabase(*cn);
+            VisUtfall(u);
+            ok = u && ok;
+        }
     unsetCursor();
     if (ok)
         msg::MsgBox(T(QStringLiteral("Databasene er komprimert.")), msg::vbInformation);

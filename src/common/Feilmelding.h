@@ -24,7 +24,8 @@ private:
 // "Det er registrert en feil i programmet[ (prosedyre)]. Det er feilnummer N - beskrivelse -
 // linjenummer: steg Bruk denne meldingen hvis du rapporterer feilen."
 QString StandardFeiltekst(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg);
-// Shows the standard message: OK button, no icon, no title.
+// Shows the standard message: OK button, no icon, no title. The window guard's and the start's
+// own; a job hands the text back instead (`Standardfeil`, common/Utfall.h).
 void VisStandardFeil(const QString &prosedyre, int nummer, const QString &beskrivelse, int steg);
 // Number and description of a caught error.
 void VisStandardFeil(const std::exception &e, int steg, const QString &prosedyre = {});

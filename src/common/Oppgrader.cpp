@@ -106,7 +106,7 @@ bool LeggesTilVedOppgradering(const QString &tabell, const QString &kolonne)
     return kjente.contains(tabell.toUpper() + QLatin1Char('.') + kolonne.toUpper());
 }
 
-void OppgraderDatabaser()
+Utfall OppgraderDatabaser()
 {
     int steg = 10;
     try {
@@ -171,8 +171,9 @@ void OppgraderDatabaser()
                 SkrivTilLoggfil(QStringLiteral("Like NOID i RingingData: unik indeks ikke lagt inn"));
         }
     } catch (const std::exception &e) {
-        VisStandardFeil(e, steg);
+        return Standardfeil(e, steg);
     }
+    return {};
 }
 
 }  // namespace tj

@@ -7,6 +7,7 @@
 #include "platform/msg/Dialogs.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace tj {
 
@@ -19,9 +20,23 @@ bool paa(const char *key)
            v.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
-net::Fremdrift vis(msg::Fremdrift &f)
+// The caller's callback, else the program's progress display with the text (shown while the
+// callback lives).
+net::Fremdrift fremdriftEllerVisning(const net::Fremdrift &fremdrift, const QString &tekst)
 {
-    return [&f](qint64 ferdig, qint64 totalt) { return f(ferdig, totalt); };
+    if (fremdrift)
+        return fremdrift;
+    auto f = std::make_shared<msg::Fremdrift>(tekst);
+    return [f](qint64 ferdig, qint64 totalt) { return (*f)(ferdig, totalt); };
+}
+
+Utfall utfall(const net::Resultat &r, const QString &feiltekst)
+{
+    if (r.ok)
+        return {};
+    if (r.avbrutt)
+        return Utfall::stoppet();
+    return Utfall::mislykket(feiltekst, msg::vbExclamation);
 }
 
 }  // namespace
@@ -41,14 +56,13 @@ net::FtpKonto FtpKontoForOrdning(const QString &ordning)
     return k;
 }
 
-net::Resultat LastOppFilMedFtp(const net::FtpKonto &konto, const QString &fil)
+Utfall LastOppFilMedFtp(const net::FtpKonto &konto, const QString &fil, const net::Fremdrift &fremdrift)
 {
-    msg::Fremdrift f(T(QStringLiteral("Sender fila")) + QLatin1Char(' ') + QFileInfo(fil).fileName());
-    const net::Resultat r = net::lastOpp(konto, fil, vis(f));
-    if (!r.ok && !r.avbrutt)
-        msg::MsgBox(T(QStringLiteral("Det skjedde en feil ved oppkoblinga mot serveren. Prøv senere.")),
-                    msg::vbExclamation);
-    return r;
+    const net::Resultat r =
+        net::lastOpp(konto, fil,
+                     fremdriftEllerVisning(fremdrift, T(QStringLiteral("Sender fila")) + QLatin1Char(' ') +
+                                                          QFileInfo(fil).fileName()));
+    return utfall(r, T(QStringLiteral("Det skjedde en feil ved oppkoblinga mot serveren. Prøv senere.")));
 }
 
 net::SmtpServer SmtpServerFraInnstillinger()
@@ -63,8 +77,8 @@ net::SmtpServer SmtpServerFraInnstillinger()
     return s;
 }
 
-bool SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAdresse, const QStringList &Vedlegg,
-                           const QString &Emne, const QString &Melding)
+Utfall SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAdresse, const QStringList &Vedlegg,
+                             const QString &Emne, const QString &Melding, const net::Fremdrift &fremdrift)
 {
     net::Epost e;
     e.fraAdresse = settings::text(QLatin1String(settings::AvsenderAdresse));
@@ -76,15 +90,14 @@ bool SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAdre
     for (const QString &v : Vedlegg)
         if (!v.trimmed().isEmpty())
             e.vedlegg << v.trimmed();
-    msg::Fremdrift f(T(QStringLiteral("Sender e-post til")) + QLatin1Char(' ') + EmailAdresse);
-    const net::Resultat r = net::send(SmtpServerFraInnstillinger(), e, vis(f));
+    const net::Resultat r = net::send(
+        SmtpServerFraInnstillinger(), e,
+        fremdriftEllerVisning(fremdrift, T(QStringLiteral("Sender e-post til")) + QLatin1Char(' ') + EmailAdresse));
     EpostSendt = r.ok ? -1 : 0;
     if (r.ok)
         SkrivTilLoggfil(T(QStringLiteral("EMail sendt til")) + QLatin1Char(' ') + MottagerNavn + QStringLiteral(" (") +
                         EmailAdresse + QStringLiteral(") Vedlegg: ") + Vedlegg.value(0));
-    else if (!r.avbrutt)
-        msg::MsgBox(T(QStringLiteral("E-posten kunne ikke sendes:")) + QLatin1Char(' ') + r.feil, msg::vbExclamation);
-    return r.ok;
+    return utfall(r, T(QStringLiteral("E-posten kunne ikke sendes:")) + QLatin1Char(' ') + r.feil);
 }
 
 bool FinnesDetEMail() { return !settings::text(QLatin1String(settings::SmtpVert)).trimmed().isEmpty(); }

@@ -1,7 +1,6 @@
 #include "common/SkrivListe.h"
 
 #include "common/Oversett.h"
-#include "platform/msg/Dialogs.h"
 #include "platform/print/Printer.h"
 
 #include <stdexcept>
@@ -107,15 +106,19 @@ QString Utskriftsstempel(const QDateTime &tid)
            QStringLiteral(" kl. ") + tid.toString(QStringLiteral("HH:mm:ss")) + QLatin1Char(')');
 }
 
-void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer) { SkrivListeTilSkriver(tittel, linjer, 1); }
+Utfall SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer)
+{
+    return SkrivListeTilSkriver(tittel, linjer, 1);
+}
 
-void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier)
+Utfall SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier)
 {
     print::Printer &p = print::ThePrinter();
     // The printer's font belongs to its other users: set it back afterwards.
     const QString navn = p.FontName;
     const double storrelse = p.FontSize;
     const bool fet = p.FontBold, kursiv = p.FontItalic, understrek = p.FontUnderline;
+    Utfall utfall;
     try {
         int sider = 0;
         for (int k = 0; k < kopier; ++k) {
@@ -133,13 +136,15 @@ void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int 
     } catch (const std::exception &) {
         // The pages done so far stay printed.
         p.EndDoc();
-        msg::MsgBox(T(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren.")), msg::vbInformation);
+        utfall = Utfall::mislykket(T(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren.")),
+                                   msg::vbInformation);
     }
     p.FontName = navn;
     p.FontSize = storrelse;
     p.FontBold = fet;
     p.FontItalic = kursiv;
     p.FontUnderline = understrek;
+    return utfall;
 }
 
 }  // namespace tj

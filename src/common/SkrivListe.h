@@ -1,6 +1,8 @@
 #pragma once
 // Printed lists: the lines of a list on numbered pages of 54 lines, each page with its title,
 // its page number and the time it was filled.
+#include "common/Utfall.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -9,12 +11,13 @@ namespace tj {
 
 constexpr int LinjerPrSide = 54;
 
-// Prints every line, in order, on the current printer as one job; a failure shows the printer
-// message once and ends the printing (pages already printed stay printed).
-void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer);
+// Prints every line, in order, on the current printer as one job. A failure ends the printing
+// (pages already printed stay printed) and gives "Det har oppstått et kommunikasjonsproblem med
+// skriveren." for the caller to show once.
+Utfall SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer);
 // Several copies in one job, each a whole printout with its pages numbered from 1 (one job, so a
 // PDF file keeps every copy). A failure ends the job with the one message.
-void SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier);
+Utfall SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, int kopier);
 
 // "Side  3": the number written with the blank in front that a non-negative number gets.
 QString Sidetekst(int side);

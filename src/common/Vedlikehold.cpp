@@ -14,7 +14,7 @@
 
 namespace tj {
 
-void RettOgOppgraderDatabaser()
+Utfall RettOgOppgraderDatabaser()
 {
     int steg = 10;
     try {
@@ -26,15 +26,16 @@ void RettOgOppgraderDatabaser()
         cnBasisdata.Execute(QStringLiteral("Update species set MusRingSize = ? where ID = ?"),
                             {QStringLiteral("8"), 859});
     } catch (const std::exception &e) {
-        VisStandardFeil(e, steg);
+        return Standardfeil(e, steg);
     }
+    return {};
 }
 
-bool KomprimerDatabase(const db::Connection &cn)
+Utfall KomprimerDatabase(const db::Connection &cn)
 {
     // The server keeps and compacts its own files.
     if (cn.isServer())
-        return true;
+        return {};
     int steg = 10;
     try {
         cn.Execute(QStringLiteral("VACUUM"));
@@ -42,20 +43,19 @@ bool KomprimerDatabase(const db::Connection &cn)
         // In WAL mode the compacted pages sit in the log until a checkpoint writes them back and
         // the file shrinks.
         cn.Scalar(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"));
-        return true;
+        return {};
     } catch (const std::exception &e) {
-        VisStandardFeil(e, steg);
-        return false;
+        return Standardfeil(e, steg);
     }
 }
 
-bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
+Utfall KomprimerDatabaseTil(const QString &fil, const QString &mal)
 {
     static int teller = 0;
     const QString navn = QStringLiteral("tj_komprimer_%1").arg(++teller);
     const QString ny = mal + QStringLiteral(".ny");
     int steg = 10;
-    bool ok = false;
+    Utfall utfall;
     try {
         const QFileInfo kilde(fil);
         if (!kilde.isFile())
@@ -98,14 +98,13 @@ bool KomprimerDatabaseTil(const QString &fil, const QString &mal)
         if (ec)
             throw Feil(75,
                        QString::fromLocal8Bit(ec.message().c_str()) + QStringLiteral(" (") + mal + QStringLiteral(")"));
-        ok = true;
     } catch (const std::exception &e) {
         QFile::remove(ny);
-        VisStandardFeil(e, steg);
+        utfall = Standardfeil(e, steg);
     }
     if (QSqlDatabase::contains(navn))
         QSqlDatabase::removeDatabase(navn);
-    return ok;
+    return utfall;
 }
 
 }  // namespace tj

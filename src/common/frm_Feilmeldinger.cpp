@@ -42,9 +42,8 @@ void frm_Feilmeldinger::Form_Load() { List1->addItems(feilliste::Linjer()); }
 
 void frm_Feilmeldinger::Command1_Click()
 {
-    // The list printer reports printer failures itself.
-    SkrivListeTilSkriver(T(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")),
-                         feilliste::Linjer());
+    VisUtfall(SkrivListeTilSkriver(T(QStringLiteral("Rapporterte feilmeldinger ved innlegging av merkedata")),
+                                   feilliste::Linjer()));
 }
 
 void frm_Feilmeldinger::Command2_Click()

@@ -93,23 +93,11 @@ void frm_FinnInstitusjon::Command1_Click()
         return;
     }
     const QString linje = valgt.first()->text();
-    m_valgt = linje.isEmpty() ? std::nullopt : std::optional<QString>(linje);
-    hide();
+    Velg(linje.isEmpty() ? std::nullopt : std::optional<QString>(linje));
 }
 
-void frm_FinnInstitusjon::Command2_Click()
-{
-    m_valgt.reset();
-    hide();
-}
+void frm_FinnInstitusjon::Command2_Click() { Avbryt(); }
 
-void frm_FinnInstitusjon::reject() { Command2_Click(); }
-
-std::optional<QString> VelgInstitusjon()
-{
-    const std::optional<QString> linje = VisVelger<frm_FinnInstitusjon>();
-    Avbrutt = linje ? 0 : -1;
-    return linje;
-}
+std::optional<QString> VelgInstitusjon() { return VisVelger<frm_FinnInstitusjon>(); }
 
 }  // namespace tj

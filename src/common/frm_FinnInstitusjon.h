@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_FinnInstitusjon : public Skjema {
+class frm_FinnInstitusjon : public Velger<QString> {
     Q_OBJECT
 public:
     frm_FinnInstitusjon();
@@ -26,28 +26,21 @@ public:
     QPushButton *Command1;  // "&OK"
     QPushButton *Command2;  // "&Avbryt"
 
-    // The chosen institution line once the finder has closed; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
-
     void List1_Click();
     void List2_DblClick();
     void Text1_Change();
     void Command1_Click();
     void Command2_Click();
-    // The close box and Esc cancel like "&Avbryt".
-    void reject() override;
 
 protected:
     void Form_Load() override;
 
 private:
     void VisInstitusjoner(const QStringList &linjer);
-
-    std::optional<QString> m_valgt;
 };
 
 // The institution line chosen in the institution finder ("ID - name - country"); nothing when
-// cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+// cancelled.
 std::optional<QString> VelgInstitusjon();
 
 }  // namespace tj

@@ -111,13 +111,10 @@ void frm_FinnRingmerker::Command2_Click() { Lukk(std::nullopt); }
 
 void frm_FinnRingmerker::Command3_Click() { Lukk(QStringLiteral("1080")); }
 
-void frm_FinnRingmerker::reject() { Command2_Click(); }
-
 void frm_FinnRingmerker::Lukk(std::optional<QString> kode)
 {
     // A line whose key is empty chooses nothing.
-    m_valgt = kode && !kode->isEmpty() ? kode : std::nullopt;
-    hide();
+    Velg(kode && !kode->isEmpty() ? kode : std::nullopt);
 }
 
 std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg)
@@ -131,7 +128,6 @@ std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg)
             kode = f->Valgt();
     }
     ui::Forms::unload<frm_FinnRingmerker>();
-    Avbrutt = kode ? 0 : -1;
     return kode;
 }
 

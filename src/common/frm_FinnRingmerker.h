@@ -20,7 +20,7 @@ struct FinnRingmerkerValg {
     QString ingenTreff;      // said on "&OK" when the search found nothing; "" keeps the finder's words
 };
 
-class frm_FinnRingmerker : public Skjema {
+class frm_FinnRingmerker : public Velger<QString> {
     Q_OBJECT
 public:
     frm_FinnRingmerker();
@@ -36,8 +36,6 @@ public:
 
     // Sets the finder up as the caller asks; after loading, so a caption of the caller's stays.
     void Bruk(const FinnRingmerkerValg &valg);
-    // The chosen licence code once the finder has closed; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
 
     void Text1_Change();
     void Text2_Change();
@@ -45,19 +43,16 @@ public:
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    // The close box and Esc cancel like "&Avbryt".
-    void reject() override;
 
 private:
     void Sok(Lisensfelt felt, const QString &tekst);
     void Lukk(std::optional<QString> kode);
 
-    std::optional<QString> m_valgt;
     QString m_ingenTreff;
 };
 
 // The licence code chosen in the ringer finder ("1080" for "Uten lisens"); nothing when
-// cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+// cancelled.
 std::optional<QString> VelgRingmerker(const FinnRingmerkerValg &valg);
 
 }  // namespace tj

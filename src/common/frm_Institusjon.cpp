@@ -45,25 +45,8 @@ void frm_Institusjon::Command1_Click() { Velg(QStringLiteral("ZAN")); }
 void frm_Institusjon::Command2_Click() { Velg(QStringLiteral("ZAB")); }
 void frm_Institusjon::Command3_Click() { Velg(QStringLiteral("ZAC")); }
 
-void frm_Institusjon::Velg(const QString &kode)
-{
-    m_valgt = kode;
-    hide();
-}
+void frm_Institusjon::Command4_Click() { Avbryt(); }
 
-void frm_Institusjon::Command4_Click()
-{
-    m_valgt.reset();
-    hide();
-}
-
-void frm_Institusjon::reject() { Command4_Click(); }
-
-std::optional<QString> VelgNasjonalInstitusjon()
-{
-    const std::optional<QString> kode = VisVelger<frm_Institusjon>();
-    Avbrutt = kode ? 0 : -1;
-    return kode;
-}
+std::optional<QString> VelgNasjonalInstitusjon() { return VisVelger<frm_Institusjon>(); }
 
 }  // namespace tj

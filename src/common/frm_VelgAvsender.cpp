@@ -65,24 +65,15 @@ void frm_VelgAvsender::Command3_Click()
         Lukk(*kode);
 }
 
-void frm_VelgAvsender::reject() { Command1_Click(); }
-
 void frm_VelgAvsender::Lukk(const QString &kode)
 {
     const QString k = kode.trimmed();
-    m_valgt = k.isEmpty() ? std::nullopt : std::optional<QString>(k);
-    hide();
+    Velg(k.isEmpty() ? std::nullopt : std::optional<QString>(k));
 }
 
 namespace {
 
-// The chosen sender's code; sets Avbrutt.
-std::optional<QString> velgAvsender()
-{
-    const std::optional<QString> kode = VisVelger<frm_VelgAvsender>();
-    Avbrutt = kode ? 0 : -1;
-    return kode;
-}
+std::optional<QString> velgAvsender() { return VisVelger<frm_VelgAvsender>(); }
 
 QString filnavn(const QDateTime &tidspunkt, const QString &kode)
 {

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_VelgAvsender : public Skjema {
+class frm_VelgAvsender : public Velger<QString> {
     Q_OBJECT
 public:
     frm_VelgAvsender();
@@ -21,28 +21,20 @@ public:
     QPushButton *Command1;  // "&Avbryt"
     QPushButton *Command3;  // "A&nnen merker"
 
-    // The chosen sender's licence code, trimmed, once the window has closed; nothing when none.
-    std::optional<QString> Valgt() const { return m_valgt; }
-
     void Command2_Click();
     void Command1_Click();
     void Command3_Click();
     void List1_DblClick();
-    // The close box and Esc cancel like "&Avbryt".
-    void reject() override;
 
 protected:
     void Form_Load() override;
 
 private:
     void Lukk(const QString &kode);
-
-    std::optional<QString> m_valgt;
 };
 
 // Lets the user choose the sender among the profile's licences (or any licence) and returns the
 // time stamp "yyyymmddhhnnss", "_" and the sender's code; nothing when no sender was chosen.
-// Sets Avbrutt (0 chosen, -1 not).
 std::optional<QString> VelgAvsenderFilnavn();
 // The same with the time stamp taken from `tidspunkt`.
 std::optional<QString> VelgAvsenderFilnavn(const QDateTime &tidspunkt);

@@ -48,24 +48,14 @@ void frm_VelgRingInnehaver::Command2_Click()
         msg::MsgBox(T(QStringLiteral("Du må velge en lisens!")), msg::vbInformation);
         return;
     }
-    m_valgt = valgt.first()->text();
-    hide();
+    Velg(valgt.first()->text());
 }
 
-void frm_VelgRingInnehaver::Command1_Click()
-{
-    m_valgt.reset();
-    hide();
-}
-
-void frm_VelgRingInnehaver::reject() { Command1_Click(); }
+void frm_VelgRingInnehaver::Command1_Click() { Avbryt(); }
 
 std::optional<QString> VelgRingInnehaver(const QStringList &oppforinger)
 {
-    const std::optional<QString> valgt =
-        VisVelger<frm_VelgRingInnehaver>([&](frm_VelgRingInnehaver &f) { f.SettOppforinger(oppforinger); });
-    Avbrutt = valgt ? 0 : -1;
-    return valgt;
+    return VisVelger<frm_VelgRingInnehaver>([&](frm_VelgRingInnehaver &f) { f.SettOppforinger(oppforinger); });
 }
 
 }  // namespace tj

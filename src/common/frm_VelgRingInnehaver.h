@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_VelgRingInnehaver : public Skjema {
+class frm_VelgRingInnehaver : public Velger<QString> {
     Q_OBJECT
 public:
     frm_VelgRingInnehaver();
@@ -23,19 +23,12 @@ public:
 
     // The entries to choose among ("name [licence code]"), before the window is shown.
     void SettOppforinger(const QStringList &oppforinger);
-    // The chosen entry once the window has closed; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
 
     void Command2_Click();
     void Command1_Click();
-    // The close box and Esc cancel like "&Avbryt".
-    void reject() override;
-
-private:
-    std::optional<QString> m_valgt;
 };
 
-// The entry chosen among `oppforinger`; nothing when cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
+// The entry chosen among `oppforinger`; nothing when cancelled.
 std::optional<QString> VelgRingInnehaver(const QStringList &oppforinger);
 
 }  // namespace tj

@@ -57,13 +57,7 @@ void frm_Velg_Ringmerker::List1_DblClick()
 
 void frm_Velg_Ringmerker::Command1_Click() { Lukk(std::nullopt); }
 
-void frm_Velg_Ringmerker::reject() { Command1_Click(); }
-
-void frm_Velg_Ringmerker::Lukk(std::optional<QString> linje)
-{
-    m_valgt = std::move(linje);
-    hide();
-}
+void frm_Velg_Ringmerker::Lukk(std::optional<QString> linje) { Velg(std::move(linje)); }
 
 std::optional<QString> VelgProfilensRingmerker()
 {

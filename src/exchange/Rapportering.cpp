@@ -73,17 +73,20 @@ void MerkRapportert(const QList<QVariant> &id)
     t.commit();
 }
 
-bool SendTBEFilMedEpost(const QString &path, qsizetype antall)
+bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &spor)
 {
     const QString adresse = sentralensAdresse();
     if (!FinnesDetEMail() || adresse.isEmpty())
         return false;
     const QString fil = QFileInfo(path).fileName();
-    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
-                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
-                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
-                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
-                                     fil + QLatin1Char('.'));
+    const Utfall u = SendEmailFraSentralen(
+        settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
+        T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
+        T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) + QLatin1Char(' ') +
+            T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'));
+    if (u.erFeil())
+        Spor(spor, u.tekst, u.knapper);
+    return static_cast<bool>(u);
 }
 
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s)
@@ -137,7 +140,7 @@ TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t send
         if (!erSentralen() && sendeflagg == 0 &&
             spor(s, T(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?")),
                  msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
-            if (SendTBEFilMedEpost(path, n)) {
+            if (SendTBEFilMedEpost(path, n, s.spor)) {
                 merkSendt(r.skrevet, path, s);
                 r.merket = true;
                 while (!rs.eof())
@@ -191,7 +194,7 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (r.utfall != Jobbutfall::skrevet || !tilkoblet)
         return r;
 
-    const net::Resultat opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
+    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
     if (opp) {
         SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                         T(QStringLiteral("ble sendt til sentralen via ftp-server")));
@@ -199,17 +202,18 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
         r.merket = true;
         return r;
     }
-    if (opp.avbrutt) {
+    if (opp.erAvbrutt()) {
         ikkeMerket(path, s);
         return r;
     }
+    spor(s, opp.tekst, opp.knapper);
     SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
                     T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
                     QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
     if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
         spor(s, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
              msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
-        SendTBEFilMedEpost(path, r.skrevet.size())) {
+        SendTBEFilMedEpost(path, r.skrevet.size(), s.spor)) {
         merkSendt(r.skrevet, path, s);
         r.merket = true;
         return r;

@@ -43,8 +43,8 @@ TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t send
 void MerkRapportert(const QList<QVariant> &id);
 
 // Mails a written TBE file to the centre of the settings; false when no mail is set up or the
-// send failed.
-bool SendTBEFilMedEpost(const QString &path, qsizetype antall);
+// send failed (its message told through `spor`).
+bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &spor = {});
 
 struct Rapporteringshjelp {
     // The base name of the file ("yyyymmddhhnnss_code"), nothing when no sender was chosen.

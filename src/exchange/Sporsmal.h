@@ -1,6 +1,8 @@
 #pragma once
 // How the exchange jobs ask and tell: through what their caller passes in. A window answers with
 // its message boxes; a batch run passes nothing and each question gets its default answer.
+#include "common/Utfall.h"
+
 #include <QString>
 #include <functional>
 
@@ -12,7 +14,5 @@ using Sporsmal = std::function<int(const QString &tekst, int knapper)>;
 
 // The caller's answer; without a caller the default button, and the text goes to the batch log.
 int Spor(const Sporsmal &spor, const QString &tekst, int knapper);
-
-enum class Jobbutfall { skrevet, avbrutt, feil };
 
 }  // namespace tj

@@ -78,10 +78,10 @@ void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &file
             QLatin1Char('\n') + T(QStringLiteral("Antall poster importert fra fila:")) + QLatin1Char(' ') +
             QString::number(antall) + QStringLiteral("\n\n") + T(QStringLiteral("Hilsen")) + QLatin1Char('\n') +
             T(settings::text(QLatin1String(settings::SentralNavn)));
-        SendEmailFraSentralen(m->navn, adresse, {QString()},
-                              T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) +
-                                  QLatin1Char(' ') + kode,
-                              melding);
+        VisUtfall(SendEmailFraSentralen(m->navn, adresse, {QString()},
+                                        T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) +
+                                            QLatin1Char(' ') + kode,
+                                        melding));
     }
 }
 

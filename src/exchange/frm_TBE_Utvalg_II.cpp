@@ -60,23 +60,15 @@ void frm_TBE_Utvalg_II::Command2_Click()
     std::array<bool, 12> valgt{};
     for (int i = 0; i < 12; ++i)
         valgt[i] = Check1[i]->isChecked();
-    m_valgt = valgt;
-    hide();
+    Velg(valgt);
 }
 
-void frm_TBE_Utvalg_II::Command1_Click()
-{
-    m_valgt.reset();
-    hide();
-}
-
-void frm_TBE_Utvalg_II::reject() { Command1_Click(); }
+void frm_TBE_Utvalg_II::Command1_Click() { Avbryt(); }
 
 std::optional<std::array<bool, 12>> VelgTBEGrupper(const TBEOversikt &oversikt)
 {
     frm_TBE_Utvalg_II d(oversikt);
     d.Vis();
-    Avbrutt = d.Valgt() ? 0 : -1;
     return d.Valgt();
 }
 

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_TBE_Utvalg_II : public Skjema {
+class frm_TBE_Utvalg_II : public Velger<std::array<bool, 12>> {
     Q_OBJECT
 public:
     explicit frm_TBE_Utvalg_II(const TBEOversikt &oversikt);
@@ -25,22 +25,17 @@ public:
     QPushButton *Command2;        // "&Importer"
     QPushButton *Command1;        // "&Avbryt"
 
-    // The ticks once "&Importer" closed the window; nothing when it was cancelled.
-    std::optional<std::array<bool, 12>> Valgt() const { return m_valgt; }
-
     void Command2_Click();
     void Command1_Click();
-    void reject() override;
 
 protected:
     void Form_Load() override;
 
 private:
     TBEOversikt m_oversikt;
-    std::optional<std::array<bool, 12>> m_valgt;
 };
 
-// Shows the counts and returns the ticks; nothing when cancelled. Sets Avbrutt.
+// Shows the counts and returns the ticks; nothing when cancelled.
 std::optional<std::array<bool, 12>> VelgTBEGrupper(const TBEOversikt &oversikt);
 
 }  // namespace tj

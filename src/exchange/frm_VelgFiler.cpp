@@ -137,17 +137,10 @@ void frm_VelgFiler::Command2_Click()
     QStringList filer;
     for (int i = 0; i < List2->count(); ++i)
         filer << List2->item(i)->text();
-    m_valgt = filer;
-    hide();
+    Velg(filer);
 }
 
-void frm_VelgFiler::Command1_Click()
-{
-    m_valgt.reset();
-    hide();
-}
-
-void frm_VelgFiler::reject() { Command1_Click(); }
+void frm_VelgFiler::Command1_Click() { Avbryt(); }
 
 void frm_VelgFiler::keyPressEvent(QKeyEvent *e)
 {
@@ -160,10 +153,7 @@ void frm_VelgFiler::keyPressEvent(QKeyEvent *e)
 
 std::optional<QStringList> VelgFiler(const QString &filtype)
 {
-    const std::optional<QStringList> filer =
-        VisVelger<frm_VelgFiler>([&](frm_VelgFiler &f) { f.Text1->setText(filtype); });
-    Avbrutt = filer ? 0 : -1;
-    return filer;
+    return VisVelger<frm_VelgFiler>([&](frm_VelgFiler &f) { f.Text1->setText(filtype); });
 }
 
 }  // namespace tj

@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_VelgFiler : public Skjema {
+class frm_VelgFiler : public Velger<QStringList> {
     Q_OBJECT
 public:
     frm_VelgFiler();
@@ -30,9 +30,6 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 
-    // The chosen files in list order once the window has closed with "&OK"; nothing otherwise.
-    std::optional<QStringList> Valgt() const { return m_valgt; }
-
     void Command3_Click();
     void Command4_Click();
     void Command6_Click();
@@ -40,8 +37,6 @@ public:
     void Command1_Click();
     void List1_DblClick();
     void List2_DblClick();
-    // The close box cancels; Esc chooses the folder, as the design's cancel button does.
-    void reject() override;
 
 protected:
     void keyPressEvent(QKeyEvent *e) override;
@@ -50,11 +45,10 @@ private:
     void flytt(const QList<QListWidgetItem *> &filer);
 
     QString m_mappe;
-    std::optional<QStringList> m_valgt;
 };
 
 // Lets the user gather files of the type ("*.TBE (*.TBE)|*.TBE"): their full paths in
-// alphabetical order, nothing when cancelled. Sets Avbrutt.
+// alphabetical order, nothing when cancelled.
 std::optional<QStringList> VelgFiler(const QString &filtype);
 
 }  // namespace tj

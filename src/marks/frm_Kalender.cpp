@@ -28,25 +28,13 @@ frm_Kalender::frm_Kalender()
     Koble(MonthView1, &QCalendarWidget::clicked, &frm_Kalender::Command2_Click);
 }
 
-void frm_Kalender::Command2_Click()
-{
-    m_valgt = MonthView1->selectedDate();
-    accept();
-}
+void frm_Kalender::Command2_Click() { Velg(MonthView1->selectedDate()); }
 
-void frm_Kalender::Command1_Click()
-{
-    m_valgt.reset();
-    QDialog::reject();
-}
-
-void frm_Kalender::reject() { Command1_Click(); }
+void frm_Kalender::Command1_Click() { Avbryt(); }
 
 std::optional<QDate> VelgDato(const QDate &start)
 {
-    const auto valgt = VisVelger<frm_Kalender>([&](frm_Kalender &k) { k.MonthView1->setSelectedDate(start); });
-    Avbrutt = valgt ? 0 : -1;
-    return valgt;
+    return VisVelger<frm_Kalender>([&](frm_Kalender &k) { k.MonthView1->setSelectedDate(start); });
 }
 
 frm_Talltastatur::frm_Talltastatur()

@@ -10,7 +10,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Kalender : public Skjema {
+class frm_Kalender : public Velger<QDate> {
     Q_OBJECT
 public:
     frm_Kalender();
@@ -19,20 +19,11 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 
-    // The chosen date once the dialog has closed; nothing when cancelled.
-    std::optional<QDate> Valgt() const { return m_valgt; }
-
     void Command1_Click();
     void Command2_Click();
-    // The close box cancels like "&Avbryt".
-    void reject() override;
-
-private:
-    std::optional<QDate> m_valgt;
 };
 
-// The date picked in the calendar, which opens on `start`; nothing when cancelled. Sets Avbrutt
-// (0 chosen, -1 cancelled).
+// The date picked in the calendar, which opens on `start`; nothing when cancelled.
 std::optional<QDate> VelgDato(const QDate &start);
 
 // "Tastatur - tall": the digit keys laid out as a calculator; no window opens it.

@@ -3,8 +3,8 @@
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Sortering.h"
 #include "platform/db/Recordset.h"
-#include "platform/msg/Dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -41,11 +41,12 @@ Dokumentasjonslenke fraRad(const db::Recordset &rs)
 QStringList Dokumentasjonsarter()
 {
     QStringList arter;
-    db::Recordset rs(cnBasisdata,
-                     QStringLiteral("Select spcNor, spcLat, EUnr from species where NolXL = 'L' order by spcNor"));
+    db::Recordset rs(cnBasisdata, QStringLiteral("Select spcNor, spcLat, EUnr from species where NolXL = 'L'"));
     for (; !rs.eof(); rs.MoveNext())
         arter << rs.text(QStringLiteral("spcNor")) + QStringLiteral(" (") + rs.text(QStringLiteral("spcLat")) +
                      QStringLiteral(") [") + rs.text(QStringLiteral("EUnr")) + QLatin1Char(']');
+    // The database's own order puts Å before Æ and Ø, and on a server follows its locale.
+    NorskSorter(arter);
     return arter;
 }
 
@@ -68,9 +69,7 @@ QList<Dokumentasjonsoppforing> ArtensDokumentasjon(const QString &art)
                 ut.append({fi.fileName(), 0, false});
         }
     }
-    std::stable_sort(ut.begin(), ut.end(), [](const auto &a, const auto &b) {
-        return QString::compare(a.tekst, b.tekst, Qt::CaseInsensitive) < 0;
-    });
+    std::stable_sort(ut.begin(), ut.end(), [](const auto &a, const auto &b) { return NorskFor(a.tekst, b.tekst); });
     return ut;
 }
 
@@ -133,15 +132,16 @@ Bildefil FinnBildefil(const QString &art, const Dokumentasjonsoppforing &o)
         sti = QDir(plattformsti(HentDokumentasjonsMappe())).filePath(o.tekst);
     }
     // A link is a full path; a relative one would be read from wherever the program runs.
-    if (!QFileInfo(sti).isAbsolute() || !FilFinnes(sti)) {
-        msg::MsgBox(T(QStringLiteral(
-                        "Denne dokumentasjonen er ikke lenger tilgjengelig. Fila er enten flyttet eller fjernet.")),
-                    msg::vbInformation);
+    if (!QFileInfo(sti).isAbsolute() || !FilFinnes(sti))
         return {Bildefil::Borte, {}};
-    }
     if (!ErBildefil(sti))
         return {Bildefil::Ukjent, {}};
     return {Bildefil::Fil, sti};
+}
+
+QString BorteMelding()
+{
+    return T(QStringLiteral("Denne dokumentasjonen er ikke lenger tilgjengelig. Fila er enten flyttet eller fjernet."));
 }
 
 }  // namespace tj

@@ -24,11 +24,12 @@ struct Dokumentasjonslenke {
 };
 
 // The species offered in the documentation window (NoLXL "L"): "name (scientific name) [EUNr]",
-// in name order.
+// in Norwegian name order (NorskSorter).
 QStringList Dokumentasjonsarter();
 
-// The documentation of a species: its links and its folder pictures, in the order of their texts
-// (letter case ignored). A species number that is not plain letters and digits finds no pictures.
+// The documentation of a species: its links and its folder pictures, in the Norwegian order of
+// their texts (letter case ignored, Æ Ø Å after Z). A species number that is not plain letters and digits finds no
+// pictures.
 QList<Dokumentasjonsoppforing> ArtensDokumentasjon(const QString &art);
 
 std::optional<Dokumentasjonslenke> LesDokumentasjonslenke(qint64 id);
@@ -48,14 +49,16 @@ struct Bildefil {
     enum Funn {
         Fil,       // `sti` is the picture to show
         IngenRad,  // a link whose row is gone: nothing new is shown
-        Borte,     // the file was moved or removed (the user has been told)
+        Borte,     // the file was moved or removed: the caller says so (`BorteMelding`)
         Ukjent,    // a path that is no picture file of the documentation: shown as unreadable
     } funn = IngenRad;
     QString sti;
 };
 // The picture of an entry of the species. A folder picture must still be one of the species in
-// the documentation folder; a link must name a picture file. A missing file is reported with
-// "Denne dokumentasjonen er ikke lenger tilgjengelig. …" and the row is left as it is.
+// the documentation folder; a link must name a picture file. A missing file gives Borte and the
+// row is left as it is. Shows nothing.
 Bildefil FinnBildefil(const QString &art, const Dokumentasjonsoppforing &o);
+// "Denne dokumentasjonen er ikke lenger tilgjengelig. …", shown with vbInformation.
+QString BorteMelding();
 
 }  // namespace tj

@@ -44,7 +44,8 @@ QString avstandOgRetning(const db::Recordset &rs1, const db::Recordset &rs2)
             return {};
         double lat1 = p1->first, lon1 = p1->second, lat2 = p2->first, lon2 = p2->second;
         return AvstaRet_Ortho(lat1, lon1, lat2, lon2);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qWarning("Distance between records not computed: %s", e.what());
         return {};
     }
 }

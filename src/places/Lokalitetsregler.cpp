@@ -273,13 +273,13 @@ Lokalitetsmelding SjekkLokalitet(const Lokalitetsfelt &f, int fraSteg)
     return {};
 }
 
-QString LagreLokalitet(const Lokalitetsfelt &f, bool ny, int id)
+QString LagreLokalitet(const Lokalitetsfelt &f, bool ny, int id, const Lokalitetssvar &svar)
 {
     for (int steg = 1;;) {
         const Lokalitetsmelding m = SjekkLokalitet(f, steg);
         if (!m)
             break;
-        if (msg::MsgBox(m.tekst, m.knapper) != msg::vbYes || !m.sporsmal())
+        if (svar(m) != msg::vbYes || !m.sporsmal())
             return {};
         steg = m.steg + 1;
     }
@@ -289,8 +289,8 @@ QString LagreLokalitet(const Lokalitetsfelt &f, bool ny, int id)
         LeggTilLokalitet(l);
     } else if (!OppdaterLokalitet(l)) {
         // Saying nothing here would hand back a line the register does not hold.
-        msg::MsgBox(T(QStringLiteral("Lokaliteten finnes ikke lenger i lokalitetstabellen. Ingenting er lagret.")),
-                    vbExclamation);
+        svar({T(QStringLiteral("Lokaliteten finnes ikke lenger i lokalitetstabellen. Ingenting er lagret.")),
+              vbExclamation});
         return {};
     }
     return Lokalitetslinje(l);

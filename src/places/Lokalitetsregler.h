@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace tj {
 
@@ -65,9 +66,12 @@ Lokalitet LokalitetFraFelt(const Lokalitetsfelt &f);
 // or the distance from the centre of another country or region (a question). After Yes to a
 // question the checks go on from the step after it.
 Lokalitetsmelding SjekkLokalitet(const Lokalitetsfelt &f, int fraSteg = 1);
-// Runs the checks, asking the questions, and saves: a new row, or the row `id`. Returns the
-// locality line; "" when a check refused or the row to change is gone (which it says).
-QString LagreLokalitet(const Lokalitetsfelt &f, bool ny, int id);
+// Shows a message of the save (a refusal, a question, the row gone) and gives the button chosen.
+using Lokalitetssvar = std::function<int(const Lokalitetsmelding &m)>;
+// Runs the checks, asking the questions through `svar`, and saves: a new row, or the row `id`.
+// Returns the locality line; "" when a check refused or the row to change is gone (which it
+// says through `svar`).
+QString LagreLokalitet(const Lokalitetsfelt &f, bool ny, int id, const Lokalitetssvar &svar);
 
 // The checks of "Lokalitetstips" before it looks for places.
 Lokalitetsmelding SjekkTipsposisjon(const QString &bredde, const QString &lengde);

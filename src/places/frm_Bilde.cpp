@@ -1,6 +1,7 @@
 #include "places/frm_Bilde.h"
 
 #include "common/Oversett.h"
+#include "platform/msg/Dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -149,6 +150,8 @@ void frm_Bilde::Form_Load()
 void frm_Bilde::VisDokumentasjonsbilde(const Dokumentasjonsoppforing &o)
 {
     const Bildefil fil = FinnBildefil(m_art, o);
+    if (fil.funn == Bildefil::Borte)
+        msg::MsgBox(BorteMelding(), msg::vbInformation);
     if (fil.funn == Bildefil::IngenRad || fil.funn == Bildefil::Borte)
         return;
     m_bilde = LesDokumentasjonsbilde(fil.sti);

@@ -140,7 +140,10 @@ void frm_Dokumentasjon::List2_Click()
     const Bildefil fil = FinnBildefil(valgtArt(), *o);
     switch (fil.funn) {
     case Bildefil::IngenRad: visForhandsvisning(m_forhandsvist); break;
-    case Bildefil::Borte: visForhandsvisning({}); break;
+    case Bildefil::Borte:
+        msg::MsgBox(BorteMelding(), msg::vbInformation);
+        visForhandsvisning({});
+        break;
     default: visForhandsvisning(LesDokumentasjonsbilde(fil.sti)); break;
     }
 }

@@ -258,7 +258,8 @@ bool frm_Lokalitet::avvist(const Lokalitetsmelding &m)
 
 void frm_Lokalitet::Command1_Click()
 {
-    const QString linje = LagreLokalitet(felt(), Check1->isChecked(), m_id);
+    const QString linje = LagreLokalitet(felt(), Check1->isChecked(), m_id,
+                                         [](const Lokalitetsmelding &m) { return msg::MsgBox(m.tekst, m.knapper); });
     if (linje.isEmpty())
         return;
     m_lagret = linje;

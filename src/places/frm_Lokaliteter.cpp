@@ -174,9 +174,9 @@ void frm_Lokaliteter::Command6_Click()
     int kopier = 1;
     if (!msg::PrinterDialog(kopier))
         return;
-    // SkrivListeTilSkriver reports printer failures itself. The row is shared with a button and
-    // may carry its access key.
-    SkrivListeTilSkriver(T(QStringLiteral("Lokaliteter")).remove(QLatin1Char('&')), Oppforinger(List1), kopier);
+    // The row is shared with a button and may carry its access key.
+    VisUtfall(
+        SkrivListeTilSkriver(T(QStringLiteral("Lokaliteter")).remove(QLatin1Char('&')), Oppforinger(List1), kopier));
 }
 
 bool frm_Lokaliteter::eventFilter(QObject *o, QEvent *e)

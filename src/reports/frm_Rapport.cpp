@@ -178,9 +178,10 @@ void frm_Rapport::Command2_Click()
         if (!msg::PrinterDialog(kopier))
             return;
         // Each copy is printed whole, pages numbered from 1, with an empty title.
-        SkrivListeTilSkriver(QString(), Linjer(), kopier);
-    } catch (const std::exception &) {
-        // The printout reports its own failures; nothing else is said.
+        VisUtfall(SkrivListeTilSkriver(QString(), Linjer(), kopier));
+    } catch (const std::exception &e) {
+        // Nothing else is said to the user.
+        qWarning("Printing the report failed: %s", e.what());
     }
 }
 
@@ -195,7 +196,8 @@ void frm_Rapport::Command3_Click()
             return;
         msg::MsgBox(T(QStringLiteral("Tabellen er skrevet til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'),
                     msg::vbInformation);
-    } catch (const std::exception &) {
+    } catch (const std::exception &e) {
+        qWarning("Saving the report table failed: %s", e.what());
     }
 }
 

@@ -39,32 +39,10 @@ frm_ByttetRing::frm_ByttetRing()
     Koble(Command1, &QPushButton::clicked, &frm_ByttetRing::Command1_Click);
 }
 
-std::optional<QString> frm_ByttetRing::Valgt() const
-{
-    if (!m_bekreftet)
-        return std::nullopt;
-    return ByttetRingtekst(Text1->text(), Text2->text());
-}
+void frm_ByttetRing::Command2_Click() { Velg(ByttetRingtekst(Text1->text(), Text2->text())); }
 
-void frm_ByttetRing::Command2_Click()
-{
-    m_bekreftet = true;
-    hide();
-}
+void frm_ByttetRing::Command1_Click() { Avbryt(); }
 
-void frm_ByttetRing::Command1_Click()
-{
-    m_bekreftet = false;
-    hide();
-}
-
-void frm_ByttetRing::reject() { Command1_Click(); }
-
-QString HentByttetRing()
-{
-    const std::optional<QString> ring = VisVelger<frm_ByttetRing>();
-    Avbrutt = ring ? 0 : -1;
-    return ring.value_or(QString());
-}
+QString HentByttetRing() { return VisVelger<frm_ByttetRing>().value_or(QString()); }
 
 }  // namespace tj

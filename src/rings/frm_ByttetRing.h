@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_ByttetRing : public Skjema {
+class frm_ByttetRing : public Velger<QString> {
     Q_OBJECT
 public:
     frm_ByttetRing();
@@ -22,23 +22,13 @@ public:
     QPushButton *Command2;  // "OK"
     QPushButton *Command1;  // "Avbryt"
 
-    // Once the dialog has closed: the ring text of the two boxes ("" when they do not make one);
-    // nothing when cancelled.
-    std::optional<QString> Valgt() const;
-
     // The replacement-ring dialog of a stored record answers these in its own way.
     virtual void Command1_Click();
     virtual void Command2_Click();
-    // The close box and Esc cancel like "Avbryt".
-    void reject() override;
-
-private:
-    bool m_bekreftet = false;
 };
 
 // The bird's new ring as "ZAN ....12345" (scheme, a blank, the 10-character form); "" when
-// cancelled, when the scheme is not three characters or the ring four or fewer. Sets Avbrutt
-// (0 confirmed, -1 cancelled).
+// cancelled, when the scheme is not three characters or the ring four or fewer.
 QString HentByttetRing();
 
 }  // namespace tj

@@ -88,13 +88,13 @@ void frm_Ringlister::Form_Load()
 
 void frm_Ringlister::Command2_Click()
 {
-    // SkrivListeTilSkriver reports printer failures itself.
     try {
         int kopier = 1;
         if (!msg::PrinterDialog(kopier))
             return;
-        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), Oppforinger(List1), kopier);
-    } catch (const std::exception &) {
+        VisUtfall(SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), Oppforinger(List1), kopier));
+    } catch (const std::exception &e) {
+        qWarning("Printing the ring list failed: %s", e.what());
     }
 }
 

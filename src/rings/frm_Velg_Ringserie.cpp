@@ -72,23 +72,16 @@ void frm_Velg_Ringserie::Command1_Click()
     // Cancelling the first ring cancels the whole choice.
     frm_Forste_Ring f(valgt.first()->text(), this);
     f.Vis();
-    m_valgt = f.Valgt();
-    hide();
+    Velg(f.Valgt());
 }
 
-void frm_Velg_Ringserie::Command2_Click()
-{
-    m_valgt.reset();
-    hide();
-}
+void frm_Velg_Ringserie::Command2_Click() { Avbryt(); }
 
 void frm_Velg_Ringserie::Command3_Click()
 {
     List1->clear();
     List1->addItems(AlleRingserier());
 }
-
-void frm_Velg_Ringserie::reject() { Command2_Click(); }
 
 namespace {
 

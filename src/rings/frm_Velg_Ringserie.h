@@ -13,7 +13,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Velg_Ringserie : public Skjema {
+class frm_Velg_Ringserie : public Velger<QString> {
     Q_OBJECT
 public:
     frm_Velg_Ringserie();
@@ -26,14 +26,10 @@ public:
 
     // The runs to offer and the species whose last record preselects one ("" for none); before loading.
     void Bruk(const QStringList &runs, const QString &forvalgArt);
-    // The chosen ring as a ring text once the dialog has closed; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
 
     void Command1_Click();
     void Command2_Click();
     void Command3_Click();
-    // The close box and Esc cancel like "&Avbryt".
-    void reject() override;
 
 protected:
     void Form_Load() override;
@@ -42,7 +38,6 @@ protected:
 private:
     QStringList m_runs;
     QString m_forvalgArt;
-    std::optional<QString> m_valgt;
 };
 
 // The ring of a new ringing chosen from the whole stock, as a ring text ("ZAN TA012350");

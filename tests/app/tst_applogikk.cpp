@@ -257,7 +257,7 @@ private slots:
             s == QLatin1String("<avbryt>") ? d.answer(msg::vbCancel) : d.input(s);
         for (const QString &m : meldinger)
             d.expect(m);
-        QCOMPARE(app::SjekkSentralpassord(), godtatt);
+        QCOMPARE(VisUtfall(app::SjekkSentralpassord()), godtatt);
         QCOMPARE(d.shown.size(), svar.size() + meldinger.size());
         for (qsizetype i = 0; i < svar.size(); ++i) {
             QCOMPARE(d.shown[i].kind, msg::DialogKind::Input);

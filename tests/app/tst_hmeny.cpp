@@ -9,10 +9,12 @@
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "common/ui/Apnere.h"
 #include "exchange/frm_Import_Eksport.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 
 #include <QDir>
@@ -382,6 +384,28 @@ private slots:
                           });
         QVERIFY(modalt);
         QVERIFY(!ui::Forms::isLoaded<Frm_Merkedata>());
+    }
+
+    // The main window fills the openers at start; through them a window of an earlier folder
+    // opens the log view of reports/.
+    void openersFilledAtStart()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        Apnertabell() = {};
+        auto w = start();
+        QVERIFY(Apnertabell().DagensLoggfil);
+        QStringList vist;
+        tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
+                          [&] {
+                              auto *r = tj::test::modal<frm_Rapport>();
+                              QVERIFY(r);
+                              vist = r->Linjer();
+                              r->close();
+                          });
+        QVERIFY2(!vist.filter(QStringLiteral("Programmet startet.")).isEmpty(), qPrintable(vist.join(u'\n')));
+        QVERIFY(!ui::Forms::isLoaded<frm_Rapport>());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void importButtonOpensTheImportWindow()

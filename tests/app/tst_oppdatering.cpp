@@ -261,7 +261,7 @@ private slots:
         const QStringList orden = lagretOrden();
         QCOMPARE(orden.first(), QStringLiteral("UENG"));
 
-        const app::Utfall u = app::HentBasisdata();
+        const Utfall u = app::HentBasisdata();
         QVERIFY(u.ok());
         QCOMPARE(u.tekst, Oppdatert);
         QCOMPARE(lagretOrden(), orden);
@@ -433,8 +433,8 @@ private slots:
         const QByteArray gammel = lesFil(f.file(QStringLiteral("Basisdata.db")));
         const qlonglong arter = antall(cnBasisdata, QStringLiteral("species"));
 
-        const app::Utfall u = app::HentBasisdata();
-        QCOMPARE(u.status, app::Utfall::feil);
+        const Utfall u = app::HentBasisdata();
+        QCOMPARE(u.utfall, Jobbutfall::feil);
         const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(IkkeTatt + QLatin1Char('\n')), qPrintable(tekst));
         if (!grunn.isEmpty())
@@ -510,14 +510,14 @@ private slots:
         const QByteArray iBruk = norgestabell(gammel);
         skrivFil(f.file(QStringLiteral("Norge.TBN")), iBruk);
 
-        const app::Utfall u = app::HentNorgestabell(minste, {1, 1});
+        const Utfall u = app::HentNorgestabell(minste, {1, 1});
         QCOMPARE(u.ok(), grunn.isEmpty());
         if (grunn.isEmpty()) {
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), innhold);
             QCOMPARE(u.tekst, QString());
         } else {
             QCOMPARE(lesFil(f.file(QStringLiteral("Norge.TBN"))), iBruk);
-            QCOMPARE(u.status, app::Utfall::feil);
+            QCOMPARE(u.utfall, Jobbutfall::feil);
             if (grunn == QLatin1String("*"))
                 QVERIFY2(u.tekst.startsWith(TabellFeilet + QLatin1Char('\n')), qPrintable(u.tekst));
             else
@@ -574,13 +574,13 @@ private slots:
             tj::test::leggInnRingingData({{QStringLiteral("EUIdentnum"), QStringLiteral("JA....12345")},
                                           {QStringLiteral("EUSpeciesP"), QStringLiteral("14640")}});
             if (SqlServerModus != 0) {
-                const app::Utfall b = app::TaBackup(velgMappe);
+                const Utfall b = app::TaBackup(velgMappe);
                 QCOMPARE(b.tekst,
                          QStringLiteral(
                              "Databasene ligger på databaseserveren. Der gjelder serverens egen sikkerhetskopi."));
                 QCOMPARE(b.sti, QString());
-                const app::Utfall i = app::ImporterDatabaser(mal.path(), [](const QString &) { return true; });
-                QCOMPARE(i.status, app::Utfall::avbrutt);
+                const Utfall i = app::ImporterDatabaser(mal.path(), [](const QString &) { return true; });
+                QCOMPARE(i.utfall, Jobbutfall::avbrutt);
                 QCOMPARE(i.tekst,
                          QStringLiteral("Databasene ligger på databaseserveren. Import av databasefiler gjelder "
                                         "bare databaser i programmappa."));
@@ -591,7 +591,7 @@ private slots:
             RettOgOppgraderDatabaser();
             Dialogs d;
             d.answer(msg::vbOK, mal.path());
-            const app::Utfall b = app::TaBackup(velgMappe);
+            const Utfall b = app::TaBackup(velgMappe);
             kopi = b.sti;
             QVERIFY(!kopi.isEmpty());
             QCOMPARE(d.shown.at(0).kind, msg::DialogKind::Folder);
@@ -678,8 +678,8 @@ private slots:
         for (const QString &navn : app::Databasenavn())
             filer.insert(navn, lesFil(g.file(navn + QStringLiteral(".db"))));
         bool spurt = false;
-        const app::Utfall u = app::ImporterDatabaser(kopi, [&](const QString &) { return spurt = true; });
-        QCOMPARE(u.status, app::Utfall::feil);
+        const Utfall u = app::ImporterDatabaser(kopi, [&](const QString &) { return spurt = true; });
+        QCOMPARE(u.utfall, Jobbutfall::feil);
         QVERIFY(!spurt);
         const QString tekst = u.tekst;
         QVERIFY2(tekst.startsWith(QStringLiteral("Databasene ble ikke importert:\nStasjoner.db: ")), qPrintable(tekst));

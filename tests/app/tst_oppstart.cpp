@@ -320,8 +320,8 @@ private slots:
         cn.Close();
         const QStringList for_ = databaseFiles(mappe);
         bool spurt = false;
-        const app::Utfall u = app::ImporterDatabaser(kilde.path, [&](const QString &) { return spurt = true; });
-        QCOMPARE(u.status, app::Utfall::feil);
+        const Utfall u = app::ImporterDatabaser(kilde.path, [&](const QString &) { return spurt = true; });
+        QCOMPARE(u.utfall, Jobbutfall::feil);
         QCOMPARE(u.tekst, QStringLiteral("Det er ikke nok ledig plass i programmappa ") + mappe + QLatin1Char('.'));
         QVERIFY(!spurt);
         QCOMPARE(databaseFiles(mappe), for_);

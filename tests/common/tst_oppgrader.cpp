@@ -356,13 +356,14 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
-        dialogs.answer(msg::vbOK);
         fjernKolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOColorRing"));
         cnStasjoner.Execute(QStringLiteral("DROP TABLE Profil"));
         tømLogg();
-        OppgraderDatabaser();
-        QCOMPARE(dialogs.shown.size(), 1);
-        const QString melding = dialogs.shown.first().text;
+        // The job shows nothing: its caller shows the standard message it hands back.
+        const Utfall u = OppgraderDatabaser();
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(u.erFeil());
+        const QString melding = u.tekst;
         QVERIFY2(melding.startsWith(QStringLiteral("Det er registrert en feil i programmet. Det er feilnummer ")),
                  qPrintable(melding));
         QVERIFY2(
@@ -492,14 +493,14 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         tj::test::Dialogs dialogs;
-        dialogs.answer(msg::vbOK);
         // No compaction inside an open transaction: the standard message, the data as it was.
         cnRingdata.BeginTrans();
         cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (EUScheme) VALUES ('ZAN')"));
-        QVERIFY(!KomprimerDatabase(cnRingdata));
+        const Utfall u = KomprimerDatabase(cnRingdata);
+        QVERIFY(!u);
         cnRingdata.CommitTrans();
-        QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY(dialogs.shown.first().text.contains(QStringLiteral(" - linjenummer: 10 ")));
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY(u.tekst.contains(QStringLiteral(" - linjenummer: 10 ")));
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toInt(), 1);
     }
 
@@ -570,12 +571,12 @@ private slots:
         QFETCH(QString, feil);
         QTemporaryDir dir;
         tj::test::Dialogs dialogs;
-        dialogs.answer(msg::vbOK);
         lagKildefil(dir.filePath(QStringLiteral("Localities.db")), 10, 0);
         const QByteArray sum = sjekksum(dir.filePath(QStringLiteral("Localities.db")));
-        QVERIFY(!KomprimerDatabaseTil(dir.filePath(kilde), dir.filePath(mal)));
-        QCOMPARE(dialogs.shown.size(), 1);
-        QVERIFY2(dialogs.shown.first().text.contains(feil), qPrintable(dialogs.shown.first().text));
+        const Utfall u = KomprimerDatabaseTil(dir.filePath(kilde), dir.filePath(mal));
+        QVERIFY(u.erFeil());
+        QVERIFY(dialogs.shown.isEmpty());
+        QVERIFY2(u.tekst.contains(feil), qPrintable(u.tekst));
         QVERIFY(!QFile::exists(dir.filePath(mal) + QStringLiteral(".ny")));
         QCOMPARE(sjekksum(dir.filePath(QStringLiteral("Localities.db"))), sum);
         QCOMPARE(lesFil(dir.filePath(QStringLiteral("Localities.db"))).first, 10);

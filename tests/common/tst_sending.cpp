@@ -77,9 +77,35 @@ private slots:
         s.stopp();
         Dialogs d;
         d.expect(QStringLiteral("Det skjedde en feil ved oppkoblinga mot serveren. Prøv senere."));
-        QVERIFY(!LastOppFilMedFtp(k, fil));
+        const Utfall u = LastOppFilMedFtp(k, fil);
+        QVERIFY(u.erFeil());
+        // The upload says nothing itself; its caller shows what it hands back.
+        QVERIFY(d.shown.isEmpty());
+        VisUtfall(u);
         QCOMPARE(d.shown.size(), 1);
         QCOMPARE(d.shown[0].buttons, int(msg::vbExclamation));
+        QVERIFY(QFile::exists(fil));
+    }
+
+    // The caller's progress callback sees the transfer and can end it: cancelled, nothing shown.
+    void callerCancelsUpload()
+    {
+        ProgramFolder f;
+        Testserver s = Testserver::ftp(QStringLiteral("tjeldbok"), QStringLiteral("hemmelig"), QStringLiteral("inn"));
+        const QString fil = lagFil(QStringLiteral("a.TBE"));
+        const net::FtpKonto k{s.adresse(), QStringLiteral("tjeldbok"), QStringLiteral("hemmelig"),
+                              QStringLiteral("inn")};
+        Dialogs d;
+        int kall = 0;
+        const Utfall u = LastOppFilMedFtp(k, fil, [&kall](qint64, qint64) {
+            ++kall;
+            return false;
+        });
+        QVERIFY(kall > 0);
+        QVERIFY(u.erAvbrutt());
+        QVERIFY(u.tekst.isEmpty());
+        VisUtfall(u);
+        QVERIFY(d.shown.isEmpty());
         QVERIFY(QFile::exists(fil));
     }
 
@@ -132,9 +158,12 @@ private slots:
         EpostSendt = -1;
         Dialogs d;
         d.answer(msg::vbOK);
-        QVERIFY(!SendEmailFraSentralen(QStringLiteral("Kari"), QStringLiteral("kari@example.org"), {},
-                                       QStringLiteral("x"), QStringLiteral("y")));
+        const Utfall u = SendEmailFraSentralen(QStringLiteral("Kari"), QStringLiteral("kari@example.org"), {},
+                                               QStringLiteral("x"), QStringLiteral("y"));
+        QVERIFY(u.erFeil());
         QCOMPARE(EpostSendt, int16_t(0));
+        QVERIFY(d.shown.isEmpty());
+        VisUtfall(u);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown[0].text.startsWith(QStringLiteral("E-posten kunne ikke sendes: ")));
         QVERIFY(!loggtekst().contains(QStringLiteral("EMail sendt til")));

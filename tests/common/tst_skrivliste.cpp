@@ -118,15 +118,19 @@ private slots:
         tj::test::Dialogs d;
         d.expect(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
         print::ThePrinter().SetPdfOutput(QStringLiteral("/finnes-ikke/mappe/liste.pdf"));
-        SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer(120));
+        const Utfall u = SkrivListeTilSkriver(QStringLiteral("Ringbeholdning"), linjer(120));
         print::ThePrinter().SetPdfOutput({});
+        // The printing says nothing itself; its caller shows the one message it hands back.
+        QVERIFY(u.erFeil());
+        QVERIFY(d.shown.isEmpty());
+        VisUtfall(u);
         QCOMPARE(d.texts(), QStringList({"Det har oppstått et kommunikasjonsproblem med skriveren."}));
         QCOMPARE(d.shown.first().buttons, int(msg::vbInformation));
         // The printer is usable again afterwards.
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("igjen.pdf"));
         print::ThePrinter().SetPdfOutput(pdf);
-        SkrivListeTilSkriver(QStringLiteral("Igjen"), linjer(1));
+        QVERIFY(SkrivListeTilSkriver(QStringLiteral("Igjen"), linjer(1)));
         print::ThePrinter().SetPdfOutput({});
         QCOMPARE(sider(pdf).size(), 1);
         QCOMPARE(d.shown.size(), 1);

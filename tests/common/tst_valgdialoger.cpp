@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/Listetekst.h"
+#include "common/Ringinnehavere.h"
 #include "common/frm_FinnInstitusjon.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/frm_Institusjon.h"
@@ -143,26 +144,23 @@ private slots:
         QTest::addColumn<QString>("hvordan");
         QTest::addColumn<bool>("medValg");  // the caller's own caption, and the optional answer
         QTest::addColumn<QString>("ventet");
-        QTest::addColumn<int>("avbrutt");
-        QTest::newRow("click") << QStringLiteral("klikk") << true << QStringLiteral("1500") << 0;
-        QTest::newRow("arrow key") << QStringLiteral("tast") << true << QStringLiteral("1002") << 0;
-        QTest::newRow("Uten lisens") << QStringLiteral("uten") << true << QStringLiteral("1080") << 0;
-        QTest::newRow("Avbryt") << QStringLiteral("avbryt") << true << QStringLiteral("<ingen>") << -1;
-        QTest::newRow("close box") << QStringLiteral("lukk") << true << QStringLiteral("<ingen>") << -1;
+        QTest::newRow("click") << QStringLiteral("klikk") << true << QStringLiteral("1500");
+        QTest::newRow("arrow key") << QStringLiteral("tast") << true << QStringLiteral("1002");
+        QTest::newRow("Uten lisens") << QStringLiteral("uten") << true << QStringLiteral("1080");
+        QTest::newRow("Avbryt") << QStringLiteral("avbryt") << true << QStringLiteral("<ingen>");
+        QTest::newRow("close box") << QStringLiteral("lukk") << true << QStringLiteral("<ingen>");
         // The finder as it is, without a caption of the caller's.
-        QTest::newRow("click, default options") << QStringLiteral("klikk") << false << QStringLiteral("1500") << 0;
-        QTest::newRow("Avbryt, default options")
-            << QStringLiteral("avbryt") << false << QStringLiteral("<ingen>") << -1;
+        QTest::newRow("click, default options") << QStringLiteral("klikk") << false << QStringLiteral("1500");
+        QTest::newRow("Avbryt, default options") << QStringLiteral("avbryt") << false << QStringLiteral("<ingen>");
     }
     void licenceFinderEnds()
     {
         QFETCH(QString, hvordan);
         QFETCH(bool, medValg);
         QFETCH(QString, ventet);
-        QFETCH(int, avbrutt);
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
-        Avbrutt = 99;
         FinnRingmerkerValg valg;
         valg.tittel = QStringLiteral("1001");
         QString svar;
@@ -198,7 +196,7 @@ private slots:
                     QVERIFY(!f->isVisible());
                 });
         QCOMPARE(svar, ventet);
-        QCOMPARE(int(Avbrutt), avbrutt);
+        QCOMPARE(int(Avbrutt), 99);
         QVERIFY(!ui::Forms::isLoaded<frm_FinnRingmerker>());
         QCOMPARE(d.shown.size(), 1);
     }
@@ -207,6 +205,7 @@ private slots:
     void failingSearchGoesOn()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
         std::optional<QString> svar = QStringLiteral("uendret");
         iDialog([&] { svar = VelgRingmerker(FinnRingmerkerValg{}); },
@@ -226,7 +225,7 @@ private slots:
                     QTest::mouseClick(f->Command3, Qt::LeftButton);
                 });
         QCOMPARE(svaret(svar), QStringLiteral("1080"));
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
 
         // A finder that cannot load says so once and is not shown.
         d.shown.clear();
@@ -241,7 +240,7 @@ private slots:
         QCOMPARE(svaret(VelgInstitusjon()), QStringLiteral("<ingen>"));
         QCoreApplication::processEvents();
         QVERIFY(!vist);
-        QCOMPARE(int(Avbrutt), -1);
+        QCOMPARE(int(Avbrutt), 99);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY2(d.shown.first().text.startsWith(
                      QStringLiteral("Det er registrert en feil i programmet (frm_FinnInstitusjon).")),
@@ -306,6 +305,7 @@ private slots:
     void senderFileName()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
         const QDateTime tid(QDate(2024, 3, 5), QTime(9, 8, 7));
         QString navn;
@@ -322,7 +322,7 @@ private slots:
                     QTest::mouseClick(a->Command2, Qt::LeftButton);
                 });
         QCOMPARE(navn, QStringLiteral("20240305090807_2002"));
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
         QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
 
         iDialog([&] { navn = svaret(VelgAvsenderFilnavn(tid)); },
@@ -334,7 +334,6 @@ private slots:
         QCOMPARE(navn, QStringLiteral("20240305090807_1001"));
 
         for (bool lukkeboks : {false, true}) {
-            Avbrutt = 0;
             iDialog([&] { navn = svaret(VelgAvsenderFilnavn(tid)); },
                     [&] {
                         auto *a = ui::Forms::get<frm_VelgAvsender>();
@@ -345,7 +344,7 @@ private slots:
                             QTest::mouseClick(a->Command1, Qt::LeftButton);
                     });
             QCOMPARE(navn, QStringLiteral("<ingen>"));
-            QCOMPARE(int(Avbrutt), -1);
+            QCOMPARE(int(Avbrutt), 99);
             QVERIFY(!ui::Forms::isLoaded<frm_VelgAvsender>());
         }
     }
@@ -353,6 +352,7 @@ private slots:
     void senderByOtherRinger()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
         QString navn;
         iDialog([&] { navn = svaret(VelgAvsenderFilnavn(QDateTime(QDate(2023, 12, 31), QTime(23, 59, 0)))); },
@@ -377,7 +377,7 @@ private slots:
                     QVERIFY(!a->isVisible());
                 });
         QCOMPARE(navn, QStringLiteral("20231231235900_3001"));
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
     }
 
     void institutionSearch_data()
@@ -420,6 +420,7 @@ private slots:
     void institutionFinderEnds()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
         QString svar;
         iDialog([&] { svar = svaret(VelgInstitusjon()); },
@@ -437,10 +438,8 @@ private slots:
                     QTest::mouseClick(f->Command1, Qt::LeftButton);
                 });
         QCOMPARE(svar, QStringLiteral("NOS - Stavanger - Norway"));
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
         QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
-
-        Avbrutt = 99;
 
         iDialog([&] { svar = svaret(VelgInstitusjon()); },
                 [&] {
@@ -450,7 +449,7 @@ private slots:
                     QVERIFY(!f->isVisible());
                 });
         QCOMPARE(svar, QStringLiteral("IAB - Bologna - Italy"));
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
 
         // Cancelled after a line was clicked: nothing comes back.
         for (bool lukkeboks : {false, true}) {
@@ -465,7 +464,7 @@ private slots:
                             QTest::mouseClick(f->Command2, Qt::LeftButton);
                     });
             QCOMPARE(svar, QStringLiteral("<ingen>"));
-            QCOMPARE(int(Avbrutt), -1);
+            QCOMPARE(int(Avbrutt), 99);
             QVERIFY(!ui::Forms::isLoaded<frm_FinnInstitusjon>());
         }
     }
@@ -473,6 +472,7 @@ private slots:
     void nationalSchemeCode()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         QCOMPARE(ui::Forms::get<frm_Institusjon>()->windowTitle(), QStringLiteral("Institusjon"));
         ui::Forms::unload<frm_Institusjon>();
         // The codes themselves, whatever the captions; cancelling gives none.
@@ -483,7 +483,6 @@ private slots:
             {&frm_Institusjon::Command4, QStringLiteral("<ingen>")},
             {nullptr, QStringLiteral("<ingen>")}};
         for (const auto &[knapp, kode] : knapper) {
-            Avbrutt = kode == QLatin1String("<ingen>") ? 0 : -1;
             QString svar;
             iDialog([&] { svar = svaret(VelgNasjonalInstitusjon()); },
                     [&] {
@@ -494,7 +493,7 @@ private slots:
                             i->close();
                     });
             QCOMPARE(svar, kode);
-            QCOMPARE(int(Avbrutt), kode == QLatin1String("<ingen>") ? -1 : 0);
+            QCOMPARE(int(Avbrutt), 99);
             QVERIFY(!ui::Forms::isLoaded<frm_Institusjon>());
         }
     }
@@ -502,6 +501,7 @@ private slots:
     void ringHolder()
     {
         Oppsett o;
+        Avbrutt = 99;  // a picker sets no carrier: this stays
         Dialogs d;
         const QStringList oppforinger{QStringLiteral("Alle registrerte [%]"), Ola};
         std::optional<QString> svar;
@@ -517,11 +517,10 @@ private slots:
                     klikk(h->List1, QStringLiteral("Alle registrerte [%]"));
                     QTest::mouseClick(h->Command2, Qt::LeftButton);
                 });
-        QCOMPARE(int(Avbrutt), 0);
+        QCOMPARE(int(Avbrutt), 99);
         QCOMPARE(KodeFraListetekst(svaret(svar)), QStringLiteral("%"));
         QVERIFY(!ui::Forms::isLoaded<frm_VelgRingInnehaver>());
         for (bool lukkeboks : {false, true}) {
-            Avbrutt = 0;
             iDialog([&] { svar = VelgRingInnehaver(oppforinger); },
                     [&] {
                         auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
@@ -532,8 +531,31 @@ private slots:
                             QTest::mouseClick(h->Command1, Qt::LeftButton);
                     });
             QCOMPARE(svaret(svar), QStringLiteral("<ingen>"));
-            QCOMPARE(int(Avbrutt), -1);
+            QCOMPARE(int(Avbrutt), 99);
         }
+    }
+
+    // The holders of the stock, each once, by name in Norwegian order after the entry for all;
+    // the picker shows them as given.
+    void ringHoldersOfTheStock()
+    {
+        Oppsett o;
+        const QList<std::pair<const char *, int>> ringer{{"2002", 1}, {"1500", 2}, {"2002", 3}, {"1002", 4},
+                                                         {"", 5},     {"7777", 6}, {"2001", 7}};
+        for (const auto &[kode, nr] : ringer)
+            cnRingdata.Execute(
+                QStringLiteral(
+                    "Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values ('ZAN', 'TA', ?, ?)"),
+                {nr, QString::fromUtf8(kode)});
+        const QStringList ventet{"Alle registrerte [%]", " [7777]",           "Anne Berg [2001]",
+                                 "Berit Ås [1002]",      "kjell lund [1500]", Oyvind};
+        QCOMPARE(Ringinnehavere(), ventet);
+        iDialog([&] { VelgRingInnehaver(Ringinnehavere()); },
+                [&] {
+                    auto *h = ui::Forms::get<frm_VelgRingInnehaver>();
+                    QCOMPARE(Oppforinger(h->List1), ventet);
+                    h->close();
+                });
     }
 };
 

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "common/Globals.h"
+#include "common/Sortering.h"
 #include "common/ui/Listekontroller.h"
 #include "places/Artsdokumentasjon.h"
 #include "places/frm_Bilde.h"
@@ -164,6 +165,30 @@ private slots:
         QCOMPARE(Oppforinger(w->List2), vist);
     }
 
+    // Both lists read by name: letter case ignored, Æ, Ø and Å after Z in that order, whatever
+    // order the database keeps.
+    void listsInNorwegianOrder()
+    {
+        Stasjon s;
+        for (const char *navn : {"Åkerkant", "øye", "Ærfugl", "zebra", "Alm"})
+            s.lenke(QStringLiteral("14650"), QString::fromUtf8(navn), s.ute + QStringLiteral("/x.jpg"));
+        QStringList beskrivelser;
+        for (const auto &o : ArtensDokumentasjon(QStringLiteral("14650")))
+            beskrivelser << o.tekst.section(QStringLiteral(" ["), 0, 0);
+        QCOMPARE(beskrivelser, QStringList({"Alm", "zebra", "Ærfugl", "øye", "Åkerkant"}));
+
+        const QStringList arter = Dokumentasjonsarter();
+        QVERIFY(arter.size() > 100);
+        for (qsizetype i = 1; i < arter.size(); ++i)
+            QVERIFY2(NorskSammenlign(arter[i - 1], arter[i]) <= 0, qPrintable(arter[i - 1] + " / " + arter[i]));
+        // (indexOf matches whole lines)
+        const qsizetype forsteAe = arter.indexOf(QRegularExpression(QStringLiteral("[ÆØÅ].*")));
+        QVERIFY(forsteAe > 0);
+        QVERIFY(arter.lastIndexOf(QRegularExpression(QStringLiteral("[A-Za-z].*"))) < forsteAe);
+        QVERIFY(arter.indexOf(QRegularExpression(QStringLiteral("Æ.*"))) <
+                arter.indexOf(QRegularExpression(QStringLiteral("Å.*"))));
+    }
+
     void pictureFileOfAnEntry_data()
     {
         QTest::addColumn<bool>("lenke");
@@ -205,15 +230,14 @@ private slots:
             o.id = hva.isEmpty() ? 999 : s.lenke(QStringLiteral("14640"), QStringLiteral("Bilde"), link);
             o.tekst = Stasjon::tekst(QStringLiteral("Bilde"), o.id);
         }
+        // The look-up says nothing; the window shows the message of a file that is gone.
         Dialogs d;
-        if (melding)
-            d.expect(Borte);
         const Bildefil b = FinnBildefil(QStringLiteral("14640"), o);
         QCOMPARE(int(b.funn), funn);
         QCOMPARE(b.sti, sti.isEmpty() ? QString() : rot + sti);
-        QCOMPARE(d.pending(), 0);
-        if (melding)
-            QCOMPARE(d.shown.first().buttons, int(msg::vbInformation));
+        QVERIFY(d.shown.isEmpty());
+        QCOMPARE(b.funn == Bildefil::Borte, melding);
+        QCOMPARE(BorteMelding(), Borte);
     }
 
     void previewFollowsThePicturesShape_data()

@@ -13,6 +13,9 @@ using tj::test::Dialogs;
 
 namespace {
 
+// The save asks as the window asks: through the message interface the test scripts.
+const Lokalitetssvar viaDialog = [](const Lokalitetsmelding &m) { return msg::MsgBox(m.tekst, m.knapper); };
+
 const QString Norge = QStringLiteral("Norway [NO--]");
 const QString Troms = QStringLiteral("Troms [NO35]");
 const QString Tromso = QStringLiteral("Tromsø [3501]");
@@ -267,21 +270,21 @@ private slots:
         {
             Dialogs d;
             d.expect(kSekunder00, msg::vbNo);
-            QCOMPARE(LagreLokalitet(f, true, 0), QString());
+            QCOMPARE(LagreLokalitet(f, true, 0, viaDialog), QString());
             QCOMPARE(antallLokaliteter(), 0);
         }
         {
             Dialogs d;
             d.expect(kSekunder00, msg::vbYes).answer(msg::vbNo);
-            QCOMPARE(LagreLokalitet(f, true, 0), QString());
+            QCOMPARE(LagreLokalitet(f, true, 0, viaDialog), QString());
             QCOMPARE(antallLokaliteter(), 0);
         }
         Dialogs d;
         d.answer(msg::vbYes).answer(msg::vbYes).answer(msg::vbYes).answer(msg::vbYes);
         const QString linje = QStringLiteral("Nora's tjern +602700+0100000 0 SV56");
-        QCOMPARE(LagreLokalitet(f, true, 0), linje);
+        QCOMPARE(LagreLokalitet(f, true, 0, viaDialog), linje);
         // No test for a twin: saving again gives a second row.
-        QCOMPARE(LagreLokalitet(f, true, 0), linje);
+        QCOMPARE(LagreLokalitet(f, true, 0, viaDialog), linje);
         QCOMPARE(d.shown.size(), 4);
         const QList<Lokalitet> rader = FinnLokaliteter(QStringLiteral("nora"));
         QCOMPARE(rader.size(), 2);
@@ -298,12 +301,12 @@ private slots:
         Dialogs d;
         const Lokalitetsfelt f = felt(QStringLiteral("Hamna sør"), QStringLiteral("693500N"),
                                       QStringLiteral("0192000E"), Fem, Norge, Troms, Tromso);
-        QCOMPARE(LagreLokalitet(f, false, andre), QStringLiteral("Hamna sør +693500+0192000 1 3501"));
+        QCOMPARE(LagreLokalitet(f, false, andre, viaDialog), QStringLiteral("Hamna sør +693500+0192000 1 3501"));
         QCOMPARE(LesLokalitet(andre)->navn, QStringLiteral("Hamna sør"));
         QCOMPARE(FinnLokaliteter(QStringLiteral("hamna")).first().koordinater, QStringLiteral("+693000+0192345"));
         // A row that is not there: said, nothing written, no line handed back.
         d.expect(QStringLiteral("Lokaliteten finnes ikke lenger i lokalitetstabellen. Ingenting er lagret."));
-        QCOMPARE(LagreLokalitet(f, false, 0), QString());
+        QCOMPARE(LagreLokalitet(f, false, 0, viaDialog), QString());
         QCOMPARE(antallLokaliteter(), 2);
         QCOMPARE(d.pending(), 0);
     }

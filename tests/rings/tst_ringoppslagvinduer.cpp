@@ -344,6 +344,7 @@ private slots:
     void replacementRing()
     {
         tj::test::Vindusoppsett o;
+        Avbrutt = 99;  // the picker sets no carrier: this stays
         QString ring;
         const auto fyll = [&](QPushButton *frm_ByttetRing::*knapp) {
             iDialog([&] { ring = HentByttetRing(); },
@@ -357,10 +358,10 @@ private slots:
         };
         fyll(&frm_ByttetRing::Command2);
         QCOMPARE(ring, QStringLiteral("ZAN .....12345"));
-        QCOMPARE(Avbrutt, int16_t(0));
+        QCOMPARE(Avbrutt, int16_t(99));
         fyll(&frm_ByttetRing::Command1);
         QCOMPARE(ring, QString());
-        QCOMPARE(Avbrutt, int16_t(-1));
+        QCOMPARE(Avbrutt, int16_t(99));
     }
 
     // The close box of every dialog cancels and leaves no result.
@@ -387,7 +388,7 @@ private slots:
         QCOMPARE(QStringList({svar, ValgtVerdi, FunnetArtskode}), QStringList({"", "", ""}));
         QCOMPARE(ValgtPostID, qint64(-1));
 
-        Avbrutt = 0;
+        Avbrutt = 99;
         iDialog([&] { svar = HentByttetRing(); },
                 [&] {
                     auto *f = modal<frm_ByttetRing>();
@@ -397,7 +398,7 @@ private slots:
                     lukk(f);
                 });
         QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(-1));
+        QCOMPARE(Avbrutt, int16_t(99));
 
         Avbrutt = 0;
         iDialog([&] { svar = VelgRingserie(); }, [&] { lukk(modal<frm_Velg_Ringserie>()); });

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 namespace tj {
@@ -130,6 +131,29 @@ public:
             return QDialog::Rejected;
         return exec();
     }
+};
+
+// A picker: it closes with a choice (`Velg`) or without one (`Avbryt`: its cancel button, the
+// close box and Esc alike), and its opener reads `Valgt()` afterwards, through `VisVelger`. It
+// sets no global; a wrapper that the design makes set a carrier does so itself.
+template <typename T> class Velger : public Skjema {
+public:
+    using Skjema::Skjema;
+    // The choice once the picker has closed; nothing when it was cancelled.
+    std::optional<T> Valgt() const { return m_valgt; }
+    void reject() override { Avbryt(); }
+
+protected:
+    // Closes with the choice; nothing closes as a cancel does.
+    void Velg(std::optional<T> valgt)
+    {
+        m_valgt = std::move(valgt);
+        hide();
+    }
+    void Avbryt() { Velg(std::nullopt); }
+
+private:
+    std::optional<T> m_valgt;
 };
 
 // The main window.

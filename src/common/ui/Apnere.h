@@ -1,0 +1,17 @@
+#pragma once
+// The openers of windows that lie in a later folder than the window that opens them. The main
+// window fills the table at start; a window of an earlier folder opens such a window through
+// it, so every window lives in its own feature folder and no file includes upwards. An entry
+// left empty opens nothing: its caller offers nothing then (a test, or a start without it).
+#include <functional>
+
+namespace tj {
+
+struct Apnere {
+    std::function<void()> DagensLoggfil;  // the view of today's lines of the activity log
+};
+
+// The program's one table.
+Apnere &Apnertabell();
+
+}  // namespace tj
