@@ -346,10 +346,7 @@ void Frm_Hmeny::Command1_Click()
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 
-void Frm_Hmeny::Command4_Click()
-{
-    visOppgavevindu<frm_Import_Eksport>(this, [](frm_Import_Eksport &f) { f.DagensLoggfil = VisDagensLoggfil; });
-}
+void Frm_Hmeny::Command4_Click() { visOppgavevindu<frm_Import_Eksport>(this); }
 
 // The profile window unloads itself (and here also after a failed load), so each opening reads
 // the database afresh.

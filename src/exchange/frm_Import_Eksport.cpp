@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/ui/Apnere.h"
 #include "exchange/TBEImport.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
@@ -202,10 +203,12 @@ void frm_Import_Eksport::Command5_Click()
 
 void frm_Import_Eksport::Command10_Click()
 {
-    if (!DagensLoggfil)
+    // The log view lies in a later folder: opened through the main window's table.
+    const auto &vis = Apnertabell().DagensLoggfil;
+    if (!vis)
         return;
     setCursor(Qt::WaitCursor);
-    DagensLoggfil();
+    vis();
     unsetCursor();
 }
 

@@ -35,9 +35,6 @@ public:
     void Command10_Click();
     void Command14_Click();
 
-    // The log view of today, which lies in a later folder: handed in by the opener.
-    std::function<void()> DagensLoggfil;
-
     // An import is running: the window takes no other command.
     bool Opptatt() const { return m_opptatt; }
 

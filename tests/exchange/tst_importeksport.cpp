@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/ui/Apnere.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
 #include "exchange/frm_Import_Eksport.h"
@@ -85,6 +86,21 @@ private slots:
 
     // Two files through the window: the bad line is named, the rest goes in; the second run adds
     // nothing and merges the changed record again.
+    // "Dagens loggfil" opens the log view of a later folder through the main window's table.
+    void logButtonOpensThroughTheTable()
+    {
+        Vindusoppsett o;
+        int vist = 0;
+        const auto gammel = std::exchange(Apnertabell().DagensLoggfil, [&] { ++vist; });
+        const auto tilbake = qScopeGuard([&] { Apnertabell().DagensLoggfil = gammel; });
+        frm_Import_Eksport w;
+        QVERIFY(w.Last());
+        QPushButton *knapp = w.findChild<QPushButton *>(QStringLiteral("Command10"));
+        QVERIFY(knapp);
+        QTest::mouseClick(knapp, Qt::LeftButton);
+        QCOMPARE(vist, 1);
+    }
+
     void importsTwoFiles()
     {
         Vindusoppsett o;
