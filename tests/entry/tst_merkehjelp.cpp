@@ -9,6 +9,7 @@
 #include "entry/Maler.h"
 #include "entry/Sistebrukte.h"
 #include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
 #include "places/frm_Lokalitet.h"
 
@@ -155,6 +156,45 @@ private slots:
         QCOMPARE(d.pending(), 0);
         QCOMPARE(LesLagredeLaaser(),
                  QStringLiteral("A") + art + QStringLiteral(";Q") + Lokalitetslinje(Lista) + QLatin1Char(';'));
+    }
+
+    // A batch leaves new-ringing mode; the next new ringing takes the locks back.
+    void locksHoldAfterABatch()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654324"), QStringLiteral("7654325")});
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);
+        velgArt(*w, QStringLiteral("Kjøttmeis"));
+        velgLokalitet(*w, QStringLiteral("Lista"));
+        w->Combo7->setCurrentIndex(3);
+        QTest::mouseClick(w->Command33, Qt::LeftButton);
+        for (char b : {'A', 'M', 'Q'})
+            QTest::mouseClick(laas(*w, b), Qt::LeftButton);
+        QTest::mouseClick(w->Command62, Qt::LeftButton);
+        const QString art = w->Command7->text();
+
+        iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                [&] {
+                    auto *l = modal<frm_Like_Ringer>();
+                    QVERIFY(l);
+                    QTest::mouseClick(l->Antallknapper.at(1), Qt::LeftButton);  // "3"
+                    d.expect(QStringLiteral("Lagre fra nummer 7654321 til 7654323, totalt 3  merkinger?"), msg::vbYes);
+                    QTest::mouseClick(l->Command1, Qt::LeftButton);
+                });
+        QVERIFY2(d.pending() == 0, qPrintable(d.texts().join(QLatin1Char('|'))));
+        QCOMPARE(antallRader(), 3);
+
+        d.expect(QStringLiteral("Finner ikke ringstørrelse"));
+        nymerking(*w);
+        QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654324"));
+        QCOMPARE(w->Command7->text(), art);
+        QCOMPARE(w->Command8->text(), Lokalitetslinje(Lista));
+        QCOMPARE(w->Combo7->currentIndex(), 3);
+        QVERIFY(!w->Command7->isEnabled() && !w->Combo7->isEnabled() && !w->Command8->isEnabled());
+        QVERIFY(w->Combo6->isEnabled() && !w->Command51->isEnabled());
     }
 
     // A stored list position past the end of its list is skipped; the rest still locks.
