@@ -41,6 +41,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -1010,9 +1011,13 @@ void Frm_Merkedata::Command57_Click()
 void Frm_Merkedata::Command63_Click(int i)
 {
     static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
-    const QString fil = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
+    const QString navn = QStringLiteral("euring_exchange-code_2000.pdf");
+    const QString fil = iProgrammappa(navn);
     if (!QFileInfo::exists(fil)) {
-        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")), msg::vbInformation);
+        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")) + QLatin1Char(' ') +
+                        T(QStringLiteral("Fila %1 skal ligge i programmappa %2."))
+                            .arg(navn, QDir::toNativeSeparators(QFileInfo(fil).absolutePath())),
+                    msg::vbInformation);
         return;
     }
     frm_Adobe *a = ui::Forms::get<frm_Adobe>();
@@ -1630,16 +1635,26 @@ void Frm_Merkedata::Command3_Click()
     close();
 }
 
-void Frm_Merkedata::closeEvent(QCloseEvent *e)
+void Frm_Merkedata::reject()
 {
-    // The close box keeps the recent lists as "A&vslutt registrering" does.
-    if (!m_lukker)
+    // The close box and Escape end here: they ask for the unsaved record and keep the recent
+    // lists as "A&vslutt registrering" does.
+    if (!m_lukker) {
+        m_lukker = true;
         Vakt([this] {
             if (Command1->isEnabled())
                 Avslutt();
             SkrivSistebrukte();
         });
-    Skjema::closeEvent(e);
+    }
+    Skjema::reject();
+}
+
+void Frm_Merkedata::OversettVindu()
+{
+    Skjema::OversettVindu();
+    // The recent entries are data, not captions: shown again as the files hold them.
+    VisSistebrukte();
 }
 
 // ---- Lock boxes ---------------------------------------------------------------------------------

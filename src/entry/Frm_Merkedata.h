@@ -166,7 +166,8 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    void OversettVindu() override;
 
 private:
     // Chooses entry `i` of a list, and runs its reaction also when the entry stays the same.
