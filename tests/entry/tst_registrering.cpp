@@ -360,6 +360,21 @@ private slots:
             r.tid = QString::fromUtf8(tid);
             QTest::addRow("time '%s'", tid) << r << true << true << linjer;
         }
+        // The ring must have a stored form of ten capitals, digits, "." and "-".
+        const QList<std::pair<const char *, QString>> ringer{{"empty", QString()},
+                                                             {"11 characters", QStringLiteral("AB123456789")},
+                                                             {"40 characters", QString(40, QLatin1Char('1'))},
+                                                             {"quote and comment", QStringLiteral("'; --")},
+                                                             {"full-width digits", QStringLiteral("７６５４３２１")}};
+        for (const auto &[navn, ring] : ringer) {
+            r = merking();
+            r.ring = ring;
+            QTest::addRow("ring: %s", navn)
+                << r << true << true << QStringList{QStringLiteral("Ugyldig ringnummer: ZAN ") + ring};
+        }
+        r = merking();
+        r.ring = QStringLiteral(" ja12345");
+        QTest::newRow("ring typed in lower case") << r << true << true << QStringList();
         r = merking();
         r.ringmerker.clear();
         r.dato.clear();
