@@ -1065,7 +1065,8 @@ void Frm_Merkedata::Command6_Click()
     if (erSentralen()) {
         if (msg::MsgBox(T(QStringLiteral("Skal det legges inn ringer utenom ringbeholdningen?")),
                         msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
-            ring = VelgRingUtenforBeholdning().value_or(QString());
+            if (const auto r = VelgRingUtenforBeholdning())
+                ring = r->tekst();
             Utenom = true;
         } else {
             ring = fraBeholdningen();
