@@ -60,35 +60,11 @@ namespace tj {
 
 namespace {
 
-const QColor Gul(255, 255, 0);
-const QColor Hvit(255, 255, 255);
-const QColor Gronn(0, 255, 0);
-const QColor Lysgronn(128, 255, 128);
-const QColor Lysgraa(192, 192, 192);
-const QColor Lysrod(255, 192, 192);
+using ui::State;
 
-void bakgrunn(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void knappeflate(QWidget *w) { ui::setStateColour(w, ui::State::Normal); }
-
-bool harFarge(const QWidget *w, const QColor &c)
-{
-    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
-}
-
-bool erGul(const QWidget *w) { return harFarge(w, Gul); }
+void farge(QWidget *w, State s) { ui::setStateColour(w, s); }
 
 QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
-
-bool sluttSiffer(const QString &t) { return !t.isEmpty() && t.back().isDigit(); }
 
 QDate idag() { return QDate::currentDate(); }
 
@@ -551,8 +527,8 @@ void Frm_Merkedata::Form_Load()
     Command9->setVisible(HarBiometri());
 
     // The idle look.
-    for (QWidget *w : {static_cast<QWidget *>(Command10), static_cast<QWidget *>(Command6)})
-        knappeflate(w);
+    m_modell = Skjemamodell();
+    VisModus();
     Feltene(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command52, Command53, Command13, Command14})
         w->setEnabled(false);
@@ -560,7 +536,7 @@ void Frm_Merkedata::Form_Load()
     Command15->setVisible(false);
     prev_date = Text1->text();
     Command59->setVisible(false);
-    bakgrunn(Command59, Gronn);
+    farge(Command59, State::Open);
     Søketabell = QStringLiteral("RingingData");
 
     Steg = 40;
@@ -570,7 +546,7 @@ void Frm_Merkedata::Form_Load()
         LesIngenPost();
         Frame9->setVisible(false);
     } else {
-        ValgtPostID = siste;
+        m_modell.postId = siste;
         LesPostensRing(siste);
         Frame9->setVisible(true);
         VisRegistrering();
@@ -629,18 +605,18 @@ void Frm_Merkedata::Combo1_Click()
 void Frm_Merkedata::Combo6_Click()
 {
     for (QPushButton *k : m_kjonnknapper)
-        knappeflate(k);
+        farge(k, State::Normal);
     const int i = Combo6->currentIndex();
-    bakgrunn(i == 0 || i == 1 ? m_kjonnknapper.at(i) : Command41, erGul(Command7) ? Gul : Gronn);
+    farge(i == 0 || i == 1 ? m_kjonnknapper.at(i) : Command41, valgtFarge());
 }
 
 void Frm_Merkedata::Combo7_Click()
 {
     for (QPushButton *k : m_alderknapper)
-        knappeflate(k);
+        farge(k, State::Normal);
     const int i = Combo7->currentIndex();
     if (i >= 0 && i < m_alderknapper.size())
-        bakgrunn(m_alderknapper.at(i), erGul(Command7) ? Gul : Gronn);
+        farge(m_alderknapper.at(i), valgtFarge());
 
     Ungelister for_{Combo9->currentIndex(), Combo10->currentIndex(), Combo11->currentIndex(), Combo8->currentIndex(),
                     kode(Combo8),           !Frame6->isHidden()};
@@ -670,14 +646,14 @@ void Frm_Merkedata::Combo12_Click()
 
 void Frm_Merkedata::SettFargerAv()
 {
-    knappeflate(Command7);
+    farge(Command7, State::Normal);
     for (QComboBox *c : {Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18, Combo19, Combo6,
                          Combo7, Combo8, Combo13, Combo14, Combo9, Combo10, Combo11})
-        bakgrunn(c, Hvit);
+        farge(c, State::Blank);
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text6, Combo12})
-        bakgrunn(w, Hvit);
-    knappeflate(Command8);
-    bakgrunn(Command59, Gronn);
+        farge(w, State::Blank);
+    farge(Command8, State::Normal);
+    farge(Command59, State::Open);
 }
 
 void Frm_Merkedata::SettFargerPå()
@@ -687,8 +663,8 @@ void Frm_Merkedata::SettFargerPå()
                                           Combo17,  Combo18, Combo19, Combo6, Combo7, Combo8, Combo13, Combo14,
                                           Combo9,   Combo10, Combo11, Text1,  Text2,  Text6,  Combo12, Command8})
         if (w->isEnabled())
-            bakgrunn(w, Gul);
-    bakgrunn(Command59, Gul);
+            farge(w, State::Active);
+    farge(Command59, State::Active);
     Combo6_Click();
     Combo7_Click();
 }
@@ -706,14 +682,12 @@ void Frm_Merkedata::Reset_form()
     m_byttRing = false;
     Command55->setEnabled(bool(DagensLoggfil));
 
-    if (!erGul(Command10)) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
-            knappeflate(w);
+    // After a change the new-ringing button keeps the caption the change gave it.
+    if (!m_modell.oppslag())
         Command6->setText(T(QStringLiteral("'Nymerking")));
-    } else {
-        for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command37, Command64})
-            knappeflate(w);
-    }
+    m_modell.nyRing = Ring();
+    m_modell.settModus(Skjemamodus::Hvile);
+    VisModus();
 
     Command52->setEnabled(false);
     Command53->setEnabled(false);
@@ -723,19 +697,19 @@ void Frm_Merkedata::Reset_form()
     Command33->setVisible(false);
     Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
 
-    const bool ring = sluttSiffer(Command10->text());
-    Command13->setEnabled(ring);
-    Command14->setEnabled(ring);
-    Command15->setVisible(ring);
-    Frame9->setVisible(ring);
-    Command37->setEnabled(ring);
-    Command64->setEnabled(ring);
+    const Modusknapper k = m_modell.knapper();
+    Command13->setEnabled(k.stegRing);
+    Command14->setEnabled(k.stegRing);
+    Command15->setVisible(k.rediger);
+    Frame9->setVisible(!m_modell.vistRing.tom());
+    Command37->setEnabled(k.kontroll);
+    Command64->setEnabled(k.kontroll);
 
     UtenomRing->setChecked(false);
     for (auto *l : Label11)
         l->setEnabled(false);
     Combo20->clear();
-    bakgrunn(Combo20, Hvit);
+    farge(Combo20, State::Blank);
     Combo6_Click();
     Combo7_Click();
 }
@@ -753,7 +727,26 @@ void Frm_Merkedata::Feltene(bool apne)
         l->setEnabled(apne);
 }
 
-bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return erGul(Command37) || erGul(Command64); }
+bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return m_modell.kontrollEllerGjenfunn(); }
+
+void Frm_Merkedata::VisModus()
+{
+    const Skjemamodus m = m_modell.modus();
+    farge(Command6, m_modell.nyMerking() ? State::Active : State::Normal);
+    farge(Command10, m_modell.oppslag() ? State::Active : State::Normal);
+    farge(Command37, m == Skjemamodus::NyKontroll ? State::Active : State::Normal);
+    farge(Command64, m == Skjemamodus::NyttGjenfunn ? State::Active : State::Normal);
+}
+
+State Frm_Merkedata::valgtFarge() const { return m_modell.apen() ? State::Active : State::Open; }
+
+void Frm_Merkedata::VisRingmerket(const Ring &ring)
+{
+    m_modell.vistRing = ring;
+    Command10->setText(ring.tom() ? T(QStringLiteral("'Ringmerket fugl")) : ring.tekst());
+    if (!ring.tom())
+        Command10->setToolTip(ring.tekst());
+}
 
 void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
 {
@@ -772,12 +765,12 @@ void Frm_Merkedata::VisRegistrering()
 {
     db::Recordset &rs = rsMerkedata;
     auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
-    const QString ring = t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum"));
-    if (erGul(Command6)) {
-        Command6->setText(ring);
+    const Ring ring = Ring::fraLagret(t("EUScheme"), t("EUIdentnum"));
+    if (m_modell.nyMerking()) {
+        m_modell.nyRing = ring;
+        Command6->setText(ring.tekst());
     } else {
-        Command10->setText(ring);
-        Command10->setToolTip(ring);
+        VisRingmerket(ring);
     }
     Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
 
@@ -856,19 +849,21 @@ void Frm_Merkedata::VisRegistrering()
         Command38->setVisible(false);
     } else {
         Command38->setVisible(true);
-        bakgrunn(Command38, Lysgronn);
+        farge(Command38, State::Stored);
         Command38->setText(QString::number(antall) + QLatin1Char(' ') + T(QStringLiteral("forekomster")));
     }
 }
 
 void Frm_Merkedata::ÅpneForEditering()
 {
-    bakgrunn(Command10, Gul);
-    knappeflate(Command6);
+    if (!m_modell.kontrollEllerGjenfunn())
+        m_modell.settModus(Skjemamodus::Endring);
+    m_modell.nyRing = Ring();
+    VisModus();
     Command6->setText(T(QStringLiteral("Nymerking")));
     Command6->setEnabled(false);
     Combo20->setEnabled(false);
-    bakgrunn(Combo20, Lysgraa);
+    farge(Combo20, State::Waiting);
     for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command38})
         w->setEnabled(false);
 
@@ -908,9 +903,9 @@ void Frm_Merkedata::SettMistetRing(const QString &art)
 Registrering Frm_Merkedata::Felter() const
 {
     Registrering r;
-    const QString ring = erGul(Command6) ? Command6->text() : Command10->text();
-    r.ordning = ring.left(3);
-    r.ring = ring.mid(4);
+    const Ring &ring = m_modell.ring();
+    r.ordning = ring.ordning();
+    r.ring = ring.utenPunktum();
     r.identMet = kode(Combo15);
     r.metall = kode(Combo16);
     r.andreMerker = kode(Combo1);
@@ -948,9 +943,9 @@ void Frm_Merkedata::VisBiometriKnapp()
 {
     if (!Biometristreng.trimmed().isEmpty()) {
         Command9->setText(T(QStringLiteral("'Biometri lagret")));
-        bakgrunn(Command9, Lysgronn);
+        farge(Command9, State::Stored);
     } else {
-        knappeflate(Command9);
+        farge(Command9, State::Normal);
         Command9->setText(T(QStringLiteral("Lagre 'biometri")));
     }
 }
@@ -1035,7 +1030,7 @@ void Frm_Merkedata::Command63_Click(int i)
     ui::Forms::unload<frm_Adobe>();
 }
 
-void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && erGul(Command6)); }
+void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && m_modell.nyMerking()); }
 
 void Frm_Merkedata::Text6_LostFocus()
 {
@@ -1059,32 +1054,33 @@ void Frm_Merkedata::Command6_Click()
     const QString art = KodeFraListetekst(Command7->text());
     const bool utenArt = art.isEmpty() || art == QLatin1String("99999") || art == QLatin1String("00000") ||
                          art == QLatin1String("24998");
-    auto fraBeholdningen = [&] { return utenArt ? VelgRingserie(art) : VelgRingForArt(art, art); };
-    QString ring;
+    auto fraBeholdningen = [&] { return Ring::fraRingtekst(utenArt ? VelgRingserie(art) : VelgRingForArt(art, art)); };
+    Ring ring;
     Utenom = false;
     if (erSentralen()) {
         if (msg::MsgBox(T(QStringLiteral("Skal det legges inn ringer utenom ringbeholdningen?")),
                         msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
-            if (const auto r = VelgRingUtenforBeholdning())
-                ring = r->tekst();
+            ring = VelgRingUtenforBeholdning().value_or(Ring());
             Utenom = true;
         } else {
             ring = fraBeholdningen();
         }
     } else {
         ring = fraBeholdningen();
-        if (!utenArt && ring.isEmpty() && Avbrutt == 0)
-            ring = VelgRingserie(art);
+        if (!utenArt && ring.tom() && Avbrutt == 0)
+            ring = Ring::fraRingtekst(VelgRingserie(art));
     }
     Steg = 20;
-    if (ring.isEmpty() || ErRingenMerket(ring)) {
+    if (ring.tom() || ErRingenMerket(ring)) {
         Reset_form();
         return;
     }
 
     Steg = 30;
-    bakgrunn(Command6, Gul);
-    Command6->setText(ring);
+    m_modell.settModus(Skjemamodus::NyMerking);
+    m_modell.nyRing = ring;
+    VisModus();
+    Command6->setText(m_modell.nyRing.tekst());
     Feltene(true);
     Command52->setEnabled(true);
     Command53->setEnabled(true);
@@ -1095,7 +1091,7 @@ void Frm_Merkedata::Command6_Click()
     for (QWidget *w :
          std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18,
                                           Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
-        bakgrunn(w, Hvit);
+        farge(w, State::Blank);
     Command33->setVisible(true);
     AapneHjelpemidler();
     if (KodeFraListetekst(Command7->text()) != QLatin1String("99999"))
@@ -1108,7 +1104,7 @@ void Frm_Merkedata::Command6_Click()
     Command15->setVisible(false);
     Frame9->setVisible(false);
     Combo20->setEnabled(false);
-    bakgrunn(Combo20, Lysgraa);
+    farge(Combo20, State::Waiting);
     NullstillBiometriOgFargekode();
     Text6->clear();
     SettFargerPå();
@@ -1117,7 +1113,7 @@ void Frm_Merkedata::Command6_Click()
 bool Frm_Merkedata::Sjekk()
 {
     Sjekkgrunnlag g;
-    g.nyMerking = erGul(Command6);
+    g.nyMerking = m_modell.nyMerking();
     g.skilletegn = Datoskilletegn();
     for (const QString &navn : MistetRingListerPaForste())
         g.forsteValg = g.forsteValg && findChild<QComboBox *>(navn)->currentIndex() == 0;
@@ -1135,13 +1131,10 @@ void Frm_Merkedata::Command1_Click()
 
     Steg = 20;
     const Registrering r = Felter();
-    const bool nyMerking = erGul(Command6);
+    const bool nyMerking = m_modell.nyMerking();
     Lagring l;
-    l.art = nyMerking          ? Lagringsart::NyMerking
-            : erGul(Command37) ? Lagringsart::NyKontroll
-            : erGul(Command64) ? Lagringsart::NyttGjenfunn
-                               : Lagringsart::Endring;
-    l.id = ValgtPostID;
+    l.art = m_modell.lagringsart();
+    l.id = m_modell.postId;
     l.gruppekode = r.gruppe;
     l.byttRing = m_byttRing;
     // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
@@ -1159,26 +1152,30 @@ void Frm_Merkedata::Command1_Click()
     }
 
     Steg = 30;
-    const QString ringtekst = r.ordning + QLatin1Char(' ') + r.ring;
-    if (!LagreRegistrering(r, l).skrevet)
+    const Ring ring = m_modell.ring();
+    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    if (!lagret.skrevet)
         return;
+    m_modell.postId = lagret.id;
     EtterLagring();
 
     Steg = 40;
     if (nyMerking) {
-        const QString neste = NesteRingnummer(Command6->text());
-        if (Avbrutt == -1) {
+        const std::optional<Ring> neste = NesteRingnummer(ring);
+        if (!neste) {
+            msg::MsgBox(SerieSluttMelding(ring), msg::vbInformation);
             Reset_form();
             return;
         }
-        Command6->setText(neste);
+        m_modell.nyRing = *neste;
+        Command6->setText(neste->tekst());
         NullstillBiometriOgFargekode();
         SettFargerPå();
         return;
     }
     SettFargerAv();
     Reset_form();
-    Command10->setText(ringtekst);
+    VisRingmerket(ring);
     Command6->setEnabled(true);
     Command38->setEnabled(true);
     Frame9->setVisible(true);
@@ -1189,13 +1186,13 @@ void Frm_Merkedata::Command1_Click()
 void Frm_Merkedata::Command2_Click()
 {
     // "Fjern post" and "Fjern ring" are not offered here.
-    if (!erGul(Command6))
+    if (!m_modell.nyMerking())
         return;
     Steg = 10;
     if (!Sjekk())
         return;
     Steg = 20;
-    const QString forste = Command6->text().mid(4);
+    const QString forste = m_modell.nyRing.utenPunktum();
     frm_Like_Ringer d(forste, ForeslattSisteRing(forste, kode(Combo9)));
     d.Vis();
     if (d.Antall() <= 0)
@@ -1207,8 +1204,10 @@ void Frm_Merkedata::Command2_Click()
     l.art = Lagringsart::NyMerking;
     l.gruppekode = r.gruppe;
     l.antall = d.Antall();
-    if (!LagreRegistrering(r, l).skrevet)
+    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    if (!lagret.skrevet)
         return;
+    m_modell.postId = lagret.id;
     EtterLagring();
     Reset_form();
 }
@@ -1226,16 +1225,18 @@ void Frm_Merkedata::EtterLagring()
 void Frm_Merkedata::Command38_Click()
 {
     Steg = 10;
+    // The list marks the record shown by the carrier.
+    ValgtPostID = m_modell.postId;
     const QString id = KodeFraListetekst(VelgLikRingnummer());
     if (id.isEmpty())
         return;
     Steg = 20;
     GåTilPostMedID(rsMerkedata, id.toLongLong());
     if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
         return;
     }
-    ValgtPostID = id.toLongLong();
+    m_modell.postId = id.toLongLong();
     VisRegistrering();
 }
 
@@ -1243,7 +1244,7 @@ void Frm_Merkedata::Command5_Click()
 {
     Reset_form();
     // The record shown before comes back as it is stored.
-    if (ValgtPostID >= 0 && LesPostensRing(ValgtPostID))
+    if (m_modell.postId >= 0 && LesPostensRing(m_modell.postId))
         VisRegistrering();
 }
 
@@ -1265,8 +1266,8 @@ void Frm_Merkedata::Command7_Click()
         SettMistetRing(art);
     else if (Command1->isEnabled())
         Command9->setEnabled(true);
-    if (sluttSiffer(Command10->text()) && !erGul(Command10)) {
-        Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
+    if (!m_modell.vistRing.tom() && !m_modell.oppslag()) {
+        VisRingmerket(Ring());
         Command15->setVisible(false);
         Frame9->setVisible(true);
         Command38->setVisible(false);
@@ -1285,11 +1286,11 @@ void Frm_Merkedata::Command8_Click()
 
 void Frm_Merkedata::Command10_Click()
 {
-    if (erGul(Command10)) {
+    if (m_modell.oppslag()) {
         // Only a stored row that is edited has a ring to replace, and only one with its key.
-        if (ValgtPostID < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
+        if (m_modell.postId < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
             return;
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
         if (rsMerkedata.eof() || rsMerkedata.bof())
             return;
         if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
@@ -1298,11 +1299,11 @@ void Frm_Merkedata::Command10_Click()
                         msg::vbInformation);
             return;
         }
-        const QString tekst = Command10->text();
-        if (const auto ny =
-                VelgNyttRingnummer(tekst.left(3), tekst.mid(3), rsMerkedata.text(QStringLiteral("EUScheme")),
-                                   rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
-            Command10->setText(*ny);
+        const Ring &vist = m_modell.vistRing;
+        if (const auto ny = VelgNyttRingnummer(vist.ordning(), QLatin1Char(' ') + vist.utenPunktum(),
+                                               rsMerkedata.text(QStringLiteral("EUScheme")),
+                                               rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
+            VisRingmerket(Ring::fraRingtekst(*ny));
             m_byttRing = true;
         }
         return;
@@ -1313,8 +1314,8 @@ void Frm_Merkedata::Command10_Click()
         return;
     Steg = 20;
     if (valgt.startsWith(QLatin1Char('['))) {
-        ValgtPostID = KodeFraListetekst(valgt).toLongLong();
-        LesPostensRing(ValgtPostID);
+        m_modell.postId = KodeFraListetekst(valgt).toLongLong();
+        LesPostensRing(m_modell.postId);
         Velg(Combo17, 0);
         VisRegistrering();
         Reset_form();
@@ -1322,11 +1323,11 @@ void Frm_Merkedata::Command10_Click()
         return;
     }
     // A new control or recovery of a ring without records here.
-    ValgtPostID = -1;
-    LesRingensPoster(valgt.left(3), EURINGRingnummer(valgt.mid(4)));
-    Command10->setText(valgt);
-    Command10->setToolTip(valgt);
-    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + valgt);
+    m_modell.postId = -1;
+    const Ring ring = Ring::fraRingtekst(valgt);
+    LesRingensPoster(ring.ordning(), ring.lagret());
+    VisRingmerket(ring);
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + ring.tekst());
     Reset_form();
     UtenomRing->setChecked(true);
     if (NyKontroll == -1)
@@ -1337,20 +1338,19 @@ void Frm_Merkedata::Command10_Click()
 
 void Frm_Merkedata::StegRing(const QString &fortegn)
 {
-    const QString tekst = Command10->text();
-    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    if (ny.isEmpty())
+    const Ring vist = m_modell.vistRing;
+    const Ring ny = vist.pluss(fortegn == QLatin1String("+") ? 1 : -1);
+    if (ny.tom())
         return;
-    LesRingensPoster(tekst.left(3), EURINGRingnummer(ny));
+    LesRingensPoster(ny.ordning(), ny.lagret());
     if (rsMerkedata.eof()) {
         // No rows on that ring: the ring shown stays.
-        LesRingensPoster(tekst.left(3), EURINGRingnummer(tekst.mid(4)));
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
+        LesRingensPoster(vist.ordning(), vist.lagret());
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
         return;
     }
-    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
     VisRegistrering();
-    knappeflate(Command10);
     Reset_form();
 }
 
@@ -1367,7 +1367,8 @@ void Frm_Merkedata::Command15_Click()
 void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold,
                                   const QString &omstendighet)
 {
-    bakgrunn(knapp, Gul);
+    m_modell.settModus(knapp == Command37 ? Skjemamodus::NyKontroll : Skjemamodus::NyttGjenfunn);
+    VisModus();
     Command6->setEnabled(false);
     (knapp == Command37 ? Command64 : Command37)->setEnabled(false);
     ÅpneForEditering();
@@ -1377,8 +1378,8 @@ void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, con
     VelgKode(Combo18, forhold);
     VelgKode(Combo17, omstendighet);
     Text1->setText(Datotekst(m_sistLagret.isValid() ? m_sistLagret : idag(), Datoskilletegn()));
-    if (rsMerkedata.isOpen() && ValgtPostID >= 0)
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
+    if (rsMerkedata.isOpen() && m_modell.postId >= 0)
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
 }
 
 void Frm_Merkedata::Command37_Click()
@@ -1396,29 +1397,29 @@ void Frm_Merkedata::Command53_Click() { StegNyRing(QStringLiteral("+")); }
 
 void Frm_Merkedata::StegNyRing(const QString &fortegn)
 {
-    if (!erGul(Command6))
+    if (!m_modell.nyMerking())
         return;
-    const QString tekst = Command6->text();
-    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    if (ny.isEmpty())
+    const Ring ny = m_modell.nyRing.pluss(fortegn == QLatin1String("+") ? 1 : -1);
+    if (ny.tom())
         return;
     // A ring that already has a ringing gets no second one; stepping back onto one not yet
     // reported opens that ringing for correction.
-    if (ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny)) {
+    if (ErRingenMerket(ny)) {
         if (fortegn == QLatin1String("-"))
-            RettForrigeMerking(tekst.left(3), EURINGRingnummer(ny));
+            RettForrigeMerking(ny);
         return;
     }
-    Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
+    m_modell.nyRing = ny;
+    Command6->setText(ny.tekst());
     NullstillBiometriOgFargekode();
     if (fortegn == QLatin1String("+"))
         SettLåsboksPreferanser();
     SettFargerPå();
 }
 
-void Frm_Merkedata::RettForrigeMerking(const QString &ordning, const QString &ring10)
+void Frm_Merkedata::RettForrigeMerking(const Ring &ring)
 {
-    LesRingensPoster(ordning, ring10);
+    LesRingensPoster(ring.ordning(), ring.lagret());
     for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
         if (ErMerking(rsMerkedata.text(QStringLiteral("EUMetalRi"))) &&
             rsMerkedata.text(QStringLiteral("NOReported")).trimmed() != QLatin1String("R"))
@@ -1426,9 +1427,10 @@ void Frm_Merkedata::RettForrigeMerking(const QString &ordning, const QString &ri
     }
     if (rsMerkedata.eof())
         return;
-    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    // The ringing becomes the record shown, on the ring button, and is opened for change.
+    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    m_modell.settModus(Skjemamodus::Hvile);
     VisRegistrering();
-    knappeflate(Command6);
     Reset_form();
     Command15_Click();
 }
@@ -1680,25 +1682,28 @@ void Frm_Merkedata::Laas_Click(int rad)
         med = {Combo12};
     else if (b == QLatin1Char('Q'))
         med = {Command4};
-    const bool las = b == QLatin1Char('P') ? !(Text2->isVisibleTo(this) && !Text2->isEnabled()) : felt->isEnabled();
+    const bool las = b == QLatin1Char('P') ? !(Text2->isVisibleTo(this) && m_modell.laast(b)) : !m_modell.laast(b);
     if (b == QLatin1Char('A')) {
         if (!las) {
             felt->setEnabled(true);
             felt->setFocus();
+            m_modell.laas(b, false);
         } else if (!KodeFraListetekst(Command7->text()).isEmpty()) {
             felt->setEnabled(false);
+            m_modell.laas(b, true);
         }
         SettFargerPå();
         return;
     }
+    m_modell.laas(b, las);
     felt->setEnabled(!las);
     for (QWidget *w : med)
         w->setEnabled(!las);
     // The buttons keep their colour; the lists and text fields show the lock.
     if (b != QLatin1Char('Q')) {
-        bakgrunn(felt, las ? Lysrod : Hvit);
+        farge(felt, las ? State::Locked : State::Blank);
         if (b == QLatin1Char('O'))
-            bakgrunn(Combo12, las ? Lysrod : Hvit);
+            farge(Combo12, las ? State::Locked : State::Blank);
     }
     auto *tekst = qobject_cast<QLineEdit *>(felt);
     if (las && b == QLatin1Char('R'))
@@ -1736,7 +1741,7 @@ void Frm_Merkedata::LagreLåsboksPreferanser()
     for (int rad = 0; rad < AntallLaaser; ++rad) {
         const QChar b = QLatin1Char(char('A' + rad));
         QWidget *felt = Laasfelt(rad);
-        if (!LagresLaas(b) || felt->isEnabled())
+        if (!LagresLaas(b) || !m_modell.laast(b))
             continue;
         if (auto *liste = qobject_cast<QComboBox *>(felt))
             laste.append({b, QString::number(IndeksIKombo(liste->currentText(), liste))});
@@ -1757,11 +1762,12 @@ void Frm_Merkedata::SettLåsboksPreferanser()
         QWidget *felt = Laasfelt(rad);
         if (auto *liste = qobject_cast<QComboBox *>(felt)) {
             Velg(liste, l.verdi.toInt());
-            bakgrunn(liste, Lysrod);
+            farge(liste, State::Locked);
         } else {
             static_cast<QPushButton *>(felt)->setText(l.verdi);
         }
         felt->setEnabled(false);
+        m_modell.laas(l.bokstav, true);
         if (l.bokstav == QLatin1Char('L') || l.bokstav == QLatin1Char('M'))
             for (QPushButton *k : l.bokstav == QLatin1Char('L') ? m_kjonnknapper : m_alderknapper)
                 k->setEnabled(false);
@@ -1810,9 +1816,9 @@ void Frm_Merkedata::LeggTilSisteLokalitet()
 
 void Frm_Merkedata::SlippVistRing()
 {
-    if (!sluttSiffer(Command10->text()) || erGul(Command10))
+    if (m_modell.vistRing.tom() || m_modell.oppslag())
         return;
-    Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
+    VisRingmerket(Ring());
     Frame9->setVisible(false);
     Command15->setVisible(false);
     Command13->setEnabled(false);
@@ -1961,7 +1967,8 @@ void Frm_Merkedata::BrukMal(const QString &linje)
 
 void Frm_Merkedata::Command58_Click()
 {
-    frm_BrukerProfiler f(kode(Combo16), erGul(Command6), erGul(Command10), [this](const QString &l) { BrukMal(l); });
+    frm_BrukerProfiler f(kode(Combo16), m_modell.nyMerking(), m_modell.oppslag(),
+                         [this](const QString &l) { BrukMal(l); });
     f.Vis();
 }
 
@@ -2006,10 +2013,10 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
 
     bool brukt = false;
     if (ctrl) {
-        if (k == Qt::Key_N && Command6->isEnabled() && !erGul(Command6)) {
+        if (k == Qt::Key_N && Command6->isEnabled() && !m_modell.nyMerking()) {
             trykk(Command6);
             brukt = true;
-        } else if (k == Qt::Key_R && Command10->isEnabled() && !erGul(Command6)) {
+        } else if (k == Qt::Key_R && Command10->isEnabled() && !m_modell.nyMerking()) {
             trykk(Command10);
             brukt = true;
         } else if (k == Qt::Key_A && Command7->isEnabled()) {
@@ -2038,7 +2045,7 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
     }
 
     // While a record is entered, Ctrl holds the code lists and leads to its fields and buttons.
-    if (!ctrl || !(erGul(Command6) || erGul(Command10)))
+    if (!ctrl || !m_modell.apen())
         return brukt;
     m_listelaas = true;
     if (k == Qt::Key_E) {

@@ -112,7 +112,7 @@ private slots:
 
         nymerking(*w);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654321"));
-        QVERIFY(erGul(w->Command6));
+        QVERIFY(w->Modell().nyMerking());
         QVERIFY(w->Command1->isEnabled() && w->Combo1->isEnabled());
         QVERIFY(erGul(w->Combo1) && erGul(w->Text1) && erGul(w->Command8));
 
@@ -183,7 +183,7 @@ private slots:
 
         // The form moves on to the next ring and keeps the other fields.
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
-        QVERIFY(erGul(w->Command6));
+        QVERIFY(w->Modell().nyMerking());
         QVERIFY(w->Command7->text().endsWith(QStringLiteral("[14640]")));
         QCOMPARE(w->Text6->toPlainText(), QString());
         QVERIFY(w->Biometristreng.isEmpty());
@@ -196,7 +196,7 @@ private slots:
         QTest::mouseClick(w->Command52, Qt::LeftButton);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
         QTest::mouseClick(w->Command52, Qt::LeftButton);
-        QVERIFY(erGul(w->Command10) && !w->Command6->isEnabled());
+        QVERIFY(w->Modell().oppslag() && !w->Command6->isEnabled());
         QCOMPARE(w->Text6->toPlainText(), QStringLiteral("nett 3"));
         QTest::mouseClick(w->Command42, Qt::LeftButton);  // "Hann"
         QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -204,6 +204,9 @@ private slots:
         QCOMPARE(antallRader(), 1);
         QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
         QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("X"));
+        // The corrected row keeps its ring.
+        QCOMPARE(felt(id, QStringLiteral("EUScheme")) + felt(id, QStringLiteral("EUIdentnum")),
+                 QStringLiteral("ZAN...7654321"));
         QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
     }
 
@@ -311,7 +314,7 @@ private slots:
         QVERIFY(!w->Frame9->isHidden() && w->Command37->isEnabled());
 
         QTest::mouseClick(w->Command37, Qt::LeftButton);
-        QVERIFY(erGul(w->Command37) && erGul(w->Command10));
+        QVERIFY((w->Modell().modus() == Skjemamodus::NyKontroll) && w->Modell().oppslag());
         QVERIFY(!w->Command6->isEnabled() && !w->Command64->isEnabled());
         QVERIFY(w->Combo16->currentText().startsWith(QStringLiteral("4 = ")));
         QVERIFY(w->Combo18->currentText().startsWith(QStringLiteral("8 = ")));
@@ -338,7 +341,7 @@ private slots:
 
         // Back to looking at the ring, now with two records.
         QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(!erGul(w->Command10) && !erGul(w->Command37));
+        QVERIFY(!w->Modell().oppslag() && !(w->Modell().modus() == Skjemamodus::NyKontroll));
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QVERIFY(w->Command6->isEnabled() && !w->Frame9->isHidden() && !w->Command15->isHidden());
         QCOMPARE(w->Command38->text(), QStringLiteral("2 forekomster"));
@@ -354,7 +357,7 @@ private slots:
                            {id});
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
         QTest::mouseClick(w->Command15, Qt::LeftButton);
-        QVERIFY(erGul(w->Command10) && !w->Command6->isEnabled() && w->Command15->isHidden());
+        QVERIFY(w->Modell().oppslag() && !w->Command6->isEnabled() && w->Command15->isHidden());
         QCOMPARE(w->Text1->text(), dato(2024, 6, 1));     // editing keeps the date
         QTest::mouseClick(w->Command42, Qt::LeftButton);  // "Hann"
         d.expect(QStringLiteral("Merkingen er tidligere rapportert. Skal endringen rapporteres til sentralen?"),
@@ -366,7 +369,7 @@ private slots:
         QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
         QCOMPARE(felt(id, QStringLiteral("EUSpeciesC")), QStringLiteral("14620"));
         QVERIFY(loggen().contains(QStringLiteral("Editering foretatt (ZAN 7654321, ")));
-        QVERIFY(!w->Command1->isEnabled() && !erGul(w->Command10));
+        QVERIFY(!w->Command1->isEnabled() && !w->Modell().oppslag());
     }
 
     void openingShowsTheLastRinging()
@@ -379,7 +382,7 @@ private slots:
         // A later control of another ring is never the record shown at opening.
         tj::test::leggInnMerking({.ring = "7654321", .metall = "4", .dato = "2024-06-20"});
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
-        QCOMPARE(ValgtPostID, siste);
+        QCOMPARE(w->Modell().postId, siste);
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654322"));
         QCOMPARE(w->Command7->text(), QStringLiteral("Kjøttmeis (Parus major) [14640]"));
         QCOMPARE(w->Text1->text(), dato(2024, 6, 2));
