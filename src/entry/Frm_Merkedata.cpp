@@ -763,9 +763,11 @@ void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
 
 void Frm_Merkedata::VisRegistrering()
 {
-    db::Recordset &rs = rsMerkedata;
-    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
-    const Ring ring = Ring::fraLagret(t("EUScheme"), t("EUIdentnum"));
+    const std::optional<Registrering> lest = LesRegistrering(m_modell.postId);
+    if (!lest)
+        return;
+    const Registrering &r = *lest;
+    const Ring ring = Ring::fraTastet(r.ordning, r.ring);
     if (m_modell.nyMerking()) {
         m_modell.nyRing = ring;
         Command6->setText(ring.tekst());
@@ -773,65 +775,10 @@ void Frm_Merkedata::VisRegistrering()
         VisRingmerket(ring);
     }
     Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
+    SettFelter(r);
 
-    VelgKode(Combo15, t("EUIdentMet"));
-    VelgKode(Combo16, t("EUMetalRi"));
-    VelgKode(Combo1, t("EUOtherMI"));
-    Command7->setText(Artsoppforing(t("EUSpeciesP")));
-    for (auto [c, kolonne] :
-         std::initializer_list<std::pair<QComboBox *, const char *>>{{Combo2, "EUManipulated"},
-                                                                     {Combo3, "EUMoved"},
-                                                                     {Combo4, "EUCatchingMet"},
-                                                                     {Combo5, "EUCatchingLur"},
-                                                                     {Combo6, "EUSexP"},
-                                                                     {Combo7, "EUAgeP"},
-                                                                     {Combo8, "EUStatus"},
-                                                                     {Combo17, "EUCircumstances"},
-                                                                     {Combo18, "EUCondition"},
-                                                                     {Combo19, "EUCircumstancesPres"},
-                                                                     {Combo9, "EUBroodSize"},
-                                                                     {Combo10, "EUPullusAge"},
-                                                                     {Combo11, "EUAccPullusAge"}})
-        VelgKode(c, t(kolonne));
-    const QDate dato = QDate::fromString(t("EUDate").left(10), Qt::ISODate);
-    Text1->setText(dato.isValid() ? Datotekst(dato, Datoskilletegn()) : QString());
-    VelgKode(Combo12, t("EUAccDate"));
-    Text2->setText(t("EUTime"));
-
-    Command8->setText(t("NOPlace").trimmed() + QLatin1Char(' ') + t("EUCoordinates") + QLatin1Char(' ') +
-                      t("EUAccCoordinates") + QLatin1Char(' ') + t("EUPLaceCode"));
-    VisLokalitetsdata(Command8->text());
-
-    Biometristreng = t("EUBiometrical");
-    VisBiometriKnapp();
-    Text6->setPlainText(t("Free"));
-
-    auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
-        QString oppforing;
-        if (!lisens.isEmpty()) {
-            oppforing = KomboTekstForKode(lisens, c);
-            if (oppforing.isEmpty())
-                c->addItem(oppforing = Lisenslinje(lisens));
-        } else {
-            oppforing = KomboTekstForKode(ingen, c);
-            if (oppforing.isEmpty())
-                c->addItem(oppforing = T(ingenTekst) + QStringLiteral(" [") + ingen + QLatin1Char(']'));
-        }
-        c->setCurrentIndex(c->findText(oppforing));
-    };
-    ringmerker(Combo13, t("NOLicense"), QStringLiteral("00"), QStringLiteral("Annen ringmerker"));
-    ringmerker(Combo14, t("NOGroup"), QStringLiteral("01"), QStringLiteral("Gruppe ikke registrert"));
-
-    const QString merker = Combo1->currentText();
-    if (merker.startsWith(QLatin1Char('B')) || merker.startsWith(QLatin1Char('C'))) {
-        const QString farge = t("NOColorRing").trimmed();
-        Command59->setText(farge.isEmpty() ? T(QStringLiteral("Fargekode")) : farge);
-        Command59->setVisible(true);
-    } else {
-        Command59->setVisible(false);
-        Command59->setText(T(QStringLiteral("Fargekode")));
-    }
-
+    db::Recordset &rs = rsMerkedata;
+    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
     const QString nyRing = t("NOLastRingnumber").trimmed();
     if (!nyRing.isEmpty()) {
         msg::MsgBox(T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
@@ -851,6 +798,62 @@ void Frm_Merkedata::VisRegistrering()
         Command38->setVisible(true);
         farge(Command38, State::Stored);
         Command38->setText(QString::number(antall) + QLatin1Char(' ') + T(QStringLiteral("forekomster")));
+    }
+}
+
+void Frm_Merkedata::SettFelter(const Registrering &r)
+{
+    VelgKode(Combo15, r.identMet);
+    VelgKode(Combo16, r.metall);
+    VelgKode(Combo1, r.andreMerker);
+    Command7->setText(Artsoppforing(r.art));
+    for (auto [c, kode] :
+         std::initializer_list<std::pair<QComboBox *, const QString *>>{{Combo2, &r.manipulert},
+                                                                        {Combo3, &r.flyttet},
+                                                                        {Combo4, &r.fangstmetode},
+                                                                        {Combo5, &r.lokkemetode},
+                                                                        {Combo6, &r.kjonn},
+                                                                        {Combo7, &r.alder},
+                                                                        {Combo8, &r.status},
+                                                                        {Combo17, &r.omstendigheter},
+                                                                        {Combo18, &r.forhold},
+                                                                        {Combo19, &r.omstendigheterAntatt},
+                                                                        {Combo9, &r.kullstorrelse},
+                                                                        {Combo10, &r.ungealder},
+                                                                        {Combo11, &r.ungealderNoyaktighet}})
+        VelgKode(c, *kode);
+    Text1->setText(r.dato);
+    VelgKode(Combo12, r.datoNoyaktighet);
+    Text2->setText(r.tid);
+    Command8->setText(r.lokalitet);
+    VisLokalitetsdata(Command8->text());
+    Biometristreng = r.biometri;
+    VisBiometriKnapp();
+    Text6->setPlainText(r.kommentar);
+
+    auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
+        QString oppforing;
+        if (!lisens.isEmpty()) {
+            oppforing = KomboTekstForKode(lisens, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = Lisenslinje(lisens));
+        } else {
+            oppforing = KomboTekstForKode(ingen, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = T(ingenTekst) + QStringLiteral(" [") + ingen + QLatin1Char(']'));
+        }
+        c->setCurrentIndex(c->findText(oppforing));
+    };
+    ringmerker(Combo13, r.ringmerker, QStringLiteral("00"), QStringLiteral("Annen ringmerker"));
+    ringmerker(Combo14, r.gruppe, QStringLiteral("01"), QStringLiteral("Gruppe ikke registrert"));
+
+    const QString merker = Combo1->currentText();
+    if (merker.startsWith(QLatin1Char('B')) || merker.startsWith(QLatin1Char('C'))) {
+        Command59->setText(r.fargekode.isEmpty() ? T(QStringLiteral("Fargekode")) : r.fargekode);
+        Command59->setVisible(true);
+    } else {
+        Command59->setVisible(false);
+        Command59->setText(T(QStringLiteral("Fargekode")));
     }
 }
 

@@ -104,7 +104,8 @@ public:
     void VisRegistrering();
     void SettMistetRing(const QString &art);
 
-    // The row as the controls hold it.
+    // The two halves of one shape: the fields filled from a record value, and read back into one.
+    void SettFelter(const Registrering &r);
     Registrering Felter() const;
     // The form's state: mode, rings, the record's key, the locks.
     const Skjemamodell &Modell() const { return m_modell; }
