@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -54,6 +55,7 @@
 #include <QSignalBlocker>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace tj {
@@ -97,9 +99,16 @@ Frm_Merkedata::Frm_Merkedata()
         k = new QPushButton(tekst, this);
         k->setObjectName(QLatin1String(navn));
     };
+    // A quick button or stepper is as wide as its caption, not as wide as a style's push button.
+    const auto smal = [](QPushButton *k) {
+        const QFontMetrics fm = k->fontMetrics();
+        k->setMaximumWidth(
+            std::max(fm.horizontalAdvance(k->text()) + 3 * fm.horizontalAdvance(QLatin1Char('x')), fm.height() + 8));
+    };
     auto hjelpeknapp = [&](QPushButton *&k, const char *navn, const QString &tekst) {
         knapp(k, navn, tekst);
         k->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
+        smal(k);
     };
     auto etikett = [this](QLabel *&l, const char *navn, const QString &tekst) {
         l = new QLabel(tekst, this);
@@ -109,6 +118,10 @@ Frm_Merkedata::Frm_Merkedata()
         c = new QComboBox(this);
         c->setObjectName(QLatin1String(navn));
         c->setEditable(false);
+        // The longest entry of a code list would widen the form past a small screen; the list
+        // shows its entries whole when it opens.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(24);
     };
 
     knapp(Command6, "Command6", QStringLiteral("'Nymerking"));
@@ -154,10 +167,13 @@ Frm_Merkedata::Frm_Merkedata()
         liste(*c, n);
         m_lister << *c;
     }
+    Combo12->setMinimumContentsLength(12);  // shares its row with the date and the time
     Frame6 = new QGroupBox(QStringLiteral("Ungedata"), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     Text1 = new Fokusfelt(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The whole date shows, with room for the frame and the cursor.
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("dd.mm.yyyy")) + 16);
     Text1->setToolTip(QStringLiteral("Ctrl + T"));
     Text2 = new Fokusfelt(QStringLiteral("----"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -174,6 +190,7 @@ Frm_Merkedata::Frm_Merkedata()
     Text6 = new QPlainTextEdit(this);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setTabChangesFocus(true);
+    Text6->setMaximumHeight(Text6->fontMetrics().lineSpacing() * 3 + 2 * Text6->frameWidth() + 8);
     Text5 = new QLineEdit(this);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setVisible(false);
@@ -277,6 +294,7 @@ Frm_Merkedata::Frm_Merkedata()
         auto *k = new QPushButton(QStringLiteral("?"), this);
         k->setObjectName(QStringLiteral("Command63_%1").arg(i));
         k->setFocusPolicy(Qt::ClickFocus);
+        smal(k);
         Command63 << k;
     }
     Label8 = new ui::ClickLabel(QStringLiteral("F2 - Hurtigmeny for rapportering og statistikk"), this);
@@ -291,10 +309,12 @@ Frm_Merkedata::Frm_Merkedata()
     auto *v8 = new QVBoxLayout(Frame8);
     for (int i = 0; i < 10; ++i) {
         auto *a = new ui::ClickLabel(QString(), Frame7);
+        a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         a->setObjectName(QStringLiteral("Label10_%1").arg(i));
         v7->addWidget(a);
         Label10 << a;
         auto *b = new ui::ClickLabel(QString(), Frame8);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->setObjectName(QStringLiteral("Label11_%1").arg(i));
         v8->addWidget(b);
         Label11 << b;
@@ -325,20 +345,22 @@ Frm_Merkedata::Frm_Merkedata()
     for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command63.at(1),
                                                        Command10, Command14, Command13, Command38})
         ringrad->addWidget(w);
+    ringrad->addStretch();
     auto *h9 = new QHBoxLayout(Frame9);
     h9->addWidget(Command37);
     h9->addWidget(Command64);
 
     auto *felt = new QGridLayout;
+    felt->setVerticalSpacing(2);
     int rad = 0;
     int hjelp = 0;
-    auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr) {
+    auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr, int spenn = 1) {
         if (hjelp == 1)
             ++hjelp;  // the ring's stands in the ring row
         if (hjelp < Command63.size() && laas >= 0 && laas < 17)
             felt->addWidget(Command63.at(hjelp++), rad, 0);
         felt->addWidget(etikett, rad, 1);
-        felt->addWidget(kontroll, rad, 2);
+        felt->addWidget(kontroll, rad, 2, 1, spenn);
         if (ekstra)
             felt->addWidget(ekstra, rad, 3);
         if (laas >= 0)
@@ -371,7 +393,7 @@ Frm_Merkedata::Frm_Merkedata()
     frad(Label31,
          knapperad({Text1, Command12, Command11, Label18, Combo12, Label19, Text2, Command40, Command39,
                     Laaseknapper.at(15)}),
-         14);
+         14, nullptr, 2);
     frad(Label32, knapperad({Command8, Command4}), 16);
     frad(Label33, Label20, -1);
     frad(Label34, Label21, -1);
@@ -398,18 +420,28 @@ Frm_Merkedata::Frm_Merkedata()
     auto *midt = new QHBoxLayout;
     midt->addLayout(felt, 3);
     midt->addLayout(hoyre, 1);
-    auto *bunn = new QHBoxLayout;
+    // The record buttons, then the aids and the side buttons, in two rows to fit a small screen.
+    auto *bunn = new QVBoxLayout;
+    auto *bunn1 = new QHBoxLayout;
+    auto *bunn2 = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command5, Command15, Command33, Command62})
+        bunn1->addWidget(w);
+    bunn1->addStretch();
     for (QWidget *w :
-         std::initializer_list<QWidget *>{Command1, Command2, Command5, Command15, Command33, Command62, Command58,
-                                          Command65, Command57, Command60, Command56, Command55})
-        bunn->addWidget(w);
-    bunn->addStretch();
-    bunn->addWidget(Command3);
+         std::initializer_list<QWidget *>{Command58, Command65, Command57, Command60, Command56, Command55})
+        bunn2->addWidget(w);
+    bunn2->addStretch();
+    bunn2->addWidget(Command3);
+    bunn->addLayout(bunn1);
+    bunn->addLayout(bunn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(topp);
     v->addLayout(ringrad);
     v->addLayout(midt);
     v->addLayout(bunn);
+    // The recent lists take the width the fields leave; a long locality line does not widen them.
+    for (QGroupBox *g : {Frame7, Frame8})
+        g->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 30);
 
     // Tab order: the mode buttons, then the fields in their rows.
     QWidget *forrige = Command6;

@@ -28,6 +28,7 @@
 #include "rings/frm_Forste_Ring.h"
 #include "rings/frm_Velg_Ringserie.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -90,6 +91,50 @@ class TestMerkedata : public QObject {
 
 private slots:
     void cleanup() { ui::Forms::unloadAll(); }
+
+    // The form fits a 1366 x 768 screen in both languages: every button inside, nothing
+    // overlapping at its minimum size, and the date field wide enough for its date.
+    void fitsASmallScreenInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("sprak");
+        QTest::newRow("Norwegian") << "NOR";
+        QTest::newRow("English") << "ENG";
+    }
+    void fitsASmallScreenInBothLanguages()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, sprak);
+        Oppsett o;
+        Spraak = sprak;
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);  // the lock buttons and every entry button as a new ringing shows them
+        QTest::mouseClick(w->Command33, Qt::LeftButton);
+        QTest::qWait(0);
+        const QSize str = w->size();
+        QVERIFY2(str.width() <= 1366 && str.height() <= 768,
+                 qPrintable(QStringLiteral("%1 x %2").arg(str.width()).arg(str.height())));
+        QVERIFY(w->minimumSizeHint().width() <= str.width() && w->minimumSizeHint().height() <= str.height());
+        for (QSize storrelse : {str, w->minimumSize()}) {
+            w->resize(storrelse);
+            QTest::qWait(0);
+            const QRect inne = w->rect();
+            QList<std::pair<QAbstractButton *, QRect>> knapper;
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                if (b->isVisibleTo(w.get()))
+                    knapper.append({b, QRect(b->mapTo(w.get(), QPoint(0, 0)), b->size())});
+            for (const auto &[b, r] : knapper) {
+                QVERIFY2(inne.contains(r), qPrintable(b->objectName()));
+                QVERIFY2(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) <= r.width(),
+                         qPrintable(b->objectName()));
+                for (const auto &[c, q] : knapper)
+                    QVERIFY2(b == c || !r.intersects(q),
+                             qPrintable(b->objectName() + QLatin1Char('/') + c->objectName()));
+            }
+        }
+        const int dato = w->Text1->fontMetrics().horizontalAdvance(QStringLiteral("dd.mm.yyyy"));
+        QVERIFY2(w->Text1->width() >= dato, qPrintable(QString::number(w->Text1->width())));
+    }
 
     void newRingingIsSavedEndToEnd()
     {
