@@ -226,11 +226,11 @@ bool ErRingenIBeholdning(const QString &ringtekst)
     return n.toLongLong() > 0;
 }
 
-bool ErRingenMerket(const QString &ringtekst)
+bool ErRingenMerket(const Ring &ring)
 {
     rsMerkedata.Open(cnRingdata,
                      QStringLiteral("Select * from RingingData where EUidentnum = ? and EUScheme = ? order by EUDate"),
-                     {EURINGRingnummer(ringtekst.mid(4)), ringtekst.left(3)});
+                     {ring.lagret(), ring.ordning()});
     bool merket = false;
     for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
         const QVariant m = rsMerkedata.value(QStringLiteral("EUMetalRi"));
@@ -240,25 +240,24 @@ bool ErRingenMerket(const QString &ringtekst)
     return merket;
 }
 
-QString NesteRingnummer(const QString &ringtekst)
+std::optional<Ring> NesteRingnummer(const Ring &ring)
 {
-    const QString neste = ringPluss(ringtekst.mid(4), 1);
-    if (!neste.isEmpty()) {
-        rsRingserie.Open(cnRingdata, QStringLiteral("Select * from rings where NoInst = ? and NoNumber = ?"),
-                         {ringtekst.left(3), EURINGRingnummer(neste)});
-        if (!rsRingserie.eof()) {
-            Avbrutt = 0;
-            return rsRingserie.text(QStringLiteral("NoInst")) + QLatin1Char(' ') +
-                   FjernPunktum(rsRingserie.text(QStringLiteral("NoNumber")));
-        }
-    } else {
+    const Ring neste = ring.pluss(1);
+    if (neste.tom()) {
         rsRingserie.Close();
+        return std::nullopt;
     }
-    msg::MsgBox(T(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var")) +
-                    QLatin1Char(' ') + ringtekst + QStringLiteral(",  "),
-                msg::vbInformation);
-    Avbrutt = -1;
-    return T(QStringLiteral("'Nymerking"));
+    rsRingserie.Open(cnRingdata, QStringLiteral("Select * from rings where NoInst = ? and NoNumber = ?"),
+                     {ring.ordning(), neste.lagret()});
+    if (rsRingserie.eof())
+        return std::nullopt;
+    return Ring::fraLagret(rsRingserie.text(QStringLiteral("NoInst")), rsRingserie.text(QStringLiteral("NoNumber")));
+}
+
+QString SerieSluttMelding(const Ring &siste)
+{
+    return T(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var")) +
+           QLatin1Char(' ') + siste.tekst() + QStringLiteral(",  ");
 }
 
 db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10)

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tj {
 
@@ -72,12 +73,7 @@ QStringList Ringintervaller(db::Recordset &rs);
 
 // Whether the stock (rings) holds the ring of a ring text.
 bool ErRingenIBeholdning(const QString &ringtekst);
-// Loads rsMerkedata with the ring's RingingData rows and tells whether one is a ringing;
-// rsMerkedata is left at its end.
-bool ErRingenMerket(const QString &ringtekst);
-// The stock's next ring of the same series as a ring text (Avbrutt 0); at the end of the series
-// a notice, Avbrutt -1 and the translated "'Nymerking". The rows looked up stay in rsRingserie.
-QString NesteRingnummer(const QString &ringtekst);
+
 // The ringing records (EUMetalRi below "4") of a scheme and a ring in the 10-character form.
 db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10);
 
@@ -117,5 +113,14 @@ public:
 private:
     QString m_ordning, m_lagret;
 };
+
+// Loads rsMerkedata with the ring's RingingData rows and tells whether one is a ringing;
+// rsMerkedata is left at its end.
+bool ErRingenMerket(const Ring &ring);
+// The stock's next ring of the same series; nothing at the end of the series (the caller shows
+// SerieSluttMelding). The rows looked up stay in rsRingserie.
+std::optional<Ring> NesteRingnummer(const Ring &ring);
+// The notice at the end of a series, naming the last ring entered.
+QString SerieSluttMelding(const Ring &siste);
 
 }  // namespace tj

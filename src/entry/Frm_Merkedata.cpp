@@ -12,6 +12,7 @@
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
+#include "entry/Frm_MerkedataFelles.h"
 #include "entry/Kodelister.h"
 #include "entry/Laasbokser.h"
 #include "entry/LikeRinger.h"
@@ -41,7 +42,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -53,43 +56,14 @@
 #include <QSignalBlocker>
 #include <QTime>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <tuple>
 
 namespace tj {
 
+using namespace merkedata;
+
 namespace {
-
-const QColor Gul(255, 255, 0);
-const QColor Hvit(255, 255, 255);
-const QColor Gronn(0, 255, 0);
-const QColor Lysgronn(128, 255, 128);
-const QColor Lysgraa(192, 192, 192);
-const QColor Lysrod(255, 192, 192);
-
-void bakgrunn(QWidget *w, const QColor &c)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void knappeflate(QWidget *w) { ui::setStateColour(w, ui::State::Normal); }
-
-bool harFarge(const QWidget *w, const QColor &c)
-{
-    return w->autoFillBackground() && w->palette().color(QPalette::Button) == c;
-}
-
-bool erGul(const QWidget *w) { return harFarge(w, Gul); }
-
-QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
-
-bool sluttSiffer(const QString &t) { return !t.isEmpty() && t.back().isDigit(); }
-
-QDate idag() { return QDate::currentDate(); }
 
 // Runs a handler when the watched control loses the focus to another control of the window.
 class Fokusut : public QObject {
@@ -120,9 +94,16 @@ Frm_Merkedata::Frm_Merkedata()
         k = new QPushButton(tekst, this);
         k->setObjectName(QLatin1String(navn));
     };
+    // A quick button or stepper is as wide as its caption, not as wide as a style's push button.
+    const auto smal = [](QPushButton *k) {
+        const QFontMetrics fm = k->fontMetrics();
+        k->setMaximumWidth(
+            std::max(fm.horizontalAdvance(k->text()) + 3 * fm.horizontalAdvance(QLatin1Char('x')), fm.height() + 8));
+    };
     auto hjelpeknapp = [&](QPushButton *&k, const char *navn, const QString &tekst) {
         knapp(k, navn, tekst);
         k->setFocusPolicy(Qt::ClickFocus);  // outside the tab order
+        smal(k);
     };
     auto etikett = [this](QLabel *&l, const char *navn, const QString &tekst) {
         l = new QLabel(tekst, this);
@@ -132,6 +113,10 @@ Frm_Merkedata::Frm_Merkedata()
         c = new QComboBox(this);
         c->setObjectName(QLatin1String(navn));
         c->setEditable(false);
+        // The longest entry of a code list would widen the form past a small screen; the list
+        // shows its entries whole when it opens.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(24);
     };
 
     knapp(Command6, "Command6", QStringLiteral("'Nymerking"));
@@ -177,10 +162,13 @@ Frm_Merkedata::Frm_Merkedata()
         liste(*c, n);
         m_lister << *c;
     }
+    Combo12->setMinimumContentsLength(12);  // shares its row with the date and the time
     Frame6 = new QGroupBox(QStringLiteral("Ungedata"), this);
     Frame6->setObjectName(QStringLiteral("Frame6"));
     Text1 = new Fokusfelt(this);
     Text1->setObjectName(QStringLiteral("Text1"));
+    // The whole date shows, with room for the frame and the cursor.
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("dd.mm.yyyy")) + 16);
     Text1->setToolTip(QStringLiteral("Ctrl + T"));
     Text2 = new Fokusfelt(QStringLiteral("----"), this);
     Text2->setObjectName(QStringLiteral("Text2"));
@@ -197,6 +185,7 @@ Frm_Merkedata::Frm_Merkedata()
     Text6 = new QPlainTextEdit(this);
     Text6->setObjectName(QStringLiteral("Text6"));
     Text6->setTabChangesFocus(true);
+    Text6->setMaximumHeight(Text6->fontMetrics().lineSpacing() * 3 + 2 * Text6->frameWidth() + 8);
     Text5 = new QLineEdit(this);
     Text5->setObjectName(QStringLiteral("Text5"));
     Text5->setVisible(false);
@@ -300,6 +289,7 @@ Frm_Merkedata::Frm_Merkedata()
         auto *k = new QPushButton(QStringLiteral("?"), this);
         k->setObjectName(QStringLiteral("Command63_%1").arg(i));
         k->setFocusPolicy(Qt::ClickFocus);
+        smal(k);
         Command63 << k;
     }
     Label8 = new ui::ClickLabel(QStringLiteral("F2 - Hurtigmeny for rapportering og statistikk"), this);
@@ -314,10 +304,12 @@ Frm_Merkedata::Frm_Merkedata()
     auto *v8 = new QVBoxLayout(Frame8);
     for (int i = 0; i < 10; ++i) {
         auto *a = new ui::ClickLabel(QString(), Frame7);
+        a->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         a->setObjectName(QStringLiteral("Label10_%1").arg(i));
         v7->addWidget(a);
         Label10 << a;
         auto *b = new ui::ClickLabel(QString(), Frame8);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         b->setObjectName(QStringLiteral("Label11_%1").arg(i));
         v8->addWidget(b);
         Label11 << b;
@@ -348,20 +340,22 @@ Frm_Merkedata::Frm_Merkedata()
     for (QWidget *w : std::initializer_list<QWidget *>{Command6, Command52, Command53, Command54, Command63.at(1),
                                                        Command10, Command14, Command13, Command38})
         ringrad->addWidget(w);
+    ringrad->addStretch();
     auto *h9 = new QHBoxLayout(Frame9);
     h9->addWidget(Command37);
     h9->addWidget(Command64);
 
     auto *felt = new QGridLayout;
+    felt->setVerticalSpacing(2);
     int rad = 0;
     int hjelp = 0;
-    auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr) {
+    auto frad = [&](QWidget *etikett, QWidget *kontroll, int laas, QWidget *ekstra = nullptr, int spenn = 1) {
         if (hjelp == 1)
             ++hjelp;  // the ring's stands in the ring row
         if (hjelp < Command63.size() && laas >= 0 && laas < 17)
             felt->addWidget(Command63.at(hjelp++), rad, 0);
         felt->addWidget(etikett, rad, 1);
-        felt->addWidget(kontroll, rad, 2);
+        felt->addWidget(kontroll, rad, 2, 1, spenn);
         if (ekstra)
             felt->addWidget(ekstra, rad, 3);
         if (laas >= 0)
@@ -394,7 +388,7 @@ Frm_Merkedata::Frm_Merkedata()
     frad(Label31,
          knapperad({Text1, Command12, Command11, Label18, Combo12, Label19, Text2, Command40, Command39,
                     Laaseknapper.at(15)}),
-         14);
+         14, nullptr, 2);
     frad(Label32, knapperad({Command8, Command4}), 16);
     frad(Label33, Label20, -1);
     frad(Label34, Label21, -1);
@@ -421,18 +415,28 @@ Frm_Merkedata::Frm_Merkedata()
     auto *midt = new QHBoxLayout;
     midt->addLayout(felt, 3);
     midt->addLayout(hoyre, 1);
-    auto *bunn = new QHBoxLayout;
+    // The record buttons, then the aids and the side buttons, in two rows to fit a small screen.
+    auto *bunn = new QVBoxLayout;
+    auto *bunn1 = new QHBoxLayout;
+    auto *bunn2 = new QHBoxLayout;
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1, Command2, Command5, Command15, Command33, Command62})
+        bunn1->addWidget(w);
+    bunn1->addStretch();
     for (QWidget *w :
-         std::initializer_list<QWidget *>{Command1, Command2, Command5, Command15, Command33, Command62, Command58,
-                                          Command65, Command57, Command60, Command56, Command55})
-        bunn->addWidget(w);
-    bunn->addStretch();
-    bunn->addWidget(Command3);
+         std::initializer_list<QWidget *>{Command58, Command65, Command57, Command60, Command56, Command55})
+        bunn2->addWidget(w);
+    bunn2->addStretch();
+    bunn2->addWidget(Command3);
+    bunn->addLayout(bunn1);
+    bunn->addLayout(bunn2);
     auto *v = new QVBoxLayout(this);
     v->addLayout(topp);
     v->addLayout(ringrad);
     v->addLayout(midt);
     v->addLayout(bunn);
+    // The recent lists take the width the fields leave; a long locality line does not widen them.
+    for (QGroupBox *g : {Frame7, Frame8})
+        g->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 30);
 
     // Tab order: the mode buttons, then the fields in their rows.
     QWidget *forrige = Command6;
@@ -550,8 +554,8 @@ void Frm_Merkedata::Form_Load()
     Command9->setVisible(HarBiometri());
 
     // The idle look.
-    for (QWidget *w : {static_cast<QWidget *>(Command10), static_cast<QWidget *>(Command6)})
-        knappeflate(w);
+    m_modell = Skjemamodell();
+    VisModus();
     Feltene(false);
     for (QWidget *w : std::initializer_list<QWidget *>{Command52, Command53, Command13, Command14})
         w->setEnabled(false);
@@ -559,7 +563,7 @@ void Frm_Merkedata::Form_Load()
     Command15->setVisible(false);
     prev_date = Text1->text();
     Command59->setVisible(false);
-    bakgrunn(Command59, Gronn);
+    farge(Command59, State::Open);
     Søketabell = QStringLiteral("RingingData");
 
     Steg = 40;
@@ -569,7 +573,7 @@ void Frm_Merkedata::Form_Load()
         LesIngenPost();
         Frame9->setVisible(false);
     } else {
-        ValgtPostID = siste;
+        m_modell.postId = siste;
         LesPostensRing(siste);
         Frame9->setVisible(true);
         VisRegistrering();
@@ -628,18 +632,18 @@ void Frm_Merkedata::Combo1_Click()
 void Frm_Merkedata::Combo6_Click()
 {
     for (QPushButton *k : m_kjonnknapper)
-        knappeflate(k);
+        farge(k, State::Normal);
     const int i = Combo6->currentIndex();
-    bakgrunn(i == 0 || i == 1 ? m_kjonnknapper.at(i) : Command41, erGul(Command7) ? Gul : Gronn);
+    farge(i == 0 || i == 1 ? m_kjonnknapper.at(i) : Command41, valgtFarge());
 }
 
 void Frm_Merkedata::Combo7_Click()
 {
     for (QPushButton *k : m_alderknapper)
-        knappeflate(k);
+        farge(k, State::Normal);
     const int i = Combo7->currentIndex();
     if (i >= 0 && i < m_alderknapper.size())
-        bakgrunn(m_alderknapper.at(i), erGul(Command7) ? Gul : Gronn);
+        farge(m_alderknapper.at(i), valgtFarge());
 
     Ungelister for_{Combo9->currentIndex(), Combo10->currentIndex(), Combo11->currentIndex(), Combo8->currentIndex(),
                     kode(Combo8),           !Frame6->isHidden()};
@@ -669,14 +673,14 @@ void Frm_Merkedata::Combo12_Click()
 
 void Frm_Merkedata::SettFargerAv()
 {
-    knappeflate(Command7);
+    farge(Command7, State::Normal);
     for (QComboBox *c : {Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18, Combo19, Combo6,
                          Combo7, Combo8, Combo13, Combo14, Combo9, Combo10, Combo11})
-        bakgrunn(c, Hvit);
+        farge(c, State::Blank);
     for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Text6, Combo12})
-        bakgrunn(w, Hvit);
-    knappeflate(Command8);
-    bakgrunn(Command59, Gronn);
+        farge(w, State::Blank);
+    farge(Command8, State::Normal);
+    farge(Command59, State::Open);
 }
 
 void Frm_Merkedata::SettFargerPå()
@@ -686,8 +690,8 @@ void Frm_Merkedata::SettFargerPå()
                                           Combo17,  Combo18, Combo19, Combo6, Combo7, Combo8, Combo13, Combo14,
                                           Combo9,   Combo10, Combo11, Text1,  Text2,  Text6,  Combo12, Command8})
         if (w->isEnabled())
-            bakgrunn(w, Gul);
-    bakgrunn(Command59, Gul);
+            farge(w, State::Active);
+    farge(Command59, State::Active);
     Combo6_Click();
     Combo7_Click();
 }
@@ -705,14 +709,12 @@ void Frm_Merkedata::Reset_form()
     m_byttRing = false;
     Command55->setEnabled(bool(DagensLoggfil));
 
-    if (!erGul(Command10)) {
-        for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command6})
-            knappeflate(w);
+    // After a change the new-ringing button keeps the caption the change gave it.
+    if (!m_modell.oppslag())
         Command6->setText(T(QStringLiteral("'Nymerking")));
-    } else {
-        for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command37, Command64})
-            knappeflate(w);
-    }
+    m_modell.nyRing = Ring();
+    m_modell.settModus(Skjemamodus::Hvile);
+    VisModus();
 
     Command52->setEnabled(false);
     Command53->setEnabled(false);
@@ -722,19 +724,19 @@ void Frm_Merkedata::Reset_form()
     Command33->setVisible(false);
     Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
 
-    const bool ring = sluttSiffer(Command10->text());
-    Command13->setEnabled(ring);
-    Command14->setEnabled(ring);
-    Command15->setVisible(ring);
-    Frame9->setVisible(ring);
-    Command37->setEnabled(ring);
-    Command64->setEnabled(ring);
+    const Modusknapper k = m_modell.knapper();
+    Command13->setEnabled(k.stegRing);
+    Command14->setEnabled(k.stegRing);
+    Command15->setVisible(k.rediger);
+    Frame9->setVisible(!m_modell.vistRing.tom());
+    Command37->setEnabled(k.kontroll);
+    Command64->setEnabled(k.kontroll);
 
     UtenomRing->setChecked(false);
     for (auto *l : Label11)
         l->setEnabled(false);
     Combo20->clear();
-    bakgrunn(Combo20, Hvit);
+    farge(Combo20, State::Blank);
     Combo6_Click();
     Combo7_Click();
 }
@@ -752,1303 +754,25 @@ void Frm_Merkedata::Feltene(bool apne)
         l->setEnabled(apne);
 }
 
-bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return erGul(Command37) || erGul(Command64); }
+bool Frm_Merkedata::ErKontrollEllerGjenfunn() const { return m_modell.kontrollEllerGjenfunn(); }
 
-void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
+void Frm_Merkedata::VisModus()
 {
-    if (OversettTilNorsk(Command8->text(), Spraak) == QLatin1String("Hent 'lokalitet")) {
-        Command4->setVisible(false);
-        return;
-    }
-    Command4->setVisible(true);
-    const Lokalitetsdata d = LesLokalitetsdata(linje, Spraak);
-    Label20->setText(d.sted);
-    Label21->setText(d.koordinater);
-    Label22->setText(d.noyaktighet);
+    const Skjemamodus m = m_modell.modus();
+    farge(Command6, m_modell.nyMerking() ? State::Active : State::Normal);
+    farge(Command10, m_modell.oppslag() ? State::Active : State::Normal);
+    farge(Command37, m == Skjemamodus::NyKontroll ? State::Active : State::Normal);
+    farge(Command64, m == Skjemamodus::NyttGjenfunn ? State::Active : State::Normal);
 }
 
-void Frm_Merkedata::VisRegistrering()
-{
-    db::Recordset &rs = rsMerkedata;
-    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
-    const QString ring = t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum"));
-    if (erGul(Command6)) {
-        Command6->setText(ring);
-    } else {
-        Command10->setText(ring);
-        Command10->setToolTip(ring);
-    }
-    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
-
-    VelgKode(Combo15, t("EUIdentMet"));
-    VelgKode(Combo16, t("EUMetalRi"));
-    VelgKode(Combo1, t("EUOtherMI"));
-    Command7->setText(Artsoppforing(t("EUSpeciesP")));
-    for (auto [c, kolonne] :
-         std::initializer_list<std::pair<QComboBox *, const char *>>{{Combo2, "EUManipulated"},
-                                                                     {Combo3, "EUMoved"},
-                                                                     {Combo4, "EUCatchingMet"},
-                                                                     {Combo5, "EUCatchingLur"},
-                                                                     {Combo6, "EUSexP"},
-                                                                     {Combo7, "EUAgeP"},
-                                                                     {Combo8, "EUStatus"},
-                                                                     {Combo17, "EUCircumstances"},
-                                                                     {Combo18, "EUCondition"},
-                                                                     {Combo19, "EUCircumstancesPres"},
-                                                                     {Combo9, "EUBroodSize"},
-                                                                     {Combo10, "EUPullusAge"},
-                                                                     {Combo11, "EUAccPullusAge"}})
-        VelgKode(c, t(kolonne));
-    const QDate dato = QDate::fromString(t("EUDate").left(10), Qt::ISODate);
-    Text1->setText(dato.isValid() ? Datotekst(dato, Datoskilletegn()) : QString());
-    VelgKode(Combo12, t("EUAccDate"));
-    Text2->setText(t("EUTime"));
-
-    Command8->setText(t("NOPlace").trimmed() + QLatin1Char(' ') + t("EUCoordinates") + QLatin1Char(' ') +
-                      t("EUAccCoordinates") + QLatin1Char(' ') + t("EUPLaceCode"));
-    VisLokalitetsdata(Command8->text());
-
-    Biometristreng = t("EUBiometrical");
-    VisBiometriKnapp();
-    Text6->setPlainText(t("Free"));
-
-    auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
-        QString oppforing;
-        if (!lisens.isEmpty()) {
-            oppforing = KomboTekstForKode(lisens, c);
-            if (oppforing.isEmpty())
-                c->addItem(oppforing = Lisenslinje(lisens));
-        } else {
-            oppforing = KomboTekstForKode(ingen, c);
-            if (oppforing.isEmpty())
-                c->addItem(oppforing = T(ingenTekst) + QStringLiteral(" [") + ingen + QLatin1Char(']'));
-        }
-        c->setCurrentIndex(c->findText(oppforing));
-    };
-    ringmerker(Combo13, t("NOLicense"), QStringLiteral("00"), QStringLiteral("Annen ringmerker"));
-    ringmerker(Combo14, t("NOGroup"), QStringLiteral("01"), QStringLiteral("Gruppe ikke registrert"));
-
-    const QString merker = Combo1->currentText();
-    if (merker.startsWith(QLatin1Char('B')) || merker.startsWith(QLatin1Char('C'))) {
-        const QString farge = t("NOColorRing").trimmed();
-        Command59->setText(farge.isEmpty() ? T(QStringLiteral("Fargekode")) : farge);
-        Command59->setVisible(true);
-    } else {
-        Command59->setVisible(false);
-        Command59->setText(T(QStringLiteral("Fargekode")));
-    }
-
-    const QString nyRing = t("NOLastRingnumber").trimmed();
-    if (!nyRing.isEmpty()) {
-        msg::MsgBox(T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
-                        t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum")) + QStringLiteral(") ") +
-                        T(QStringLiteral("er det originale ringnummeret. Ringen som erstattet den gamle var")) +
-                        QLatin1Char(' ') + nyRing.left(3) + QLatin1Char(' ') + FjernPunktum(nyRing.mid(3)).trimmed() +
-                        QLatin1Char('.'),
-                    msg::vbInformation);
-        Command10->setToolTip(Command10->toolTip() + QStringLiteral(" (") + T(QStringLiteral("Ny ring:")) +
-                              QLatin1Char(' ') + FjernPunktum(nyRing) + QLatin1Char(')'));
-    }
-
-    const int antall = TellPoster(rsMerkedata);
-    if (antall < 2) {
-        Command38->setVisible(false);
-    } else {
-        Command38->setVisible(true);
-        bakgrunn(Command38, Lysgronn);
-        Command38->setText(QString::number(antall) + QLatin1Char(' ') + T(QStringLiteral("forekomster")));
-    }
-}
-
-void Frm_Merkedata::ÅpneForEditering()
-{
-    bakgrunn(Command10, Gul);
-    knappeflate(Command6);
-    Command6->setText(T(QStringLiteral("Nymerking")));
-    Command6->setEnabled(false);
-    Combo20->setEnabled(false);
-    bakgrunn(Combo20, Lysgraa);
-    for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command38})
-        w->setEnabled(false);
-
-    if (rsMerkedata.isOpen() && !rsMerkedata.eof() && ErKontrollEllerGjenfunn()) {
-        Text1->setText(Datotekst(idag(), Datoskilletegn()));
-        Velg(Combo6, KjønnFraHistorikk(rsMerkedata));
-    }
-
-    const QString omstendighet = Combo17->currentText();
-    {
-        const QSignalBlocker b(Combo17);
-        Combo17->clear();
-        Combo17->addItems(LesKodeliste(*KodetabellFor(QStringLiteral("Combo17")), Spraak));
-        Combo17->setCurrentIndex(Combo17->findText(omstendighet));
-    }
-
-    Feltene(true);
-    AapneHjelpemidler();
-    Command15->setVisible(false);
-    for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
-        w->setEnabled(false);
-    Command2->setText(T(QStringLiteral("Fjern ring")));
-}
-
-void Frm_Merkedata::SettMistetRing(const QString &art)
-{
-    const QList<Forvalg> forvalg = MistetRingForvalg(art);
-    if (forvalg.isEmpty())
-        return;
-    for (const Forvalg &f : forvalg) {
-        QComboBox *c = findChild<QComboBox *>(f.liste);
-        Velg(c, f.siste ? c->count() - 1 : 0);
-    }
-    Command9->setEnabled(false);
-}
-
-Registrering Frm_Merkedata::Felter() const
-{
-    Registrering r;
-    const QString ring = erGul(Command6) ? Command6->text() : Command10->text();
-    r.ordning = ring.left(3);
-    r.ring = ring.mid(4);
-    r.identMet = kode(Combo15);
-    r.metall = kode(Combo16);
-    r.andreMerker = kode(Combo1);
-    r.art = KodeFraListetekst(Command7->text());
-    r.manipulert = kode(Combo2);
-    r.flyttet = kode(Combo3);
-    r.fangstmetode = kode(Combo4);
-    r.lokkemetode = kode(Combo5);
-    r.kjonn = kode(Combo6);
-    r.alder = kode(Combo7);
-    r.status = kode(Combo8);
-    r.kullstorrelse = kode(Combo9);
-    r.ungealder = kode(Combo10);
-    r.ungealderNoyaktighet = kode(Combo11);
-    r.forhold = kode(Combo18);
-    r.omstendigheter = kode(Combo17);
-    r.omstendigheterAntatt = kode(Combo19);
-    r.dato = Text1->text();
-    r.datoNoyaktighet = kode(Combo12);
-    r.tid = Text2->text();
-    r.lokalitet = Command8->text();
-    r.biometri = Biometristreng;
-    r.kommentar = Text6->toPlainText();
-    r.ringmerker = kode(Combo13);
-    const QString ringmerker = Combo13->currentText();
-    r.ringmerkerNavn = ringmerker.left(ringmerker.lastIndexOf(QStringLiteral(" [")));
-    r.gruppe = kode(Combo14);
-    const bool fargekode =
-        !Command59->isHidden() && OversettTilNorsk(Command59->text(), Spraak) != QLatin1String("Fargekode");
-    r.fargekode = fargekode ? Command59->text() : QString();
-    return r;
-}
-
-void Frm_Merkedata::VisBiometriKnapp()
-{
-    if (!Biometristreng.trimmed().isEmpty()) {
-        Command9->setText(T(QStringLiteral("'Biometri lagret")));
-        bakgrunn(Command9, Lysgronn);
-    } else {
-        knappeflate(Command9);
-        Command9->setText(T(QStringLiteral("Lagre 'biometri")));
-    }
-}
-
-void Frm_Merkedata::Command9_Click()
-{
-    Biometristreng = RedigerBiometri(Biometristreng);
-    VisBiometriKnapp();
-}
-
-void Frm_Merkedata::Command59_Click()
-{
-    // A cancelled editor leaves the code as it was.
-    const std::optional<QString> q = RedigerFargekode(Combo1->currentText(), Command59->text());
-    if (!q)
-        return;
-    if (!q->isEmpty()) {
-        Command59->setText(*q);
-        Command59->setVisible(true);
-        return;
-    }
-    const QString norsk = OversettTilNorsk(Command59->text(), Spraak);
-    if (norsk != QLatin1String("Fargekode") && !norsk.isEmpty() &&
-        msg::MsgBox(T(QStringLiteral("Vil du beholde koden som er registrert?")), msg::vbQuestion | msg::vbYesNo) ==
-            msg::vbYes)
-        return;
-    Command59->setText(T(QStringLiteral("Fargekode")));
-}
-
-void Frm_Merkedata::Command55_Click()
-{
-    if (!DagensLoggfil)
-        return;
-    setCursor(Qt::WaitCursor);
-    DagensLoggfil();
-    unsetCursor();
-}
-
-void Frm_Merkedata::Command57_Click()
-{
-    if (!rsMerkedata.isOpen() || rsMerkedata.eof() || rsMerkedata.bof())
-        return;
-    auto oppforinger = [](const QComboBox *c) {
-        QStringList l;
-        for (int i = 0; i < c->count(); ++i)
-            l << c->itemText(i);
-        return l;
-    };
-    const Sentralgrunnlag g = LesSentralgrunnlag(rsMerkedata);
-    frm_SentralData d(g, oppforinger(Combo6), oppforinger(Combo7), Command7->text());
-    d.Vis();
-    if (!d.Lagret())
-        return;
-    // The next opening shows what was written.
-    LesPostensRing(g.id);
-}
-
-void Frm_Merkedata::Command63_Click(int i)
-{
-    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
-    const QString fil = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
-    if (!QFileInfo::exists(fil)) {
-        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")), msg::vbInformation);
-        return;
-    }
-    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
-    try {
-        a->AcroPDF1->setSrc(fil);
-        a->AcroPDF1->setCurrentPage(sider[i]);
-    } catch (const std::exception &) {
-        ui::Forms::unload<frm_Adobe>();
-        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
-                                     "fortsette arbeidet med programmet.")),
-                    msg::vbInformation);
-        return;
-    }
-    a->Vis();
-    ui::Forms::unload<frm_Adobe>();
-}
-
-void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && erGul(Command6)); }
-
-void Frm_Merkedata::Text6_LostFocus()
-{
-    const QString t = Text6->toPlainText();
-    if (t.contains(QLatin1Char(';'))) {
-        const QSignalBlocker b(Text6);
-        Text6->setPlainText(QString(t).replace(QLatin1Char(';'), QLatin1Char(':')));
-    }
-}
-
-void Frm_Merkedata::NullstillBiometriOgFargekode()
-{
-    Biometristreng.clear();
-    VisBiometriKnapp();
-    Command59->setText(T(QStringLiteral("Fargekode")));
-}
-
-void Frm_Merkedata::Command6_Click()
-{
-    Steg = 10;
-    const QString art = KodeFraListetekst(Command7->text());
-    const bool utenArt = art.isEmpty() || art == QLatin1String("99999") || art == QLatin1String("00000") ||
-                         art == QLatin1String("24998");
-    auto fraBeholdningen = [&] { return utenArt ? VelgRingserie(art) : VelgRingForArt(art, art); };
-    QString ring;
-    Utenom = false;
-    if (erSentralen()) {
-        if (msg::MsgBox(T(QStringLiteral("Skal det legges inn ringer utenom ringbeholdningen?")),
-                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
-            ring = VelgRingUtenforBeholdning().value_or(QString());
-            Utenom = true;
-        } else {
-            ring = fraBeholdningen();
-        }
-    } else {
-        ring = fraBeholdningen();
-        if (!utenArt && ring.isEmpty() && Avbrutt == 0)
-            ring = VelgRingserie(art);
-    }
-    Steg = 20;
-    if (ring.isEmpty() || ErRingenMerket(ring)) {
-        Reset_form();
-        return;
-    }
-
-    Steg = 30;
-    bakgrunn(Command6, Gul);
-    Command6->setText(ring);
-    Feltene(true);
-    Command52->setEnabled(true);
-    Command53->setEnabled(true);
-    Command2->setText(T(QStringLiteral("Like merkinger")));
-    Command2->setEnabled(true);
-    Command55->setEnabled(false);
-    Command56->setEnabled(false);
-    for (QWidget *w :
-         std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18,
-                                          Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
-        bakgrunn(w, Hvit);
-    Command33->setVisible(true);
-    AapneHjelpemidler();
-    if (KodeFraListetekst(Command7->text()) != QLatin1String("99999"))
-        SettLåsboksPreferanser();
-    if (!Command8->isEnabled())
-        VisLokalitetsdata(Command8->text());
-    // The looked-up ring waits while a new ringing is entered.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command13, Command14, Command37, Command64})
-        w->setEnabled(false);
-    Command15->setVisible(false);
-    Frame9->setVisible(false);
-    Combo20->setEnabled(false);
-    bakgrunn(Combo20, Lysgraa);
-    NullstillBiometriOgFargekode();
-    Text6->clear();
-    SettFargerPå();
-}
-
-bool Frm_Merkedata::Sjekk()
-{
-    Sjekkgrunnlag g;
-    g.nyMerking = erGul(Command6);
-    g.skilletegn = Datoskilletegn();
-    for (const QString &navn : MistetRingListerPaForste())
-        g.forsteValg = g.forsteValg && findChild<QComboBox *>(navn)->currentIndex() == 0;
-    if (SjekkRegistrering(Felter(), g))
-        return true;
-    frm_Feilmeldinger::VisHvisFeil();
-    return false;
-}
-
-void Frm_Merkedata::Command1_Click()
-{
-    Steg = 10;
-    if (!Sjekk())
-        return;
-
-    Steg = 20;
-    const Registrering r = Felter();
-    const bool nyMerking = erGul(Command6);
-    Lagring l;
-    l.art = nyMerking          ? Lagringsart::NyMerking
-            : erGul(Command37) ? Lagringsart::NyKontroll
-            : erGul(Command64) ? Lagringsart::NyttGjenfunn
-                               : Lagringsart::Endring;
-    l.id = ValgtPostID;
-    l.gruppekode = r.gruppe;
-    l.byttRing = m_byttRing;
-    // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
-    if (!nyMerking && r.metall == QLatin1String("5")) {
-        if (!erSentralen() &&
-            msg::MsgBox(T(QStringLiteral("Er metallringen byttet med en ring fra din ringbeholdning?")),
-                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
-            l.nyRing = VelgRingForArt(r.art, r.art);
-            l.nyRingFraBeholdning = true;
-        } else {
-            l.nyRing = HentByttetRing();
-        }
-        if (l.nyRing.isEmpty())
-            return;
-    }
-
-    Steg = 30;
-    const QString ringtekst = r.ordning + QLatin1Char(' ') + r.ring;
-    if (!LagreRegistrering(r, l).skrevet)
-        return;
-    EtterLagring();
-
-    Steg = 40;
-    if (nyMerking) {
-        const QString neste = NesteRingnummer(Command6->text());
-        if (Avbrutt == -1) {
-            Reset_form();
-            return;
-        }
-        Command6->setText(neste);
-        NullstillBiometriOgFargekode();
-        SettFargerPå();
-        return;
-    }
-    SettFargerAv();
-    Reset_form();
-    Command10->setText(ringtekst);
-    Command6->setEnabled(true);
-    Command38->setEnabled(true);
-    Frame9->setVisible(true);
-    Command15->setVisible(true);
-    VisRegistrering();
-}
-
-void Frm_Merkedata::Command2_Click()
-{
-    // "Fjern post" and "Fjern ring" are not offered here.
-    if (!erGul(Command6))
-        return;
-    Steg = 10;
-    if (!Sjekk())
-        return;
-    Steg = 20;
-    const QString forste = Command6->text().mid(4);
-    frm_Like_Ringer d(forste, ForeslattSisteRing(forste, kode(Combo9)));
-    d.Vis();
-    if (d.Antall() <= 0)
-        return;
-
-    Steg = 30;
-    const Registrering r = Felter();
-    Lagring l;
-    l.art = Lagringsart::NyMerking;
-    l.gruppekode = r.gruppe;
-    l.antall = d.Antall();
-    if (!LagreRegistrering(r, l).skrevet)
-        return;
-    EtterLagring();
-    Reset_form();
-}
-
-void Frm_Merkedata::EtterLagring()
-{
-    LeggTilSisteArt();
-    LeggTilSisteLokalitet();
-    m_sistLagret = LesDatotekst(Text1->text());
-    prev_date = Text1->text();
-    if (Text6->isEnabled() && !Check2->isChecked())
-        Text6->clear();
-}
-
-void Frm_Merkedata::Command38_Click()
-{
-    Steg = 10;
-    const QString id = KodeFraListetekst(VelgLikRingnummer());
-    if (id.isEmpty())
-        return;
-    Steg = 20;
-    GåTilPostMedID(rsMerkedata, id.toLongLong());
-    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
-        return;
-    }
-    ValgtPostID = id.toLongLong();
-    VisRegistrering();
-}
-
-void Frm_Merkedata::Command5_Click()
-{
-    Reset_form();
-    // The record shown before comes back as it is stored.
-    if (ValgtPostID >= 0 && LesPostensRing(ValgtPostID))
-        VisRegistrering();
-}
-
-void Frm_Merkedata::Command7_Click()
-{
-    const QString art = VelgArtFraListe(Command7->text());
-    const QString c = KodeFraListetekst(art);
-    if (c.size() <= 2)
-        return;
-    // A subspecies is asked about, unless no species was shown before.
-    if (!KodeFraListetekst(Command7->text()).isEmpty() && !c.endsWith(QLatin1Char('0')) && c.toInt() < 60000 &&
-        c != QLatin1String("24998") &&
-        msg::MsgBox(T(QStringLiteral("Du har valgt")) + QLatin1Char(' ') + art + QLatin1Char(' ') +
-                        T(QStringLiteral("som er en underart. Vil du fortsette?")),
-                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
-        return;
-    Command7->setText(art);
-    if (c == QLatin1String("99999"))
-        SettMistetRing(art);
-    else if (Command1->isEnabled())
-        Command9->setEnabled(true);
-    if (sluttSiffer(Command10->text()) && !erGul(Command10)) {
-        Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
-        Command15->setVisible(false);
-        Frame9->setVisible(true);
-        Command38->setVisible(false);
-    }
-}
-
-void Frm_Merkedata::Command8_Click()
-{
-    const QString linje = VelgLokalitet();
-    if (linje.isEmpty())
-        return;
-    Command8->setText(linje);
-    VisLokalitetsdata(linje);
-    Command4->setEnabled(true);
-}
-
-void Frm_Merkedata::Command10_Click()
-{
-    if (erGul(Command10)) {
-        // Only a stored row that is edited has a ring to replace, and only one with its key.
-        if (ValgtPostID < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
-            return;
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
-        if (rsMerkedata.eof() || rsMerkedata.bof())
-            return;
-        if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
-            msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
-                                         "ikke mulig å endre dette ringnummeret.")),
-                        msg::vbInformation);
-            return;
-        }
-        const QString tekst = Command10->text();
-        if (const auto ny =
-                VelgNyttRingnummer(tekst.left(3), tekst.mid(3), rsMerkedata.text(QStringLiteral("EUScheme")),
-                                   rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
-            Command10->setText(*ny);
-            m_byttRing = true;
-        }
-        return;
-    }
-    Steg = 10;
-    const QString valgt = VelgRingnummer();
-    if (valgt.isEmpty())
-        return;
-    Steg = 20;
-    if (valgt.startsWith(QLatin1Char('['))) {
-        ValgtPostID = KodeFraListetekst(valgt).toLongLong();
-        LesPostensRing(ValgtPostID);
-        Velg(Combo17, 0);
-        VisRegistrering();
-        Reset_form();
-        Command2->setText(T(QStringLiteral("Fjern post")));
-        return;
-    }
-    // A new control or recovery of a ring without records here.
-    ValgtPostID = -1;
-    LesRingensPoster(valgt.left(3), EURINGRingnummer(valgt.mid(4)));
-    Command10->setText(valgt);
-    Command10->setToolTip(valgt);
-    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + valgt);
-    Reset_form();
-    UtenomRing->setChecked(true);
-    if (NyKontroll == -1)
-        Command37_Click();
-    else
-        Command64_Click();
-}
-
-void Frm_Merkedata::StegRing(const QString &fortegn)
-{
-    const QString tekst = Command10->text();
-    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    if (ny.isEmpty())
-        return;
-    LesRingensPoster(tekst.left(3), EURINGRingnummer(ny));
-    if (rsMerkedata.eof()) {
-        // No rows on that ring: the ring shown stays.
-        LesRingensPoster(tekst.left(3), EURINGRingnummer(tekst.mid(4)));
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
-        return;
-    }
-    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
-    VisRegistrering();
-    knappeflate(Command10);
-    Reset_form();
-}
-
-void Frm_Merkedata::Command13_Click() { StegRing(QStringLiteral("+")); }
-void Frm_Merkedata::Command14_Click() { StegRing(QStringLiteral("-")); }
-
-void Frm_Merkedata::Command15_Click()
-{
-    Command6->setEnabled(false);
-    ÅpneForEditering();
-    SettFargerPå();
-}
-
-void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold,
-                                  const QString &omstendighet)
-{
-    bakgrunn(knapp, Gul);
-    Command6->setEnabled(false);
-    (knapp == Command37 ? Command64 : Command37)->setEnabled(false);
-    ÅpneForEditering();
-    SettFargerPå();
-    NullstillBiometriOgFargekode();
-    VelgKode(Combo16, metall);
-    VelgKode(Combo18, forhold);
-    VelgKode(Combo17, omstendighet);
-    Text1->setText(Datotekst(m_sistLagret.isValid() ? m_sistLagret : idag(), Datoskilletegn()));
-    if (rsMerkedata.isOpen() && ValgtPostID >= 0)
-        GåTilPostMedID(rsMerkedata, ValgtPostID);
-}
-
-void Frm_Merkedata::Command37_Click()
-{
-    Kontrollmodus(Command37, QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("20"));
-}
-
-void Frm_Merkedata::Command64_Click()
-{
-    Kontrollmodus(Command64, QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("01"));
-}
-
-void Frm_Merkedata::Command52_Click() { StegNyRing(QStringLiteral("-")); }
-void Frm_Merkedata::Command53_Click() { StegNyRing(QStringLiteral("+")); }
-
-void Frm_Merkedata::StegNyRing(const QString &fortegn)
-{
-    if (!erGul(Command6))
-        return;
-    const QString tekst = Command6->text();
-    const QString ny = NesteEllerForrigeRing(tekst.mid(4), fortegn);
-    if (ny.isEmpty())
-        return;
-    // A ring that already has a ringing gets no second one; stepping back onto one not yet
-    // reported opens that ringing for correction.
-    if (ErRingenMerket(tekst.left(3) + QLatin1Char(' ') + ny)) {
-        if (fortegn == QLatin1String("-"))
-            RettForrigeMerking(tekst.left(3), EURINGRingnummer(ny));
-        return;
-    }
-    Command6->setText(tekst.left(3) + QLatin1Char(' ') + ny);
-    NullstillBiometriOgFargekode();
-    if (fortegn == QLatin1String("+"))
-        SettLåsboksPreferanser();
-    SettFargerPå();
-}
-
-void Frm_Merkedata::RettForrigeMerking(const QString &ordning, const QString &ring10)
-{
-    LesRingensPoster(ordning, ring10);
-    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
-        if (ErMerking(rsMerkedata.text(QStringLiteral("EUMetalRi"))) &&
-            rsMerkedata.text(QStringLiteral("NOReported")).trimmed() != QLatin1String("R"))
-            break;
-    }
-    if (rsMerkedata.eof())
-        return;
-    ValgtPostID = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
-    VisRegistrering();
-    knappeflate(Command6);
-    Reset_form();
-    Command15_Click();
-}
-
-// ---- Date and time ------------------------------------------------------------------------------
-
-void Frm_Merkedata::Text1_GotFocus()
-{
-    prev_date = Text1->text();
-    Text1->selectAll();
-}
-
-void Frm_Merkedata::Text1_Change()
-{
-    const QString t = Text1->text();
-    if (m_prover || !(t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))))
-        return;
-    const QString ny = FlyttDato(prev_date, t.startsWith(QLatin1Char('+')) ? 1 : -1, idag(), Datoskilletegn());
-    if (!ny.isEmpty())
-        prev_date = ny;
-    m_prover = true;
-    Text1->setText(prev_date);
-    m_prover = false;
-    Text1->selectAll();
-}
-
-void Frm_Merkedata::Text1_LostFocus()
-{
-    if (m_prover || !Text1->isEnabled())
-        return;
-    m_prover = true;
-    const QChar s = Datoskilletegn();
-    const Datoprove p = ProvDato(FullforDato(Text1->text(), prev_date, s), prev_date, idag(), s);
-    Text1->setText(p.tekst);
-    m_prover = false;
-    if (!p.melding.isEmpty())
-        msg::MsgBox(T(p.melding), msg::vbExclamation);
-}
-
-void Frm_Merkedata::Text1_DblClick()
-{
-    if (!Text1->isEnabled())
-        return;
-    const QDate start = ErGyldigDato(Text1->text()) ? LesDatotekst(Text1->text()) : idag();
-    if (const auto d = VelgDato(start))
-        Text1->setText(Datotekst(*d, Datoskilletegn()));
-}
-
-void Frm_Merkedata::Command11_Click()
-{
-    bool stoppet = false;
-    const QString ny = FlyttDato(Text1->text(), 1, idag(), Datoskilletegn(), &stoppet);
-    if (stoppet)
-        QApplication::beep();
-    else if (!ny.isEmpty())
-        Text1->setText(ny);
-}
-
-void Frm_Merkedata::Command12_Click()
-{
-    const QString ny = FlyttDato(Text1->text(), -1, idag(), Datoskilletegn());
-    if (!ny.isEmpty())
-        Text1->setText(ny);
-}
-
-void Frm_Merkedata::Text2_GotFocus()
-{
-    prev_time = Text2->text();
-    Text2->selectAll();
-}
-
-void Frm_Merkedata::Text2_LostFocus()
-{
-    if (m_prover || !Text2->isEnabled())
-        return;
-    const Tidsprove p = ProvTid(Text2->text());
-    Text2->setText(p.tekst);
-    if (p.avvist)
-        msg::MsgBox(T(QStringLiteral("Ulovlig tid angitt")), msg::vbInformation);
-}
-
-void Frm_Merkedata::Text2_DblClick()
-{
-    if (Text2->isEnabled())
-        Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
-}
-
-void Frm_Merkedata::Text2_Pluss()
-{
-    prev_time = TimeSteg(prev_time, true);
-    Text2->setText(prev_time);
-    Text2->setFocus();
-    Text2->setSelection(2, 2);
-}
-
-void Frm_Merkedata::Command39_Click()
-{
-    prev_time = Text2->text();
-    Text2_Pluss();
-}
-
-void Frm_Merkedata::Command40_Click()
-{
-    prev_time = TimeSteg(Text2->text(), false);
-    Text2->setText(prev_time);
-    Text2->setFocus();
-    Text2->selectAll();
-}
-
-bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
-{
-    if (e->type() == QEvent::ShortcutOverride) {
-        // Ctrl keys and Alt with a digit come to the form as keys, not as the window system's
-        // shortcuts; Alt with a letter stays an access key.
-        const auto *k = static_cast<QKeyEvent *>(e);
-        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-        if (m == Qt::ControlModifier || (m == Qt::AltModifier && k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9))
-            e->accept();
-    } else if (e->type() == QEvent::KeyRelease) {
-        m_listelaas = false;
-        m_sisteTast = nullptr;
-    } else if (e->type() == QEvent::KeyPress &&
-               (e != m_sisteTast || static_cast<QKeyEvent *>(e)->key() != m_sisteTastekode)) {
-        // A key the control leaves goes on to its parents: it is handled once.
-        m_sisteTast = e;
-        m_sisteTastekode = static_cast<QKeyEvent *>(e)->key();
-        bool brukt = false;
-        Vakt([&] { brukt = Tast(o, static_cast<QKeyEvent *>(e)); });
-        if (brukt)
-            return true;
-    }
-    // Held by a Ctrl shortcut, a code list keeps its entry against keys, wheel and mouse.
-    if (m_listelaas && m_lister.contains(qobject_cast<QComboBox *>(o)) &&
-        (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
-         e->type() == QEvent::MouseButtonDblClick))
-        return true;
-    if (e->type() == QEvent::MouseButtonRelease && (o == Label7 || o == Label9) &&
-        static_cast<QWidget *>(o)->isEnabled())
-        Vakt([this, o] { Lisensetikett_Click(o == Label9); });
-    if (e->type() == QEvent::MouseButtonRelease && m_etikettfelt.contains(o)) {
-        QWidget *felt = m_etikettfelt.value(o);
-        if (felt->isVisibleTo(this) && felt->isEnabled()) {
-            felt->setFocus();
-            if (auto *t = qobject_cast<QLineEdit *>(felt))
-                t->selectAll();
-            else if (auto *p = qobject_cast<QPlainTextEdit *>(felt))
-                p->selectAll();
-        }
-    }
-    if (o == Text1 || o == Text2) {
-        if (e->type() == QEvent::FocusOut) {
-            const auto r = static_cast<QFocusEvent *>(e)->reason();
-            if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-                Vakt([&] { o == Text1 ? Text1_LostFocus() : Text2_LostFocus(); });
-        } else if (e->type() == QEvent::MouseButtonDblClick) {
-            Vakt([&] { o == Text1 ? Text1_DblClick() : Text2_DblClick(); });
-            return true;
-        } else if (o == Text2 && e->type() == QEvent::KeyPress &&
-                   static_cast<QKeyEvent *>(e)->text() == QLatin1String("+")) {
-            Vakt([this] { Text2_Pluss(); });
-            return true;
-        }
-    } else if (o == Combo6 && e->type() == QEvent::KeyPress) {
-        // The digits choose male, female and unknown; the list still sees the key.
-        const QString t = static_cast<QKeyEvent *>(e)->text();
-        const int i = t == QLatin1String("1") ? 1 : t == QLatin1String("2") ? 2 : t == QLatin1String("3") ? 0 : -1;
-        if (i >= 0)
-            Vakt([this, i] { Velg(Combo6, i); });
-    }
-    return Skjema::eventFilter(o, e);
-}
-
-// ---- Closing ------------------------------------------------------------------------------------
-
-bool Frm_Merkedata::Avslutt()
-{
-    if (Command1->isEnabled()) {
-        if (msg::MsgBox(T(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?")),
-                        msg::vbYesNo | msg::vbDefaultButton2) == msg::vbYes) {
-            if (!Sjekk())
-                return false;
-            Command1_Click();
-        }
-    }
-    Command1->setEnabled(false);
-    return true;
-}
-
-void Frm_Merkedata::SkrivSistebrukte()
-{
-    SkrivSisteliste(ArtsfilSti(), Oppforinger(List1));
-    SkrivSisteliste(LokalitetsfilSti(), Oppforinger(List3));
-}
-
-void Frm_Merkedata::Command3_Click()
-{
-    if (Command62->isVisible() && msg::MsgBox(T(QStringLiteral("Vil du lagre låsboksinnstillingene?")),
-                                              msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
-        LagreLåsboksPreferanser();
-    if (!Avslutt())
-        return;
-    // Written after the last save, so its species and locality are kept too.
-    SkrivSistebrukte();
-    m_lukker = true;
-    close();
-}
-
-void Frm_Merkedata::closeEvent(QCloseEvent *e)
-{
-    // The close box keeps the recent lists as "A&vslutt registrering" does.
-    if (!m_lukker)
-        Vakt([this] {
-            if (Command1->isEnabled())
-                Avslutt();
-            SkrivSistebrukte();
-        });
-    Skjema::closeEvent(e);
-}
-
-// ---- Lock boxes ---------------------------------------------------------------------------------
-
-QWidget *Frm_Merkedata::Laasfelt(int rad) const
-{
-    const QList<QWidget *> felt{Command7, Combo15, Combo16, Combo1, Combo2, Combo3, Combo5,   Combo4, Combo18, Combo17,
-                                Combo19,  Combo6,  Combo7,  Combo8, Text1,  Text2,  Command8, Text6,  Combo13, Combo14};
-    return felt.at(rad);
-}
-
-void Frm_Merkedata::Laas_Click(int rad)
-{
-    const QChar b = QLatin1Char(char('A' + rad));
-    QWidget *felt = Laasfelt(rad);
-    QList<QWidget *> med;  // held together with the field
-    if (b == QLatin1Char('L'))
-        med = {m_kjonnknapper.begin(), m_kjonnknapper.end()};
-    else if (b == QLatin1Char('M'))
-        med = {m_alderknapper.begin(), m_alderknapper.end()};
-    else if (b == QLatin1Char('O'))
-        med = {Combo12};
-    else if (b == QLatin1Char('Q'))
-        med = {Command4};
-    const bool las = b == QLatin1Char('P') ? !(Text2->isVisibleTo(this) && !Text2->isEnabled()) : felt->isEnabled();
-    if (b == QLatin1Char('A')) {
-        if (!las) {
-            felt->setEnabled(true);
-            felt->setFocus();
-        } else if (!KodeFraListetekst(Command7->text()).isEmpty()) {
-            felt->setEnabled(false);
-        }
-        SettFargerPå();
-        return;
-    }
-    felt->setEnabled(!las);
-    for (QWidget *w : med)
-        w->setEnabled(!las);
-    // The buttons keep their colour; the lists and text fields show the lock.
-    if (b != QLatin1Char('Q')) {
-        bakgrunn(felt, las ? Lysrod : Hvit);
-        if (b == QLatin1Char('O'))
-            bakgrunn(Combo12, las ? Lysrod : Hvit);
-    }
-    auto *tekst = qobject_cast<QLineEdit *>(felt);
-    if (las && b == QLatin1Char('R'))
-        Text6->selectAll();
-    if (!las) {
-        if (tekst)
-            tekst->selectAll();
-        if (b != QLatin1Char('R'))
-            felt->setFocus();
-    }
-    repaint();
-    SettFargerPå();
-}
-
-void Frm_Merkedata::Command33_Click()
-{
-    const bool vis = Laaseknapper.first()->isHidden();
-    for (QPushButton *k : Laaseknapper)
-        k->setVisible(vis);
-    Command62->setVisible(vis);
-    Command33->setText(T(vis ? QStringLiteral("Skjul l&åsbokser") : QStringLiteral("Vis l&åsbokser")));
-    if (vis)
-        SettLåsboksPreferanser();
-}
-
-void Frm_Merkedata::Command62_Click()
-{
-    LagreLåsboksPreferanser();
-    Command33_Click();
-}
-
-void Frm_Merkedata::LagreLåsboksPreferanser()
-{
-    QList<Laas> laste;
-    for (int rad = 0; rad < AntallLaaser; ++rad) {
-        const QChar b = QLatin1Char(char('A' + rad));
-        QWidget *felt = Laasfelt(rad);
-        if (!LagresLaas(b) || felt->isEnabled())
-            continue;
-        if (auto *liste = qobject_cast<QComboBox *>(felt))
-            laste.append({b, QString::number(IndeksIKombo(liste->currentText(), liste))});
-        else
-            laste.append({b, static_cast<QPushButton *>(felt)->text()});
-    }
-    LagreLaaser(Laastekst(laste));
-}
-
-void Frm_Merkedata::SettLåsboksPreferanser()
-{
-    const auto antall = [this](QChar b) {
-        auto *liste = qobject_cast<QComboBox *>(Laasfelt(b.unicode() - 'A'));
-        return liste ? liste->count() : 0;
-    };
-    for (const Laas &l : LesLaastekst(LesLagredeLaaser(), antall)) {
-        const int rad = l.bokstav.unicode() - 'A';
-        QWidget *felt = Laasfelt(rad);
-        if (auto *liste = qobject_cast<QComboBox *>(felt)) {
-            Velg(liste, l.verdi.toInt());
-            bakgrunn(liste, Lysrod);
-        } else {
-            static_cast<QPushButton *>(felt)->setText(l.verdi);
-        }
-        felt->setEnabled(false);
-        if (l.bokstav == QLatin1Char('L') || l.bokstav == QLatin1Char('M'))
-            for (QPushButton *k : l.bokstav == QLatin1Char('L') ? m_kjonnknapper : m_alderknapper)
-                k->setEnabled(false);
-    }
-}
-
-void Frm_Merkedata::AapneHjelpemidler()
-{
-    for (QWidget *w : std::initializer_list<QWidget *>{Command4, Command58, Command65})
-        w->setEnabled(true);
-    for (auto *l : Label11)
-        l->setEnabled(true);
-}
-
-// ---- Recent species and localities ---------------------------------------------------------------
-
-void Frm_Merkedata::VisSistebrukte()
-{
-    for (auto [liste, sortert, etiketter] : {std::tuple{List1, List2, &Label10}, std::tuple{List3, List4, &Label11}}) {
-        // The sorted copy in the labels' order, letter case ignored.
-        const QStringList tekster = Sisteetiketter(Oppforinger(liste));
-        sortert->clear();
-        for (int k = 0; k < etiketter->size(); ++k) {
-            etiketter->at(k)->setText(tekster.value(k));
-            if (k < tekster.size())
-                sortert->addItem(FraSisteetikett(tekster.at(k)));
-        }
-    }
-}
-
-void Frm_Merkedata::LeggTilSisteArt()
-{
-    const QStringList liste = tj::LeggTilSisteArt(Oppforinger(List1), Command7->text());
-    List1->clear();
-    List1->addItems(liste);
-    VisSistebrukte();
-}
-
-void Frm_Merkedata::LeggTilSisteLokalitet()
-{
-    const QStringList liste = tj::LeggTilSisteLokalitet(Oppforinger(List3), Command8->text());
-    List3->clear();
-    List3->addItems(liste);
-    VisSistebrukte();
-}
-
-void Frm_Merkedata::SlippVistRing()
-{
-    if (!sluttSiffer(Command10->text()) || erGul(Command10))
-        return;
-    Command10->setText(T(QStringLiteral("'Ringmerket fugl")));
-    Frame9->setVisible(false);
-    Command15->setVisible(false);
-    Command13->setEnabled(false);
-    Command14->setEnabled(false);
-}
-
-void Frm_Merkedata::Label10_Click(int k)
-{
-    if (Label10.at(k)->text().trimmed().isEmpty() || !Command7->isEnabled())
-        return;
-    Command7->setText(FraSisteetikett(Label10.at(k)->text()));
-    if (KodeFraListetekst(Command7->text()) == QLatin1String("99999"))
-        SettMistetRing(Command7->text());
-    SlippVistRing();
-}
-
-bool Frm_Merkedata::TaSisteLokalitet(int k, bool sikre)
-{
-    const QString linje = FraSisteetikett(Label11.at(k)->text());
-    // The file can be edited by hand: only a line of the register's shape is taken.
-    if (sikre ? !SikreLokalitet(linje) : !LokalitetIRegisterform(linje))
-        return false;
-    Command8->setText(linje);
-    VisLokalitetsdata(linje);
-    return true;
-}
-
-void Frm_Merkedata::Label11_Click(int k)
-{
-    if (!Label11.at(k)->text().trimmed().isEmpty() && Command8->isEnabled())
-        TaSisteLokalitet(k, true);
-    Command4->setEnabled(true);
-}
-
-void Frm_Merkedata::Lisensetikett_Click(bool gruppe)
-{
-    QComboBox *liste = gruppe ? Combo14 : Combo13;
-    if (gruppe)
-        Combo14->setFocus();
-    // Only the centre picks any licence; a locked list keeps its entry.
-    if (!erSentralen() || !liste->isEnabled())
-        return;
-    const std::optional<QString> kode = VelgRingmerker(FinnRingmerkerValg{});
-    if (!kode || kode->isEmpty())
-        return;
-    const QString navn = LisensTekst(*kode);
-    if (ErRingmerker(navn) == gruppe) {
-        msg::MsgBox(navn + (gruppe ? QStringLiteral(" er ikke gruppe.") : QStringLiteral(" er ikke ringmerker.")),
-                    msg::vbInformation);
-        return;
-    }
-    const QString oppforing = Lisenslinje(*kode);
-    if (!FinnesIKombo(oppforing, liste))
-        liste->addItem(oppforing);
-    liste->setCurrentIndex(liste->findText(oppforing));
-    if (gruppe)
-        Combo14->setFocus();
-}
-
-void Frm_Merkedata::Command4_Click()
-{
-    const QString linje = Command8->text();
-    if (!linje.contains(QLatin1Char('-')) && !linje.contains(QLatin1Char('+'))) {
-        msg::MsgBox(QStringLiteral("Ingen lokalitet registrert."), msg::vbInformation);
-        return;
-    }
-    const std::optional<Lokalitet> l = FinnLokalitetForLinje(linje);
-    if (!l) {
-        msg::MsgBox(T(QStringLiteral("Lokaliteten finnes ikke i lokalitetsregisteret.")), msg::vbInformation);
-        return;
-    }
-    const QString ny = RedigerLokalitet(*l);
-    if (ny.isEmpty())
-        return;
-    Command8->setText(ny);
-    VisLokalitetsdata(ny);
-}
-
-// ---- Templates ----------------------------------------------------------------------------------
-
-namespace {
-
-// The code lists of template positions 1 to 14.
-QList<QComboBox *> mallister(const Frm_Merkedata &f)
-{
-    return {f.Combo15, f.Combo16, f.Combo1,  f.Combo2, f.Combo3, f.Combo5, f.Combo4,
-            f.Combo18, f.Combo17, f.Combo19, f.Combo6, f.Combo7, f.Combo8, f.Combo12};
-}
-
-}  // namespace
-
-QStringList Frm_Merkedata::Feltverdier() const
-{
-    QStringList v{Command7->text()};
-    for (const QComboBox *c : mallister(*this))
-        v << QString::number(c->currentIndex());
-    return v << Command8->text() << Command59->text() << Text6->toPlainText() << Combo13->currentText()
-             << Combo14->currentText();
-}
-
-QStringList Frm_Merkedata::Feltvisning() const
-{
-    QStringList v = Feltverdier();
-    const QList<QComboBox *> lister = mallister(*this);
-    for (int i = 0; i < lister.size(); ++i)
-        v[i + 1] = lister.at(i)->currentText();
-    return v;
-}
-
-void Frm_Merkedata::BrukMal(const QString &linje)
-{
-    const QStringList v = Malverdier(linje);
-    const QList<QComboBox *> lister = mallister(*this);
-    for (int p = 0; p < AntallMalfelt; ++p) {
-        const QString &verdi = v.at(p);
-        if (verdi.isEmpty())
-            continue;
-        if (p == 0) {
-            Command7->setText(verdi);
-        } else if (p <= lister.size()) {
-            bool ok = false;
-            const int i = verdi.toInt(&ok);
-            QComboBox *c = lister.at(p - 1);
-            if (ok && i == -1) {
-                c->setCurrentIndex(-1);
-                Reaksjon(c);
-            } else if (ok && i >= 0) {
-                Velg(c, i);
-            }
-        } else if (p == 15) {
-            Command8->setText(verdi);
-            VisLokalitetsdata(verdi);
-        } else if (p == 16) {
-            Command59->setText(verdi);
-        } else if (p == 17) {
-            Text6->setPlainText(verdi);
-        } else {
-            QComboBox *c = p == 18 ? Combo13 : Combo14;
-            if (!FinnesIKombo(verdi, c))
-                c->addItem(verdi);
-            c->setCurrentIndex(c->findText(verdi));
-        }
-    }
-    QApplication::beep();
-}
-
-void Frm_Merkedata::Command58_Click()
-{
-    frm_BrukerProfiler f(kode(Combo16), erGul(Command6), erGul(Command10), [this](const QString &l) { BrukMal(l); });
-    f.Vis();
-}
-
-void Frm_Merkedata::Command65_Click()
-{
-    frm_Mal f(Feltverdier(), Feltvisning());
-    f.Vis();
-}
+State Frm_Merkedata::valgtFarge() const { return m_modell.apen() ? State::Active : State::Open; }
 
-// ---- Keys ---------------------------------------------------------------------------------------
-
-bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
+void Frm_Merkedata::VisRingmerket(const Ring &ring)
 {
-    auto *w = qobject_cast<QWidget *>(o);
-    if (!w || (w != this && !isAncestorOf(w)))
-        return false;
-    const int k = e->key();
-    const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
-    const bool ctrl = m == Qt::ControlModifier;
-    const bool alt = m == Qt::AltModifier;
-    const int siffer = k >= Qt::Key_0 && k <= Qt::Key_9 ? k - Qt::Key_0 : -1;
-    const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const auto kan = [this](QWidget *x) { return x->isVisibleTo(this) && x->isEnabled(); };
-    const auto trykk = [](QPushButton *b) {
-        b->setFocus();
-        b->click();
-    };
-    const auto fokus = [](QWidget *x) {
-        x->setFocus();
-        if (auto *t = qobject_cast<QLineEdit *>(x))
-            t->selectAll();
-    };
-
-    if (enter) {
-        QMetaObject::invokeMethod(
-            this, [this] { focusNextChild(); }, Qt::QueuedConnection);
-        // A button takes its Enter, the comment its new line; past a field it would press the
-        // dialog's default button.
-        if (!qobject_cast<QPushButton *>(o) && !qobject_cast<QPlainTextEdit *>(o))
-            return true;
-    }
-
-    bool brukt = false;
-    if (ctrl) {
-        if (k == Qt::Key_N && Command6->isEnabled() && !erGul(Command6)) {
-            trykk(Command6);
-            brukt = true;
-        } else if (k == Qt::Key_R && Command10->isEnabled() && !erGul(Command6)) {
-            trykk(Command10);
-            brukt = true;
-        } else if (k == Qt::Key_A && Command7->isEnabled()) {
-            Command7->click();
-            return true;
-        } else if (siffer >= 0) {
-            if (Command7->isEnabled())
-                Label10_Click(siffer);
-            return true;
-        }
-    } else if (alt && siffer >= 0) {
-        if (Command8->isEnabled() && !Label11.at(siffer)->text().isEmpty())
-            TaSisteLokalitet(siffer, false);
-        return true;
-    } else if (m == Qt::NoModifier && (siffer >= 0 || enter) && (o == Command7 || o == Command8)) {
-        // The species and locality buttons take a recent entry by its digit, the first by Enter.
-        const int d = siffer >= 0 ? siffer : 0;
-        if (o == Command7 && !Label10.at(d)->text().isEmpty())
-            Command7->setText(FraSisteetikett(Label10.at(d)->text()));
-        else if (o == Command8 && !Label11.at(d)->text().isEmpty())
-            TaSisteLokalitet(d, false);
-        if (o == Command8 && enter)
-            QMetaObject::invokeMethod(
-                this, [this] { focusNextChild(); }, Qt::QueuedConnection);
-        return true;
-    }
-
-    // While a record is entered, Ctrl holds the code lists and leads to its fields and buttons.
-    if (!ctrl || !(erGul(Command6) || erGul(Command10)))
-        return brukt;
-    m_listelaas = true;
-    if (k == Qt::Key_E) {
-        if (kan(Command4))
-            trykk(Command4);
-        return true;
-    }
-    if (!Command1->isEnabled())
-        return brukt;
-    const QHash<int, QWidget *> felt{
-        {Qt::Key_S, Combo8},  {Qt::Key_D, Combo7}, {Qt::Key_K, Combo6},  {Qt::Key_Y, Combo12}, {Qt::Key_F, Combo18},
-        {Qt::Key_M, Combo19}, {Qt::Key_G, Combo4}, {Qt::Key_O, Combo17}, {Qt::Key_T, Text1},   {Qt::Key_I, Text2}};
-    const QHash<int, QPushButton *> knapper{{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}};
-    if (QWidget *f = felt.value(k)) {
-        if (kan(f))
-            fokus(f);
-    } else if (QPushButton *b = knapper.value(k)) {
-        if (kan(b))
-            trykk(b);
-    } else if (k == Qt::Key_L) {
-        if (Command8->isEnabled())
-            Command8->click();
-    } else {
-        return brukt;
-    }
-    return true;
+    m_modell.vistRing = ring;
+    Command10->setText(ring.tom() ? T(QStringLiteral("'Ringmerket fugl")) : ring.tekst());
+    if (!ring.tom())
+        Command10->setToolTip(ring.tekst());
 }
 
 }  // namespace tj

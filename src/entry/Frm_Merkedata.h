@@ -1,9 +1,11 @@
 #pragma once
 // The general entry form: a ringing, a control or a recovery, one RingingData row at a time. The
 // row being entered lives in the controls until "Lagre data" hands it to the validator and the
-// writer (entry/Registrering); the form's mode is the colour of its mode buttons.
+// writer (entry/Registrering); the mode, the rings, the record's key and the locks live in the
+// form's model (entry/Skjemamodell), from which the state colours are painted.
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
+#include "entry/Skjemamodell.h"
 
 #include <QDate>
 #include <QHash>
@@ -73,7 +75,7 @@ public:
     QPushButton *Command15;  // "R&ediger data"
     QPushButton *Command3;   // "A&vslutt registrering"
 
-    // Lock boxes, templates, recent lists, help and side buttons: their places, not yet in use.
+    // Lock boxes, templates, recent lists, help and side buttons.
     QVector<QPushButton *> Laaseknapper;  // Command16 … Command32, Command34 … Command36
     QPushButton *Command33, *Command62;
     QPushButton *Command58, *Command65, *Command57, *Command60, *Command56, *Command55, *Command66;
@@ -102,8 +104,11 @@ public:
     void VisRegistrering();
     void SettMistetRing(const QString &art);
 
-    // The row as the controls hold it.
+    // The two halves of one shape: the fields filled from a record value, and read back into one.
+    void SettFelter(const Registrering &r);
     Registrering Felter() const;
+    // The form's state: mode, rings, the record's key, the locks.
+    const Skjemamodell &Modell() const { return m_modell; }
 
     void Command1_Click();
     void Command2_Click();
@@ -166,7 +171,8 @@ public:
 protected:
     void Form_Load() override;
     bool eventFilter(QObject *o, QEvent *e) override;
-    void closeEvent(QCloseEvent *e) override;
+    void reject() override;
+    void OversettVindu() override;
 
 private:
     // Chooses entry `i` of a list, and runs its reaction also when the entry stays the same.
@@ -191,10 +197,16 @@ private:
     // After a save: the date remembered, the comment cleared unless it is to be kept.
     void EtterLagring();
     void NullstillBiometriOgFargekode();
-    // The biometrics button as Biometristreng stands: stored or to be stored.
     // Opens the ring's ringing for correction while it is not reported.
-    void RettForrigeMerking(const QString &ordning, const QString &ring10);
+    void RettForrigeMerking(const Ring &ring);
+    // The biometrics button as Biometristreng stands: stored or to be stored.
     void VisBiometriKnapp();
+    // The mode buttons painted from the model's mode.
+    void VisModus();
+    // The colour of the chosen sex and age buttons: yellow while a record is entered, else green.
+    ui::State valgtFarge() const;
+    // The ring button shows the ring looked up (its prompt for an empty ring).
+    void VisRingmerket(const Ring &ring);
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
     // A record open for entry or change opens "'Endre", the templates and the recent localities.
@@ -215,6 +227,7 @@ private:
     QStringList Feltverdier() const;
     QStringList Feltvisning() const;
 
+    Skjemamodell m_modell;
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;

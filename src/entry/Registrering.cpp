@@ -63,6 +63,8 @@ QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g)
     QStringList l;
     if (r.ringmerker.isEmpty())
         l << T(QStringLiteral("Du må velge en ringmerker."));
+    if (!Ring::fraTastet(r.ordning, r.ring).gyldig())
+        l << T(QStringLiteral("Ugyldig ringnummer")) + QStringLiteral(": ") + r.ordning + QLatin1Char(' ') + r.ring;
     if (g.nyMerking && Tekstverdi(r.metall) > 3)
         l << T(QStringLiteral("Ved nymerking kan ikke fuglen allerede ha ring. Da er det i tilfelle en kontroll."));
     if (r.art == QLatin1String("99999") && !g.forsteValg)

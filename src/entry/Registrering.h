@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tj {
 
@@ -29,6 +30,7 @@ struct Registrering {
     QString biometri, kommentar;
     QString ringmerker, ringmerkerNavn, gruppe;  // licence codes and the ringer's name
     QString fargekode;                           // NOColorRing
+    friend bool operator==(const Registrering &, const Registrering &) = default;
 };
 
 // What the validator needs beyond the values.
@@ -77,6 +79,10 @@ QString IsoDato(const QString &dato);
 // centre. A failure shows the standard message and writes nothing. Afterwards rsMerkedata holds
 // the ring's rows by date, on the row written, and ValgtPostID is its key.
 Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l);
+
+// The stored row as the writer took it (the ring without filler dots, the date as the form shows
+// it, the locality line, the colour code trimmed); nothing when the row is gone.
+std::optional<Registrering> LesRegistrering(qint64 id);
 
 // The action of the log line of a save.
 QString Loggtekst(Lagringsart art, const Registrering &r);

@@ -2,9 +2,8 @@
 
 #include "common/Globals.h"
 #include "common/Listetekst.h"
+#include "common/Sortering.h"
 #include "common/Tekstfil.h"
-
-#include <algorithm>
 
 namespace tj {
 
@@ -36,8 +35,7 @@ QStringList LeggTilSisteLokalitet(QStringList liste, const QString &lokalitet)
 QStringList Sisteetiketter(const QStringList &liste)
 {
     QStringList sortert = liste;
-    std::stable_sort(sortert.begin(), sortert.end(),
-                     [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    NorskSorter(sortert);
     QStringList etiketter;
     for (int k = 0; k < sortert.size() && k < AntallSistebrukte; ++k)
         etiketter << QString::number(k) + QStringLiteral(" - ") + sortert.at(k);

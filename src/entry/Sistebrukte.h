@@ -1,7 +1,7 @@
 #pragma once
 // The entry form's recent lists: at most ten species and ten localities, oldest use first, kept
 // between sessions in Arter_Innlegging.txt and Lokaliteter_Innlegging.txt of the program folder
-// and shown as labels "digit - entry" in alphabetical order. Also the two register look-ups of
+// and shown as labels "digit - entry" in Norwegian alphabetical order. Also the two register look-ups of
 // a locality line that the form's locality buttons make.
 #include "places/Lokalitet.h"
 
@@ -19,7 +19,7 @@ QStringList LeggTilSisteArt(QStringList liste, const QString &art);
 // The same for a locality line, entries compared as whole texts and the line taken as it is.
 QStringList LeggTilSisteLokalitet(QStringList liste, const QString &lokalitet);
 
-// The label captions: the entries sorted without regard to letter case, each as its digit,
+// The label captions: the entries in Norwegian name order (`NorskSorter`), each as its digit,
 // " - " and the entry; at most ten.
 QStringList Sisteetiketter(const QStringList &liste);
 // The entry of a label caption (without its digit and " - ").

@@ -49,12 +49,11 @@ void frm_forste_ring2::Form_Load()
         }
 }
 
-std::optional<QString> frm_forste_ring2::Valgt() const
+std::optional<Ring> frm_forste_ring2::Valgt() const
 {
     if (!m_bekreftet)
         return std::nullopt;
-    const QString ring = Text1->text().trimmed();
-    return ring.isEmpty() ? QString() : KodeFraListetekst(Combo1->currentText()) + QLatin1Char(' ') + ring;
+    return Ring::fraTastet(KodeFraListetekst(Combo1->currentText()), Text1->text());
 }
 
 void frm_forste_ring2::Command2_Click()
@@ -64,6 +63,12 @@ void frm_forste_ring2::Command2_Click()
         return;
     }
     Text1->setText(Text1->text().toUpper());
+    // The ring goes to EUIdentnum as it stands: one that cannot be stored is refused here.
+    const QString tastet = Text1->text().trimmed();
+    if (!tastet.isEmpty() && !Ring::fraTastet(KodeFraListetekst(Combo1->currentText()), tastet).gyldig()) {
+        msg::MsgBox(T(QStringLiteral("Ugyldig ringnummer")) + QStringLiteral(": ") + tastet, msg::vbInformation);
+        return;
+    }
     m_bekreftet = true;
     hide();
 }
@@ -76,11 +81,11 @@ void frm_forste_ring2::Command1_Click()
 
 void frm_forste_ring2::reject() { Command1_Click(); }
 
-std::optional<QString> VelgRingUtenforBeholdning()
+std::optional<Ring> VelgRingUtenforBeholdning()
 {
-    const std::optional<QString> ring = VisVelger<frm_forste_ring2>();
+    const std::optional<Ring> ring = VisVelger<frm_forste_ring2>();
     Avbrutt = ring ? 0 : -1;
-    if (!ring || ring->isEmpty())
+    if (!ring || ring->tom())
         return std::nullopt;
     return ring;
 }

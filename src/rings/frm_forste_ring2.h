@@ -1,6 +1,7 @@
 #pragma once
 // "Oppgi ringserie": the scheme and first ring of a new ringing whose ring is not in the stock
 // (the centre's profile). Asked through VelgRingUtenforBeholdning.
+#include "common/Ringnummer.h"
 #include "common/ui/Vindu.h"
 
 #include <optional>
@@ -23,9 +24,9 @@ public:
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 
-    // Once the dialog has closed: the chosen scheme's code, a blank and the ring ("" when no ring
-    // was typed); nothing when cancelled.
-    std::optional<QString> Valgt() const;
+    // Once the dialog has closed: the ring in the chosen scheme (an empty ring when none was
+    // typed); nothing when cancelled.
+    std::optional<Ring> Valgt() const;
 
     void Command1_Click();
     void Command2_Click();
@@ -39,8 +40,8 @@ private:
     bool m_bekreftet = false;
 };
 
-// The ring of a new ringing from outside the stock, as "ZAN AB1234"; nothing when cancelled or
-// no ring was typed. Sets Avbrutt (0 confirmed, -1 cancelled).
-std::optional<QString> VelgRingUtenforBeholdning();
+// The ring of a new ringing from outside the stock; nothing when cancelled or no ring was typed.
+// Sets Avbrutt (0 confirmed, -1 cancelled).
+std::optional<Ring> VelgRingUtenforBeholdning();
 
 }  // namespace tj

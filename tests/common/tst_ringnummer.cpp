@@ -571,16 +571,17 @@ private slots:
         leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12347"), QVariant(QMetaType(QMetaType::QString)),
                     QStringLiteral("2023-05-01"));
 
-        QVERIFY(ErRingenMerket(QStringLiteral("ZAN ja12345")));
+        QVERIFY(ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN ja12345"))));
         QCOMPARE(rsMerkedata.RecordCount(), 2);
         QVERIFY(rsMerkedata.eof());
         rsMerkedata.MoveFirst();
         QCOMPARE(rsMerkedata.text(QStringLiteral("EUMetalRi")), QStringLiteral("2"));  // ordered by date
 
-        QVERIFY(!ErRingenMerket(QStringLiteral("ZAN JA12346")));  // only a control; the ZAB ringing is another ring
+        QVERIFY(!ErRingenMerket(
+            Ring::fraRingtekst(QStringLiteral("ZAN JA12346"))));  // only a control; the ZAB ringing is another ring
         QCOMPARE(rsMerkedata.RecordCount(), 1);
-        QVERIFY(!ErRingenMerket(QStringLiteral("ZAN JA12347")));  // no metal-ring code
-        QVERIFY(!ErRingenMerket(QStringLiteral("ZAN JA99999")));
+        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA12347"))));  // no metal-ring code
+        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA99999"))));
         QCOMPARE(rsMerkedata.RecordCount(), 0);
     }
 
@@ -632,9 +633,10 @@ private slots:
         openFolder();
         leggIBeholdning(QStringLiteral("ZAN"), series, stock);
         tj::test::Dialogs d;
-        Avbrutt = -1;
-        QCOMPARE(NesteRingnummer(given), expected);
-        QCOMPARE(Avbrutt, int16_t(0));
+        const std::optional<Ring> neste = NesteRingnummer(Ring::fraRingtekst(given));
+        QVERIFY(neste);
+        QCOMPARE(neste->tekst(), expected);
+        QCOMPARE(neste->lagret(), EURINGRingnummer(stock));
         QVERIFY(d.shown.isEmpty());
         QCOMPARE(rsRingserie.RecordCount(), 1);
     }
@@ -653,16 +655,13 @@ private slots:
         openFolder();
         leggIBeholdning(QStringLiteral("ZAN"), QStringLiteral("JA"), QStringLiteral("JA12346"));
         tj::test::Dialogs d;
-        d.answer(msg::vbOK);
-        const QString r = NesteRingnummer(given);
-        QCOMPARE(Avbrutt, int16_t(-1));
-        QCOMPARE(r, QStringLiteral("'Nymerking"));
-        QVERIFY(r.at(3) != QLatin1Char(' '));  // callers tell it from a ring text by its fourth character
-        QCOMPARE(d.shown.size(), 1);
-        QCOMPARE(d.shown[0].text,
+        const Ring ring = Ring::fraRingtekst(given);
+        QVERIFY(!NesteRingnummer(ring));
+        // The notice is the caller's to show.
+        QVERIFY(d.shown.isEmpty());
+        QCOMPARE(SerieSluttMelding(ring),
                  QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var ") +
                      given + QStringLiteral(",  "));
-        QCOMPARE(d.shown[0].buttons, int(msg::vbInformation));
         QCOMPARE(rsRingserie.RecordCount(), 0);
     }
 };

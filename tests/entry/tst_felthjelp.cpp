@@ -221,6 +221,10 @@ private slots:
         QCOMPARE(Sisteetiketter({QStringLiteral("meis"), QStringLiteral("Alke"), QStringLiteral("Blåstrupe"),
                                  QStringLiteral("ærfugl")}),
                  QStringList({"0 - Alke", "1 - Blåstrupe", "2 - meis", "3 - ærfugl"}));
+        // Æ, Ø and Å close the alphabet in that order.
+        QCOMPARE(Sisteetiketter({QStringLiteral("Åkerrikse"), QStringLiteral("Ørn"), QStringLiteral("ærfugl"),
+                                 QStringLiteral("Zebrafink")}),
+                 QStringList({"0 - Zebrafink", "1 - ærfugl", "2 - Ørn", "3 - Åkerrikse"}));
         QCOMPARE(Sisteetiketter(arter(1, 12)).size(), 10);
         QCOMPARE(FraSisteetikett(QStringLiteral("7 - ") + Meis), Meis);
     }

@@ -28,6 +28,7 @@
 #include "rings/frm_Forste_Ring.h"
 #include "rings/frm_Velg_Ringserie.h"
 
+#include <QAbstractButton>
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,6 +92,50 @@ class TestMerkedata : public QObject {
 private slots:
     void cleanup() { ui::Forms::unloadAll(); }
 
+    // The form fits a 1366 x 768 screen in both languages: every button inside, nothing
+    // overlapping at its minimum size, and the date field wide enough for its date.
+    void fitsASmallScreenInBothLanguages_data()
+    {
+        QTest::addColumn<QString>("sprak");
+        QTest::newRow("Norwegian") << "NOR";
+        QTest::newRow("English") << "ENG";
+    }
+    void fitsASmallScreenInBothLanguages()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, sprak);
+        Oppsett o;
+        Spraak = sprak;
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);  // the lock buttons and every entry button as a new ringing shows them
+        QTest::mouseClick(w->Command33, Qt::LeftButton);
+        QTest::qWait(0);
+        const QSize str = w->size();
+        QVERIFY2(str.width() <= 1366 && str.height() <= 768,
+                 qPrintable(QStringLiteral("%1 x %2").arg(str.width()).arg(str.height())));
+        QVERIFY(w->minimumSizeHint().width() <= str.width() && w->minimumSizeHint().height() <= str.height());
+        for (QSize storrelse : {str, w->minimumSize()}) {
+            w->resize(storrelse);
+            QTest::qWait(0);
+            const QRect inne = w->rect();
+            QList<std::pair<QAbstractButton *, QRect>> knapper;
+            for (QAbstractButton *b : w->findChildren<QAbstractButton *>())
+                if (b->isVisibleTo(w.get()))
+                    knapper.append({b, QRect(b->mapTo(w.get(), QPoint(0, 0)), b->size())});
+            for (const auto &[b, r] : knapper) {
+                QVERIFY2(inne.contains(r), qPrintable(b->objectName()));
+                QVERIFY2(b->fontMetrics().horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) <= r.width(),
+                         qPrintable(b->objectName()));
+                for (const auto &[c, q] : knapper)
+                    QVERIFY2(b == c || !r.intersects(q),
+                             qPrintable(b->objectName() + QLatin1Char('/') + c->objectName()));
+            }
+        }
+        const int dato = w->Text1->fontMetrics().horizontalAdvance(QStringLiteral("dd.mm.yyyy"));
+        QVERIFY2(w->Text1->width() >= dato, qPrintable(QString::number(w->Text1->width())));
+    }
+
     void newRingingIsSavedEndToEnd()
     {
         TJ_REQUIRE_BACKEND();
@@ -112,7 +157,7 @@ private slots:
 
         nymerking(*w);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654321"));
-        QVERIFY(erGul(w->Command6));
+        QVERIFY(w->Modell().nyMerking());
         QVERIFY(w->Command1->isEnabled() && w->Combo1->isEnabled());
         QVERIFY(erGul(w->Combo1) && erGul(w->Text1) && erGul(w->Command8));
 
@@ -183,7 +228,7 @@ private slots:
 
         // The form moves on to the next ring and keeps the other fields.
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
-        QVERIFY(erGul(w->Command6));
+        QVERIFY(w->Modell().nyMerking());
         QVERIFY(w->Command7->text().endsWith(QStringLiteral("[14640]")));
         QCOMPARE(w->Text6->toPlainText(), QString());
         QVERIFY(w->Biometristreng.isEmpty());
@@ -196,7 +241,7 @@ private slots:
         QTest::mouseClick(w->Command52, Qt::LeftButton);
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
         QTest::mouseClick(w->Command52, Qt::LeftButton);
-        QVERIFY(erGul(w->Command10) && !w->Command6->isEnabled());
+        QVERIFY(w->Modell().oppslag() && !w->Command6->isEnabled());
         QCOMPARE(w->Text6->toPlainText(), QStringLiteral("nett 3"));
         QTest::mouseClick(w->Command42, Qt::LeftButton);  // "Hann"
         QTest::mouseClick(w->Command1, Qt::LeftButton);
@@ -204,6 +249,9 @@ private slots:
         QCOMPARE(antallRader(), 1);
         QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
         QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("X"));
+        // The corrected row keeps its ring.
+        QCOMPARE(felt(id, QStringLiteral("EUScheme")) + felt(id, QStringLiteral("EUIdentnum")),
+                 QStringLiteral("ZAN...7654321"));
         QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
     }
 
@@ -311,7 +359,7 @@ private slots:
         QVERIFY(!w->Frame9->isHidden() && w->Command37->isEnabled());
 
         QTest::mouseClick(w->Command37, Qt::LeftButton);
-        QVERIFY(erGul(w->Command37) && erGul(w->Command10));
+        QVERIFY((w->Modell().modus() == Skjemamodus::NyKontroll) && w->Modell().oppslag());
         QVERIFY(!w->Command6->isEnabled() && !w->Command64->isEnabled());
         QVERIFY(w->Combo16->currentText().startsWith(QStringLiteral("4 = ")));
         QVERIFY(w->Combo18->currentText().startsWith(QStringLiteral("8 = ")));
@@ -338,7 +386,7 @@ private slots:
 
         // Back to looking at the ring, now with two records.
         QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(!erGul(w->Command10) && !erGul(w->Command37));
+        QVERIFY(!w->Modell().oppslag() && !(w->Modell().modus() == Skjemamodus::NyKontroll));
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QVERIFY(w->Command6->isEnabled() && !w->Frame9->isHidden() && !w->Command15->isHidden());
         QCOMPARE(w->Command38->text(), QStringLiteral("2 forekomster"));
@@ -354,7 +402,7 @@ private slots:
                            {id});
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
         QTest::mouseClick(w->Command15, Qt::LeftButton);
-        QVERIFY(erGul(w->Command10) && !w->Command6->isEnabled() && w->Command15->isHidden());
+        QVERIFY(w->Modell().oppslag() && !w->Command6->isEnabled() && w->Command15->isHidden());
         QCOMPARE(w->Text1->text(), dato(2024, 6, 1));     // editing keeps the date
         QTest::mouseClick(w->Command42, Qt::LeftButton);  // "Hann"
         d.expect(QStringLiteral("Merkingen er tidligere rapportert. Skal endringen rapporteres til sentralen?"),
@@ -366,7 +414,7 @@ private slots:
         QCOMPARE(felt(id, QStringLiteral("EUSexP")), QStringLiteral("M"));
         QCOMPARE(felt(id, QStringLiteral("EUSpeciesC")), QStringLiteral("14620"));
         QVERIFY(loggen().contains(QStringLiteral("Editering foretatt (ZAN 7654321, ")));
-        QVERIFY(!w->Command1->isEnabled() && !erGul(w->Command10));
+        QVERIFY(!w->Command1->isEnabled() && !w->Modell().oppslag());
     }
 
     void openingShowsTheLastRinging()
@@ -379,7 +427,7 @@ private slots:
         // A later control of another ring is never the record shown at opening.
         tj::test::leggInnMerking({.ring = "7654321", .metall = "4", .dato = "2024-06-20"});
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
-        QCOMPARE(ValgtPostID, siste);
+        QCOMPARE(w->Modell().postId, siste);
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654322"));
         QCOMPARE(w->Command7->text(), QStringLiteral("Kjøttmeis (Parus major) [14640]"));
         QCOMPARE(w->Text1->text(), dato(2024, 6, 2));

@@ -7,8 +7,10 @@
 #include "common/frm_FinnRingmerker.h"
 #include "entry/Laasbokser.h"
 #include "entry/Maler.h"
+#include "entry/Merkedata.h"
 #include "entry/Sistebrukte.h"
 #include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
 #include "places/frm_Lokalitet.h"
 
@@ -155,6 +157,45 @@ private slots:
         QCOMPARE(d.pending(), 0);
         QCOMPARE(LesLagredeLaaser(),
                  QStringLiteral("A") + art + QStringLiteral(";Q") + Lokalitetslinje(Lista) + QLatin1Char(';'));
+    }
+
+    // A batch leaves new-ringing mode; the next new ringing takes the locks back.
+    void locksHoldAfterABatch()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654324"), QStringLiteral("7654325")});
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        nymerking(*w);
+        velgArt(*w, QStringLiteral("Kjøttmeis"));
+        velgLokalitet(*w, QStringLiteral("Lista"));
+        w->Combo7->setCurrentIndex(3);
+        QTest::mouseClick(w->Command33, Qt::LeftButton);
+        for (char b : {'A', 'M', 'Q'})
+            QTest::mouseClick(laas(*w, b), Qt::LeftButton);
+        QTest::mouseClick(w->Command62, Qt::LeftButton);
+        const QString art = w->Command7->text();
+
+        iDialog([&] { QTest::mouseClick(w->Command2, Qt::LeftButton); },
+                [&] {
+                    auto *l = modal<frm_Like_Ringer>();
+                    QVERIFY(l);
+                    QTest::mouseClick(l->Antallknapper.at(1), Qt::LeftButton);  // "3"
+                    d.expect(QStringLiteral("Lagre fra nummer 7654321 til 7654323, totalt 3  merkinger?"), msg::vbYes);
+                    QTest::mouseClick(l->Command1, Qt::LeftButton);
+                });
+        QVERIFY2(d.pending() == 0, qPrintable(d.texts().join(QLatin1Char('|'))));
+        QCOMPARE(antallRader(), 3);
+
+        d.expect(QStringLiteral("Finner ikke ringstørrelse"));
+        nymerking(*w);
+        QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654324"));
+        QCOMPARE(w->Command7->text(), art);
+        QCOMPARE(w->Command8->text(), Lokalitetslinje(Lista));
+        QCOMPARE(w->Combo7->currentIndex(), 3);
+        QVERIFY(!w->Command7->isEnabled() && !w->Combo7->isEnabled() && !w->Command8->isEnabled());
+        QVERIFY(w->Combo6->isEnabled() && !w->Command51->isEnabled());
     }
 
     // A stored list position past the end of its list is skipped; the rest still locks.
@@ -402,6 +443,62 @@ private slots:
         QCOMPARE(LesSisteliste(LokalitetsfilSti()),
                  QStringList({nes, QStringLiteral("Nes'); Delete from localities; --"), Lokalitetslinje(Lista),
                               Lokalitetslinje(Oslo)}));
+    }
+
+    // Every way out of the form keeps the recent lists for the next opening and the next start,
+    // in both languages.
+    void recentListsSurviveClosingAndRestart_data()
+    {
+        QTest::addColumn<QString>("sprak");
+        QTest::addColumn<int>("vei");  // 0 close box, 1 "A&vslutt registrering", 2 Escape
+        QTest::newRow("close box") << "NOR" << 0;
+        QTest::newRow("Avslutt") << "NOR" << 1;
+        QTest::newRow("Escape") << "NOR" << 2;
+        QTest::newRow("English, close box") << "ENG" << 0;
+        QTest::newRow("English, Escape") << "ENG" << 2;
+    }
+    void recentListsSurviveClosingAndRestart()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(QString, sprak);
+        QFETCH(int, vei);
+        Oppsett o;
+        Spraak = sprak;
+        Dialogs d;
+        const QString nes = QStringLiteral("Nes - O'Neill +590000+0100000 0 NOOS");
+        SkrivSisteliste(LokalitetsfilSti(), {nes});
+        QString meis;
+        {
+            auto w = tj::test::lastetVindu<Frm_Merkedata>();
+            QCOMPARE(w->Label11.at(0)->text(), QStringLiteral("0 - ") + nes);
+            nymerking(*w);
+            // The pickers search by the names of the language; the captions are what they give.
+            meis = Artsoppforing(QStringLiteral("14640"));
+            w->Command7->setText(meis);
+            w->Command8->setText(Lokalitetslinje(Lista));
+            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            QVERIFY2(d.shown.isEmpty(), qPrintable(d.texts().join(QLatin1Char('|'))));
+            d.answer(msg::vbNo);  // the next ring is not to be saved
+            if (vei == 0)
+                w->close();
+            else if (vei == 1)
+                QTest::mouseClick(w->Command3, Qt::LeftButton);
+            else
+                QTest::keyClick(w.get(), Qt::Key_Escape);
+            QVERIFY(!w->isVisible());
+            QCOMPARE(d.pending(), 0);
+        }
+        const QStringList etiketter{QStringLiteral("0 - ") + Lokalitetslinje(Lista), QStringLiteral("1 - ") + nes};
+        for (bool omstart : {false, true}) {
+            if (omstart) {
+                o.folder.closeConnections();
+                o.folder.openConnections();
+            }
+            auto w = tj::test::lastetVindu<Frm_Merkedata>();
+            QCOMPARE(w->Label10.at(0)->text(), QStringLiteral("0 - ") + meis);
+            QCOMPARE(QStringList({w->Label11.at(0)->text(), w->Label11.at(1)->text()}), etiketter);
+            w->close();
+        }
     }
 
     // A field label leads to its field; in the centre's profile "Ringmerker" and "Gruppe" pick

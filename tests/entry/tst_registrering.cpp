@@ -6,10 +6,12 @@
 #include "Skrivelaas.h"
 #include "TestMain.h"
 
+#include "common/DatoTid.h"
 #include "common/Feilliste.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "common/Tekstfil.h"
+#include "entry/Datofelt.h"
 #include "entry/Registrering.h"
 #include "places/Lokalitet.h"
 
@@ -130,6 +132,31 @@ private slots:
         QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
         QVERIFY(loggen().contains(QStringLiteral(": Ny merking innlagt (ZAN 7654321, Kjøttmeis, ") + Lista + ")"));
         QVERIFY(d.shown.isEmpty());  // a ring without encounters gives no notice
+    }
+
+    // The reader gives back the value the writer took, for a ringing and a control.
+    void readerGivesTheWritersValue()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        Registrering r = merking();
+        r.fargekode = QStringLiteral("BY(RW)");
+        r.dato = Datotekst(QDate(2024, 6, 1), Datoskilletegn());
+        Lagring l;
+        l.gruppekode = QStringLiteral("9001");
+        const Lagringsresultat res = LagreRegistrering(r, l);
+        QVERIFY(res.skrevet);
+        const std::optional<Registrering> lest = LesRegistrering(res.id);
+        QVERIFY(lest);
+        QVERIFY(*lest == r);
+        Registrering k = kontroll(Datotekst(QDate(2024, 6, 11), Datoskilletegn()), Oslo);
+        l.art = Lagringsart::NyKontroll;
+        d.answer(msg::vbOK);  // the figures from the ringing
+        const Lagringsresultat kres = LagreRegistrering(k, l);
+        QVERIFY(kres.skrevet);
+        QVERIFY(LesRegistrering(kres.id) == k);
+        QVERIFY(!LesRegistrering(kres.id + 100));
     }
 
     void controlGetsItsFiguresFromTheRinging()
@@ -413,6 +440,21 @@ private slots:
             r.tid = QString::fromUtf8(tid);
             QTest::addRow("time '%s'", tid) << r << true << true << linjer;
         }
+        // The ring must have a stored form of ten capitals, digits, "." and "-".
+        const QList<std::pair<const char *, QString>> ringer{{"empty", QString()},
+                                                             {"11 characters", QStringLiteral("AB123456789")},
+                                                             {"40 characters", QString(40, QLatin1Char('1'))},
+                                                             {"quote and comment", QStringLiteral("'; --")},
+                                                             {"full-width digits", QStringLiteral("７６５４３２１")}};
+        for (const auto &[navn, ring] : ringer) {
+            r = merking();
+            r.ring = ring;
+            QTest::addRow("ring: %s", navn)
+                << r << true << true << QStringList{QStringLiteral("Ugyldig ringnummer: ZAN ") + ring};
+        }
+        r = merking();
+        r.ring = QStringLiteral(" ja12345");
+        QTest::newRow("ring typed in lower case") << r << true << true << QStringList();
         r = merking();
         r.ringmerker.clear();
         r.dato.clear();

@@ -129,7 +129,7 @@ private slots:
         const qint64 funn = leggInnFunn("4", "1", "2025-01-10", "Lista [nord] ", QStringLiteral("ZANJA...12345"));
         Dialogs d;
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
-        QCOMPARE(ValgtPostID, merking);
+        QCOMPARE(w->Modell().postId, merking);
         QVERIFY(!w->Command38->isHidden());
         QCOMPARE(w->Command38->text(), QStringLiteral("3 forekomster"));
 
@@ -159,7 +159,7 @@ private slots:
                 QTest::mouseClick(l->Command2, Qt::LeftButton);
             });
         QCOMPARE(ValgtVerdi, QStringLiteral("[%1]").arg(funn));
-        QCOMPARE(ValgtPostID, funn);
+        QCOMPARE(w->Modell().postId, funn);
         QCOMPARE(rsMerkedata.value(QStringLiteral("ID")).toLongLong(), funn);
         QVERIFY(w->Combo18->currentText().startsWith(QStringLiteral("1 = ")));
 
@@ -173,7 +173,7 @@ private slots:
                         lukk ? (void)l->close() : QTest::mouseClick(l->Command1, Qt::LeftButton);
                     });
             QCOMPARE(ValgtVerdi, QString());
-            QCOMPARE(ValgtPostID, funn);
+            QCOMPARE(w->Modell().postId, funn);
         }
         QCOMPARE(d.pending(), 0);
     }
@@ -191,7 +191,7 @@ private slots:
         for (bool lagre : {false, true}) {
             auto w = tj::test::lastetVindu<Frm_Merkedata>();
             QTest::mouseClick(w->Command15, Qt::LeftButton);
-            QVERIFY(erGul(w->Command10));
+            QVERIFY(w->Modell().oppslag());
             iDialog([&] { QTest::mouseClick(w->Command10, Qt::LeftButton); },
                     [&] {
                         auto *r = modal<frm_RingNummer>();

@@ -12,6 +12,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 
 using namespace tj;
@@ -209,10 +211,13 @@ private slots:
         Dialogs d;
         auto w = tj::test::lastetVindu<Frm_Merkedata>();
         QCOMPARE(w->Command63.size(), 17);
-        d.expect(QStringLiteral("Du har ikke PDF-fila installert på din PC."));
+        const QString manual = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
+        // The message names the file and the folder it belongs in.
+        d.expect(QStringLiteral("Du har ikke PDF-fila installert på din PC. Fila euring_exchange-code_2000.pdf skal "
+                                "ligge i programmappa ") +
+                 QDir::toNativeSeparators(QFileInfo(manual).absolutePath()) + QLatin1Char('.'));
         QTest::mouseClick(w->Command63.at(16), Qt::LeftButton);
 
-        const QString manual = iProgrammappa(QStringLiteral("euring_exchange-code_2000.pdf"));
         tj::test::skrivFil(manual, "no pdf");
         d.expect(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
                                 "fortsette arbeidet med programmet."));

@@ -297,7 +297,7 @@ private slots:
     {
         tj::test::Vindusoppsett o({}, {}, Profil::Sentralen);
         Dialogs d;
-        std::optional<QString> ring;
+        std::optional<Ring> ring;
         const auto velg = [&](const QString &tekst, QPushButton *frm_forste_ring2::*knapp) {
             iDialog([&] { ring = VelgRingUtenforBeholdning(); },
                     [&] {
@@ -316,7 +316,7 @@ private slots:
                     QTest::mouseClick(f->Command2, Qt::LeftButton);
                     QCOMPARE(f->Text1->text(), QStringLiteral(" AB12 "));
                 });
-        QCOMPARE(ring.value_or(QString()), QStringLiteral("ZAN AB12"));
+        QCOMPARE(ring.value_or(Ring()), Ring::fraLagret(QStringLiteral("ZAN"), QStringLiteral("AB......12")));
         QCOMPARE(Avbrutt, int16_t(0));
         // OK without a ring ends the new ringing as a cancel does.
         velg(QString(), &frm_forste_ring2::Command2);
@@ -338,6 +338,35 @@ private slots:
                     QTest::mouseClick(f->Command2, Qt::LeftButton);
                     QVERIFY(f->isVisible());
                 });
+        QCOMPARE(d.pending(), 0);
+    }
+
+    // A ring that EUIdentnum cannot hold is refused, named, and the dialog stays open.
+    void ringOutsideTheStockMustBeStorable_data()
+    {
+        QTest::addColumn<QString>("tastet");
+        QTest::newRow("11 characters") << "AB123456789";
+        QTest::newRow("40 characters") << QString(40, QLatin1Char('1'));
+        QTest::newRow("quote and comment") << "'; --";
+        QTest::newRow("full-width digits") << QStringLiteral("７６５４３２１");
+    }
+    void ringOutsideTheStockMustBeStorable()
+    {
+        QFETCH(QString, tastet);
+        tj::test::Vindusoppsett o({}, {}, Profil::Sentralen);
+        Dialogs d;
+        d.expect(QStringLiteral("Ugyldig ringnummer: ") + tastet.toUpper());
+        std::optional<Ring> ring;
+        iDialog([&] { ring = VelgRingUtenforBeholdning(); },
+                [&] {
+                    auto *f = modal<frm_forste_ring2>();
+                    QVERIFY(f);
+                    f->Text1->setText(tastet);
+                    QTest::mouseClick(f->Command2, Qt::LeftButton);
+                    QVERIFY(f->isVisible());
+                    QTest::mouseClick(f->Command1, Qt::LeftButton);
+                });
+        QVERIFY(!ring);
         QCOMPARE(d.pending(), 0);
     }
 
@@ -419,7 +448,7 @@ private slots:
         QCOMPARE(Avbrutt, int16_t(-1));
 
         Avbrutt = 0;
-        std::optional<QString> ring = QStringLiteral("x");
+        std::optional<Ring> ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
         iDialog([&] { ring = VelgRingUtenforBeholdning(); },
                 [&] {
                     auto *f = modal<frm_forste_ring2>();

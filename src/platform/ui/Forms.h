@@ -60,10 +60,17 @@ private:
     static std::map<std::type_index, QPointer<QWidget>> &instances();
 };
 
-// The state colours of the windows.
-enum class State { Active, Locked, Open, Closed, Normal };
+// The state colours of the windows: Active yellow (active mode, chosen entry, fields to fill),
+// Locked light red, Open green (open catch place, chosen entry of a record shown), Closed red,
+// Stored light green (something stored behind a button), Waiting light grey (a list that waits),
+// Blank white (a field at rest).
+enum class State { Active, Locked, Open, Closed, Stored, Waiting, Blank, Normal };
 QColor stateColour(State s);
-// Paints a control's background in a state colour (Normal restores the style's own).
+// The text colour that reads on a background: black on a light one, white on a dark one.
+QColor textColourOn(const QColor &background);
+// Paints a control's background in a state colour with a text colour that reads on it (Normal
+// restores the style's own). The one painter of state colours: a window keeps its state
+// elsewhere and never reads the colour back.
 void setStateColour(QWidget *w, State s);
 
 // The hourglass pointer while a job runs.

@@ -1,0 +1,758 @@
+// The entry form's record: showing one, opening it for change or a new encounter, the new
+// ringing with its steppers, and the saves.
+#include "entry/Frm_Merkedata.h"
+
+#include "common/DatoTid.h"
+#include "common/Finn.h"
+#include "common/Kodetekst.h"
+#include "common/Oversett.h"
+#include "common/Poster.h"
+#include "common/Ringnummer.h"
+#include "common/frm_Adobe.h"
+#include "common/frm_Arter.h"
+#include "common/frm_Feilmeldinger.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/ui/Listekontroller.h"
+#include "entry/Datofelt.h"
+#include "entry/Frm_MerkedataFelles.h"
+#include "entry/Kodelister.h"
+#include "entry/Laasbokser.h"
+#include "entry/LikeRinger.h"
+#include "entry/Maler.h"
+#include "entry/Merkedata.h"
+#include "entry/Sistebrukte.h"
+#include "entry/frm_BrukerProfiler.h"
+#include "entry/frm_LikeRingnummer.h"
+#include "entry/frm_Like_Ringer.h"
+#include "entry/frm_Mal.h"
+#include "entry/frm_SentralData.h"
+#include "marks/frm_Biometri.h"
+#include "marks/frm_Fargemerking.h"
+#include "marks/frm_Kalender.h"
+#include "places/frm_Lokalitet.h"
+#include "places/frm_Lokaliteter.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/ClickLabel.h"
+#include "platform/ui/Fokusfelt.h"
+#include "platform/ui/Forms.h"
+#include "rings/frm_ByttetRing.h"
+#include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_RingNummer.h"
+#include "rings/frm_Velg_Ringserie.h"
+#include "rings/frm_forste_ring2.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QTime>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <tuple>
+
+namespace tj {
+
+using namespace merkedata;
+
+void Frm_Merkedata::VisLokalitetsdata(const QString &linje)
+{
+    if (OversettTilNorsk(Command8->text(), Spraak) == QLatin1String("Hent 'lokalitet")) {
+        Command4->setVisible(false);
+        return;
+    }
+    Command4->setVisible(true);
+    const Lokalitetsdata d = LesLokalitetsdata(linje, Spraak);
+    Label20->setText(d.sted);
+    Label21->setText(d.koordinater);
+    Label22->setText(d.noyaktighet);
+}
+
+void Frm_Merkedata::VisRegistrering()
+{
+    const std::optional<Registrering> lest = LesRegistrering(m_modell.postId);
+    if (!lest)
+        return;
+    const Registrering &r = *lest;
+    const Ring ring = Ring::fraTastet(r.ordning, r.ring);
+    if (m_modell.nyMerking()) {
+        m_modell.nyRing = ring;
+        Command6->setText(ring.tekst());
+    } else {
+        VisRingmerket(ring);
+    }
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
+    SettFelter(r);
+
+    db::Recordset &rs = rsMerkedata;
+    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
+    const QString nyRing = t("NOLastRingnumber").trimmed();
+    if (!nyRing.isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
+                        t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum")) + QStringLiteral(") ") +
+                        T(QStringLiteral("er det originale ringnummeret. Ringen som erstattet den gamle var")) +
+                        QLatin1Char(' ') + nyRing.left(3) + QLatin1Char(' ') + FjernPunktum(nyRing.mid(3)).trimmed() +
+                        QLatin1Char('.'),
+                    msg::vbInformation);
+        Command10->setToolTip(Command10->toolTip() + QStringLiteral(" (") + T(QStringLiteral("Ny ring:")) +
+                              QLatin1Char(' ') + FjernPunktum(nyRing) + QLatin1Char(')'));
+    }
+
+    const int antall = TellPoster(rsMerkedata);
+    if (antall < 2) {
+        Command38->setVisible(false);
+    } else {
+        Command38->setVisible(true);
+        farge(Command38, State::Stored);
+        Command38->setText(QString::number(antall) + QLatin1Char(' ') + T(QStringLiteral("forekomster")));
+    }
+}
+
+void Frm_Merkedata::SettFelter(const Registrering &r)
+{
+    VelgKode(Combo15, r.identMet);
+    VelgKode(Combo16, r.metall);
+    VelgKode(Combo1, r.andreMerker);
+    Command7->setText(Artsoppforing(r.art));
+    for (auto [c, kode] :
+         std::initializer_list<std::pair<QComboBox *, const QString *>>{{Combo2, &r.manipulert},
+                                                                        {Combo3, &r.flyttet},
+                                                                        {Combo4, &r.fangstmetode},
+                                                                        {Combo5, &r.lokkemetode},
+                                                                        {Combo6, &r.kjonn},
+                                                                        {Combo7, &r.alder},
+                                                                        {Combo8, &r.status},
+                                                                        {Combo17, &r.omstendigheter},
+                                                                        {Combo18, &r.forhold},
+                                                                        {Combo19, &r.omstendigheterAntatt},
+                                                                        {Combo9, &r.kullstorrelse},
+                                                                        {Combo10, &r.ungealder},
+                                                                        {Combo11, &r.ungealderNoyaktighet}})
+        VelgKode(c, *kode);
+    Text1->setText(r.dato);
+    VelgKode(Combo12, r.datoNoyaktighet);
+    Text2->setText(r.tid);
+    Command8->setText(r.lokalitet);
+    VisLokalitetsdata(Command8->text());
+    Biometristreng = r.biometri;
+    VisBiometriKnapp();
+    Text6->setPlainText(r.kommentar);
+
+    auto ringmerker = [](QComboBox *c, const QString &lisens, const QString &ingen, const QString &ingenTekst) {
+        QString oppforing;
+        if (!lisens.isEmpty()) {
+            oppforing = KomboTekstForKode(lisens, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = Lisenslinje(lisens));
+        } else {
+            oppforing = KomboTekstForKode(ingen, c);
+            if (oppforing.isEmpty())
+                c->addItem(oppforing = T(ingenTekst) + QStringLiteral(" [") + ingen + QLatin1Char(']'));
+        }
+        c->setCurrentIndex(c->findText(oppforing));
+    };
+    ringmerker(Combo13, r.ringmerker, QStringLiteral("00"), QStringLiteral("Annen ringmerker"));
+    ringmerker(Combo14, r.gruppe, QStringLiteral("01"), QStringLiteral("Gruppe ikke registrert"));
+
+    const QString merker = Combo1->currentText();
+    if (merker.startsWith(QLatin1Char('B')) || merker.startsWith(QLatin1Char('C'))) {
+        Command59->setText(r.fargekode.isEmpty() ? T(QStringLiteral("Fargekode")) : r.fargekode);
+        Command59->setVisible(true);
+    } else {
+        Command59->setVisible(false);
+        Command59->setText(T(QStringLiteral("Fargekode")));
+    }
+}
+
+void Frm_Merkedata::ÅpneForEditering()
+{
+    if (!m_modell.kontrollEllerGjenfunn())
+        m_modell.settModus(Skjemamodus::Endring);
+    m_modell.nyRing = Ring();
+    VisModus();
+    Command6->setText(T(QStringLiteral("Nymerking")));
+    Command6->setEnabled(false);
+    Combo20->setEnabled(false);
+    farge(Combo20, State::Waiting);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command38})
+        w->setEnabled(false);
+
+    if (rsMerkedata.isOpen() && !rsMerkedata.eof() && ErKontrollEllerGjenfunn()) {
+        Text1->setText(Datotekst(idag(), Datoskilletegn()));
+        Velg(Combo6, KjønnFraHistorikk(rsMerkedata));
+    }
+
+    const QString omstendighet = Combo17->currentText();
+    {
+        const QSignalBlocker b(Combo17);
+        Combo17->clear();
+        Combo17->addItems(LesKodeliste(*KodetabellFor(QStringLiteral("Combo17")), Spraak));
+        Combo17->setCurrentIndex(Combo17->findText(omstendighet));
+    }
+
+    Feltene(true);
+    AapneHjelpemidler();
+    Command15->setVisible(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
+        w->setEnabled(false);
+    Command2->setText(T(QStringLiteral("Fjern ring")));
+}
+
+void Frm_Merkedata::SettMistetRing(const QString &art)
+{
+    const QList<Forvalg> forvalg = MistetRingForvalg(art);
+    if (forvalg.isEmpty())
+        return;
+    for (const Forvalg &f : forvalg) {
+        QComboBox *c = findChild<QComboBox *>(f.liste);
+        Velg(c, f.siste ? c->count() - 1 : 0);
+    }
+    Command9->setEnabled(false);
+}
+
+Registrering Frm_Merkedata::Felter() const
+{
+    Registrering r;
+    const Ring &ring = m_modell.ring();
+    r.ordning = ring.ordning();
+    r.ring = ring.utenPunktum();
+    r.identMet = kode(Combo15);
+    r.metall = kode(Combo16);
+    r.andreMerker = kode(Combo1);
+    r.art = KodeFraListetekst(Command7->text());
+    r.manipulert = kode(Combo2);
+    r.flyttet = kode(Combo3);
+    r.fangstmetode = kode(Combo4);
+    r.lokkemetode = kode(Combo5);
+    r.kjonn = kode(Combo6);
+    r.alder = kode(Combo7);
+    r.status = kode(Combo8);
+    r.kullstorrelse = kode(Combo9);
+    r.ungealder = kode(Combo10);
+    r.ungealderNoyaktighet = kode(Combo11);
+    r.forhold = kode(Combo18);
+    r.omstendigheter = kode(Combo17);
+    r.omstendigheterAntatt = kode(Combo19);
+    r.dato = Text1->text();
+    r.datoNoyaktighet = kode(Combo12);
+    r.tid = Text2->text();
+    r.lokalitet = Command8->text();
+    r.biometri = Biometristreng;
+    r.kommentar = Text6->toPlainText();
+    r.ringmerker = kode(Combo13);
+    const QString ringmerker = Combo13->currentText();
+    r.ringmerkerNavn = ringmerker.left(ringmerker.lastIndexOf(QStringLiteral(" [")));
+    r.gruppe = kode(Combo14);
+    const bool fargekode =
+        !Command59->isHidden() && OversettTilNorsk(Command59->text(), Spraak) != QLatin1String("Fargekode");
+    r.fargekode = fargekode ? Command59->text() : QString();
+    return r;
+}
+
+void Frm_Merkedata::VisBiometriKnapp()
+{
+    if (!Biometristreng.trimmed().isEmpty()) {
+        Command9->setText(T(QStringLiteral("'Biometri lagret")));
+        farge(Command9, State::Stored);
+    } else {
+        farge(Command9, State::Normal);
+        Command9->setText(T(QStringLiteral("Lagre 'biometri")));
+    }
+}
+
+void Frm_Merkedata::Command9_Click()
+{
+    Biometristreng = RedigerBiometri(Biometristreng);
+    VisBiometriKnapp();
+}
+
+void Frm_Merkedata::Command59_Click()
+{
+    // A cancelled editor leaves the code as it was.
+    const std::optional<QString> q = RedigerFargekode(Combo1->currentText(), Command59->text());
+    if (!q)
+        return;
+    if (!q->isEmpty()) {
+        Command59->setText(*q);
+        Command59->setVisible(true);
+        return;
+    }
+    const QString norsk = OversettTilNorsk(Command59->text(), Spraak);
+    if (norsk != QLatin1String("Fargekode") && !norsk.isEmpty() &&
+        msg::MsgBox(T(QStringLiteral("Vil du beholde koden som er registrert?")), msg::vbQuestion | msg::vbYesNo) ==
+            msg::vbYes)
+        return;
+    Command59->setText(T(QStringLiteral("Fargekode")));
+}
+
+void Frm_Merkedata::Command55_Click()
+{
+    if (!DagensLoggfil)
+        return;
+    setCursor(Qt::WaitCursor);
+    DagensLoggfil();
+    unsetCursor();
+}
+
+void Frm_Merkedata::Command57_Click()
+{
+    if (!rsMerkedata.isOpen() || rsMerkedata.eof() || rsMerkedata.bof())
+        return;
+    auto oppforinger = [](const QComboBox *c) {
+        QStringList l;
+        for (int i = 0; i < c->count(); ++i)
+            l << c->itemText(i);
+        return l;
+    };
+    const Sentralgrunnlag g = LesSentralgrunnlag(rsMerkedata);
+    frm_SentralData d(g, oppforinger(Combo6), oppforinger(Combo7), Command7->text());
+    d.Vis();
+    if (!d.Lagret())
+        return;
+    // The next opening shows what was written.
+    LesPostensRing(g.id);
+}
+
+void Frm_Merkedata::Command63_Click(int i)
+{
+    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
+    const QString navn = QStringLiteral("euring_exchange-code_2000.pdf");
+    const QString fil = iProgrammappa(navn);
+    if (!QFileInfo::exists(fil)) {
+        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")) + QLatin1Char(' ') +
+                        T(QStringLiteral("Fila %1 skal ligge i programmappa %2."))
+                            .arg(navn, QDir::toNativeSeparators(QFileInfo(fil).absolutePath())),
+                    msg::vbInformation);
+        return;
+    }
+    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
+    try {
+        a->AcroPDF1->setSrc(fil);
+        a->AcroPDF1->setCurrentPage(sider[i]);
+    } catch (const std::exception &) {
+        ui::Forms::unload<frm_Adobe>();
+        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
+                                     "fortsette arbeidet med programmet.")),
+                    msg::vbInformation);
+        return;
+    }
+    a->Vis();
+    ui::Forms::unload<frm_Adobe>();
+}
+
+void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && m_modell.nyMerking()); }
+
+void Frm_Merkedata::Text6_LostFocus()
+{
+    const QString t = Text6->toPlainText();
+    if (t.contains(QLatin1Char(';'))) {
+        const QSignalBlocker b(Text6);
+        Text6->setPlainText(QString(t).replace(QLatin1Char(';'), QLatin1Char(':')));
+    }
+}
+
+void Frm_Merkedata::NullstillBiometriOgFargekode()
+{
+    Biometristreng.clear();
+    VisBiometriKnapp();
+    Command59->setText(T(QStringLiteral("Fargekode")));
+}
+
+void Frm_Merkedata::Command6_Click()
+{
+    Steg = 10;
+    const QString art = KodeFraListetekst(Command7->text());
+    const bool utenArt = art.isEmpty() || art == QLatin1String("99999") || art == QLatin1String("00000") ||
+                         art == QLatin1String("24998");
+    auto fraBeholdningen = [&] { return Ring::fraRingtekst(utenArt ? VelgRingserie(art) : VelgRingForArt(art, art)); };
+    Ring ring;
+    Utenom = false;
+    if (erSentralen()) {
+        if (msg::MsgBox(T(QStringLiteral("Skal det legges inn ringer utenom ringbeholdningen?")),
+                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
+            ring = VelgRingUtenforBeholdning().value_or(Ring());
+            Utenom = true;
+        } else {
+            ring = fraBeholdningen();
+        }
+    } else {
+        ring = fraBeholdningen();
+        if (!utenArt && ring.tom() && Avbrutt == 0)
+            ring = Ring::fraRingtekst(VelgRingserie(art));
+    }
+    Steg = 20;
+    if (ring.tom() || ErRingenMerket(ring)) {
+        Reset_form();
+        return;
+    }
+
+    Steg = 30;
+    m_modell.settModus(Skjemamodus::NyMerking);
+    m_modell.nyRing = ring;
+    VisModus();
+    Command6->setText(m_modell.nyRing.tekst());
+    Feltene(true);
+    Command52->setEnabled(true);
+    Command53->setEnabled(true);
+    Command2->setText(T(QStringLiteral("Like merkinger")));
+    Command2->setEnabled(true);
+    Command55->setEnabled(false);
+    Command56->setEnabled(false);
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo2, Combo3, Combo4, Combo5, Combo17, Combo18,
+                                          Combo19, Combo6, Combo7, Combo8, Combo12, Text1, Text2, Text6})
+        farge(w, State::Blank);
+    Command33->setVisible(true);
+    AapneHjelpemidler();
+    if (KodeFraListetekst(Command7->text()) != QLatin1String("99999"))
+        SettLåsboksPreferanser();
+    if (!Command8->isEnabled())
+        VisLokalitetsdata(Command8->text());
+    // The looked-up ring waits while a new ringing is entered.
+    for (QWidget *w : std::initializer_list<QWidget *>{Command10, Command13, Command14, Command37, Command64})
+        w->setEnabled(false);
+    Command15->setVisible(false);
+    Frame9->setVisible(false);
+    Combo20->setEnabled(false);
+    farge(Combo20, State::Waiting);
+    NullstillBiometriOgFargekode();
+    Text6->clear();
+    SettFargerPå();
+}
+
+bool Frm_Merkedata::Sjekk()
+{
+    Sjekkgrunnlag g;
+    g.nyMerking = m_modell.nyMerking();
+    g.skilletegn = Datoskilletegn();
+    for (const QString &navn : MistetRingListerPaForste())
+        g.forsteValg = g.forsteValg && findChild<QComboBox *>(navn)->currentIndex() == 0;
+    if (SjekkRegistrering(Felter(), g))
+        return true;
+    frm_Feilmeldinger::VisHvisFeil();
+    return false;
+}
+
+void Frm_Merkedata::Command1_Click()
+{
+    Steg = 10;
+    if (!Sjekk())
+        return;
+
+    Steg = 20;
+    const Registrering r = Felter();
+    const bool nyMerking = m_modell.nyMerking();
+    Lagring l;
+    l.art = m_modell.lagringsart();
+    l.id = m_modell.postId;
+    l.gruppekode = r.gruppe;
+    l.byttRing = m_byttRing;
+    // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
+    if (!nyMerking && r.metall == QLatin1String("5")) {
+        if (!erSentralen() &&
+            msg::MsgBox(T(QStringLiteral("Er metallringen byttet med en ring fra din ringbeholdning?")),
+                        msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
+            l.nyRing = VelgRingForArt(r.art, r.art);
+            l.nyRingFraBeholdning = true;
+        } else {
+            l.nyRing = HentByttetRing();
+        }
+        if (l.nyRing.isEmpty())
+            return;
+    }
+
+    Steg = 30;
+    const Ring ring = m_modell.ring();
+    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    if (!lagret.skrevet)
+        return;
+    m_modell.postId = lagret.id;
+    EtterLagring();
+
+    Steg = 40;
+    if (nyMerking) {
+        const std::optional<Ring> neste = NesteRingnummer(ring);
+        if (!neste) {
+            msg::MsgBox(SerieSluttMelding(ring), msg::vbInformation);
+            Reset_form();
+            return;
+        }
+        m_modell.nyRing = *neste;
+        Command6->setText(neste->tekst());
+        NullstillBiometriOgFargekode();
+        SettFargerPå();
+        return;
+    }
+    SettFargerAv();
+    Reset_form();
+    VisRingmerket(ring);
+    Command6->setEnabled(true);
+    Command38->setEnabled(true);
+    Frame9->setVisible(true);
+    Command15->setVisible(true);
+    VisRegistrering();
+}
+
+void Frm_Merkedata::Command2_Click()
+{
+    // "Fjern post" and "Fjern ring" are not offered here.
+    if (!m_modell.nyMerking())
+        return;
+    Steg = 10;
+    if (!Sjekk())
+        return;
+    Steg = 20;
+    const QString forste = m_modell.nyRing.utenPunktum();
+    frm_Like_Ringer d(forste, ForeslattSisteRing(forste, kode(Combo9)));
+    d.Vis();
+    if (d.Antall() <= 0)
+        return;
+
+    Steg = 30;
+    const Registrering r = Felter();
+    Lagring l;
+    l.art = Lagringsart::NyMerking;
+    l.gruppekode = r.gruppe;
+    l.antall = d.Antall();
+    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    if (!lagret.skrevet)
+        return;
+    m_modell.postId = lagret.id;
+    EtterLagring();
+    Reset_form();
+}
+
+void Frm_Merkedata::EtterLagring()
+{
+    LeggTilSisteArt();
+    LeggTilSisteLokalitet();
+    m_sistLagret = LesDatotekst(Text1->text());
+    prev_date = Text1->text();
+    if (Text6->isEnabled() && !Check2->isChecked())
+        Text6->clear();
+}
+
+void Frm_Merkedata::Command38_Click()
+{
+    Steg = 10;
+    // The list marks the record shown by the carrier.
+    ValgtPostID = m_modell.postId;
+    const QString id = KodeFraListetekst(VelgLikRingnummer());
+    if (id.isEmpty())
+        return;
+    Steg = 20;
+    GåTilPostMedID(rsMerkedata, id.toLongLong());
+    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
+        return;
+    }
+    m_modell.postId = id.toLongLong();
+    VisRegistrering();
+}
+
+void Frm_Merkedata::Command5_Click()
+{
+    Reset_form();
+    // The record shown before comes back as it is stored.
+    if (m_modell.postId >= 0 && LesPostensRing(m_modell.postId))
+        VisRegistrering();
+}
+
+void Frm_Merkedata::Command7_Click()
+{
+    const QString art = VelgArtFraListe(Command7->text());
+    const QString c = KodeFraListetekst(art);
+    if (c.size() <= 2)
+        return;
+    // A subspecies is asked about, unless no species was shown before.
+    if (!KodeFraListetekst(Command7->text()).isEmpty() && !c.endsWith(QLatin1Char('0')) && c.toInt() < 60000 &&
+        c != QLatin1String("24998") &&
+        msg::MsgBox(T(QStringLiteral("Du har valgt")) + QLatin1Char(' ') + art + QLatin1Char(' ') +
+                        T(QStringLiteral("som er en underart. Vil du fortsette?")),
+                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return;
+    Command7->setText(art);
+    if (c == QLatin1String("99999"))
+        SettMistetRing(art);
+    else if (Command1->isEnabled())
+        Command9->setEnabled(true);
+    if (!m_modell.vistRing.tom() && !m_modell.oppslag()) {
+        VisRingmerket(Ring());
+        Command15->setVisible(false);
+        Frame9->setVisible(true);
+        Command38->setVisible(false);
+    }
+}
+
+void Frm_Merkedata::Command8_Click()
+{
+    const QString linje = VelgLokalitet();
+    if (linje.isEmpty())
+        return;
+    Command8->setText(linje);
+    VisLokalitetsdata(linje);
+    Command4->setEnabled(true);
+}
+
+void Frm_Merkedata::Command10_Click()
+{
+    if (m_modell.oppslag()) {
+        // Only a stored row that is edited has a ring to replace, and only one with its key.
+        if (m_modell.postId < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
+            return;
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
+        if (rsMerkedata.eof() || rsMerkedata.bof())
+            return;
+        if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
+            msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
+                                         "ikke mulig å endre dette ringnummeret.")),
+                        msg::vbInformation);
+            return;
+        }
+        const Ring &vist = m_modell.vistRing;
+        if (const auto ny = VelgNyttRingnummer(vist.ordning(), QLatin1Char(' ') + vist.utenPunktum(),
+                                               rsMerkedata.text(QStringLiteral("EUScheme")),
+                                               rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
+            VisRingmerket(Ring::fraRingtekst(*ny));
+            m_byttRing = true;
+        }
+        return;
+    }
+    Steg = 10;
+    const QString valgt = VelgRingnummer();
+    if (valgt.isEmpty())
+        return;
+    Steg = 20;
+    if (valgt.startsWith(QLatin1Char('['))) {
+        m_modell.postId = KodeFraListetekst(valgt).toLongLong();
+        LesPostensRing(m_modell.postId);
+        Velg(Combo17, 0);
+        VisRegistrering();
+        Reset_form();
+        Command2->setText(T(QStringLiteral("Fjern post")));
+        return;
+    }
+    // A new control or recovery of a ring without records here.
+    m_modell.postId = -1;
+    const Ring ring = Ring::fraRingtekst(valgt);
+    LesRingensPoster(ring.ordning(), ring.lagret());
+    VisRingmerket(ring);
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + ring.tekst());
+    Reset_form();
+    UtenomRing->setChecked(true);
+    if (NyKontroll == -1)
+        Command37_Click();
+    else
+        Command64_Click();
+}
+
+void Frm_Merkedata::StegRing(const QString &fortegn)
+{
+    const Ring vist = m_modell.vistRing;
+    const Ring ny = vist.pluss(fortegn == QLatin1String("+") ? 1 : -1);
+    if (ny.tom())
+        return;
+    LesRingensPoster(ny.ordning(), ny.lagret());
+    if (rsMerkedata.eof()) {
+        // No rows on that ring: the ring shown stays.
+        LesRingensPoster(vist.ordning(), vist.lagret());
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
+        return;
+    }
+    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    VisRegistrering();
+    Reset_form();
+}
+
+void Frm_Merkedata::Command13_Click() { StegRing(QStringLiteral("+")); }
+void Frm_Merkedata::Command14_Click() { StegRing(QStringLiteral("-")); }
+
+void Frm_Merkedata::Command15_Click()
+{
+    Command6->setEnabled(false);
+    ÅpneForEditering();
+    SettFargerPå();
+}
+
+void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, const QString &forhold,
+                                  const QString &omstendighet)
+{
+    m_modell.settModus(knapp == Command37 ? Skjemamodus::NyKontroll : Skjemamodus::NyttGjenfunn);
+    VisModus();
+    Command6->setEnabled(false);
+    (knapp == Command37 ? Command64 : Command37)->setEnabled(false);
+    ÅpneForEditering();
+    SettFargerPå();
+    NullstillBiometriOgFargekode();
+    VelgKode(Combo16, metall);
+    VelgKode(Combo18, forhold);
+    VelgKode(Combo17, omstendighet);
+    Text1->setText(Datotekst(m_sistLagret.isValid() ? m_sistLagret : idag(), Datoskilletegn()));
+    if (rsMerkedata.isOpen() && m_modell.postId >= 0)
+        GåTilPostMedID(rsMerkedata, m_modell.postId);
+}
+
+void Frm_Merkedata::Command37_Click()
+{
+    Kontrollmodus(Command37, QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("20"));
+}
+
+void Frm_Merkedata::Command64_Click()
+{
+    Kontrollmodus(Command64, QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("01"));
+}
+
+void Frm_Merkedata::Command52_Click() { StegNyRing(QStringLiteral("-")); }
+void Frm_Merkedata::Command53_Click() { StegNyRing(QStringLiteral("+")); }
+
+void Frm_Merkedata::StegNyRing(const QString &fortegn)
+{
+    if (!m_modell.nyMerking())
+        return;
+    const Ring ny = m_modell.nyRing.pluss(fortegn == QLatin1String("+") ? 1 : -1);
+    if (ny.tom())
+        return;
+    // A ring that already has a ringing gets no second one; stepping back onto one not yet
+    // reported opens that ringing for correction.
+    if (ErRingenMerket(ny)) {
+        if (fortegn == QLatin1String("-"))
+            RettForrigeMerking(ny);
+        return;
+    }
+    m_modell.nyRing = ny;
+    Command6->setText(ny.tekst());
+    NullstillBiometriOgFargekode();
+    if (fortegn == QLatin1String("+"))
+        SettLåsboksPreferanser();
+    SettFargerPå();
+}
+
+void Frm_Merkedata::RettForrigeMerking(const Ring &ring)
+{
+    LesRingensPoster(ring.ordning(), ring.lagret());
+    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
+        if (ErMerking(rsMerkedata.text(QStringLiteral("EUMetalRi"))) &&
+            rsMerkedata.text(QStringLiteral("NOReported")).trimmed() != QLatin1String("R"))
+            break;
+    }
+    if (rsMerkedata.eof())
+        return;
+    // The ringing becomes the record shown, on the ring button, and is opened for change.
+    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    m_modell.settModus(Skjemamodus::Hvile);
+    VisRegistrering();
+    Reset_form();
+    Command15_Click();
+}
+
+}  // namespace tj
