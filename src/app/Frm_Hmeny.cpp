@@ -339,10 +339,7 @@ void Frm_Hmeny::Image1_Click()
         TellOpp();
 }
 
-void Frm_Hmeny::Command1_Click()
-{
-    visOppgavevindu<Frm_Merkedata>(this, [](Frm_Merkedata &f) { f.DagensLoggfil = Apnertabell().DagensLoggfil; });
-}
+void Frm_Hmeny::Command1_Click() { visOppgavevindu<Frm_Merkedata>(this); }
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 

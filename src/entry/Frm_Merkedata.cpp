@@ -10,6 +10,7 @@
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Frm_MerkedataFelles.h"
@@ -707,7 +708,9 @@ void Frm_Merkedata::Reset_form()
     Command62->setVisible(false);
     Check2->setVisible(false);
     m_byttRing = false;
-    Command55->setEnabled(bool(DagensLoggfil));
+    // Today's log lies in the report window of a later folder: "Dagens loggfil" stays disabled
+    // when the table of openers has no such window.
+    Command55->setEnabled(bool(Apnertabell().DagensLoggfil));
 
     // After a change the new-ringing button keeps the caption the change gave it.
     if (!m_modell.oppslag())

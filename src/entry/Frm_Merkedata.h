@@ -86,10 +86,6 @@ public:
     QListWidget *List1, *List2, *List3, *List4;
     QComboBox *Combo20;
 
-    // Today's activity log in the report window; given by the opener ("Dagens loggfil" stays
-    // disabled without it).
-    std::function<void()> DagensLoggfil;
-
     // Form variables.
     QString Biometristreng;
     QString prev_date, prev_time;

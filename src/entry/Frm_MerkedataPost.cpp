@@ -12,6 +12,7 @@
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Frm_MerkedataFelles.h"
@@ -297,10 +298,11 @@ void Frm_Merkedata::Command59_Click()
 
 void Frm_Merkedata::Command55_Click()
 {
-    if (!DagensLoggfil)
+    const auto &vis = Apnertabell().DagensLoggfil;
+    if (!vis)
         return;
     setCursor(Qt::WaitCursor);
-    DagensLoggfil();
+    vis();
     unsetCursor();
 }
 

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "common/frm_Adobe.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Sentraldata.h"
 #include "entry/frm_SentralData.h"
@@ -188,11 +189,13 @@ private slots:
         TJ_REQUIRE_BACKEND();
         tj::test::Oppsett o;
         Dialogs d;
+        const auto gammel = std::exchange(Apnertabell().DagensLoggfil, {});
+        const auto tilbake = qScopeGuard([&] { Apnertabell().DagensLoggfil = gammel; });
         auto uten = tj::test::lastetVindu<Frm_Merkedata>();
         QVERIFY(!uten->Command55->isEnabled());
         Frm_Merkedata w;
         int vist = 0;
-        w.DagensLoggfil = [&] { ++vist; };
+        Apnertabell().DagensLoggfil = [&] { ++vist; };
         QVERIFY(w.Last());
         w.show();
         QVERIFY(w.Command55->isEnabled());
