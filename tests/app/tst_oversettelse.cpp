@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "TestMain.h"
+#include "Vinduliste.h"
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
@@ -71,6 +72,7 @@
 #include <memory>
 
 using namespace tj;
+using tj::test::Testvindu;
 
 namespace {
 
@@ -93,13 +95,10 @@ const Ringserielinje &enRun()
     return r;
 }
 
-struct Testvindu {
-    const char *navn;
-    std::function<std::unique_ptr<QWidget>()> lag;
-};
+}  // namespace
 
 // Every window the program builds.
-const QList<Testvindu> &vinduer()
+const QList<Testvindu> &tj::test::vinduer()
 {
     static const QList<Testvindu> v{
         {"Frm_Hmeny", apne<Frm_Hmeny>()},
@@ -160,6 +159,10 @@ const QList<Testvindu> &vinduer()
     };
     return v;
 }
+
+namespace {
+
+using tj::test::vinduer;
 
 // Not language: names, codes, the profile kinds (they stay as they are), the language names
 // (each in its own language), words English shares, design placeholders and signs.
