@@ -164,17 +164,12 @@ namespace {
 
 using tj::test::vinduer;
 
-// Not language: names, codes, the profile kinds (they stay as they are), the language names
-// (each in its own language), words English shares, design placeholders and signs.
+// Not language: names, codes, the language names (each in its own language), words English
+// shares, design placeholders and signs.
 const QStringList kIkkeSpraak{
-    QStringLiteral("Tjeldbok"),    QStringLiteral("Enkeltmerker"),
-    QStringLiteral("Gruppeleder"), QStringLiteral("Fuglestasjon"),
-    QStringLiteral("Sentralen"),   QStringLiteral("Norsk"),
-    QStringLiteral("English"),     QStringLiteral("OK"),
-    QStringLiteral("server"),      QStringLiteral("ZAN"),
-    QStringLiteral("ZAB"),         QStringLiteral("ZAC"),
-    QStringLiteral("Label1"),      QStringLiteral("Form1"),
-    QStringLiteral("+"),           QStringLiteral("-"),
+    QStringLiteral("Tjeldbok"), QStringLiteral("Norsk"), QStringLiteral("English"), QStringLiteral("OK"),
+    QStringLiteral("server"),   QStringLiteral("ZAN"),   QStringLiteral("ZAB"),     QStringLiteral("ZAC"),
+    QStringLiteral("Label1"),   QStringLiteral("Form1"), QStringLiteral("+"),       QStringLiteral("-"),
     QStringLiteral("Status"),
 };
 // The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
