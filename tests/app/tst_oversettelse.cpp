@@ -561,6 +561,32 @@ private slots:
         QVERIFY2(feil.isEmpty(), liste(feil).constData());
     }
 
+    // The place table names its places in English; in Norwegian the lists show the Norwegian of
+    // every name that has a row.
+    void placeListsSpeakNorwegian()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs d;
+        brukSpraak(QStringLiteral("NOR"));
+        const QHash<QString, QString> rader = tabellen();
+        QHash<QString, QString> norsk;  // the Norwegian of each English cell
+        for (auto it = rader.cbegin(); it != rader.cend(); ++it)
+            norsk.insert(nokkel(*it), it.key());
+        const auto w = apne<frm_Lokalitet>()();
+        QStringList feil;
+        for (QComboBox *c : w->findChildren<QComboBox *>())
+            for (int i = 0; i < c->count(); ++i) {
+                const QString navn = c->itemText(i).section(QStringLiteral(" ["), 0, 0);
+                if (norsk.contains(navn) && norsk.value(navn) != navn)
+                    feil << QStringLiteral("%1: \"%2\" is English for \"%3\"")
+                                .arg(c->objectName(), c->itemText(i), norsk.value(navn));
+            }
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+        QVERIFY(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->findText(QStringLiteral("Norge [NO--]")) >= 0);
+        QVERIFY(d.shown.isEmpty());
+    }
+
     void windowsSpeakEnglish_data()
     {
         QTest::addColumn<int>("vindu");

@@ -13,10 +13,10 @@ using tj::test::Dialogs;
 
 namespace {
 
-const QString Norge = QStringLiteral("Norway [NO--]");
+const QString Norge = QStringLiteral("Norge [NO--]");  // the place table's English name, in Norwegian
 const QString Troms = QStringLiteral("Troms [NO35]");
 const QString Tromso = QStringLiteral("Tromsø [3501]");
-const QString Sverige = QStringLiteral("Sweden [SV--]");
+const QString Sverige = QStringLiteral("Sverige [SV--]");
 const QString Sodermanland = QStringLiteral("Södermanland [SV56]");
 const QString Noyaktig = QStringLiteral("0 = Nøyaktig etter koordinatene (radius 1 km)");
 const QString Fem = QStringLiteral("1 = Innenfor en radius på 5 km");
