@@ -49,7 +49,7 @@ bool erDato(const QString &tekst)
     return dato.match(tekst).hasMatch();
 }
 
-// A field too narrow for what it holds, or an empty text.
+// How a field is too narrow for what it holds; empty when it is wide enough.
 QString forSmalt(QWidget *c)
 {
     const int bredde = c->width();
@@ -67,7 +67,7 @@ QString forSmalt(QWidget *c)
         if (bredde < trengs)
             return QStringLiteral("%1 px for a date, needs %2").arg(bredde).arg(trengs);
     } else if (auto *k = qobject_cast<QPushButton *>(c)) {
-        // A push button's hint holds a least width of the style's; its caption is what must show.
+        // A push button's hint holds the style's least width; its caption is what must show.
         QString tekst = k->text();
         tekst.remove(QLatin1Char('&'));
         const int trengs =
@@ -124,6 +124,16 @@ void sjekkKontroller(QWidget *beholder, QWidget *vindu, const QString &hvor, QSt
                                  QDebug::toString(synlige[j]->geometry()));
 }
 
+// Lets the window finish what it does after showing (texts set by its start, the layout that
+// follows them), as the event loop does for a user.
+void rolig()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 QByteArray liste(const QStringList &feil)
 {
     for (const QString &f : feil)
@@ -167,14 +177,14 @@ private slots:
         const bool egenStorrelse = w->testAttribute(Qt::WA_Resized);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        rolig();
         // A window that sets no size of its own opens at its size hint, held to two thirds of the
         // screen and at least its minimum size (the test screen is not the one measured against).
         const QSize standard =
             egenStorrelse ? w->size()
                           : w->sizeHint().boundedTo(QSize(1366 * 2 / 3, 768 * 2 / 3)).expandedTo(w->minimumSize());
         w->resize(standard);
-        if (w->layout())
-            w->layout()->activate();
+        rolig();
         QStringList feil;
         if (standard.width() > kMaksBredde || standard.height() > kMaksHoyde)
             feil << QStringLiteral("default size %1×%2 exceeds %3×%4")
@@ -185,8 +195,7 @@ private slots:
         sjekkKontroller(w.get(), w.get(), QStringLiteral("default"), feil);
 
         w->resize(1, 1);  // a window stops at its minimum size
-        if (w->layout())
-            w->layout()->activate();
+        rolig();
         sjekkKontroller(w.get(), w.get(), QStringLiteral("minimum %1×%2").arg(w->width()).arg(w->height()), feil);
         QVERIFY2(feil.isEmpty(), liste(feil).constData());
     }
