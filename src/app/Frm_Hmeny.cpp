@@ -253,7 +253,7 @@ void Frm_Hmeny::settCaption()
 {
     QString c = QStringLiteral("Tjeldbok ") + Versjon;
     if (AktivProfil != Profil::Ingen)
-        c += QStringLiteral(" - ") + Profilnavn(AktivProfil);
+        c += QStringLiteral(" - ") + T(Profilnavn(AktivProfil));
     if (SqlServerModus != 0)
         c += QStringLiteral(" - ") + T(QStringLiteral("server")) + QLatin1Char(' ') + app::servernavn();
     setWindowTitle(c);
@@ -321,11 +321,11 @@ void Frm_Hmeny::OversettVindu()
         else if (auto *l = qobject_cast<QLabel *>(it.key()))
             l->setText(it.value());
     }
-    // The profile names are the profile kinds themselves; they stay as they are.
     if (Spraak != QLatin1String("NOR"))
         OversettSkjema(this, Spraak);
+    // The stored profile kinds stay Norwegian; what the choice shows follows the language.
     for (int i = 1; i <= 4; ++i)
-        Option[i]->setText(Profilnavn(Profiltyper().at(i - 1)));
+        Option[i]->setText(T(Profilnavn(Profiltyper().at(i - 1))));
     settCaption();
 }
 

@@ -27,14 +27,33 @@ QString medTilgangstast(QString en, const QString &norsk)
     return en;
 }
 
+// The caption without its apostrophes, but for the minute and second marks of a coordinate
+// (59°55'00''N, coarse 59°5-'--'N): those follow a digit, a "-" or another such mark.
+QString utenApostrofer(const QString &caption)
+{
+    QString ut;
+    bool merke = false;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        const QChar c = caption.at(i);
+        if (c == QLatin1Char('\'')) {
+            const QChar foran = i > 0 ? caption.at(i - 1) : QChar();
+            merke = foran.isDigit() || foran == QLatin1Char('-') || (foran == QLatin1Char('\'') && merke);
+            if (merke)
+                ut += c;
+            continue;
+        }
+        ut += c;
+    }
+    return ut;
+}
+
 QString oversettTekst(const QString &caption)
 {
-    QString uten = caption;
-    uten.remove(QLatin1Char('\''));
-    QString key = uten;
+    QString key = caption;
+    key.remove(QLatin1Char('\''));
     key.remove(QLatin1Char('&'));
     const QString en = db::Tekst(engelsk(key.trimmed()));
-    return en.isEmpty() ? uten : medTilgangstast(en, caption);
+    return en.isEmpty() ? utenApostrofer(caption) : medTilgangstast(en, caption);
 }
 
 }  // namespace

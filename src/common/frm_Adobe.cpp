@@ -19,7 +19,7 @@ frm_Adobe::frm_Adobe()
     l->addWidget(AcroPDF1, 1);
     auto *b = Knapperad({Command1});
     l->addLayout(b);
-    resize(800, 900);
+    resize(800, 700);  // fits a 768-pixel screen with its frame
     Koble(Command1, &QPushButton::clicked, &frm_Adobe::Command1_Click);
 }
 

@@ -95,12 +95,6 @@ Frm_Merkedata::Frm_Merkedata()
         k = new QPushButton(tekst, this);
         k->setObjectName(QLatin1String(navn));
     };
-    // A quick button or stepper is as wide as its caption, not as wide as a style's push button.
-    const auto smal = [](QPushButton *k) {
-        const QFontMetrics fm = k->fontMetrics();
-        k->setMaximumWidth(
-            std::max(fm.horizontalAdvance(k->text()) + 3 * fm.horizontalAdvance(QLatin1Char('x')), fm.height() + 8));
-    };
     auto hjelpeknapp = [&](QPushButton *&k, const char *navn, const QString &tekst) {
         knapp(k, navn, tekst);
         k->setFocusPolicy(Qt::ClickFocus);  // outside the tab order

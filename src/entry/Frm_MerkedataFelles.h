@@ -5,6 +5,10 @@
 
 #include <QComboBox>
 #include <QDate>
+#include <QFontMetrics>
+#include <QPushButton>
+
+#include <algorithm>
 
 namespace tj::merkedata {
 
@@ -15,5 +19,15 @@ inline void farge(QWidget *w, State s) { ui::setStateColour(w, s); }
 inline QString kode(const QComboBox *c) { return KodeFraListetekst(c->currentText()); }
 
 inline QDate idag() { return QDate::currentDate(); }
+
+// A quick button or stepper is as wide as its caption, not as wide as a style's push button; the
+// width is set again when the caption is translated.
+inline void smal(QPushButton *k)
+{
+    const QFontMetrics fm = k->fontMetrics();
+    k->setMaximumWidth(
+        std::max(fm.horizontalAdvance(k->text()) + 3 * fm.horizontalAdvance(QLatin1Char('x')), fm.height() + 8));
+    k->setProperty("smal", true);
+}
 
 }  // namespace tj::merkedata

@@ -117,6 +117,9 @@ void Frm_Merkedata::reject()
 void Frm_Merkedata::OversettVindu()
 {
     Skjema::OversettVindu();
+    for (QPushButton *k : findChildren<QPushButton *>())
+        if (k->property("smal").toBool())
+            merkedata::smal(k);
     // The recent entries are data, not captions: shown again as the files hold them.
     VisSistebrukte();
 }

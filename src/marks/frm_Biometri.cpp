@@ -8,12 +8,10 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -87,7 +85,7 @@ void frm_Biometri::Form_Activate()
     }
     if (!m_variabler.isEmpty())
         Text1[0]->setFocus();
-    adjustSize();
+    TilpassStorrelse();
     bool videre = true;
     const qsizetype skjulte = SkjulteBiometrideler(inn, koder).size();
     for (qsizetype i = 0; i < skjulte; ++i)
@@ -142,11 +140,6 @@ QString RedigerBiometri(const QString &biometri)
     if (!f.Last())
         return biometri;
     f.Text2->setText(biometri);
-    // 70 twips from the top and 30 from the left of the screen.
-    if (const QScreen *s = QGuiApplication::primaryScreen()) {
-        const double px = s->logicalDotsPerInch() / 1440.0;
-        f.move(s->availableGeometry().topLeft() + QPoint(qRound(30 * px), qRound(70 * px)));
-    }
     f.exec();
     return f.Text2->text();
 }

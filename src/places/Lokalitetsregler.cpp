@@ -9,6 +9,7 @@
 #include "places/Stedkode.h"
 #include "platform/db/Recordset.h"
 
+#include <QHash>
 #include <algorithm>
 #include <functional>
 
@@ -114,14 +115,34 @@ void sorter(QStringList &liste)
               [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
 }
 
+// The place table names its places in English, and has no language column: a Norwegian
+// interface shows the Norwegian of the language row whose English is the name, where there is one.
+QHash<QString, QString> norskeStedsnavn()
+{
+    QHash<QString, QString> navn;
+    if (Spraak != QLatin1String("NOR") || !cnLanguages.isOpen())
+        return navn;
+    try {
+        for (db::Recordset rs(cnLanguages, QStringLiteral("Select Norwegian, English from Langu")); !rs.eof();
+             rs.MoveNext())
+            navn.insert(rs.text(QStringLiteral("English")), rs.text(QStringLiteral("Norwegian")).trimmed());
+    } catch (const db::DbError &) {
+        navn.clear();
+    }
+    return navn;
+}
+
 QStringList plassoppforinger(const std::function<bool(const QString &kode)> &velg)
 {
+    const QHash<QString, QString> norsk = norskeStedsnavn();
     QStringList ut;
     for (db::Recordset rs(cnBasisdata, QStringLiteral("Select CodePlace, Place from place")); !rs.eof();
          rs.MoveNext()) {
         const QString kode = rs.text(QStringLiteral("CodePlace"));
-        if (velg(kode))
-            ut << rs.text(QStringLiteral("Place")) + QStringLiteral(" [") + kode + QLatin1Char(']');
+        if (velg(kode)) {
+            const QString navn = rs.text(QStringLiteral("Place"));
+            ut << norsk.value(navn, navn) + QStringLiteral(" [") + kode + QLatin1Char(']');
+        }
     }
     return ut;
 }

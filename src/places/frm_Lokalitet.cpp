@@ -31,10 +31,13 @@ QLineEdit *boks(QWidget *forelder, int lengde, const QString &hint = {})
     return t;
 }
 
-// Selects an entry of a list by its text; false when the list lacks it.
+// Selects an entry of a list by its text; false when the list lacks it. A place entry is found by
+// its code, as the list may name the place in the interface language.
 bool velgOppforing(QComboBox *c, const QString &tekst)
 {
-    const int i = c->findText(tekst);
+    int i = c->findText(tekst);
+    if (i < 0 && tekst.endsWith(QLatin1Char(']')) && tekst.contains(QLatin1Char('[')))
+        i = c->findText(tekst.mid(tekst.lastIndexOf(QLatin1Char('['))), Qt::MatchEndsWith);
     if (i >= 0)
         c->setCurrentIndex(i);
     return i >= 0;

@@ -185,15 +185,19 @@ void frm_Retning_Avstand::Command1_Click()
     }
     for (QLineEdit *b : bokser)
         b->setText(b->text().toUpper());
+    // East and west in the letters of the interface language: Ø and V in Norwegian, E and W in English.
+    const bool engelsk = Spraak == QLatin1String("ENG");
+    const QChar ost = engelsk ? QLatin1Char('E') : QChar(0x00D8);
+    const QChar vest = engelsk ? QLatin1Char('W') : QLatin1Char('V');
     for (QLineEdit *b : {Text2, Text4}) {
         QString t = b->text();
-        t.replace(QLatin1Char('E'), QChar(0x00D8));
-        t.replace(QLatin1Char('W'), QLatin1Char('V'));
+        t.replace(engelsk ? QChar(0x00D8) : QChar(QLatin1Char('E')), ost);
+        t.replace(engelsk ? QLatin1Char('V') : QLatin1Char('W'), vest);
         b->setText(t);
     }
     for (QLineEdit *b : {Text2, Text4}) {
-        const QString bokstav = b->text().right(1);
-        if (bokstav != QString(QChar(0x00D8)) && bokstav != QLatin1String("V")) {
+        const QChar bokstav = b->text().isEmpty() ? QChar() : b->text().back();
+        if (bokstav != ost && bokstav != vest) {
             melding(QStringLiteral("Lengdegrader må angis med Ø eller V som siste tegn i tallet. "));
             return;
         }
@@ -207,9 +211,9 @@ void frm_Retning_Avstand::Command1_Click()
     }
 
     const double lat1 = gradMinutter(Text1->text(), QLatin1Char('S'));
-    const double lon1 = gradMinutter(Text2->text(), QLatin1Char('V'));
+    const double lon1 = gradMinutter(Text2->text(), vest);
     const double lat2 = gradMinutter(Text3->text(), QLatin1Char('S'));
-    const double lon2 = gradMinutter(Text4->text(), QLatin1Char('V'));
+    const double lon2 = gradMinutter(Text4->text(), vest);
     if (!ErGyldigPosisjon(lat1, lon1) || !ErGyldigPosisjon(lat2, lon2)) {
         melding(QStringLiteral("Ulovlig posisjon. Breddegrader kan ikke være over 90 grader og lengdegrader ikke over "
                                "180 grader. "));

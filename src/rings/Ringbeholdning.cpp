@@ -180,8 +180,9 @@ QStringList Ringliste(const QList<Beholdningsrad> &rader, const Metallfunksjon &
     const auto skriv = [&] {
         const qint64 n = TallVerdi(run.sisteTall) - TallVerdi(run.forsteTall) + 1;
         linjer << run.inst + QLatin1Char(' ') + visRing(run.serie, run.forsteTall) + QStringLiteral(" - ") +
-                      visRing(run.serie, run.sisteTall) + QStringLiteral(", totalt ") + QLatin1Char(' ') +
-                      QString::number(n) + QStringLiteral(" ringer (") + run.metall + QLatin1Char(')');
+                      visRing(run.serie, run.sisteTall) + QStringLiteral(", ") + T(QStringLiteral("totalt")) +
+                      QStringLiteral("  ") + QString::number(n) + QLatin1Char(' ') + T(QStringLiteral("ringer")) +
+                      QStringLiteral(" (") + (run.metall.isEmpty() ? run.metall : T(run.metall)) + QLatin1Char(')');
         const QString nokkel = run.inst + QLatin1Char(' ') + run.serie;
         const qsizetype i = nokler.indexOf(nokkel);
         if (i < 0) {
@@ -206,10 +207,11 @@ QStringList Ringliste(const QList<Beholdningsrad> &rader, const Metallfunksjon &
         forrige = verdi;
     }
     skriv();
-    linjer << QStringLiteral(" ") << QStringLiteral("Antall ringer i hver serie:");
+    linjer << QStringLiteral(" ") << T(QStringLiteral("Antall ringer i hver serie:"));
     qint64 sum = 0;
     for (qsizetype i = 0; i < nokler.size(); ++i) {
-        linjer << nokler[i] + QStringLiteral(", totalt ") + QString::number(antall[i]) + QStringLiteral(" ringer");
+        linjer << nokler[i] + QStringLiteral(", ") + T(QStringLiteral("totalt")) + QLatin1Char(' ') +
+                      QString::number(antall[i]) + QLatin1Char(' ') + T(QStringLiteral("ringer"));
         sum += antall[i];
     }
     linjer << QStringLiteral(" ") << totaltekst + QStringLiteral(": ") + QString::number(sum);

@@ -47,7 +47,6 @@ frm_Hent_Ringnummer::frm_Hent_Ringnummer()
     Command5 = new QPushButton(QStringLiteral("Søk institusjon"), Frame1);
     Command10 = new QPushButton(Frame1);
     Combo1 = new QComboBox(Frame1);
-    Combo1->setMinimumWidth(220);
     Label2 = new QLabel(QStringLiteral("+"), Frame1);
     Text2 = new QLineEdit(Frame1);
     Command7 = new QPushButton(QStringLiteral("Eksakt"), Frame1);

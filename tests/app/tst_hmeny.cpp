@@ -146,12 +146,14 @@ private slots:
         restart(w);
         QVERIFY(w->Option[3]->isChecked());
         QCOMPARE(AktivProfil, Profil::Fuglestasjon);
-        QVERIFY(w->Caption().contains(QStringLiteral("Fuglestasjon")));
+        QVERIFY(w->Caption().contains(QStringLiteral("Bird station")));  // the stored kind, in English
         QCOMPARE(Spraak, QStringLiteral("ENG"));
         QVERIFY(w->Option[6]->isChecked());
         QCOMPARE(w->Command3->text(), QStringLiteral("&Ring stock"));
         clickOption(w->Option[5]);
         QCOMPARE(w->Command3->text(), QStringLiteral("&Ringbeholdning"));
+        QVERIFY(w->Caption().contains(QStringLiteral("Fuglestasjon")));
+        QCOMPARE(w->Option[3]->text(), QStringLiteral("Fuglestasjon"));
         QVERIFY(dialogs.shown.isEmpty());
     }
 

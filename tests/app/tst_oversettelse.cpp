@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "TestMain.h"
+#include "Vinduliste.h"
 
 #include "app/Frm_Hmeny.h"
 #include "app/Oppstart.h"
@@ -7,6 +8,7 @@
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "common/Globals.h"
+#include "common/Ringnummer.h"
 #include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
@@ -60,18 +62,25 @@
 #include "rings/frm_forste_ring2.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTableWidget>
 #include <algorithm>
 #include <functional>
 #include <memory>
 
 using namespace tj;
+using tj::test::Testvindu;
 
 namespace {
 
@@ -94,13 +103,10 @@ const Ringserielinje &enRun()
     return r;
 }
 
-struct Testvindu {
-    const char *navn;
-    std::function<std::unique_ptr<QWidget>()> lag;
-};
+}  // namespace
 
 // Every window the program builds.
-const QList<Testvindu> &vinduer()
+const QList<Testvindu> &tj::test::vinduer()
 {
     static const QList<Testvindu> v{
         {"Frm_Hmeny", apne<Frm_Hmeny>()},
@@ -163,17 +169,16 @@ const QList<Testvindu> &vinduer()
     return v;
 }
 
-// Not language: names, codes, the profile kinds (they stay as they are), the language names
-// (each in its own language), words English shares, design placeholders and signs.
+namespace {
+
+using tj::test::vinduer;
+
+// Not language: names, codes, the language names (each in its own language), words English
+// shares, design placeholders and signs.
 const QStringList kIkkeSpraak{
-    QStringLiteral("Tjeldbok"),    QStringLiteral("Enkeltmerker"),
-    QStringLiteral("Gruppeleder"), QStringLiteral("Fuglestasjon"),
-    QStringLiteral("Sentralen"),   QStringLiteral("Norsk"),
-    QStringLiteral("English"),     QStringLiteral("OK"),
-    QStringLiteral("server"),      QStringLiteral("ZAN"),
-    QStringLiteral("ZAB"),         QStringLiteral("ZAC"),
-    QStringLiteral("Label1"),      QStringLiteral("Form1"),
-    QStringLiteral("+"),           QStringLiteral("-"),
+    QStringLiteral("Tjeldbok"), QStringLiteral("Norsk"), QStringLiteral("English"), QStringLiteral("OK"),
+    QStringLiteral("server"),   QStringLiteral("ZAN"),   QStringLiteral("ZAB"),     QStringLiteral("ZAC"),
+    QStringLiteral("Label1"),   QStringLiteral("Form1"), QStringLiteral("+"),       QStringLiteral("-"),
     QStringLiteral("Status"),
 };
 // The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
@@ -369,6 +374,47 @@ QByteArray liste(const QStringList &feil)
     return QByteArrayLiteral("the texts are listed above");
 }
 
+// Every text a window shows, those it builds at run time too: captions, list and table entries,
+// the contents of boxes.
+QList<Vindustekst> alleTekster(QWidget *w)
+{
+    QList<Vindustekst> ut = vindustekster(w);
+    for (QWidget *c : w->findChildren<QWidget *>()) {
+        const QString hvor = c->objectName().isEmpty() ? QLatin1String(c->metaObject()->className()) : c->objectName();
+        if (auto *l = qobject_cast<QListWidget *>(c))
+            for (int i = 0; i < l->count(); ++i)
+                ut.append({hvor, l->item(i)->text()});
+        else if (auto *b = qobject_cast<QComboBox *>(c))
+            for (int i = 0; i < b->count(); ++i)
+                ut.append({hvor, b->itemText(i)});
+        else if (auto *t = qobject_cast<QTableWidget *>(c))
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int k = 0; k < t->columnCount(); ++k)
+                    if (t->item(r, k))
+                        ut.append({hvor, t->item(r, k)->text()});
+        if (auto *e = qobject_cast<QLineEdit *>(c))
+            ut.append({hvor, e->text()});
+    }
+    return ut;
+}
+
+// The words of the Norwegian rows that have another English and that no English row uses:
+// found in an English window, each is Norwegian left over.
+QSet<QString> norskeOrd(const QHash<QString, QString> &rader)
+{
+    static const QRegularExpression skille(QStringLiteral(R"([^\p{L}]+)"));
+    QSet<QString> engelske, norske;
+    for (const QString &en : rader)
+        for (const QString &o : en.split(skille, Qt::SkipEmptyParts))
+            engelske << o.toLower();
+    for (auto it = rader.cbegin(); it != rader.cend(); ++it)
+        if (nokkel(*it) != it.key())
+            for (const QString &o : it.key().split(skille, Qt::SkipEmptyParts))
+                if (o.size() >= 4 && !engelske.contains(o.toLower()))
+                    norske << o.toLower();
+    return norske;
+}
+
 void brukSpraak(const QString &sprak)
 {
     Spraak = sprak;
@@ -460,6 +506,87 @@ private slots:
         const QString melding = SjekkNySerie(forste, siste);
         QVERIFY(!melding.isEmpty());
         QVERIFY2(!tabellen().value(nokkel(melding)).isEmpty(), qPrintable(melding));
+    }
+
+    void runTimeTextsSpeakEnglish_data()
+    {
+        QTest::addColumn<QString>("vindu");
+        for (const char *v : {"main window", "ring stock", "ring list", "distance"})
+            QTest::newRow(v) << QString::fromLatin1(v);
+    }
+    // The texts a window builds after it loads (counts, lists, the caption, what a calculation
+    // writes back), with data in it, hold no Norwegian word that has an English row.
+    void runTimeTextsSpeakEnglish()
+    {
+        QFETCH(QString, vindu);
+        tj::test::Vindusoppsett o({{"1001", "Ola Nordmann"}}, {"1001"}, Profil::Fuglestasjon);
+        tj::test::Dialogs d;
+        QVERIFY(LagreNySerie(QStringLiteral("ZAN"), QStringLiteral("JA12345"), QStringLiteral("JA12349"),
+                             QStringLiteral("1001")) > 0);
+        brukSpraak(QStringLiteral("ENG"));
+
+        std::unique_ptr<QWidget> w;
+        if (vindu == QLatin1String("main window")) {
+            w = apne<Frm_Hmeny>()();
+        } else if (vindu == QLatin1String("ring stock")) {
+            w = apne<Frm_Ringbeholdning>()();
+        } else if (vindu == QLatin1String("ring list")) {
+            QList<Beholdningsrad> rader;
+            for (const char *ring : {"JA12345", "JA12346", "JA12350", "XX100"}) {
+                const QString ring10 = EURINGRingnummer(QLatin1String(ring));
+                rader.append({QStringLiteral("ZAN"), SerieFraEURINGNummer(ring10), ring10, QStringLiteral("1001")});
+            }
+            w = apne<frm_Ringlister>(rader)();
+        } else {
+            auto *a = new frm_Retning_Avstand;
+            w.reset(a);
+            QVERIFY(a->Last());
+            const QStringList bokser{"5955N", "1045E", "6023N", "0520W"};
+            const QList<QLineEdit *> felt{a->Text1, a->Text2, a->Text3, a->Text4};
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClicks(felt[i], bokser[i]);
+            QTest::mouseClick(a->Command1, Qt::LeftButton);
+            QCOMPARE(a->Text2->text(), QStringLiteral("1045E"));
+            QCOMPARE(a->Text4->text(), QStringLiteral("0520W"));
+        }
+        QVERIFY(d.shown.isEmpty());
+
+        static const QRegularExpression skille(QStringLiteral(R"([^\p{L}]+)"));
+        const QHash<QString, QString> rader = tabellen();
+        const QSet<QString> norske = norskeOrd(rader);
+        QStringList feil;
+        for (const Vindustekst &t : alleTekster(w.get()))
+            for (const QString &o : t.tekst.split(skille, Qt::SkipEmptyParts))
+                if (norske.contains(o.toLower()))
+                    feil << QStringLiteral("%1: \"%2\" holds the Norwegian \"%3\"").arg(t.hvor, t.tekst, o);
+        feil.removeDuplicates();
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+    }
+
+    // The place table names its places in English; in Norwegian the lists show the Norwegian of
+    // every name that has a row.
+    void placeListsSpeakNorwegian()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs d;
+        brukSpraak(QStringLiteral("NOR"));
+        const QHash<QString, QString> rader = tabellen();
+        QHash<QString, QString> norsk;  // the Norwegian of each English cell
+        for (auto it = rader.cbegin(); it != rader.cend(); ++it)
+            norsk.insert(nokkel(*it), it.key());
+        const auto w = apne<frm_Lokalitet>()();
+        QStringList feil;
+        for (QComboBox *c : w->findChildren<QComboBox *>())
+            for (int i = 0; i < c->count(); ++i) {
+                const QString navn = c->itemText(i).section(QStringLiteral(" ["), 0, 0);
+                if (norsk.contains(navn) && norsk.value(navn) != navn)
+                    feil << QStringLiteral("%1: \"%2\" is English for \"%3\"")
+                                .arg(c->objectName(), c->itemText(i), norsk.value(navn));
+            }
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+        QVERIFY(w->findChild<QComboBox *>(QStringLiteral("Combo1"))->findText(QStringLiteral("Norge [NO--]")) >= 0);
+        QVERIFY(d.shown.isEmpty());
     }
 
     void windowsSpeakEnglish_data()

@@ -92,6 +92,30 @@ private slots:
         QCOMPARE(Oversett(text, language), expected);
     }
 
+    void coordinateMarksKept_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("vist");
+        QTest::newRow("position") << "59°55'00''N, 010°45'30''E"
+                                  << "59°55'00''N, 010°45'30''E";
+        QTest::newRow("coarse") << "59°5-'--'N, 010°4-'--'E"
+                                << "59°5-'--'N, 010°4-'--'E";
+        QTest::newRow("in a text") << "Sted: 59°55'00''N"
+                                   << "Sted: 59°55'00''N";
+        QTest::newRow("a word's apostrophe") << "O'Hara 5'"
+                                             << "OHara 5'";
+    }
+    // A label without a row loses its apostrophes in English, but a coordinate keeps its marks.
+    void coordinateMarksKept()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, vist);
+        QDialog d;
+        auto *l = new QLabel(tekst, &d);
+        OversettSkjema(&d, QStringLiteral("ENG"));
+        QCOMPARE(l->text(), vist);
+    }
+
     void translateWindow()
     {
         QDialog d;

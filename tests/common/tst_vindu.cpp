@@ -117,6 +117,63 @@ private slots:
         QCOMPARE(d.shown.size(), 1);
     }
 
+    void blankCaptionShowsTheProgramsName_data()
+    {
+        QTest::addColumn<QString>("tittel");
+        QTest::addColumn<QString>("vist");
+        QTest::newRow("empty") << ""
+                               << "Tjeldbok";
+        QTest::newRow("blank") << " "
+                               << "Tjeldbok";
+        QTest::newRow("dash") << "-"
+                              << "Tjeldbok";
+        QTest::newRow("a caption") << "Biometri"
+                                   << "Biometri";
+        QTest::newRow("dash in a caption") << "Stryk - ringer"
+                                           << "Stryk - ringer";
+    }
+    // Set in the constructor or later, in either language.
+    void blankCaptionShowsTheProgramsName()
+    {
+        QFETCH(QString, tittel);
+        QFETCH(QString, vist);
+        for (const char *sprak : {"NOR", "ENG"}) {
+            Spraak = QLatin1String(sprak);
+            Proveskjema w;
+            w.setWindowTitle(tittel);
+            QVERIFY(w.Last());
+            QCOMPARE(w.windowTitle(), vist);
+            w.setWindowTitle(tittel);
+            QCOMPARE(w.windowTitle(), vist);
+        }
+        Spraak = QStringLiteral("NOR");
+    }
+
+    // A dialog opens over the middle of the window it was opened from, not where the screen begins,
+    // each time it opens.
+    void dialogOpensCentredOnItsOpener()
+    {
+        test::Dialogs d;
+        QWidget apner;
+        apner.setGeometry(180, 140, 420, 320);
+        apner.show();
+        for (int gang = 0; gang < 2; ++gang) {
+            apner.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&apner));
+            QPoint senter;
+            test::iDialog([] { ui::Forms::get<Proveskjema>()->Vis(); },
+                          [&] {
+                              auto *w = dynamic_cast<Proveskjema *>(QApplication::activeModalWidget());
+                              QVERIFY(w);
+                              senter = w->geometry().center();
+                              w->move(0, 0);  // moved away by the user: the next opening centres again
+                              w->reject();
+                          });
+            QCOMPARE(senter, apner.geometry().center());
+        }
+        ui::Forms::unload<Proveskjema>();
+    }
+
     void lastGuardCatchesAnyEvent()
     {
         QStringList fanget;

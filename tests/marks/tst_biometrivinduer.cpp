@@ -85,6 +85,26 @@ private slots:
         QVERIFY(d.shown.isEmpty());
     }
 
+    // Over the window it was opened from, not at the screen's corner.
+    void opensCentredOnItsWindow()
+    {
+        Oppsett o;
+        Dialogs d;
+        QWidget apner;
+        apner.setGeometry(180, 140, 420, 320);
+        apner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&apner));
+        QPoint senter;
+        iDialog([&] { RedigerBiometri(QString()); },
+                [&] {
+                    frm_Biometri *w = dialogen();
+                    QVERIFY(w);
+                    senter = w->geometry().center();
+                    QTest::mouseClick(w->Command2, Qt::LeftButton);
+                });
+        QCOMPARE(senter, apner.geometry().center());
+    }
+
     void hiddenVariablesAsked()
     {
         Oppsett o;

@@ -16,10 +16,10 @@ namespace {
 // The save asks as the window asks: through the message interface the test scripts.
 const Lokalitetssvar viaDialog = [](const Lokalitetsmelding &m) { return msg::MsgBox(m.tekst, m.knapper); };
 
-const QString Norge = QStringLiteral("Norway [NO--]");
+const QString Norge = QStringLiteral("Norge [NO--]");  // the place table's English name, in Norwegian
 const QString Troms = QStringLiteral("Troms [NO35]");
 const QString Tromso = QStringLiteral("Tromsø [3501]");
-const QString Sverige = QStringLiteral("Sweden [SV--]");
+const QString Sverige = QStringLiteral("Sverige [SV--]");
 const QString Sodermanland = QStringLiteral("Södermanland [SV56]");
 const QString Noyaktig = QStringLiteral("0 = Nøyaktig etter koordinatene (radius 1 km)");
 const QString Fem = QStringLiteral("1 = Innenfor en radius på 5 km");

@@ -113,7 +113,7 @@ private slots:
                                 QVERIFY(e);
                                 QVERIFY(e->Check1->isChecked());
                                 QCOMPARE(e->Text1->text(), QStringLiteral("Tromsø havn"));
-                                QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norway [NO--]"));
+                                QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norge [NO--]"));
                                 QCOMPARE(e->Combo2->currentText(), QStringLiteral("--"));
                                 QVERIFY(FinnesIKombo(QStringLiteral("Troms [NO35]"), e->Combo2));
                                 QCOMPARE(Oppforinger(e->Combo3), QStringList{QStringLiteral("--")});
@@ -270,7 +270,7 @@ private slots:
                     QCOMPARE(e->Text1->text(), QStringLiteral("Hamna"));
                     QCOMPARE(e->Text2->text(), QStringLiteral("693000N"));
                     QCOMPARE(e->Text3->text(), QStringLiteral("0192345E"));
-                    QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norway [NO--]"));
+                    QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norge [NO--]"));
                     QCOMPARE(e->Combo2->currentText(), QStringLiteral("Troms [NO35]"));
                     QCOMPARE(e->Combo3->currentText(), Tromso);
                     QCOMPARE(e->Combo4->currentText(), QStringLiteral("1 = Innenfor en radius på 5 km"));
@@ -294,7 +294,7 @@ private slots:
         Oppsett o;
         Dialogs d;
         auto e = tj::test::lastetVindu<frm_Lokalitet>();
-        e->Combo1->setCurrentIndex(e->Combo1->findText(QStringLiteral("Sweden [SV--]")));
+        e->Combo1->setCurrentIndex(e->Combo1->findText(QStringLiteral("Sverige [SV--]")));
         e->Combo1_Click();
         skrivPosisjon(e.get(), QStringLiteral("694000"), QStringLiteral("190000"));
         QStringList linjer;
@@ -308,7 +308,7 @@ private slots:
                 });
         QCOMPARE(linjer, (QStringList{QStringLiteral("Norway, Troms, Tromsø [3501]"),
                                       QStringLiteral("Norway, Troms,  [NO35]")}));
-        QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norway [NO--]"));
+        QCOMPARE(e->Combo1->currentText(), QStringLiteral("Norge [NO--]"));
         QCOMPARE(e->Combo2->currentText(), QStringLiteral("Troms [NO35]"));
         QCOMPARE(e->Combo3->currentText(), Tromso);
 

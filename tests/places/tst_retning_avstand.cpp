@@ -111,6 +111,38 @@ private slots:
         QCOMPARE(resultater(w), tall);
     }
 
+    void englishLettersKept_data()
+    {
+        QTest::addColumn<QStringList>("skrevet");
+        QTest::addColumn<QStringList>("bokser");
+        QTest::addColumn<QStringList>("tall");
+        QTest::newRow("east") << QStringList{"5955N", "1045E", "6023N", "0520e"}
+                              << QStringList{"5955N", "1045E", "6023N", "0520E"}
+                              << QStringList{"304", "282", "304", "280"};
+        QTest::newRow("west") << QStringList{"5955N", "1045W", "6023N", "0520w"}
+                              << QStringList{"5955N", "1045W", "6023N", "0520W"}
+                              << QStringList{"304", "78", "304", "80"};
+        QTest::newRow("Norwegian letters typed")
+            << QStringList{"0000N", "17900Ø", "0000N", "18000V"} << QStringList{"0000N", "17900E", "0000N", "18000W"}
+            << QStringList{"111", "90", "111", "90"};
+    }
+    // In English east and west are E and W, typed and shown.
+    void englishLettersKept()
+    {
+        QFETCH(QStringList, skrevet);
+        QFETCH(QStringList, bokser);
+        QFETCH(QStringList, tall);
+        tj::test::Dialogs d;
+        Spraak = QStringLiteral("ENG");
+        frm_Retning_Avstand w;
+        skriv(w, skrevet);
+        QTest::mouseClick(w.Command1, Qt::LeftButton);
+        Spraak = QStringLiteral("NOR");
+        QCOMPARE(d.texts(), QStringList());
+        QCOMPARE((QStringList{w.Text1->text(), w.Text2->text(), w.Text3->text(), w.Text4->text()}), bokser);
+        QCOMPARE(resultater(w), tall);
+    }
+
     void meldinger_data()
     {
         QTest::addColumn<QStringList>("skrevet");

@@ -9,11 +9,15 @@
 #include "common/ui/OversettSkjema.h"
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMainWindow>
 #include <QPointer>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -33,9 +37,10 @@ public:
             return m_lastOk;
         m_lastet = true;
         m_lastOk = Vakt([this] { Form_Load(); });
-        if (m_lastOk)
+        if (m_lastOk) {
             OversettVindu();
-        else
+            TittelEllerNavn();
+        } else
             ui::Forms::unload(this);  // a shared window that failed is made afresh next time
         return m_lastOk;
     }
@@ -107,10 +112,25 @@ protected:
             ui::Forms::unload(this);
     }
 
+    // A caption left blank or "-" by the design would show nothing: the program's name stands there.
+    void changeEvent(QEvent *e) override
+    {
+        QtBase::changeEvent(e);
+        if (e->type() == QEvent::WindowTitleChange)
+            TittelEllerNavn();
+    }
+
     // The step a handler that numbers its steps has reached; the guard's message shows it.
     int Steg = 0;
 
 private:
+    void TittelEllerNavn()
+    {
+        const QString t = this->windowTitle().trimmed();
+        if (t.isEmpty() || t == QLatin1String("-"))
+            this->setWindowTitle(QStringLiteral("Tjeldbok"));
+    }
+
     template <typename T> struct MemberClass;
     template <typename C, typename R> struct MemberClass<R (C::*)()> {
         using type = C;
@@ -131,6 +151,49 @@ public:
             return QDialog::Rejected;
         return exec();
     }
+
+protected:
+    // Fits the window to its contents while it is open, centred again on its opener.
+    void TilpassStorrelse()
+    {
+        const QPoint senter = geometry().center();
+        adjustSize();
+        if (!Sentrer()) {
+            QRect r = geometry();
+            r.moveCenter(senter);
+            setGeometry(r);
+        }
+    }
+
+    // A dialog opens centred on the window that opened it (the active one), kept on its screen.
+    void showEvent(QShowEvent *e) override
+    {
+        if (!e->spontaneous()) {
+            m_apner = QApplication::activeWindow();
+            if (!m_apner || m_apner == this)
+                m_apner = parentWidget() ? parentWidget()->window() : nullptr;
+            Sentrer();
+        }
+        Vindu<QDialog>::showEvent(e);
+    }
+
+private:
+    bool Sentrer()
+    {
+        if (!m_apner || m_apner == this || !m_apner->isVisible())
+            return false;
+        QRect r(QPoint(), size());
+        r.moveCenter(m_apner->geometry().center());
+        if (const QScreen *s = m_apner->screen()) {
+            const QRect skjerm = s->availableGeometry();
+            r.moveLeft(std::max(skjerm.left(), std::min(r.left(), skjerm.right() - r.width() + 1)));
+            r.moveTop(std::max(skjerm.top(), std::min(r.top(), skjerm.bottom() - r.height() + 1)));
+        }
+        setGeometry(r);
+        return true;
+    }
+
+    QPointer<QWidget> m_apner;
 };
 
 // A picker: it closes with a choice (`Velg`) or without one (`Avbryt`: its cancel button, the
