@@ -296,15 +296,7 @@ void Frm_Merkedata::Command59_Click()
     Command59->setText(T(QStringLiteral("Fargekode")));
 }
 
-void Frm_Merkedata::Command55_Click()
-{
-    const auto &vis = Apnertabell().DagensLoggfil;
-    if (!vis)
-        return;
-    setCursor(Qt::WaitCursor);
-    vis();
-    unsetCursor();
-}
+void Frm_Merkedata::Command55_Click() { Apne(Apnertabell().DagensLoggfil, this); }
 
 void Frm_Merkedata::Command57_Click()
 {

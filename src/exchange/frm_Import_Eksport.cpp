@@ -204,12 +204,7 @@ void frm_Import_Eksport::Command5_Click()
 void frm_Import_Eksport::Command10_Click()
 {
     // The log view lies in a later folder: opened through the main window's table.
-    const auto &vis = Apnertabell().DagensLoggfil;
-    if (!vis)
-        return;
-    setCursor(Qt::WaitCursor);
-    vis();
-    unsetCursor();
+    Apne(Apnertabell().DagensLoggfil, this);
 }
 
 void frm_Import_Eksport::Command14_Click() { close(); }

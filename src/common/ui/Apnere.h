@@ -5,6 +5,8 @@
 // left empty opens nothing: its caller offers nothing then (a test, or a start without it).
 #include <functional>
 
+class QWidget;
+
 namespace tj {
 
 struct Apnere {
@@ -13,5 +15,9 @@ struct Apnere {
 
 // The program's one table.
 Apnere &Apnertabell();
+
+// Opens through an entry of the table under the asking window's wait cursor; nothing when the
+// entry is empty.
+void Apne(const std::function<void()> &apner, QWidget *vindu);
 
 }  // namespace tj
