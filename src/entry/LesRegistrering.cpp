@@ -1,6 +1,7 @@
 #include "entry/Registrering.h"
 
 #include "common/DatoTid.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "entry/Datofelt.h"
@@ -15,40 +16,40 @@ std::optional<Registrering> LesRegistrering(qint64 id)
     db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
     if (rs.eof())
         return std::nullopt;
-    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
+    auto t = [&rs](felt::Kolonne k) { return rs.text(felt::Navn(k)); };
     Registrering r;
-    const Ring ring = Ring::fraLagret(t("EUScheme"), t("EUIdentnum"));
+    const Ring ring = Ring::fraLagret(t(felt::EUScheme), t(felt::EUIdentnum));
     r.ordning = ring.ordning();
     r.ring = ring.utenPunktum();
-    r.identMet = t("EUIdentMet");
-    r.metall = t("EUMetalRi");
-    r.andreMerker = t("EUOtherMI");
-    r.art = t("EUSpeciesP");
-    r.manipulert = t("EUManipulated");
-    r.flyttet = t("EUMoved");
-    r.fangstmetode = t("EUCatchingMet");
-    r.lokkemetode = t("EUCatchingLur");
-    r.kjonn = t("EUSexP");
-    r.alder = t("EUAgeP");
-    r.status = t("EUStatus");
-    r.kullstorrelse = t("EUBroodSize");
-    r.ungealder = t("EUPullusAge");
-    r.ungealderNoyaktighet = t("EUAccPullusAge");
-    r.forhold = t("EUCondition");
-    r.omstendigheter = t("EUCircumstances");
-    r.omstendigheterAntatt = t("EUCircumstancesPres");
-    const QDate dato = QDate::fromString(t("EUDate").left(10), Qt::ISODate);
+    r.identMet = t(felt::EUIdentMet);
+    r.metall = t(felt::EUMetalRi);
+    r.andreMerker = t(felt::EUOtherMI);
+    r.art = t(felt::EUSpeciesP);
+    r.manipulert = t(felt::EUManipulated);
+    r.flyttet = t(felt::EUMoved);
+    r.fangstmetode = t(felt::EUCatchingMet);
+    r.lokkemetode = t(felt::EUCatchingLur);
+    r.kjonn = t(felt::EUSexP);
+    r.alder = t(felt::EUAgeP);
+    r.status = t(felt::EUStatus);
+    r.kullstorrelse = t(felt::EUBroodSize);
+    r.ungealder = t(felt::EUPullusAge);
+    r.ungealderNoyaktighet = t(felt::EUAccPullusAge);
+    r.forhold = t(felt::EUCondition);
+    r.omstendigheter = t(felt::EUCircumstances);
+    r.omstendigheterAntatt = t(felt::EUCircumstancesPres);
+    const QDate dato = QDate::fromString(t(felt::EUDate).left(10), Qt::ISODate);
     r.dato = dato.isValid() ? Datotekst(dato, Datoskilletegn()) : QString();
-    r.datoNoyaktighet = t("EUAccDate");
-    r.tid = t("EUTime");
-    r.lokalitet = t("NOPlace").trimmed() + QLatin1Char(' ') + t("EUCoordinates") + QLatin1Char(' ') +
-                  t("EUAccCoordinates") + QLatin1Char(' ') + t("EUPLaceCode");
-    r.biometri = t("EUBiometrical");
-    r.kommentar = t("Free");
-    r.ringmerker = t("NOLicense");
-    r.ringmerkerNavn = t("NORingerFinder");
-    r.gruppe = t("NOGroup");
-    r.fargekode = t("NOColorRing").trimmed();
+    r.datoNoyaktighet = t(felt::EUAccDate);
+    r.tid = t(felt::EUTime);
+    r.lokalitet = t(felt::NOPlace).trimmed() + QLatin1Char(' ') + t(felt::EUCoordinates) + QLatin1Char(' ') +
+                  t(felt::EUAccCoordinates) + QLatin1Char(' ') + t(felt::EUPLaceCode);
+    r.biometri = t(felt::EUBiometrical);
+    r.kommentar = t(felt::Free);
+    r.ringmerker = t(felt::NOLicense);
+    r.ringmerkerNavn = t(felt::NORingerFinder);
+    r.gruppe = t(felt::NOGroup);
+    r.fargekode = t(felt::NOColorRing).trimmed();
     return r;
 }
 
