@@ -269,10 +269,13 @@ Utfall ImporterDatabaser(const QString &mappe, const std::function<bool(const QS
         }
         throw;
     }
-    VisUtfall(OppgraderDatabaser());
-    VisUtfall(RettOgOppgraderDatabaser());
+    // The files are in; a failing upgrade of them is what the window tells.
+    Utfall oppgradert = OppgraderDatabaser();
+    const Utfall rettet = RettOgOppgraderDatabaser();
+    if (oppgradert)
+        oppgradert = rettet;
     SkrivTilLoggfil(QStringLiteral("Databaser importert fra ") + QDir::toNativeSeparators(mappe));
-    return Utfall::ferdig(T(QStringLiteral("Databasene er importert.")));
+    return oppgradert ? Utfall::ferdig(T(QStringLiteral("Databasene er importert."))) : oppgradert;
 }
 
 }  // namespace tj::app

@@ -270,9 +270,10 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
         QFile::remove(ned);
         throw;
     }
-    VisUtfall(RettOgOppgraderDatabaser());
+    // The new file is in; a failing upgrade of it is what the window tells.
+    const Utfall rettet = RettOgOppgraderDatabaser();
     SkrivTilLoggfil(QStringLiteral("Basisdata hentet fra sentralen"));
-    return Utfall::ferdig(T(QStringLiteral("Basisdataene er oppdatert.")));
+    return rettet ? Utfall::ferdig(T(QStringLiteral("Basisdataene er oppdatert."))) : rettet;
 }
 
 QString SjekkNorgestabell(const QString &fil, qint64 minste)
