@@ -17,6 +17,11 @@ frm_RingNummer::frm_RingNummer()
         font.setPointSizeF(font.pointSizeF() * 1.5);
         t->setFont(font);
     }
+    // The scheme box of the smaller font would cut the code at the larger one: room for three
+    // wide letters and the box's own margins.
+    const QFontMetrics fm = Text1->fontMetrics();
+    Text1->setFixedWidth(Text1->sizeHint().width() - 17 * fm.horizontalAdvance(QLatin1Char('x')) +
+                         fm.horizontalAdvance(QStringLiteral("WWW")));
 }
 
 void frm_RingNummer::Fyll(const QString &ordning, const QString &ring, const QString &postOrdning,

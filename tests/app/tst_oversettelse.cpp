@@ -55,7 +55,10 @@
 #include "rings/frm_Merking_Norge.h"
 #include "rings/frm_Nye_Ringer.h"
 #include "rings/frm_Overforing_Av_ringer.h"
+#include "rings/frm_Overforing_Sentral.h"
+#include "rings/frm_PuttInnRinger.h"
 #include "rings/frm_RingDetaljer.h"
+#include "rings/frm_RingNummer.h"
 #include "rings/frm_Ringlister.h"
 #include "rings/frm_SokRingnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
@@ -143,6 +146,17 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Hent_Ringnummer", apne<frm_Hent_Ringnummer>()},
         {"frm_Merking_Norge", apne<frm_Merking_Norge>(MerkingNorge{})},
         {"frm_ByttetRing", apne<frm_ByttetRing>()},
+        {"frm_RingNummer",
+         [] {
+             // Filled as the entry form fills it: the shown ring after a blank.
+             auto w = std::make_unique<frm_RingNummer>();
+             w->Fyll(QStringLiteral("ZAN"), QStringLiteral(" JA12345"), QStringLiteral("ZAN"),
+                     EURINGRingnummer(QStringLiteral("JA12345")));
+             w->Last();
+             return std::unique_ptr<QWidget>(std::move(w));
+         }},
+        {"frm_Overforing_Sentral", apne<frm_Overforing_Sentral>()},
+        {"frm_PuttInnRinger", apne<frm_PuttInnRinger>()},
         {"frm_Velg_Ringserie", apne<frm_Velg_Ringserie>()},
         {"frm_Forste_Ring", apne<frm_Forste_Ring>(QString())},
         {"frm_forste_ring2", apne<frm_forste_ring2>()},
@@ -190,6 +204,10 @@ const QStringList kFargekoder = [] {
         l << QString(p.bokstav);
     return l;
 }();
+
+// Windows shown as designed, in Norwegian, whatever the interface language.
+const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
+                                 QStringLiteral("frm_PuttInnRinger")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.
@@ -610,6 +628,13 @@ private slots:
         brukSpraak(QStringLiteral("ENG"));
         const QList<Vindustekst> engelsk = vindustekster(v.lag().get());
         QCOMPARE(engelsk.size(), norsk.size());
+        if (kAlltidNorsk.contains(QLatin1String(v.navn))) {
+            for (qsizetype i = 0; i < engelsk.size(); ++i)
+                QVERIFY2(engelsk[i].tekst == norsk[i].tekst,
+                         qPrintable(QStringLiteral("%1: \"%2\" became \"%3\"")
+                                        .arg(norsk[i].hvor, norsk[i].tekst, engelsk[i].tekst)));
+            return;
+        }
 
         QStringList feil, venter;
         for (qsizetype i = 0; i < engelsk.size(); ++i) {
