@@ -80,9 +80,9 @@ QString IsoDato(const QString &dato);
 // notices and the log line. A batch writes its rows in the one transaction, and refuses when one
 // of its rings already has a ringing. An edited row that was reported asks through `spor` whether
 // the change goes to the centre (without a caller: the default, yes), and the notices of the save
-// are told through it. A failure writes nothing and comes back in `utfall` with the standard
-// message; nothing is shown. Afterwards rsMerkedata holds the ring's rows by date, on the row
-// written, and ValgtPostID is its key.
+// are told through it. A failure comes back in `utfall` with the standard message, shown by no
+// one here; before the commit it writes nothing. Afterwards rsMerkedata holds the ring's rows by
+// date, on the row written, and ValgtPostID is its key.
 Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, const Sporsmal &spor = {});
 
 // The stored row as the writer took it (the ring without filler dots, the date as the form shows
