@@ -467,7 +467,9 @@ void Frm_Merkedata::Command1_Click()
 
     Steg = 30;
     const Ring ring = m_modell.ring();
-    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    const Lagringsresultat lagret =
+        LagreRegistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
+    VisUtfall(lagret.utfall);
     if (!lagret.skrevet)
         return;
     m_modell.postId = lagret.id;
@@ -518,7 +520,9 @@ void Frm_Merkedata::Command2_Click()
     l.art = Lagringsart::NyMerking;
     l.gruppekode = r.gruppe;
     l.antall = d.Antall();
-    const Lagringsresultat lagret = LagreRegistrering(r, l);
+    const Lagringsresultat lagret =
+        LagreRegistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
+    VisUtfall(lagret.utfall);
     if (!lagret.skrevet)
         return;
     m_modell.postId = lagret.id;

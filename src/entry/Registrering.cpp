@@ -184,7 +184,7 @@ Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &si
 }
 
 // The status of an edited row: a reported change goes to the centre only if the user says so.
-QString endretStatus(const QString &lagret)
+QString endretStatus(const QString &lagret, const Sporsmal &spor)
 {
     QString sporsmal;
     if (lagret == QLatin1String("R"))
@@ -194,8 +194,8 @@ QString endretStatus(const QString &lagret)
                                   "endringene fortsatt rapporteres til sentralen?");
     else
         return QStringLiteral("X");
-    return msg::MsgBox(T(sporsmal), msg::vbYesNo | msg::vbQuestion) == msg::vbYes ? QStringLiteral("E")
-                                                                                  : QStringLiteral("R");
+    return Spor(spor, T(sporsmal), msg::vbYesNo | msg::vbQuestion) == msg::vbYes ? QStringLiteral("E")
+                                                                                 : QStringLiteral("R");
 }
 
 // The whole days between the two records' dates, without sign; "-1" when a date is missing.
@@ -337,7 +337,7 @@ bool byttRing(const Registrering &r, qint64 id, const QDate &idag)
 
 }  // namespace
 
-Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
+Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, const Sporsmal &spor)
 {
     int steg = 10;
     Lagringsresultat res;
@@ -345,8 +345,9 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         const bool ny = l.art != Lagringsart::Endring;
         QString status = QStringLiteral("X");
         if (!ny)
-            status = endretStatus(db::Tekst(
-                cnRingdata.Scalar(QStringLiteral("Select NOReported from RingingData where ID = ?"), {l.id})));
+            status = endretStatus(
+                db::Tekst(cnRingdata.Scalar(QStringLiteral("Select NOReported from RingingData where ID = ?"), {l.id})),
+                spor);
 
         steg = 20;
         const QString nyRing10 = l.nyRing.trimmed().isEmpty() ? QString() : EURINGRingnummer(l.nyRing.mid(4));
@@ -378,9 +379,10 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         }
         if (!brukt.isEmpty()) {
             // No ring of a batch gets a second ringing.
-            msg::MsgBox(T(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp.")) +
-                            QStringLiteral(" (") + brukt + QLatin1Char(')'),
-                        msg::vbExclamation);
+            res.utfall =
+                Utfall::mislykket(T(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp.")) +
+                                      QStringLiteral(" (") + brukt + QLatin1Char(')'),
+                                  msg::vbExclamation);
             res.id = -1;
             return res;
         }
@@ -392,14 +394,14 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l)
         LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
         GåTilPostMedID(rsMerkedata, res.id);
         if (byttet)
-            msg::MsgBox(T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),
-                        msg::vbInformation);
+            Spor(spor, T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),
+                 msg::vbInformation);
         if (!melding.isEmpty())
-            msg::MsgBox(melding, msg::vbInformation);
+            Spor(spor, melding, msg::vbInformation);
         for (const Registrering &x : rader)
             SkrivTilLoggfil(Loggtekst(l.art, x));
     } catch (const std::exception &e) {
-        VisStandardFeil(e, steg, QStringLiteral("LagreRegistrering"));
+        res.utfall = Standardfeil(e, steg, QStringLiteral("LagreRegistrering"));
     }
     return res;
 }

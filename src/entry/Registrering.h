@@ -4,6 +4,8 @@
 // ring stock, the figures of the ring's encounters, the notices and the log line). The windows
 // gather the values and show the result; the station form shares the same writer.
 #include "common/Postart.h"
+#include "common/Sporsmal.h"
+#include "common/Utfall.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -67,6 +69,7 @@ struct Lagring {
 struct Lagringsresultat {
     bool skrevet = false;
     qint64 id = -1;
+    Utfall utfall;  // feil: the batch refused, or the standard message of a failure
 };
 
 // The date text of the form (DD?MM?YYYY) as the stored ISO date; "" when it is no date.
@@ -75,10 +78,12 @@ QString IsoDato(const QString &dato);
 // Writes the row (a new one, or the row `l.id` changed), a new ringing's ring and a replacement
 // ring out of the stock and the figures of the ring's encounters, in one transaction; then the
 // notices and the log line. A batch writes its rows in the one transaction, and refuses when one
-// of its rings already has a ringing. An edited row that was reported asks whether the change goes to the
-// centre. A failure shows the standard message and writes nothing. Afterwards rsMerkedata holds
-// the ring's rows by date, on the row written, and ValgtPostID is its key.
-Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l);
+// of its rings already has a ringing. An edited row that was reported asks through `spor` whether
+// the change goes to the centre (without a caller: the default, yes), and the notices of the save
+// are told through it. A failure comes back in `utfall` with the standard message, shown by no
+// one here; before the commit it writes nothing. Afterwards rsMerkedata holds the ring's rows by
+// date, on the row written, and ValgtPostID is its key.
+Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, const Sporsmal &spor = {});
 
 // The stored row as the writer took it (the ring without filler dots, the date as the form shows
 // it, the locality line, the colour code trimmed); nothing when the row is gone.

@@ -3,7 +3,7 @@
 // and marked reported only when the file reached the centre. The jobs ask and tell through the
 // caller's `spor` and show nothing themselves; a failure comes back in the outcome for the
 // window's guard to show.
-#include "exchange/Sporsmal.h"
+#include "common/Sporsmal.h"
 #include "exchange/TBE.h"
 
 #include <QList>

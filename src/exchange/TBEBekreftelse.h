@@ -2,6 +2,7 @@
 // The centre's mail to the senders of imported TBE files.
 #include <QList>
 #include <QString>
+#include <functional>
 #include <utility>
 
 namespace tj {
@@ -11,8 +12,11 @@ namespace tj {
 QString LisenskodeFraFilnavn(const QString &path);
 
 // One mail per file (path, records taken) to the ringer or else the group that holds the file's
-// licence code in the centre's registers; an address missing there is asked for and stored.
-// Files whose code no one holds, or whose address stays empty, are passed over.
-void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer);
+// licence code in the centre's registers; an address missing there is asked for through `adresse`
+// (the prompt and the title; without a caller none is given) and stored. Files whose code no one
+// holds, or whose address stays empty, are passed over.
+void SendBekreftelseTilRingmerkere(
+    const QList<std::pair<QString, qint64>> &filer,
+    const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {});
 
 }  // namespace tj

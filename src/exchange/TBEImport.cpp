@@ -681,7 +681,8 @@ QString TBESammendrag(const TBEResultat &r)
 std::optional<TBEResultat>
 ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
-            const std::function<void(const TBEFremdrift &)> &vis, const Sporsmal &spor)
+            const std::function<void(const TBEFremdrift &)> &vis, const Sporsmal &spor,
+            const std::function<QString(const QString &tekst, const QString &tittel)> &adresse)
 {
     TBEValg valg;
     if (AktivProfil == Profil::Gruppeleder)
@@ -713,7 +714,7 @@ ImporterTBE(const QStringList &filer,
     if (erSentralen() && !tatt.isEmpty() &&
         Spor(spor, T(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?")),
              msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
-        SendBekreftelseTilRingmerkere(tatt);
+        SendBekreftelseTilRingmerkere(tatt, adresse);
     return r;
 }
 

@@ -4,7 +4,7 @@
 // changed ones into their rows and takes imported ringings out of the ring stock. The line
 // layout is the field table's (common/Felttabell.h), as the writer's.
 #include "common/Felttabell.h"
-#include "exchange/Sporsmal.h"
+#include "common/Sporsmal.h"
 
 #include <QDate>
 #include <QHash>
@@ -144,11 +144,13 @@ QString TBESammendrag(const TBEResultat &r);
 
 // The whole import of the chosen files, with its questions: the group leader's, the choice of
 // groups (`velg` shows the counts and returns the ticks, nothing when cancelled), the summary and
-// at the centre the confirmations, all asked and told through `spor`. Nothing when refused or
+// at the centre the confirmations, all asked and told through `spor`; a sender's missing mail
+// address is asked through `adresse` (SendBekreftelseTilRingmerkere). Nothing when refused or
 // cancelled.
 std::optional<TBEResultat>
 ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
-            const std::function<void(const TBEFremdrift &)> &vis = {}, const Sporsmal &spor = {});
+            const std::function<void(const TBEFremdrift &)> &vis = {}, const Sporsmal &spor = {},
+            const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {});
 
 }  // namespace tj

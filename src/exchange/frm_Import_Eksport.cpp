@@ -183,7 +183,8 @@ void frm_Import_Eksport::Command6_Click()
             ~Ferdig() { w->settOpptatt(false); }
         } ferdig{this};
         const std::optional<TBEResultat> r = ImporterTBE(
-            *filer, velg, vis, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
+            *filer, velg, vis, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); },
+            [](const QString &tekst, const QString &tittel) { return msg::InputBox(tekst, tittel); });
         if (r) {
             visTall();
             feilliste::Tom();

@@ -90,7 +90,7 @@ inline qint64 lagreMerking(const QString &ring = QStringLiteral("7654321"),
 {
     Lagring l;
     l.gruppekode = QStringLiteral("9001");
-    return LagreRegistrering(tj::test::enMerking(ring, dato), l).id;
+    return lagreSomSkjemaet(tj::test::enMerking(ring, dato), l).id;
 }
 
 }  // namespace tj::test

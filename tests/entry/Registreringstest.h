@@ -49,6 +49,15 @@ inline Registrering enMerking(const QString &ring = QStringLiteral("7654321"),
     return r;
 }
 
+// The save as the entry form makes it: its question and notices in message boxes, then a failure.
+inline Lagringsresultat lagreSomSkjemaet(const Registrering &r, const Lagring &l)
+{
+    const Lagringsresultat res =
+        LagreRegistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
+    VisUtfall(res.utfall);
+    return res;
+}
+
 // A column of a stored row, as text.
 inline QString felt(qint64 id, const QString &kolonne)
 {

@@ -20,6 +20,7 @@
 using namespace tj;
 using tj::test::Dialogs;
 using tj::test::felt;
+using tj::test::lagreSomSkjemaet;
 using tj::test::loggen;
 
 namespace {
@@ -73,7 +74,7 @@ private slots:
         tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654322")});
         Dialogs d;
 
-        const Lagringsresultat res = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        const Lagringsresultat res = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking));
         QVERIFY(res.skrevet);
         QCOMPARE(ValgtPostID, res.id);
         QCOMPARE(rsMerkedata.value(QStringLiteral("ID")).toLongLong(), res.id);
@@ -145,7 +146,7 @@ private slots:
         r.dato = Datotekst(QDate(2024, 6, 1), Datoskilletegn());
         Lagring l;
         l.gruppekode = QStringLiteral("9001");
-        const Lagringsresultat res = LagreRegistrering(r, l);
+        const Lagringsresultat res = lagreSomSkjemaet(r, l);
         QVERIFY(res.skrevet);
         const std::optional<Registrering> lest = LesRegistrering(res.id);
         QVERIFY(lest);
@@ -153,7 +154,7 @@ private slots:
         Registrering k = kontroll(Datotekst(QDate(2024, 6, 11), Datoskilletegn()), Oslo);
         l.art = Lagringsart::NyKontroll;
         d.answer(msg::vbOK);  // the figures from the ringing
-        const Lagringsresultat kres = LagreRegistrering(k, l);
+        const Lagringsresultat kres = lagreSomSkjemaet(k, l);
         QVERIFY(kres.skrevet);
         QVERIFY(LesRegistrering(kres.id) == k);
         QVERIFY(!LesRegistrering(kres.id + 100));
@@ -164,11 +165,11 @@ private slots:
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
         Dialogs d;
-        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
 
         d.answer(msg::vbOK);
         const Lagringsresultat k =
-            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
+            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
         QVERIFY(k.skrevet);
         QCOMPARE(felt(k.id, QStringLiteral("EUElapsedTime")), QStringLiteral("10"));
         const QString avstand = felt(k.id, QStringLiteral("EUDistance"));
@@ -193,11 +194,11 @@ private slots:
         tj::test::Vindusoppsett o;
         Dialogs d;
         // A ringing without a colour mark, and a control of it: both new rows.
-        const Lagringsresultat m = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        const Lagringsresultat m = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking));
         QVERIFY(m.skrevet);
         d.answer(msg::vbOK);
         const Lagringsresultat k =
-            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
+            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::NyKontroll));
         QVERIFY(k.skrevet);
         for (const char *kolonne : {"EUSpeciesC", "EUSexC", "EUAgeC", "NORCircum", "NoreXRingnr", "NOReference",
                                     "NOLastRingnumber", "NOColorRing"})
@@ -211,10 +212,10 @@ private slots:
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
         Dialogs d;
-        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
         d.answer(msg::vbOK);
         const Lagringsresultat k =
-            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Lista), lagring(Lagringsart::NyKontroll));
+            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Lista), lagring(Lagringsart::NyKontroll));
         QVERIFY(k.skrevet);
         QCOMPARE(felt(k.id, QStringLiteral("EUDirection")), QStringLiteral("-1"));
         QCOMPARE(d.shown.size(), 1);
@@ -232,7 +233,7 @@ private slots:
         // Another program writes to the records and holds the lock for a second.
         tj::test::Skrivelaas laas(cnRingdata, QStringLiteral("RingingData"),
                                   QStringLiteral("Update RingingData set Free = Free where ID = -1"), 1000);
-        const Lagringsresultat res = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking));
+        const Lagringsresultat res = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking));
         QCOMPARE(laas.feil(), QString());
         QVERIFY(res.skrevet);
         QCOMPARE(felt(res.id, QStringLiteral("EUIdentnum")), QStringLiteral("...7654321"));
@@ -247,14 +248,14 @@ private slots:
         // Without a ringing the encounter keeps "-1" and nothing is shown.
         Registrering funn = kontroll(QStringLiteral("03.06.2024"), Lista);
         funn.forhold = QStringLiteral("1");
-        const Lagringsresultat g = LagreRegistrering(funn, lagring(Lagringsart::NyttGjenfunn));
+        const Lagringsresultat g = lagreSomSkjemaet(funn, lagring(Lagringsart::NyttGjenfunn));
         QVERIFY(g.skrevet);
         QCOMPARE(felt(g.id, QStringLiteral("EUDistance")), QStringLiteral("-1"));
         QVERIFY(d.shown.isEmpty());
         QVERIFY(loggen().contains(QStringLiteral("Nytt gjenfunn innlagt (ZAN 7654321, ")));
 
         d.expect(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
-        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
         QCOMPARE(felt(g.id, QStringLiteral("EUElapsedTime")), QStringLiteral("2"));
         QCOMPARE(felt(g.id, QStringLiteral("EUDistance")).trimmed(), QStringLiteral("0"));
         QCOMPARE(felt(g.id, QStringLiteral("EUDirection")), QStringLiteral("-1"));  // the same place
@@ -281,7 +282,7 @@ private slots:
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
         Dialogs d;
-        const qint64 id = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).id;
+        const qint64 id = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).id;
         const QString noid = felt(id, QStringLiteral("NOID"));
         cnRingdata.Execute(
             QStringLiteral("Update RingingData set NOReported = ?, EUSpeciesC = '14620', EUSexC = 'M', "
@@ -297,7 +298,7 @@ private slots:
 
         Registrering r = merking();
         r.kjonn = QStringLiteral("M");
-        QVERIFY(LagreRegistrering(r, lagring(Lagringsart::Endring, id)).skrevet);
+        QVERIFY(lagreSomSkjemaet(r, lagring(Lagringsart::Endring, id)).skrevet);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(antall(QStringLiteral("RingingData")), 1);
         QCOMPARE(felt(id, QStringLiteral("NOReported")), ventet);
@@ -318,11 +319,11 @@ private slots:
         tj::test::Vindusoppsett o;
         tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654322")});
         Dialogs d;
-        const qint64 forste = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).id;
+        const qint64 forste = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).id;
 
         // A second form started its counter at 0 in the same second.
         PostIDTeller = 0;
-        const qint64 andre = LagreRegistrering(merking(QStringLiteral("7654322")), lagring(Lagringsart::NyMerking)).id;
+        const qint64 andre = lagreSomSkjemaet(merking(QStringLiteral("7654322")), lagring(Lagringsart::NyMerking)).id;
         QCOMPARE(felt(forste, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-0"));
         QCOMPARE(felt(andre, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-1"));
 
@@ -352,13 +353,13 @@ private slots:
             cnRingdata.Execute(QStringLiteral("Create trigger sperre before update of EUElapsedTime on RingingData "
                                               "begin select raise(abort, 'sperret'); end"));
         }
-        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
         QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
         d.answer(msg::vbOK);
         Lagring l = lagring(Lagringsart::NyKontroll);
         l.nyRing = QStringLiteral("ZAN JA12345");
         l.nyRingFraBeholdning = true;
-        const Lagringsresultat res = LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
+        const Lagringsresultat res = lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
         QVERIFY(!res.skrevet);
         QCOMPARE(d.shown.size(), 1);
         QVERIFY(d.shown.first().text.startsWith(
@@ -366,6 +367,83 @@ private slots:
         QCOMPARE(antall(QStringLiteral("RingingData")), 1);
         QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN JA12345")));
         QVERIFY(!loggen().contains(QStringLiteral("Ny kontroll innlagt")));
+    }
+
+    // The writer shows nothing itself: the question and the notices go to its caller in their
+    // order, and a refusal or a failure comes back in the outcome.
+    void writerAsksAndTellsThroughItsCaller()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321"), QStringLiteral("7654330")});
+        Dialogs d;  // a message box fails the test
+        QList<std::pair<QString, int>> spurt;
+        const Sporsmal spor = [&](const QString &tekst, int knapper) {
+            spurt.append({tekst, knapper});
+            return int(msg::vbNo);
+        };
+        const qint64 id = LagreRegistrering(merking(), lagring(Lagringsart::NyMerking), spor).id;
+        Registrering k = kontroll(QStringLiteral("11.06.2024"), Oslo);
+        k.ring = QStringLiteral("7654330");
+        const Lagringsresultat funn = LagreRegistrering(k, lagring(Lagringsart::NyKontroll), spor);
+        QVERIFY(funn.skrevet && funn.utfall.ok());
+        QVERIFY(spurt.isEmpty());  // neither row has a ringing of the other's ring
+
+        // A reported ringing moved onto the ring of that control.
+        cnRingdata.Execute(QStringLiteral("Update RingingData set NOReported = 'R' where ID = ?"), {id});
+        Registrering r = merking(QStringLiteral("7654330"));
+        Lagring l = lagring(Lagringsart::Endring, id);
+        l.byttRing = true;
+        const Lagringsresultat res = LagreRegistrering(r, l, spor);
+        QVERIFY(res.skrevet && res.utfall.ok());
+        const QList<std::pair<QString, int>> ventet{
+            {QStringLiteral("Merkingen er tidligere rapportert. Skal endringen rapporteres til sentralen?"),
+             msg::vbYesNo | msg::vbQuestion},
+            {QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført"),
+             msg::vbInformation},
+            {QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"),
+             msg::vbInformation}};
+        QCOMPARE(spurt, ventet);
+        QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("R"));  // the caller said no
+        QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
+
+        // A batch over a used ring is refused with the exclamation, nothing written or shown.
+        spurt.clear();
+        Lagring batch = lagring(Lagringsart::NyMerking);
+        batch.antall = 2;
+        const Lagringsresultat nekt = LagreRegistrering(merking(QStringLiteral("7654329")), batch, spor);
+        QVERIFY(!nekt.skrevet);
+        QVERIFY(nekt.utfall.erFeil());
+        QCOMPARE(nekt.utfall.tekst,
+                 QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp. (ZAN 7654330)"));
+        QCOMPARE(nekt.utfall.knapper, int(msg::vbExclamation));
+        QCOMPARE(antall(QStringLiteral("RingingData")), 2);
+        QVERIFY(spurt.isEmpty());
+
+        // A row gone meanwhile: the standard message, in the outcome only.
+        cnRingdata.Execute(QStringLiteral("Delete from RingingData where ID = ?"), {funn.id});
+        const Lagringsresultat borte =
+            LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), lagring(Lagringsart::Endring, funn.id));
+        QVERIFY(!borte.skrevet);
+        QVERIFY(borte.utfall.erFeil());
+        QVERIFY2(
+            borte.utfall.tekst.startsWith(QStringLiteral("Det er registrert en feil i programmet (LagreRegistrering)")),
+            qPrintable(borte.utfall.tekst));
+        QVERIFY(borte.utfall.tekst.contains(QStringLiteral("Posten finnes ikke lenger.")));
+        QVERIFY(d.shown.isEmpty());
+    }
+
+    // Without a caller (a batch run) the question gets its default: the change is reported.
+    void editWithoutACallerIsReported()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        const qint64 id = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).id;
+        cnRingdata.Execute(QStringLiteral("Update RingingData set NOReported = 'R' where ID = ?"), {id});
+        QVERIFY(LagreRegistrering(merking(), lagring(Lagringsart::Endring, id)).skrevet);
+        QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("E"));
+        QVERIFY(d.shown.isEmpty());
     }
 
     void replacementRingLeavesTheStock()
@@ -377,7 +455,7 @@ private slots:
         Lagring l = lagring(Lagringsart::NyKontroll);
         l.nyRing = QStringLiteral("ZAN JA12345");
         l.nyRingFraBeholdning = true;
-        const Lagringsresultat res = LagreRegistrering(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
+        const Lagringsresultat res = lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
         QVERIFY(res.skrevet);
         QCOMPARE(felt(res.id, QStringLiteral("NOLastRingnumber")), QStringLiteral("ZANJA...12345"));
         QCOMPARE(felt(res.id, QStringLiteral("EUIdentnum")), QStringLiteral("...7654321"));

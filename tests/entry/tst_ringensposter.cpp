@@ -113,7 +113,7 @@ private slots:
         Lagring l;
         l.gruppekode = QStringLiteral("9001");
         l.antall = 3;
-        const Lagringsresultat res = LagreRegistrering(tj::test::enMerking(QStringLiteral("7654321")), l);
+        const Lagringsresultat res = tj::test::lagreSomSkjemaet(tj::test::enMerking(QStringLiteral("7654321")), l);
         QVERIFY(!res.skrevet);
         QCOMPARE(d.pending(), 0);
         QCOMPARE(kolonne(QStringLiteral("Select EUIdentnum from RingingData")), QStringList{"...7654323"});

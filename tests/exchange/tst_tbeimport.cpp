@@ -912,12 +912,14 @@ private slots:
         Dialogs d;
         d.expect(QStringLiteral("Oppgi e-mailadresse for Ola Nordmann (1001)"), msg::vbOK,
                  QStringLiteral("ola@example.org"));
-        SendBekreftelseTilRingmerkere({{QStringLiteral("/m/2024_RG1.TBE"), 3},
-                                       {QStringLiteral("/m/2024_1001.TBE"), 2},
-                                       {QStringLiteral("/m/2024_1001.TBE"), 5},
-                                       {QStringLiteral("/m/2024_9999.TBE"), 1},
-                                       {QStringLiteral("/m/2024_RG2.TBE"), 1},
-                                       {QStringLiteral("/m/2024_1001' or '1'='1.TBE"), 1}});
+        SendBekreftelseTilRingmerkere(
+            {{QStringLiteral("/m/2024_RG1.TBE"), 3},
+             {QStringLiteral("/m/2024_1001.TBE"), 2},
+             {QStringLiteral("/m/2024_1001.TBE"), 5},
+             {QStringLiteral("/m/2024_9999.TBE"), 1},
+             {QStringLiteral("/m/2024_RG2.TBE"), 1},
+             {QStringLiteral("/m/2024_1001' or '1'='1.TBE"), 1}},
+            [](const QString &tekst, const QString &tittel) { return msg::InputBox(tekst, tittel); });
         QCOMPARE(d.pending(), 0);
         QCOMPARE(d.shown.size(), 1);
         QCOMPARE(cnSentraldata.Scalar(QStringLiteral("Select e_mail from ringmerkere")).toString(),
@@ -940,6 +942,28 @@ private slots:
                  QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer RG1"));
         QVERIFY(m[0][QStringLiteral("to")].toString().contains(QStringLiteral("Tjeldgruppa")));
         QVERIFY(m[1][QStringLiteral("to")].toString().contains(QStringLiteral("Ola Nordmann")));
+    }
+
+    // A batch run has no one to give a missing address: that sender gets no mail, the rest do.
+    void confirmationsWithoutACaller()
+    {
+        Testserver smtp = Testserver::smtp();
+        Vindusoppsett o({}, {}, Profil::Sentralen);
+        app::apneSentraldata();
+        settings::setValue(QLatin1String(settings::SmtpVert), smtp.adresse());
+        settings::setValue(QLatin1String(settings::AvsenderAdresse), QStringLiteral("sentral@example.org"));
+        cnSentraldata.Execute(QStringLiteral("Insert into ringmerkere (Fornavn, Etternavn, e_mail, lisenskode) values "
+                                             "('Ola', 'Nordmann', null, '1001')"));
+        cnSentraldata.Execute(QStringLiteral("Insert into grupper (Navn, e_mail, lisenskode) values "
+                                             "('Tjeldgruppa', 'gruppe@example.org', 'RG1')"));
+        Dialogs d;  // an input box fails the test
+        SendBekreftelseTilRingmerkere(
+            {{QStringLiteral("/m/2024_1001.TBE"), 2}, {QStringLiteral("/m/2024_RG1.TBE"), 3}});
+        QVERIFY(d.shown.isEmpty());
+        QVERIFY(cnSentraldata.Scalar(QStringLiteral("Select e_mail from ringmerkere")).isNull());
+        const QList<QJsonObject> m = smtp.mottatt();
+        QCOMPARE(m.size(), 1);
+        QCOMPARE(m[0][QStringLiteral("rcpt_tos")].toArray().at(0).toString(), QStringLiteral("gruppe@example.org"));
     }
 };
 

@@ -1,5 +1,5 @@
 #pragma once
-// How the exchange jobs ask and tell: through what their caller passes in. A window answers with
+// How the jobs ask and tell: through what their caller passes in. A window answers with
 // its message boxes; a batch run passes nothing and each question gets its default answer.
 #include "common/Utfall.h"
 

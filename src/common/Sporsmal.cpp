@@ -1,4 +1,4 @@
-#include "exchange/Sporsmal.h"
+#include "common/Sporsmal.h"
 
 #include "platform/msg/Dialogs.h"
 
