@@ -64,7 +64,8 @@ QString spurtAdresse(const std::function<QString(const QString &, const QString 
 }  // namespace
 
 void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer,
-                                   const std::function<QString(const QString &tekst, const QString &tittel)> &adresse)
+                                   const std::function<QString(const QString &tekst, const QString &tittel)> &adresse,
+                                   const Sporsmal &spor)
 {
     for (const auto &[path, antall] : filer) {
         const QString kode = LisenskodeFraFilnavn(path);
@@ -93,10 +94,12 @@ void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &file
             QLatin1Char('\n') + T(QStringLiteral("Antall poster importert fra fila:")) + QLatin1Char(' ') +
             QString::number(antall) + QStringLiteral("\n\n") + T(QStringLiteral("Hilsen")) + QLatin1Char('\n') +
             T(settings::text(QLatin1String(settings::SentralNavn)));
-        VisUtfall(SendEmailFraSentralen(m->navn, adresse, {QString()},
-                                        T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) +
-                                            QLatin1Char(' ') + kode,
-                                        melding));
+        const Utfall u = SendEmailFraSentralen(
+            m->navn, adresse, {QString()},
+            T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) + QLatin1Char(' ') + kode,
+            melding);
+        if (u.erFeil())
+            Spor(spor, u.tekst, u.knapper);
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 // The centre's mail to the senders of imported TBE files.
+#include "common/Sporsmal.h"
+
 #include <QList>
 #include <QString>
 #include <functional>
@@ -14,9 +16,9 @@ QString LisenskodeFraFilnavn(const QString &path);
 // One mail per file (path, records taken) to the ringer or else the group that holds the file's
 // licence code in the centre's registers; an address missing there is asked for through `adresse`
 // (the prompt and the title; without a caller none is given) and stored. Files whose code no one
-// holds, or whose address stays empty, are passed over.
+// holds, or whose address stays empty, are passed over. A mail that fails is told through `spor`.
 void SendBekreftelseTilRingmerkere(
     const QList<std::pair<QString, qint64>> &filer,
-    const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {});
+    const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {}, const Sporsmal &spor = {});
 
 }  // namespace tj

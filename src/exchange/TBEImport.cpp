@@ -714,7 +714,7 @@ ImporterTBE(const QStringList &filer,
     if (erSentralen() && !tatt.isEmpty() &&
         Spor(spor, T(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?")),
              msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
-        SendBekreftelseTilRingmerkere(tatt, adresse);
+        SendBekreftelseTilRingmerkere(tatt, adresse, spor);
     return r;
 }
 
