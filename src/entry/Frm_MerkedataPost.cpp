@@ -368,7 +368,7 @@ void Frm_Merkedata::Command6_Click()
     const QString art = KodeFraListetekst(Command7->text());
     const bool utenArt = art.isEmpty() || art == QLatin1String("99999") || art == QLatin1String("00000") ||
                          art == QLatin1String("24998");
-    auto fraBeholdningen = [&] { return Ring::fraRingtekst(utenArt ? VelgRingserie(art) : VelgRingForArt(art, art)); };
+    auto fraBeholdningen = [&] { return utenArt ? VelgRingserie(art) : VelgRingForArt(art, art); };
     Ring ring;
     Utenom = false;
     if (erSentralen()) {
@@ -377,12 +377,14 @@ void Frm_Merkedata::Command6_Click()
             ring = VelgRingUtenforBeholdning().value_or(Ring());
             Utenom = true;
         } else {
-            ring = fraBeholdningen();
+            ring = fraBeholdningen().value_or(Ring());
         }
     } else {
-        ring = fraBeholdningen();
-        if (!utenArt && ring.tom() && Avbrutt == 0)
-            ring = Ring::fraRingtekst(VelgRingserie(art));
+        // No ring for the species, without a cancel: the whole stock is offered.
+        const std::optional<Ring> valgt = fraBeholdningen();
+        ring = valgt.value_or(Ring());
+        if (!utenArt && valgt && valgt->tom())
+            ring = VelgRingserie(art).value_or(Ring());
     }
     Steg = 20;
     if (ring.tom() || ErRingenMerket(ring)) {
@@ -452,17 +454,19 @@ void Frm_Merkedata::Command1_Click()
     l.gruppekode = r.gruppe;
     l.byttRing = m_byttRing;
     // A bird whose metal ring was exchanged: a ring of the own stock, or a ring put on elsewhere.
+    std::optional<Ring> nyRing;
     if (!nyMerking && r.metall == QLatin1String("5")) {
         if (!erSentralen() &&
             msg::MsgBox(T(QStringLiteral("Er metallringen byttet med en ring fra din ringbeholdning?")),
                         msg::vbYesNo | msg::vbQuestion) == msg::vbYes) {
-            l.nyRing = VelgRingForArt(r.art, r.art);
+            nyRing = VelgRingForArt(r.art, r.art);
             l.nyRingFraBeholdning = true;
         } else {
-            l.nyRing = HentByttetRing();
+            nyRing = HentByttetRing();
         }
-        if (l.nyRing.isEmpty())
+        if (!nyRing || nyRing->tom())
             return;
+        l.nyRing = nyRing->ordning() + QLatin1Char(' ') + nyRing->lagret();
     }
 
     Steg = 30;
@@ -545,16 +549,16 @@ void Frm_Merkedata::Command38_Click()
     Steg = 10;
     // The list marks the record shown by the carrier.
     ValgtPostID = m_modell.postId;
-    const QString id = KodeFraListetekst(VelgLikRingnummer());
-    if (id.isEmpty())
+    const std::optional<qint64> id = VelgLikRingnummer();
+    if (!id)
         return;
     Steg = 20;
-    GåTilPostMedID(rsMerkedata, id.toLongLong());
-    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != id.toLongLong()) {
+    GåTilPostMedID(rsMerkedata, *id);
+    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != *id) {
         GåTilPostMedID(rsMerkedata, m_modell.postId);
         return;
     }
-    m_modell.postId = id.toLongLong();
+    m_modell.postId = *id;
     VisRegistrering();
 }
 
@@ -621,18 +625,18 @@ void Frm_Merkedata::Command10_Click()
         if (const auto ny = VelgNyttRingnummer(vist.ordning(), QLatin1Char(' ') + vist.utenPunktum(),
                                                rsMerkedata.text(QStringLiteral("EUScheme")),
                                                rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
-            VisRingmerket(Ring::fraRingtekst(*ny));
+            VisRingmerket(*ny);
             m_byttRing = true;
         }
         return;
     }
     Steg = 10;
-    const QString valgt = VelgRingnummer();
-    if (valgt.isEmpty())
+    const std::optional<Ringnummervalg> valgt = VelgRingnummer();
+    if (!valgt)
         return;
     Steg = 20;
-    if (valgt.startsWith(QLatin1Char('['))) {
-        m_modell.postId = KodeFraListetekst(valgt).toLongLong();
+    if (valgt->postId) {
+        m_modell.postId = *valgt->postId;
         LesPostensRing(m_modell.postId);
         Velg(Combo17, 0);
         VisRegistrering();
@@ -642,7 +646,7 @@ void Frm_Merkedata::Command10_Click()
     }
     // A new control or recovery of a ring without records here.
     m_modell.postId = -1;
-    const Ring ring = Ring::fraRingtekst(valgt);
+    const Ring &ring = valgt->ring;
     LesRingensPoster(ring.ordning(), ring.lagret());
     VisRingmerket(ring);
     Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + ring.tekst());

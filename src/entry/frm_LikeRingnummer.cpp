@@ -44,7 +44,9 @@ void frm_LikeRingnummer::Form_Load()
 void frm_LikeRingnummer::velg()
 {
     const QListWidgetItem *i = List1->currentItem();
-    m_valgt = QLatin1Char('[') + KodeFraListetekst(i ? i->text() : QString()) + QLatin1Char(']');
+    bool ok = false;
+    const qint64 id = i ? KodeFraListetekst(i->text()).toLongLong(&ok) : 0;
+    m_valgt = ok ? std::optional<qint64>(id) : std::nullopt;
     hide();
 }
 
@@ -67,10 +69,11 @@ void frm_LikeRingnummer::Command1_Click()
 
 void frm_LikeRingnummer::reject() { Command1_Click(); }
 
-QString VelgLikRingnummer()
+std::optional<qint64> VelgLikRingnummer()
 {
-    ValgtVerdi = VisVelger<frm_LikeRingnummer>().value_or(QString());
-    return ValgtVerdi;
+    const std::optional<qint64> id = VisVelger<frm_LikeRingnummer>();
+    ValgtVerdi = id ? QLatin1Char('[') + QString::number(*id) + QLatin1Char(']') : QString();
+    return id;
 }
 
 }  // namespace tj

@@ -21,8 +21,8 @@ public:
     QPushButton *Command2;  // "&Velg"
     QPushButton *Command1;  // "&Avbryt"
 
-    // Once closed: "[ID]" of the line picked; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
+    // Once closed: the key of the record picked; nothing when cancelled.
+    std::optional<qint64> Valgt() const { return m_valgt; }
 
     void Command1_Click();
     void Command2_Click();
@@ -35,11 +35,12 @@ protected:
 
 private:
     void velg();
-    std::optional<QString> m_valgt;
+    std::optional<qint64> m_valgt;
 };
 
-// Lists the rows of rsMerkedata and lets the user pick one; ValgtVerdi := "[ID]" of the pick,
-// "" when the list was left without one. rsMerkedata stays on ValgtPostID.
-QString VelgLikRingnummer();
+// Lists the rows of rsMerkedata and lets the user pick one: its key, nothing when the list was
+// left without one. ValgtVerdi := "[ID]" of the pick, "" without one. rsMerkedata stays on
+// ValgtPostID.
+std::optional<qint64> VelgLikRingnummer();
 
 }  // namespace tj

@@ -97,7 +97,7 @@ int SisteBrukteSerie(const QStringList &runs, const QString &artskode)
 
 QString ForsteRing(const QString &runlinje) { return DelRingserielinje(runlinje).forste; }
 
-std::optional<QString> SjekkForsteRing(const QString &runlinje, const QString &ring)
+std::optional<Ring> SjekkForsteRing(const QString &runlinje, const QString &ring)
 {
     const Ringserielinje run = DelRingserielinje(runlinje);
     const QString serie = SerieFraRingnummer(ring);
@@ -108,7 +108,7 @@ std::optional<QString> SjekkForsteRing(const QString &runlinje, const QString &r
         return std::nullopt;
     // Written as wide as the run's first ring, so that the stock's form of it is found.
     const QString nummer = QString::number(tall).rightJustified(TallFraRingnummer(run.forste).size(), QLatin1Char('0'));
-    return run.inst + QLatin1Char(' ') + (baresiffer(serie) ? QString() : serie) + nummer;
+    return Ring::fraTastet(run.inst, (baresiffer(serie) ? QString() : serie) + nummer);
 }
 
 QStringList Ordningsoppforinger()

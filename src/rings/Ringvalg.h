@@ -2,6 +2,8 @@
 // The choice of a new ringing's ring without its windows: the stock runs to offer (all, or those
 // of a species' ring size), the run that follows the species' last record, the check of the first
 // ring typed, and the schemes of a ring from outside the stock.
+#include "common/Ringnummer.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -34,9 +36,9 @@ int SisteBrukteSerie(const QStringList &runs, const QString &artskode);
 QString ForsteRing(const QString &runlinje);
 // The ring typed in the first-ring dialog, checked against the run: the same series (letter case
 // counts) and a number from the run's first to its last. Passed, it comes back as the run's
-// holder, a blank and the ring written as the stock holds it (TA12350 in TA012345 - TA012399 gives
+// holder's ring written as the stock holds it (TA12350 in TA012345 - TA012399 gives the ring
 // "ZAN TA012350"); nothing when it is refused.
-std::optional<QString> SjekkForsteRing(const QString &runlinje, const QString &ring);
+std::optional<Ring> SjekkForsteRing(const QString &runlinje, const QString &ring);
 
 // The schemes of a ring from outside the stock: "[SchemeID] schemena (schemeco)", sorted.
 QStringList Ordningsoppforinger();

@@ -39,10 +39,17 @@ frm_ByttetRing::frm_ByttetRing()
     Koble(Command1, &QPushButton::clicked, &frm_ByttetRing::Command1_Click);
 }
 
-void frm_ByttetRing::Command2_Click() { Velg(ByttetRingtekst(Text1->text(), Text2->text())); }
+void frm_ByttetRing::Command2_Click()
+{
+    // A scheme or ring that cannot be one leaves as a cancel does.
+    if (ByttetRingtekst(Text1->text(), Text2->text()).isEmpty())
+        Avbryt();
+    else
+        Velg(Ring::fraTastet(Text1->text(), Text2->text()));
+}
 
 void frm_ByttetRing::Command1_Click() { Avbryt(); }
 
-QString HentByttetRing() { return VisVelger<frm_ByttetRing>().value_or(QString()); }
+std::optional<Ring> HentByttetRing() { return VisVelger<frm_ByttetRing>(); }
 
 }  // namespace tj

@@ -1,6 +1,7 @@
 #pragma once
 // The new ring of a bird whose metal ring was replaced: its institution and number. Asked
-// through HentByttetRing, which checks the two and gives the ring text.
+// through HentByttetRing, which checks the two and gives the ring.
+#include "common/Ringnummer.h"
 #include "common/ui/Vindu.h"
 
 #include <optional>
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_ByttetRing : public Velger<QString> {
+class frm_ByttetRing : public Velger<Ring> {
     Q_OBJECT
 public:
     frm_ByttetRing();
@@ -27,8 +28,8 @@ public:
     virtual void Command2_Click();
 };
 
-// The bird's new ring as "ZAN ....12345" (scheme, a blank, the 10-character form); "" when
-// cancelled, when the scheme is not three characters or the ring four or fewer.
-QString HentByttetRing();
+// The bird's new ring; nothing when cancelled, when the scheme is not three characters or the
+// ring four or fewer.
+std::optional<Ring> HentByttetRing();
 
 }  // namespace tj

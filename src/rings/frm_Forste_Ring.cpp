@@ -74,7 +74,7 @@ void frm_Forste_Ring::Text1_Change()
 
 void frm_Forste_Ring::Command1_Click()
 {
-    const std::optional<QString> ring = SjekkForsteRing(m_run, Text1->text());
+    const std::optional<Ring> ring = SjekkForsteRing(m_run, Text1->text());
     if (!ring) {
         msg::MsgBox(T(QStringLiteral("Ulovlig verdi angitt for ringnummer")), msg::vbExclamation);
         return;

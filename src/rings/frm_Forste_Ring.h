@@ -1,6 +1,7 @@
 #pragma once
 // "Angi første ring": the first ring of a new ringing, proposed from the chosen run and
 // changed within it; "+" and "-" step one ring up or down.
+#include "common/Ringnummer.h"
 #include "common/ui/Vindu.h"
 
 #include <optional>
@@ -24,8 +25,8 @@ public:
     QPushButton *Command1;  // "&OK"
     QPushButton *Command2;  // "&Avbryt"
 
-    // The ring as a ring text ("ZAN TA012350") once the dialog has closed; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
+    // The ring once the dialog has closed; nothing when cancelled.
+    std::optional<Ring> Valgt() const { return m_valgt; }
 
     void Text1_GotFocus();
     void Text1_Change();
@@ -40,7 +41,7 @@ protected:
 private:
     QString m_run;
     QString prev_nummer;  // the ring that "+" and "-" count from
-    std::optional<QString> m_valgt;
+    std::optional<Ring> m_valgt;
 };
 
 }  // namespace tj

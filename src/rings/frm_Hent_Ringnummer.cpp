@@ -310,7 +310,7 @@ void frm_Hent_Ringnummer::Command3_Click()
     if (!m.Registrert())
         return;
     m_resultat.funnetArtskode = ArtINorgelinje(*linje);
-    Lukk(linje->left(3) + QLatin1Char(' ') + ring);
+    Lukk(Ringnummervalg{{}, Ring::fraTastet(linje->left(3), ring)});
 }
 
 void frm_Hent_Ringnummer::Command6_Click()
@@ -341,14 +341,14 @@ void frm_Hent_Ringnummer::NyRing(int16_t kontroll)
     if (!ordning)
         return;
     m_resultat.nyKontroll = kontroll;
-    Lukk(*ordning + QLatin1Char(' ') + ring.toUpper());
+    Lukk(Ringnummervalg{{}, Ring::fraTastet(*ordning, ring)});
 }
 
 void frm_Hent_Ringnummer::Label1_Click(int i)
 {
     const QString linje = Label1[i]->text();
     if (!linje.isEmpty())
-        Lukk(QLatin1Char('[') + KodeFraListetekst(linje) + QLatin1Char(']'));
+        Lukk(Ringnummervalg{KodeFraListetekst(linje).toLongLong(), {}});
 }
 
 void frm_Hent_Ringnummer::Command10_Click()
@@ -374,19 +374,24 @@ void frm_Hent_Ringnummer::Command5_Click()
         Combo1->setCurrentIndex(i);
 }
 
-void frm_Hent_Ringnummer::Command1_Click() { Lukk({}); }
+void frm_Hent_Ringnummer::Command1_Click() { Lukk(std::nullopt); }
 
 void frm_Hent_Ringnummer::reject() { Command1_Click(); }
 
-void frm_Hent_Ringnummer::Lukk(const QString &valgtVerdi)
+void frm_Hent_Ringnummer::Lukk(std::optional<Ringnummervalg> valg)
 {
-    m_resultat.valgtVerdi = valgtVerdi;
-    if (valgtVerdi.isEmpty())
+    m_resultat.valg = std::move(valg);
+    m_resultat.valgtVerdi.clear();
+    if (!m_resultat.valg)
         m_resultat.funnetArtskode.clear();
+    else if (m_resultat.valg->postId)
+        m_resultat.valgtVerdi = QLatin1Char('[') + QString::number(*m_resultat.valg->postId) + QLatin1Char(']');
+    else
+        m_resultat.valgtVerdi = m_resultat.valg->ring.tekst();
     hide();
 }
 
-QString VelgRingnummer()
+std::optional<Ringnummervalg> VelgRingnummer()
 {
     QPointer<frm_Hent_Ringnummer> f = ui::Forms::get<frm_Hent_Ringnummer>();
     Ringoppslagsresultat r;
@@ -399,13 +404,13 @@ QString VelgRingnummer()
     if (r.nyKontroll)
         NyKontroll = *r.nyKontroll;
     // Left without a choice, in any way.
-    if (r.valgtVerdi.isEmpty())
+    if (!r.valg)
         ValgtPostID = -1;
     if (r.soketabell)
         Søketabell = *r.soketabell;
     if (r.merkedata)
         rsMerkedata = *r.merkedata;
-    return ValgtVerdi;
+    return r.valg;
 }
 
 }  // namespace tj

@@ -2,6 +2,7 @@
 // The ring look-up: the stored encounters of a ring (also through a ring that replaced it, the
 // archive and the national ring table), from which the user picks one or starts a new control
 // or recovery. Asked through VelgRingnummer.
+#include "common/Ringnummer.h"
 #include "common/ui/Vindu.h"
 #include "platform/db/Recordset.h"
 
@@ -20,8 +21,15 @@ namespace ui {
 class ClickLabel;
 }
 
+// The look-up's choice: a stored record, or a ring for a new control or recovery.
+struct Ringnummervalg {
+    std::optional<qint64> postId;  // the record picked
+    Ring ring;                     // the ring of a new control or recovery; empty with a record
+};
+
 // What the look-up hands back once it has closed.
 struct Ringoppslagsresultat {
+    std::optional<Ringnummervalg> valg;      // nothing without a choice
     QString valgtVerdi;                      // "" without a choice, "[ID]" of a record, or "ZAN AB1234"
     std::optional<int16_t> nyKontroll;       // -1 a new control, 0 a new recovery
     QString funnetArtskode;                  // the species of a ringing taken from the national table
@@ -87,17 +95,16 @@ private:
     void NyRing(int16_t kontroll);
     // Shows the records that name the ring as their new ring, with the notice; false for none.
     bool VisByttetRing(db::Recordset &byttet);
-    void Lukk(const QString &valgtVerdi);
+    void Lukk(std::optional<Ringnummervalg> valg);
 
     bool m_myeData = false;
     Ringoppslagsresultat m_resultat;
 };
 
-// Shows the ring look-up and returns what it leaves in ValgtVerdi: "" without a choice, "[ID]"
-// for a record, or the scheme code, a blank and the ring typed in capitals for a new control or
-// recovery. Sets ValgtVerdi and FunnetArtskode, NyKontroll after a new ring, ValgtPostID -1
-// without a choice, Søketabell after an archive search and rsMerkedata after a search among the
-// records.
-QString VelgRingnummer();
+// Shows the ring look-up and returns its choice, nothing without one. Sets ValgtVerdi ("" without
+// a choice, "[ID]" for a record, or the ring text for a new control or recovery), FunnetArtskode, NyKontroll after a
+// new ring, ValgtPostID -1 without a choice, Søketabell after an archive search and rsMerkedata after a search among
+// the records.
+std::optional<Ringnummervalg> VelgRingnummer();
 
 }  // namespace tj

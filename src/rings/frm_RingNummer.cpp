@@ -35,12 +35,9 @@ void frm_RingNummer::Fyll(const QString &ordning, const QString &ring, const QSt
 
 void frm_RingNummer::Command2_Click()
 {
-    const QString tekst = Text1->text().trimmed() + QLatin1Char(' ') + Text2->text().trimmed();
+    const Ring ring = Ring::fraTastet(Text1->text(), Text2->text());
     switch (ProvRingbytte(Text1->text(), Text2->text(), m_postOrdning, m_postRing10)) {
-    case Ringbytteprove::Uendret:
-        m_valgt = tekst;
-        hide();
-        return;
+    case Ringbytteprove::Uendret: Velg(ring); return;
     case Ringbytteprove::IkkeIBeholdning:
         // The centre may give a ring from outside the stock.
         if (!erSentralen()) {
@@ -55,18 +52,13 @@ void frm_RingNummer::Command2_Click()
     if (msg::MsgBox(T(QStringLiteral("Vil du erstatte den opprinnelige ringen med den angitte?")),
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
-    m_valgt = tekst;
-    hide();
+    Velg(ring);
 }
 
-void frm_RingNummer::Command1_Click()
-{
-    m_valgt.reset();
-    hide();
-}
+void frm_RingNummer::Command1_Click() { Avbryt(); }
 
-std::optional<QString> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
-                                          const QString &postRing10)
+std::optional<Ring> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
+                                       const QString &postRing10)
 {
     return VisVelger<frm_RingNummer>([&](frm_RingNummer &f) { f.Fyll(ordning, ring, postOrdning, postRing10); });
 }

@@ -17,9 +17,6 @@ public:
 
     // The boxes and the record's ring as stored (scheme, 10-character form).
     void Fyll(const QString &ordning, const QString &ring, const QString &postOrdning, const QString &postRing10);
-    // Once closed: the ring text for the entry form's ring button; nothing when cancelled.
-    std::optional<QString> Valgt() const { return m_valgt; }
-
     void Command1_Click() override;
     void Command2_Click() override;
 
@@ -29,12 +26,11 @@ protected:
 
 private:
     QString m_postOrdning, m_postRing10;
-    std::optional<QString> m_valgt;
 };
 
-// The dialog for the record's ring; the new ring text, or nothing when it was left unchanged
-// by "Avbryt" or the close box.
-std::optional<QString> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
-                                          const QString &postRing10);
+// The dialog for the record's ring; the new ring, or nothing when it was left unchanged by
+// "Avbryt" or the close box.
+std::optional<Ring> VelgNyttRingnummer(const QString &ordning, const QString &ring, const QString &postOrdning,
+                                       const QString &postRing10);
 
 }  // namespace tj

@@ -1,6 +1,5 @@
 #include "rings/frm_Velg_Ringserie.h"
 
-#include "common/Globals.h"
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
 #include "rings/Ringvalg.h"
@@ -85,24 +84,19 @@ void frm_Velg_Ringserie::Command3_Click()
 
 namespace {
 
-QString visRingvalg(const QStringList &runs, const QString &forvalgArt)
+std::optional<Ring> visRingvalg(const QStringList &runs, const QString &forvalgArt)
 {
-    const std::optional<QString> valgt =
-        VisVelger<frm_Velg_Ringserie>([&](frm_Velg_Ringserie &f) { f.Bruk(runs, forvalgArt); });
-    Avbrutt = valgt ? 0 : -1;
-    return valgt.value_or(QString());
+    return VisVelger<frm_Velg_Ringserie>([&](frm_Velg_Ringserie &f) { f.Bruk(runs, forvalgArt); });
 }
 
 }  // namespace
 
-QString VelgRingserie(const QString &forvalgArt) { return visRingvalg(AlleRingserier(), forvalgArt); }
+std::optional<Ring> VelgRingserie(const QString &forvalgArt) { return visRingvalg(AlleRingserier(), forvalgArt); }
 
-QString VelgRingForArt(const QString &artskode, const QString &forvalgArt)
+std::optional<Ring> VelgRingForArt(const QString &artskode, const QString &forvalgArt)
 {
-    if (ErUtenRingvalg(artskode)) {
-        Avbrutt = 0;
-        return {};
-    }
+    if (ErUtenRingvalg(artskode))
+        return Ring();
     const Artsserier serier = RingserierForArt(artskode);
     if (!serier.melding.isEmpty())
         msg::MsgBox(serier.melding, msg::vbInformation);

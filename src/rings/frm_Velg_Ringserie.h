@@ -2,6 +2,7 @@
 // "Valg av ringserie": the stock runs a new ringing may take its ring from, the run after the
 // species' last ring preselected; the first ring is then given in frm_Forste_Ring. Asked through
 // VelgRingserie and VelgRingForArt.
+#include "common/Ringnummer.h"
 #include "common/ui/Vindu.h"
 
 #include <optional>
@@ -13,7 +14,7 @@ class QPushButton;
 
 namespace tj {
 
-class frm_Velg_Ringserie : public Velger<QString> {
+class frm_Velg_Ringserie : public Velger<Ring> {
     Q_OBJECT
 public:
     frm_Velg_Ringserie();
@@ -40,12 +41,11 @@ private:
     QString m_forvalgArt;
 };
 
-// The ring of a new ringing chosen from the whole stock, as a ring text ("ZAN TA012350");
-// `forvalgArt` is the species of the general entry form, whose last record preselects the run
-// ("" for none). "" when cancelled. Sets Avbrutt (0 chosen, -1 cancelled).
-QString VelgRingserie(const QString &forvalgArt = {});
+// The ring of a new ringing chosen from the whole stock; `forvalgArt` is the species of the
+// general entry form, whose last record preselects the run ("" for none). Nothing when cancelled.
+std::optional<Ring> VelgRingserie(const QString &forvalgArt = {});
 // The same among the runs of the species' ring size (every run when it has none, after a notice).
-// The codes "99999" and "00000" give "" without a dialog, and Avbrutt 0.
-QString VelgRingForArt(const QString &artskode, const QString &forvalgArt = {});
+// The codes "99999" and "00000" take no ring: an empty ring without a dialog.
+std::optional<Ring> VelgRingForArt(const QString &artskode, const QString &forvalgArt = {});
 
 }  // namespace tj

@@ -8,9 +8,13 @@
 #include "entry/frm_LikeRingnummer.h"
 #include "entry/frm_Like_Ringer.h"
 #include "platform/ui/Forms.h"
+#include "rings/frm_ByttetRing.h"
+#include "rings/frm_Forste_Ring.h"
 #include "rings/frm_RingNummer.h"
+#include "rings/frm_Velg_Ringserie.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 
@@ -176,6 +180,60 @@ private slots:
             QCOMPARE(w->Modell().postId, funn);
         }
         QCOMPARE(d.pending(), 0);
+    }
+
+    // A bird whose metal ring was exchanged keeps the new ring in the stored form, from the
+    // stock or typed, however the picker wrote it.
+    void exchangedMetalRingStoresTheNewRing_data()
+    {
+        QTest::addColumn<bool>("fraBeholdningen");
+        QTest::newRow("from the stock") << true;
+        QTest::newRow("typed") << false;
+    }
+    void exchangedMetalRingStoresTheNewRing()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(bool, fraBeholdningen);
+        Oppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("JA12345")});
+        const qint64 id = lagreMerking(QStringLiteral("7654321"));
+        Dialogs d;
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        QCOMPARE(w->Modell().postId, id);
+        QTest::mouseClick(w->Command15, Qt::LeftButton);
+        w->Combo16->setCurrentIndex(w->Combo16->findText(QStringLiteral("5"), Qt::MatchStartsWith));
+        d.expect(QStringLiteral("Er metallringen byttet med en ring fra din ringbeholdning?"),
+                 fraBeholdningen ? msg::vbYes : msg::vbNo);
+        if (fraBeholdningen)
+            d.expect(QStringLiteral("Finner ikke ringstørrelse"));
+        d.expect(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises (ZAN 7654321) er det originale "
+                                "ringnummeret. Ringen som erstattet den gamle var ZAN JA12345."));
+        iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                [&] {
+                    if (!fraBeholdningen) {
+                        auto *b = modal<frm_ByttetRing>();
+                        QVERIFY(b);
+                        QTest::keyClicks(b->Text1, QStringLiteral("zan"));
+                        QTest::keyClicks(b->Text2, QStringLiteral("ja12345"));
+                        QTest::mouseClick(b->Command2, Qt::LeftButton);
+                        return;
+                    }
+                    auto *v = modal<frm_Velg_Ringserie>();
+                    QVERIFY(v);
+                    const auto runs = v->List1->findItems(QStringLiteral("ZAN JA12345"), Qt::MatchStartsWith);
+                    QCOMPARE(runs.size(), 1);
+                    v->List1->setCurrentItem(runs.first());
+                    iDialog([&] { QTest::mouseClick(v->Command1, Qt::LeftButton); },
+                            [&] {
+                                auto *f = modal<frm_Forste_Ring>();
+                                QVERIFY(f);
+                                QTest::mouseClick(f->Command1, Qt::LeftButton);
+                            });
+                });
+        QCOMPARE(felt(id, QStringLiteral("NOLastRingnumber")), QStringLiteral("ZANJA...12345"));
+        QCOMPARE(felt(id, QStringLiteral("EUIdentnum")), QStringLiteral("...7654321"));
+        QCOMPARE(ErRingenIBeholdning(QStringLiteral("ZAN JA12345")), !fraBeholdningen);
+        QVERIFY2(d.pending() == 0, qPrintable(d.texts().join(QLatin1Char('|'))));
     }
 
     void ringReplacementChangesTheStockOnlyWithTheSave()

@@ -51,7 +51,7 @@ private slots:
         const qint64 forste = leggInnMerking({.ring = "HA12345"});
         leggInnMerking({.ring = "HA12345", .metall = "4", .dato = "2021-06-01"});
         ValgtPostID = 5;
-        QString svar;
+        std::optional<Ringnummervalg> svar;
         iDialog([&] { svar = VelgRingnummer(); },
                 [&] {
                     auto *w = modal<frm_Hent_Ringnummer>();
@@ -67,8 +67,8 @@ private slots:
                     QTest::keyClick(w->Text2, Qt::Key_Return);
                     QVERIFY(!w->isVisible());
                 });
-        QCOMPARE(svar, QStringLiteral("[%1]").arg(forste));
-        QCOMPARE(ValgtVerdi, svar);
+        QCOMPARE(svar.value_or(Ringnummervalg()).postId, std::optional<qint64>(forste));
+        QCOMPARE(ValgtVerdi, QStringLiteral("[%1]").arg(forste));
         QCOMPARE(rsMerkedata.RecordCount(), 2);
         QCOMPARE(ValgtPostID, qint64(5));
         QVERIFY(d.shown.isEmpty());
@@ -82,7 +82,7 @@ private slots:
         leggInnMerking({.ring = "HA12345"});
         const qint64 andre = leggInnMerking({.ring = "HA12345", .metall = "4", .dato = "2021-06-01"});
         leggInnMerking({.ring = "JA11111", .metall = "5", .nyRing = "ZANAB...54321"});
-        QString svar;
+        std::optional<Ringnummervalg> svar;
         iDialog([&] { svar = VelgRingnummer(); },
                 [&] {
                     auto *w = modal<frm_Hent_Ringnummer>();
@@ -121,7 +121,7 @@ private slots:
                     QTest::keyClick(w->Combo1, Qt::Key_B, Qt::ControlModifier);
                     QVERIFY(!w->isVisible());
                 });
-        QCOMPARE(svar, QStringLiteral("[%1]").arg(andre));
+        QCOMPARE(svar.value_or(Ringnummervalg()).postId, std::optional<qint64>(andre));
         QCOMPARE(d.pending(), 0);
     }
 
@@ -137,7 +137,7 @@ private slots:
         tj::test::Vindusoppsett o;
         Dialogs d;
         NyKontroll = 7;
-        QString svar;
+        std::optional<Ringnummervalg> svar;
         iDialog([&] { svar = VelgRingnummer(); },
                 [&] {
                     auto *w = modal<frm_Hent_Ringnummer>();
@@ -149,7 +149,7 @@ private slots:
                     QTest::keyClicks(w->Text2, QStringLiteral("34"));
                     QTest::mouseClick(knapp, Qt::LeftButton);
                 });
-        QCOMPARE(svar, QStringLiteral("ZAN AB1234"));
+        QCOMPARE(svar.value_or(Ringnummervalg()).ring.tekst(), QStringLiteral("ZAN AB1234"));
         QCOMPARE(NyKontroll, int16_t(kontroll ? -1 : 0));
         QCOMPARE(d.pending(), 0);
 
@@ -167,7 +167,7 @@ private slots:
                     iDialog([&] { QTest::mouseClick(knapp, Qt::LeftButton); },
                             [&] { QTest::mouseClick(modal<frm_Institusjon>()->Command2, Qt::LeftButton); });
                 });
-        QCOMPARE(svar, QStringLiteral("ZAB AB1234"));
+        QCOMPARE(svar.value_or(Ringnummervalg()).ring.tekst(), QStringLiteral("ZAB AB1234"));
     }
 
     void takeOverFromTheNationalTable()
@@ -178,7 +178,7 @@ private slots:
         const auto lete = [&](frm_Hent_Ringnummer *w, const std::function<void()> &inne) {
             iDialog([&] { QTest::mouseClick(w->Command8, Qt::LeftButton); }, inne);
         };
-        QString svar;
+        std::optional<Ringnummervalg> svar;
         iDialog([&] { svar = VelgRingnummer(); },
                 [&] {
                     auto *w = modal<frm_Hent_Ringnummer>();
@@ -217,7 +217,7 @@ private slots:
                     d.expect(Norgeslista, msg::vbYes);
                     lete(w, [&] { QTest::mouseClick(modal<frm_Merking_Norge>()->Command1, Qt::LeftButton); });
                 });
-        QCOMPARE(svar, QStringLiteral("ZAN 1234567"));
+        QCOMPARE(svar.value_or(Ringnummervalg()).ring.tekst(), QStringLiteral("ZAN 1234567"));
         QCOMPARE(FunnetArtskode, QStringLiteral("04500"));
         QCOMPARE(NyKontroll, int16_t(7));
         QCOMPARE(d.pending(), 0);
@@ -231,8 +231,8 @@ private slots:
         leggInnRinger(QStringLiteral("ZAN"), RingerISerie(QStringLiteral("TA012360"), QStringLiteral("TA012399")));
         leggInnMerking({.ring = "TA012355", .art = "14640"});
         const QStringList runs{"ZAN TA012345 - TA012349", "ZAN TA012360 - TA012399"};
-        Avbrutt = -1;
-        QString svar;
+        Avbrutt = 99;  // the pickers set no carrier: this stays
+        std::optional<Ring> svar;
         iDialog([&] { svar = VelgRingserie(QStringLiteral("14640")); },
                 [&] {
                     auto *v = modal<frm_Velg_Ringserie>();
@@ -261,8 +261,9 @@ private slots:
                             });
                     QVERIFY(!v->isVisible());
                 });
-        QCOMPARE(svar, QStringLiteral("ZAN TA012370"));
-        QCOMPARE(Avbrutt, int16_t(0));
+        QVERIFY(svar);
+        QCOMPARE(svar->tekst(), QStringLiteral("ZAN TA012370"));
+        QCOMPARE(*svar, Ring::fraLagret(QStringLiteral("ZAN"), QStringLiteral("TA..012370")));
 
         // The species' size offers its series; "&Vis alle serier" the whole stock, unselected.
         leggInnRinger(QStringLiteral("ZAB"), RingerISerie(QStringLiteral("JA0001"), QStringLiteral("JA0003")));
@@ -281,15 +282,16 @@ private slots:
                     QTest::mouseClick(v->Command1, Qt::LeftButton);
                     QTest::mouseClick(v->Command2, Qt::LeftButton);
                 });
-        QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(-1));
+        QVERIFY(!svar);
 
         d.expect(QStringLiteral("Finner ikke ringstørrelse"));
         iDialog([&] { svar = VelgRingForArt(QStringLiteral("04500")); },
                 [&] { QCOMPARE(Oppforinger(modal<frm_Velg_Ringserie>()->List1).size(), 3); });
         QVERIFY(!aapnerVindu([&] { svar = VelgRingForArt(QStringLiteral("99999")); }));
-        QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(0));
+        // No ring to take is not a cancel.
+        QVERIFY(svar);
+        QVERIFY(svar->tom());
+        QCOMPARE(Avbrutt, int16_t(99));
         QCOMPARE(d.pending(), 0);
     }
 
@@ -374,7 +376,7 @@ private slots:
     {
         tj::test::Vindusoppsett o;
         Avbrutt = 99;  // the picker sets no carrier: this stays
-        QString ring;
+        std::optional<Ring> ring;
         const auto fyll = [&](QPushButton *frm_ByttetRing::*knapp) {
             iDialog([&] { ring = HentByttetRing(); },
                     [&] {
@@ -386,10 +388,10 @@ private slots:
                     });
         };
         fyll(&frm_ByttetRing::Command2);
-        QCOMPARE(ring, QStringLiteral("ZAN .....12345"));
+        QCOMPARE(ring.value_or(Ring()), Ring::fraLagret(QStringLiteral("ZAN"), QStringLiteral(".....12345")));
         QCOMPARE(Avbrutt, int16_t(99));
         fyll(&frm_ByttetRing::Command1);
-        QCOMPARE(ring, QString());
+        QVERIFY(!ring);
         QCOMPARE(Avbrutt, int16_t(99));
     }
 
@@ -406,7 +408,7 @@ private slots:
         ValgtVerdi = QStringLiteral("[9]");
         ValgtPostID = 5;
         FunnetArtskode = QStringLiteral("04500");
-        QString svar = QStringLiteral("x");
+        std::optional<Ringnummervalg> svar = Ringnummervalg{};
         iDialog([&] { svar = VelgRingnummer(); },
                 [&] {
                     auto *w = modal<frm_Hent_Ringnummer>();
@@ -414,11 +416,13 @@ private slots:
                     w->Text2->setText(QStringLiteral("ab1234"));
                     lukk(w);
                 });
-        QCOMPARE(QStringList({svar, ValgtVerdi, FunnetArtskode}), QStringList({"", "", ""}));
+        QVERIFY(!svar);
+        QCOMPARE(QStringList({ValgtVerdi, FunnetArtskode}), QStringList({"", ""}));
         QCOMPARE(ValgtPostID, qint64(-1));
 
-        Avbrutt = 99;
-        iDialog([&] { svar = HentByttetRing(); },
+        Avbrutt = 99;  // the pickers set no carrier: this stays
+        std::optional<Ring> ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
+        iDialog([&] { ring = HentByttetRing(); },
                 [&] {
                     auto *f = modal<frm_ByttetRing>();
                     QVERIFY(f);
@@ -426,16 +430,14 @@ private slots:
                     f->Text2->setText(QStringLiteral("12345"));
                     lukk(f);
                 });
-        QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(99));
+        QVERIFY(!ring);
 
-        Avbrutt = 0;
-        iDialog([&] { svar = VelgRingserie(); }, [&] { lukk(modal<frm_Velg_Ringserie>()); });
-        QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(-1));
+        ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
+        iDialog([&] { ring = VelgRingserie(); }, [&] { lukk(modal<frm_Velg_Ringserie>()); });
+        QVERIFY(!ring);
         // Closing the first ring closes the series too.
-        Avbrutt = 0;
-        iDialog([&] { svar = VelgRingserie(); },
+        ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
+        iDialog([&] { ring = VelgRingserie(); },
                 [&] {
                     auto *v = modal<frm_Velg_Ringserie>();
                     QVERIFY(v);
@@ -444,11 +446,11 @@ private slots:
                             [&] { lukk(modal<frm_Forste_Ring>()); });
                     QVERIFY(!v->isVisible());
                 });
-        QCOMPARE(svar, QString());
-        QCOMPARE(Avbrutt, int16_t(-1));
+        QVERIFY(!ring);
+        QCOMPARE(Avbrutt, int16_t(99));
 
         Avbrutt = 0;
-        std::optional<Ring> ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
+        ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("x1"));
         iDialog([&] { ring = VelgRingUtenforBeholdning(); },
                 [&] {
                     auto *f = modal<frm_forste_ring2>();

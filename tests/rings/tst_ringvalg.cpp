@@ -75,7 +75,7 @@ private slots:
         QFETCH(QString, run);
         QFETCH(QString, ring);
         QFETCH(QString, valgt);
-        QCOMPARE(SjekkForsteRing(run, ring).value_or(QString()), valgt);
+        QCOMPARE(SjekkForsteRing(run, ring).value_or(Ring()).tekst(), valgt);
     }
 
     void preselection_data()
