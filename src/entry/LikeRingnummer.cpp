@@ -1,5 +1,6 @@
 #include "entry/LikeRingnummer.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
@@ -13,19 +14,18 @@ namespace tj {
 
 QString Postlinje(const db::Recordset &rs)
 {
-    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
-    const char *art = ErMerking(t("EUMetalRi"))          ? "ringmerket"
-                      : Tekstverdi(t("EUCondition")) > 3 ? "kontrollert"
-                                                         : "funnet død";
-    QString linje = t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum"));
-    const QString nyRing = t("NOLastRingnumber").trimmed();
+    auto t = [&rs](felt::Kolonne k) { return rs.text(felt::Navn(k)); };
+    static const char *const arter[] = {"ringmerket", "kontrollert", "funnet død"};
+    const char *art = arter[static_cast<int>(PostartAv(t(felt::EUMetalRi), t(felt::EUCondition)))];
+    QString linje = t(felt::EUScheme) + QLatin1Char(' ') + FjernPunktum(t(felt::EUIdentnum));
+    const QString nyRing = t(felt::NOLastRingnumber).trimmed();
     if (!nyRing.isEmpty())
         linje += QStringLiteral(" (") + nyRing.left(3).trimmed() + QLatin1Char(' ') +
                  FjernPunktum(nyRing.mid(3).trimmed()) + QLatin1Char(')');
-    const QDate dato = QDate::fromString(t("EUDate").left(10), Qt::ISODate);
-    return linje + QStringLiteral(": ") + ArtsnavnFraEUNr(t("EUSpeciesP"), Spraak) + QLatin1Char(' ') +
+    const QDate dato = QDate::fromString(t(felt::EUDate).left(10), Qt::ISODate);
+    return linje + QStringLiteral(": ") + ArtsnavnFraEUNr(t(felt::EUSpeciesP), Spraak) + QLatin1Char(' ') +
            T(QString::fromUtf8(art)) + QStringLiteral(": ") + dato.toString(QStringLiteral("dd.MM.yyyy")) +
-           QStringLiteral(", ") + t("NOPlace").trimmed() + QStringLiteral(" [") +
+           QStringLiteral(", ") + t(felt::NOPlace).trimmed() + QStringLiteral(" [") +
            QString::number(rs.value(QStringLiteral("ID")).toLongLong()) + QLatin1Char(']');
 }
 

@@ -1,5 +1,6 @@
 #include "entry/Merkedata.h"
 
+#include "common/Felttabell.h"
 #include "common/Finn.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -94,7 +95,7 @@ QPair<QString, QString> ringForPost(qint64 id)
     db::Recordset rs(cnRingdata, QStringLiteral("Select EUScheme, EUIdentnum from RingingData where ID = ?"), {id});
     if (rs.eof())
         return {};
-    return {rs.text(QStringLiteral("EUScheme")), rs.text(QStringLiteral("EUIdentnum"))};
+    return {rs.text(felt::Navn(felt::EUScheme)), rs.text(felt::Navn(felt::EUIdentnum))};
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "common/DatoTid.h"
 #include "common/Feilliste.h"
 #include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
@@ -125,38 +126,38 @@ Kolonner skjemakolonner(const Registrering &r)
 {
     const Lokalitet sted = DelLokalitetslinje(r.lokalitet).value_or(Lokalitet{});
     const QString dato = IsoDato(r.dato);
-    return {{QStringLiteral("EUScheme"), r.ordning},
-            {QStringLiteral("EUIdentMet"), r.identMet},
-            {QStringLiteral("EUIdentnum"), EURINGRingnummer(r.ring)},
-            {QStringLiteral("EUMetalRi"), r.metall},
-            {QStringLiteral("EUOtherMI"), r.andreMerker},
-            {QStringLiteral("EUSpeciesP"), r.art},
-            {QStringLiteral("EUManipulated"), r.manipulert},
-            {QStringLiteral("EUMoved"), r.flyttet},
-            {QStringLiteral("EUCatchingMet"), r.fangstmetode},
-            {QStringLiteral("EUCatchingLur"), r.lokkemetode},
-            {QStringLiteral("EUSexP"), r.kjonn},
-            {QStringLiteral("EUAgeP"), r.alder},
-            {QStringLiteral("EUStatus"), r.status},
-            {QStringLiteral("EUBroodSize"), r.kullstorrelse},
-            {QStringLiteral("EUPullusAge"), r.ungealder},
-            {QStringLiteral("EUAccPullusAge"), r.ungealderNoyaktighet},
-            {QStringLiteral("EUDate"), dato.isEmpty() ? QVariant() : QVariant(dato)},
-            {QStringLiteral("EUAccDate"), r.datoNoyaktighet},
-            {QStringLiteral("EUTime"), r.tid},
-            {QStringLiteral("EUPLaceCode"), sted.stedkode},
-            {QStringLiteral("EUCoordinates"), sted.koordinater},
-            {QStringLiteral("EUAccCoordinates"), sted.noyaktighet},
-            {QStringLiteral("EUCondition"), r.forhold},
-            {QStringLiteral("EUCircumstances"), r.omstendigheter},
-            {QStringLiteral("EUCircumstancesPres"), r.omstendigheterAntatt},
-            {QStringLiteral("EUBiometrical"), r.biometri},
+    return {{felt::Navn(felt::EUScheme), r.ordning},
+            {felt::Navn(felt::EUIdentMet), r.identMet},
+            {felt::Navn(felt::EUIdentnum), EURINGRingnummer(r.ring)},
+            {felt::Navn(felt::EUMetalRi), r.metall},
+            {felt::Navn(felt::EUOtherMI), r.andreMerker},
+            {felt::Navn(felt::EUSpeciesP), r.art},
+            {felt::Navn(felt::EUManipulated), r.manipulert},
+            {felt::Navn(felt::EUMoved), r.flyttet},
+            {felt::Navn(felt::EUCatchingMet), r.fangstmetode},
+            {felt::Navn(felt::EUCatchingLur), r.lokkemetode},
+            {felt::Navn(felt::EUSexP), r.kjonn},
+            {felt::Navn(felt::EUAgeP), r.alder},
+            {felt::Navn(felt::EUStatus), r.status},
+            {felt::Navn(felt::EUBroodSize), r.kullstorrelse},
+            {felt::Navn(felt::EUPullusAge), r.ungealder},
+            {felt::Navn(felt::EUAccPullusAge), r.ungealderNoyaktighet},
+            {felt::Navn(felt::EUDate), dato.isEmpty() ? QVariant() : QVariant(dato)},
+            {felt::Navn(felt::EUAccDate), r.datoNoyaktighet},
+            {felt::Navn(felt::EUTime), r.tid},
+            {felt::Navn(felt::EUPLaceCode), sted.stedkode},
+            {felt::Navn(felt::EUCoordinates), sted.koordinater},
+            {felt::Navn(felt::EUAccCoordinates), sted.noyaktighet},
+            {felt::Navn(felt::EUCondition), r.forhold},
+            {felt::Navn(felt::EUCircumstances), r.omstendigheter},
+            {felt::Navn(felt::EUCircumstancesPres), r.omstendigheterAntatt},
+            {felt::Navn(felt::EUBiometrical), r.biometri},
             {QStringLiteral("Free"), r.kommentar},
-            {QStringLiteral("NOPlace"), sted.navn},
-            {QStringLiteral("NOGroup"), r.gruppe},
-            {QStringLiteral("NOLicense"), r.ringmerker},
-            {QStringLiteral("NORingerFinder"), r.ringmerkerNavn},
-            {QStringLiteral("NOColorRing"), r.fargekode.isNull() ? QStringLiteral("") : r.fargekode}};
+            {felt::Navn(felt::NOPlace), sted.navn},
+            {felt::Navn(felt::NOGroup), r.gruppe},
+            {felt::Navn(felt::NOLicense), r.ringmerker},
+            {felt::Navn(felt::NORingerFinder), r.ringmerkerNavn},
+            {felt::Navn(felt::NOColorRing), r.fargekode.isNull() ? QStringLiteral("") : r.fargekode}};
 }
 
 // The fixed columns of a new row: the centre's conclusions empty, figures not yet computed, not
@@ -165,22 +166,22 @@ Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &si
 {
     // "", not a null QString: Qt binds that as null.
     const QString tom = QStringLiteral("");
-    return {{QStringLiteral("EUVerification"), QStringLiteral("0")},
-            {QStringLiteral("EUSpeciesC"), tom},
-            {QStringLiteral("EUSexC"), tom},
-            {QStringLiteral("EUAgeC"), tom},
-            {QStringLiteral("EUEURINGcodeIdent"), QStringLiteral("4")},
-            {QStringLiteral("EUDistance"), QStringLiteral("-1")},
-            {QStringLiteral("EUDirection"), QStringLiteral("-1")},
-            {QStringLiteral("EUElapsedTime"), QStringLiteral("-1")},
-            {QStringLiteral("NOInDate"), idag.toString(Qt::ISODate)},
-            {QStringLiteral("NOReported"), QStringLiteral("X")},
-            {QStringLiteral("NORCircum"), tom},
-            {QStringLiteral("NoreXRingnr"), tom},
-            {QStringLiteral("NOReference"), tom},
-            {QStringLiteral("NOCatchingsite"), QStringLiteral("-")},
-            {QStringLiteral("NOID"), noid},
-            {QStringLiteral("NOLastRingnumber"), sisteRing.isNull() ? tom : sisteRing}};
+    return {{felt::Navn(felt::EUVerification), QStringLiteral("0")},
+            {felt::Navn(felt::EUSpeciesC), tom},
+            {felt::Navn(felt::EUSexC), tom},
+            {felt::Navn(felt::EUAgeC), tom},
+            {felt::Navn(felt::EUEURINGcodeIdent), QStringLiteral("4")},
+            {felt::Navn(felt::EUDistance), QStringLiteral("-1")},
+            {felt::Navn(felt::EUDirection), QStringLiteral("-1")},
+            {felt::Navn(felt::EUElapsedTime), QStringLiteral("-1")},
+            {felt::Navn(felt::NOInDate), idag.toString(Qt::ISODate)},
+            {felt::Navn(felt::NOReported), QStringLiteral("X")},
+            {felt::Navn(felt::NORCircum), tom},
+            {felt::Navn(felt::NoreXRingnr), tom},
+            {felt::Navn(felt::NOReference), tom},
+            {felt::Navn(felt::NOCatchingsite), QStringLiteral("-")},
+            {felt::Navn(felt::NOID), noid},
+            {felt::Navn(felt::NOLastRingnumber), sisteRing.isNull() ? tom : sisteRing}};
 }
 
 // The status of an edited row: a reported change goes to the centre only if the user says so.
@@ -201,8 +202,8 @@ QString endretStatus(const QString &lagret, const Sporsmal &spor)
 // The whole days between the two records' dates, without sign; "-1" when a date is missing.
 QString dagerMellom(const db::Recordset &a, const db::Recordset &b)
 {
-    const QDate da = QDate::fromString(a.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
-    const QDate db_ = QDate::fromString(b.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
+    const QDate da = QDate::fromString(a.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
+    const QDate db_ = QDate::fromString(b.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
     if (!da.isValid() || !db_.isValid())
         return QStringLiteral("-1");
     return QString::number(std::abs(da.daysTo(db_)));
@@ -246,9 +247,9 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
             0);
         k += nyRadkolonner(noid, l.naa.date(), sisteRing);
     } else {
-        k.append({QStringLiteral("NOReported"), status});
+        k.append({felt::Navn(felt::NOReported), status});
         if (!sisteRing.isEmpty())
-            k.append({QStringLiteral("NOLastRingnumber"), sisteRing});
+            k.append({felt::Navn(felt::NOLastRingnumber), sisteRing});
     }
     steg = 30;
     QStringList navn;
@@ -265,7 +266,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
                            verdier);
         id = cnRingdata
                  .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
-                         {verdier.at(navn.indexOf(QStringLiteral("NOID")))})
+                         {verdier.at(navn.indexOf(felt::Navn(felt::NOID)))})
                  .toLongLong();
     } else {
         verdier << l.id;
@@ -289,7 +290,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
                            {r.ordning, ring10});
         int oppdatert = 0;
         for (; !funn.eof(); funn.MoveNext())
-            if (!ErMerking(funn.text(QStringLiteral("EUMetalRi")))) {
+            if (!ErMerking(funn.text(felt::Navn(felt::EUMetalRi)))) {
                 lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(rad, funn));
                 ++oppdatert;
             }
@@ -325,8 +326,8 @@ bool byttRing(const Registrering &r, qint64 id, const QDate &idag)
                       QStringLiteral("Select EUScheme, EUIdentnum, NOLicense from RingingData where ID = ?"), {id});
     if (rad.eof())
         return false;
-    const QString ordning = rad.text(QStringLiteral("EUScheme")), ring10 = rad.text(QStringLiteral("EUIdentnum"));
-    const QString lisens = rad.text(QStringLiteral("NOLicense"));
+    const QString ordning = rad.text(felt::Navn(felt::EUScheme)), ring10 = rad.text(felt::Navn(felt::EUIdentnum));
+    const QString lisens = rad.text(felt::Navn(felt::NOLicense));
     rad.Close();
     const QString nyRing10 = EURINGRingnummer(r.ring);
     if (ordning == r.ordning && ring10 == nyRing10)

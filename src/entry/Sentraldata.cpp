@@ -1,5 +1,6 @@
 #include "entry/Sentraldata.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "entry/Merkedata.h"
 
@@ -11,18 +12,18 @@ Sentralgrunnlag LesSentralgrunnlag(const db::Recordset &rs)
 {
     Sentralgrunnlag g;
     g.id = rs.value(QStringLiteral("ID")).toLongLong();
-    const QString art = rs.text(QStringLiteral("EUSpeciesC")).trimmed();
+    const QString art = rs.text(felt::Navn(felt::EUSpeciesC)).trimmed();
     if (!art.isEmpty())
         g.artslinje = Artsoppforing(art);
-    g.kjonn = rs.text(QStringLiteral("EUSexC")).trimmed();
-    g.alder = rs.text(QStringLiteral("EUAgeC")).trimmed();
-    g.verifisering = rs.text(QStringLiteral("EUVerification")).trimmed();
+    g.kjonn = rs.text(felt::Navn(felt::EUSexC)).trimmed();
+    g.alder = rs.text(felt::Navn(felt::EUAgeC)).trimmed();
+    g.verifisering = rs.text(felt::Navn(felt::EUVerification)).trimmed();
     return g;
 }
 
 QList<QPair<QString, QVariant>> Sentralkolonner(const Sentralvalg &v)
 {
-    QList<QPair<QString, QVariant>> k{{QStringLiteral("EUSpeciesC"), v.art}};
+    QList<QPair<QString, QVariant>> k{{felt::Navn(felt::EUSpeciesC), v.art}};
     for (const auto &[kolonne, kode] :
          {std::pair{"EUSexC", &v.kjonn}, std::pair{"EUAgeC", &v.alder}, std::pair{"EUVerification", &v.verifisering}})
         if (*kode)
