@@ -17,6 +17,7 @@
 #include "common/frm_VelgAvsender.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/OversettSkjema.h"
+#include "common/ui/VisUtfall.h"
 #include "entry/Frm_Merkedata.h"
 #include "exchange/Rapportering.h"
 #include "exchange/frm_Import_Eksport.h"

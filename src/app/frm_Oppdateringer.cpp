@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Vedlikehold.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"

@@ -9,11 +9,4 @@ Utfall Standardfeil(const std::exception &e, int steg, const QString &prosedyre)
     return Utfall::mislykket(StandardFeiltekst(prosedyre, Feilnummer(e), Feilbeskrivelse(e), steg));
 }
 
-bool VisUtfall(const Utfall &u)
-{
-    if (u.erFeil())
-        msg::MsgBox(u.tekst, u.knapper);
-    return static_cast<bool>(u);
-}
-
 }  // namespace tj

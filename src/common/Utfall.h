@@ -1,6 +1,7 @@
 #pragma once
 // What a job hands back to its caller: done, cancelled, or failed with the message to show. The
-// job itself shows nothing; the window that called it shows a failure (`VisUtfall`), a batch run
+// job itself shows nothing; the window that called it shows a failure (`VisUtfall` of
+// common/ui/VisUtfall.h), a batch run
 // logs it, a test reads it.
 #include "platform/msg/Dialogs.h"
 
@@ -35,10 +36,5 @@ struct Utfall {
 
 // The standard error message of a job that numbers its steps: the text the guard would show.
 Utfall Standardfeil(const std::exception &e, int steg, const QString &prosedyre = {});
-
-// Shows the message of a failed outcome through the message interface (nothing else is shown);
-// true when the job was done. For the caller that shows: a window, or a procedure of the design
-// that speaks.
-bool VisUtfall(const Utfall &u);
 
 }  // namespace tj

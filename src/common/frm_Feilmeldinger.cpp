@@ -3,6 +3,7 @@
 #include "common/Feilliste.h"
 #include "common/Oversett.h"
 #include "common/SkrivListe.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/ui/Forms.h"
 
 #include <QCloseEvent>

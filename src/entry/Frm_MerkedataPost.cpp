@@ -14,6 +14,7 @@
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
+#include "common/ui/VisUtfall.h"
 #include "entry/Datofelt.h"
 #include "entry/Frm_MerkedataFelles.h"
 #include "entry/Kodelister.h"

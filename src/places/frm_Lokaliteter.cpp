@@ -7,6 +7,7 @@
 #include "common/Tekstfil.h"
 #include "common/ui/Bokstavlinjer.h"
 #include "common/ui/Listekontroller.h"
+#include "common/ui/VisUtfall.h"
 #include "places/frm_Lokalitet.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"

@@ -3,6 +3,7 @@
 #include "common/DatoTid.h"
 #include "common/Oversett.h"
 #include "common/SkrivListe.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 #include "reports/Rapportfil.h"

@@ -6,6 +6,7 @@
 #include "common/SkrivListe.h"
 #include "common/Tekstfil.h"
 #include "common/ui/Listekontroller.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/msg/Dialogs.h"
 #include "rings/ui/Ventepeker.h"
 

@@ -7,6 +7,7 @@
 #include "app/Tellere.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/db/Recordset.h"
 
 #include <QRadioButton>

@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Sending.h"
 #include "common/Settings.h"
+#include "common/ui/VisUtfall.h"
 
 #include <QDir>
 #include <QFile>

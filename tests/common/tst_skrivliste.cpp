@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "common/SkrivListe.h"
+#include "common/ui/VisUtfall.h"
 #include "platform/print/Printer.h"
 
 #include <QDateTime>

@@ -2,6 +2,7 @@
 // A ringing as the entry form gathers it, for the tests of the writer and the form.
 #include "common/Globals.h"
 #include "common/Tekstfil.h"
+#include "common/ui/VisUtfall.h"
 #include "entry/Registrering.h"
 #include "places/Lokalitet.h"
 
