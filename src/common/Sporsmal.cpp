@@ -15,4 +15,15 @@ int Spor(const Sporsmal &spor, const QString &tekst, int knapper)
     return msg::batchAnswer(req).button;
 }
 
+QString SporTekst(const Tekstsporsmal &spor, const QString &tekst, const QString &tittel)
+{
+    if (spor)
+        return spor(tekst, tittel);
+    msg::DialogRequest req;
+    req.kind = msg::DialogKind::Input;
+    req.text = tekst;
+    req.title = tittel;
+    return msg::batchAnswer(req).text;
+}
+
 }  // namespace tj

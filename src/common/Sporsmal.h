@@ -15,4 +15,9 @@ using Sporsmal = std::function<int(const QString &tekst, int knapper)>;
 // The caller's answer; without a caller the default button, and the text goes to the batch log.
 int Spor(const Sporsmal &spor, const QString &tekst, int knapper);
 
+// A question answered with a text: the prompt and the title.
+using Tekstsporsmal = std::function<QString(const QString &tekst, const QString &tittel)>;
+// The caller's answer; without a caller none, and the prompt goes to the batch log.
+QString SporTekst(const Tekstsporsmal &spor, const QString &tekst, const QString &tittel);
+
 }  // namespace tj

@@ -5,7 +5,6 @@
 #include "common/Sending.h"
 #include "common/Settings.h"
 #include "platform/db/Connection.h"
-#include "platform/msg/Dialogs.h"
 
 #include <QFileInfo>
 
@@ -48,23 +47,9 @@ std::optional<Mottaker> finnMottaker(const QString &kode)
     return std::nullopt;
 }
 
-// The caller's answer; a batch run has none to give, and the prompt goes to its log.
-QString spurtAdresse(const std::function<QString(const QString &, const QString &)> &adresse, const QString &tekst,
-                     const QString &tittel)
-{
-    if (adresse)
-        return adresse(tekst, tittel);
-    msg::DialogRequest req;
-    req.kind = msg::DialogKind::Input;
-    req.text = tekst;
-    req.title = tittel;
-    return msg::batchAnswer(req).text;
-}
-
 }  // namespace
 
-void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer,
-                                   const std::function<QString(const QString &tekst, const QString &tittel)> &adresse,
+void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer, const Tekstsporsmal &adresse,
                                    const Sporsmal &spor)
 {
     for (const auto &[path, antall] : filer) {
@@ -75,10 +60,10 @@ void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &file
         if (!m)
             continue;
         if (m->epost.isEmpty()) {
-            m->epost = spurtAdresse(adresse,
-                                    T(QStringLiteral("Oppgi e-mailadresse for")) + QLatin1Char(' ') + m->navn +
-                                        QStringLiteral(" (") + m->kode + QLatin1Char(')'),
-                                    T(QStringLiteral("E-mail adresse")));
+            m->epost = SporTekst(adresse,
+                                 T(QStringLiteral("Oppgi e-mailadresse for")) + QLatin1Char(' ') + m->navn +
+                                     QStringLiteral(" (") + m->kode + QLatin1Char(')'),
+                                 T(QStringLiteral("E-mail adresse")));
             if (m->epost.isEmpty())
                 continue;
             cnSentraldata.Execute(QStringLiteral("Update ") + m->tabell +

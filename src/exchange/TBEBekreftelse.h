@@ -17,8 +17,7 @@ QString LisenskodeFraFilnavn(const QString &path);
 // licence code in the centre's registers; an address missing there is asked for through `adresse`
 // (the prompt and the title; without a caller none is given) and stored. Files whose code no one
 // holds, or whose address stays empty, are passed over. A mail that fails is told through `spor`.
-void SendBekreftelseTilRingmerkere(
-    const QList<std::pair<QString, qint64>> &filer,
-    const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {}, const Sporsmal &spor = {});
+void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer, const Tekstsporsmal &adresse = {},
+                                   const Sporsmal &spor = {});
 
 }  // namespace tj

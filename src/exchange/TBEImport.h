@@ -151,6 +151,6 @@ std::optional<TBEResultat>
 ImporterTBE(const QStringList &filer,
             const std::function<std::optional<std::array<bool, 12>>(const TBEOversikt &)> &velg,
             const std::function<void(const TBEFremdrift &)> &vis = {}, const Sporsmal &spor = {},
-            const std::function<QString(const QString &tekst, const QString &tittel)> &adresse = {});
+            const Tekstsporsmal &adresse = {});
 
 }  // namespace tj
