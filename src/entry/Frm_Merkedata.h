@@ -6,6 +6,7 @@
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/Skjemamodell.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QHash>
@@ -105,6 +106,8 @@ public:
     Registrering Felter() const;
     // The form's state: mode, rings, the record's key, the locks.
     const Skjemamodell &Modell() const { return m_modell; }
+    // The stored rows of the ring on display, standing on the record shown.
+    const db::Recordset &Poster() const { return m_poster; }
 
     void Command1_Click();
     void Command2_Click();
@@ -203,6 +206,7 @@ private:
     ui::State valgtFarge() const;
     // The ring button shows the ring looked up (its prompt for an empty ring).
     void VisRingmerket(const Ring &ring);
+    QString Ringmerketekst() const;
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
     // A record open for entry or change opens "'Endre", the templates and the recent localities.
@@ -224,6 +228,7 @@ private:
     QStringList Feltvisning() const;
 
     Skjemamodell m_modell;
+    db::Recordset m_poster;
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;
