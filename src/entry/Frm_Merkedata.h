@@ -6,6 +6,7 @@
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/Skjemamodell.h"
+#include "entry/ui/Laaspanel.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -221,14 +222,13 @@ private:
     void SlippVistRing();
     // The keys the form handles before the control with the focus; true when the key is used.
     bool Tast(QObject *o, const QKeyEvent *e);
-    // The control each lock row holds, and the quick buttons it holds with it.
-    QWidget *Laasfelt(int rad) const;
     // The template values of the fields (positions 0-19) and the texts they show.
     QStringList Feltverdier() const;
     QStringList Feltvisning() const;
 
     Skjemamodell m_modell;
     db::Recordset m_poster;
+    Laaspanel m_laaspanel;             // the lock boxes' rows
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;
