@@ -24,6 +24,7 @@ public:
     QListWidget *List1;
     QPushButton *Command2;  // "&Velg"
     QPushButton *Command1;  // "&Avbryt"
+    QPushButton *Command3;  // "&Detaljer", hidden: the listed records in the record display
 
     // The lines to offer, one per record ("…[ID]"), before the list loads.
     void SettLinjer(const QStringList &linjer) { m_linjer = linjer; }
@@ -32,6 +33,7 @@ public:
 
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
     void List1_DblClick();
     // The close box cancels like "&Avbryt".
     void reject() override;
