@@ -510,6 +510,18 @@ Frm_Merkedata::Frm_Merkedata()
         }
         m_laaspanel = Laaspanel(rader);
     }
+    m_taster = Tastetabell(this,
+                           {{Qt::Key_S, Combo8},
+                            {Qt::Key_D, Combo7},
+                            {Qt::Key_K, Combo6},
+                            {Qt::Key_Y, Combo12},
+                            {Qt::Key_F, Combo18},
+                            {Qt::Key_M, Combo19},
+                            {Qt::Key_G, Combo4},
+                            {Qt::Key_O, Combo17},
+                            {Qt::Key_T, Text1},
+                            {Qt::Key_I, Text2}},
+                           {{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}});
     for (int i = 0; i < Laaseknapper.size(); ++i)
         Koble(Laaseknapper.at(i), &QPushButton::clicked, [this, i] { Laas_Click(i); });
     Koble(Command33, &QPushButton::clicked, &Frm_Merkedata::Command33_Click);

@@ -7,6 +7,7 @@
 #include "entry/Registrering.h"
 #include "entry/Skjemamodell.h"
 #include "entry/ui/Laaspanel.h"
+#include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
 
 #include <QDate>
@@ -229,6 +230,7 @@ private:
     Skjemamodell m_modell;
     db::Recordset m_poster;
     Laaspanel m_laaspanel;             // the lock boxes' rows
+    Tastetabell m_taster;              // Ctrl and a letter to a field or a button while a record is entered
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;

@@ -320,32 +320,7 @@ void Frm_Merkedata::Command57_Click()
         m_poster = std::move(*poster);
 }
 
-void Frm_Merkedata::Command63_Click(int i)
-{
-    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
-    const QString navn = QStringLiteral("euring_exchange-code_2000.pdf");
-    const QString fil = iProgrammappa(navn);
-    if (!QFileInfo::exists(fil)) {
-        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")) + QLatin1Char(' ') +
-                        T(QStringLiteral("Fila %1 skal ligge i programmappa %2."))
-                            .arg(navn, QDir::toNativeSeparators(QFileInfo(fil).absolutePath())),
-                    msg::vbInformation);
-        return;
-    }
-    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
-    try {
-        a->AcroPDF1->setSrc(fil);
-        a->AcroPDF1->setCurrentPage(sider[i]);
-    } catch (const std::exception &) {
-        ui::Forms::unload<frm_Adobe>();
-        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
-                                     "fortsette arbeidet med programmet.")),
-                    msg::vbInformation);
-        return;
-    }
-    a->Vis();
-    ui::Forms::unload<frm_Adobe>();
-}
+void Frm_Merkedata::Command63_Click(int i) { VisEuringManual(MerkedataManualsider().value(i, 1)); }
 
 void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && m_modell.nyMerking()); }
 

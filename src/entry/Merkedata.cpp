@@ -100,6 +100,12 @@ QPair<QString, QString> ringForPost(qint64 id)
 
 }  // namespace
 
+const QList<int> &MerkedataManualsider()
+{
+    static const QList<int> sider{22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
+    return sider;
+}
+
 db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10)
 {
     return db::Recordset(

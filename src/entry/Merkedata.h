@@ -34,6 +34,9 @@ Lisenslister LesLisenslister();
 // Whether a profile row lists biometric variables.
 bool HarBiometri();
 
+// The page of the EURING code manual that each "?" button of the form opens, field row by row.
+const QList<int> &MerkedataManualsider();
+
 // The species as the form shows it: "name (Latin name) [code]".
 QString Artsoppforing(const QString &art);
 
