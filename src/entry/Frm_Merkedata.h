@@ -221,6 +221,8 @@ private:
     bool TaSisteLokalitet(int k, bool sikre);
     // The ring button goes back to its prompt once another species is chosen.
     void SlippVistRing();
+    // The lock boxes' rows and the Ctrl key table, once the controls are made.
+    void ByggLaaserOgTaster();
     // The keys the form handles before the control with the focus; true when the key is used.
     bool Tast(QObject *o, const QKeyEvent *e);
     // The template values of the fields (positions 0-19) and the texts they show.

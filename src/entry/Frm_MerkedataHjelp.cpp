@@ -126,6 +126,43 @@ void Frm_Merkedata::OversettVindu()
 
 // ---- Lock boxes ---------------------------------------------------------------------------------
 
+void Frm_Merkedata::ByggLaaserOgTaster()
+{
+    {
+        const QList<QWidget *> felt{Command7, Combo15, Combo16,  Combo1,  Combo2,  Combo3, Combo5,
+                                    Combo4,   Combo18, Combo17,  Combo19, Combo6,  Combo7, Combo8,
+                                    Text1,    Text2,   Command8, Text6,   Combo13, Combo14};
+        QList<Laasrad> rader;
+        for (int i = 0; i < AntallLaaser; ++i) {
+            const QChar b = QLatin1Char(char('A' + i));
+            QList<QWidget *> med;
+            if (b == QLatin1Char('L'))
+                med = {m_kjonnknapper.begin(), m_kjonnknapper.end()};
+            else if (b == QLatin1Char('M'))
+                med = {m_alderknapper.begin(), m_alderknapper.end()};
+            else if (b == QLatin1Char('O'))
+                med = {Combo12};
+            else if (b == QLatin1Char('Q'))
+                med = {Command4};
+            // A stored locality lock leaves "'Endre" open.
+            rader.append({b, Laaseknapper.at(i), felt.at(i), med, b != QLatin1Char('Q')});
+        }
+        m_laaspanel = Laaspanel(rader);
+    }
+    m_taster = Tastetabell(this,
+                           {{Qt::Key_S, Combo8},
+                            {Qt::Key_D, Combo7},
+                            {Qt::Key_K, Combo6},
+                            {Qt::Key_Y, Combo12},
+                            {Qt::Key_F, Combo18},
+                            {Qt::Key_M, Combo19},
+                            {Qt::Key_G, Combo4},
+                            {Qt::Key_O, Combo17},
+                            {Qt::Key_T, Text1},
+                            {Qt::Key_I, Text2}},
+                           {{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}});
+}
+
 void Frm_Merkedata::Laas_Click(int rad)
 {
     const QChar b = QLatin1Char(char('A' + rad));
