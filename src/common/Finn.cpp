@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
+#include "common/Sortering.h"
 #include "platform/db/Recordset.h"
 
 #include <algorithm>
@@ -24,11 +25,11 @@ QStringList institusjonslinjer(const QString &sql, const QVariantList &verdier)
     for (db::Recordset rs(cnBasisdata, sql, verdier); !rs.eof(); rs.MoveNext())
         linjer << rs.text(QStringLiteral("SchemeID")) + QStringLiteral(" - ") + rs.text(QStringLiteral("schemena")) +
                       QStringLiteral(" - ") + rs.text(QStringLiteral("schemeco"));
-    std::sort(linjer.begin(), linjer.end());
+    NorskSorter(linjer);
     return linjer;
 }
 
-// The species lines of a query on species, in its order.
+// The species lines of a query on species, in the Norwegian order of their names.
 QStringList artslinjer(const QString &sql, const QVariantList &verdier)
 {
     const bool norsk = Spraak == QLatin1String("NOR");
@@ -40,6 +41,7 @@ QStringList artslinjer(const QString &sql, const QVariantList &verdier)
         linjer << (norsk ? navn : StoreForbokstaver(navn)) + QStringLiteral(" (") + rs.text(QStringLiteral("spcLat")) +
                       QStringLiteral(") [") + rs.text(QStringLiteral("EUNr")) + QLatin1Char(']');
     }
+    NorskSorter(linjer);
     return linjer;
 }
 
@@ -82,6 +84,7 @@ QStringList UbestemteArter()
          !rs.eof(); rs.MoveNext())
         linjer << rs.text(QStringLiteral("Spcnor")) + QStringLiteral(" [") + rs.text(QStringLiteral("EUNr")) +
                       QLatin1Char(']');
+    NorskSorter(linjer);
     return linjer;
 }
 
@@ -96,10 +99,17 @@ QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse)
             "Select * from license where ucase(%1) like ? escape '\\' order by ucase(LicenseText), LicenseCode")
             .arg(kolonne),
         {db::LikeTekst(storeBokstaver(begynnelse)) + QLatin1Char('%')});
-    QStringList linjer;
+    QList<std::pair<QString, QString>> lisenser;
     for (; !rs.eof(); rs.MoveNext())
-        linjer << rs.text(QStringLiteral("LicenseText")) + QStringLiteral(" [") +
-                      rs.text(QStringLiteral("LicenseCode")) + QLatin1Char(']');
+        lisenser.append({rs.text(QStringLiteral("LicenseText")), rs.text(QStringLiteral("LicenseCode"))});
+    // By name in the Norwegian order, then by code.
+    std::stable_sort(lisenser.begin(), lisenser.end(), [](const auto &a, const auto &b) {
+        const int n = NorskSammenlign(a.first, b.first);
+        return n != 0 ? n < 0 : a.second < b.second;
+    });
+    QStringList linjer;
+    for (const auto &[navn, kode] : lisenser)
+        linjer << navn + QStringLiteral(" [") + kode + QLatin1Char(']');
     return linjer;
 }
 
@@ -109,6 +119,7 @@ QStringList Ordningsland()
     for (db::Recordset rs(cnBasisdata, QStringLiteral("Select distinct schemeco from scheme order by schemeco"));
          !rs.eof(); rs.MoveNext())
         land << rs.text(QStringLiteral("schemeco"));
+    NorskSorter(land);
     return land;
 }
 

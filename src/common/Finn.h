@@ -1,7 +1,8 @@
 #pragma once
 // The searches of the finders and pickers: licences (Basisdata, license), ringing schemes
 // (Basisdata, scheme) and the licences of this installation's profile (Profil, Profiltabell).
-// Each returns list lines ready to show; a failing query is thrown to the caller.
+// Each returns list lines ready to show, sorted as common/Sortering.h sorts; a failing query is
+// thrown to the caller.
 #include <QString>
 #include <QStringList>
 
@@ -12,10 +13,11 @@ QString Lisenslinje(const QString &kode);
 
 enum class Lisensfelt { Navn, Kode };
 // Licence lines "LicenseText [LicenseCode]" whose name, or code, begins with the text (letter
-// case ignored, letter by letter as the database's ucase), ordered by name in capitals, then code.
+// case ignored, letter by letter as the database's ucase), ordered by name (NorskSorter's order),
+// then code.
 QStringList FinnLisenser(Lisensfelt felt, const QString &begynnelse);
 
-// The countries of the schemes, each once, in order.
+// The countries of the schemes, each once, in the Norwegian order.
 QStringList Ordningsland();
 // Scheme lines "SchemeID - schemena - schemeco", sorted: those of a country, and those whose
 // code, name or country holds the text anywhere (letter case ignored).

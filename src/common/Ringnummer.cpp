@@ -226,14 +226,14 @@ bool ErRingenIBeholdning(const QString &ringtekst)
     return n.toLongLong() > 0;
 }
 
-bool ErRingenMerket(const Ring &ring)
+bool ErRingenMerket(const Ring &ring, db::Recordset &poster)
 {
-    rsMerkedata.Open(cnRingdata,
-                     QStringLiteral("Select * from RingingData where EUidentnum = ? and EUScheme = ? order by EUDate"),
-                     {ring.lagret(), ring.ordning()});
+    poster.Open(cnRingdata,
+                QStringLiteral("Select * from RingingData where EUidentnum = ? and EUScheme = ? order by EUDate"),
+                {ring.lagret(), ring.ordning()});
     bool merket = false;
-    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
-        const QVariant m = rsMerkedata.value(QStringLiteral("EUMetalRi"));
+    for (; !poster.eof(); poster.MoveNext()) {
+        const QVariant m = poster.value(QStringLiteral("EUMetalRi"));
         if (!m.isNull() && ErMerking(m.toString()))
             merket = true;
     }

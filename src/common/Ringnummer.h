@@ -114,9 +114,9 @@ private:
     QString m_ordning, m_lagret;
 };
 
-// Loads rsMerkedata with the ring's RingingData rows and tells whether one is a ringing;
-// rsMerkedata is left at its end.
-bool ErRingenMerket(const Ring &ring);
+// Loads `poster` with the ring's RingingData rows by date and tells whether one is a ringing;
+// `poster` is left at its end.
+bool ErRingenMerket(const Ring &ring, db::Recordset &poster);
 // The stock's next ring of the same series; nothing at the end of the series (the caller shows
 // SerieSluttMelding). The rows looked up stay in rsRingserie.
 std::optional<Ring> NesteRingnummer(const Ring &ring);

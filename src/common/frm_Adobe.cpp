@@ -1,6 +1,12 @@
 #include "common/frm_Adobe.h"
 
+#include "common/Globals.h"
+#include "common/Oversett.h"
+#include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -27,6 +33,32 @@ void frm_Adobe::Command1_Click()
 {
     hide();
     ui::Forms::unload(this);
+}
+
+void VisEuringManual(int side)
+{
+    const QString navn = QStringLiteral("euring_exchange-code_2000.pdf");
+    const QString fil = iProgrammappa(navn);
+    if (!QFileInfo::exists(fil)) {
+        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")) + QLatin1Char(' ') +
+                        T(QStringLiteral("Fila %1 skal ligge i programmappa %2."))
+                            .arg(navn, QDir::toNativeSeparators(QFileInfo(fil).absolutePath())),
+                    msg::vbInformation);
+        return;
+    }
+    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
+    try {
+        a->AcroPDF1->setSrc(fil);
+        a->AcroPDF1->setCurrentPage(side);
+    } catch (const std::exception &) {
+        ui::Forms::unload<frm_Adobe>();
+        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
+                                     "fortsette arbeidet med programmet.")),
+                    msg::vbInformation);
+        return;
+    }
+    a->Vis();
+    ui::Forms::unload<frm_Adobe>();
 }
 
 }  // namespace tj

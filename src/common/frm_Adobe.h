@@ -17,4 +17,8 @@ public:
     void Command1_Click();
 };
 
+// The EURING code manual (euring_exchange-code_2000.pdf of the program folder) at a page; a
+// notice when the file is not installed or cannot be shown, and the caller goes on.
+void VisEuringManual(int side);
+
 }  // namespace tj

@@ -489,6 +489,7 @@ Frm_Merkedata::Frm_Merkedata()
     for (QObject *o : std::initializer_list<QObject *>{Text1, Text2, Combo6})
         o->installEventFilter(this);
 
+    ByggLaaserOgTaster();
     for (int i = 0; i < Laaseknapper.size(); ++i)
         Koble(Laaseknapper.at(i), &QPushButton::clicked, [this, i] { Laas_Click(i); });
     Koble(Command33, &QPushButton::clicked, &Frm_Merkedata::Command33_Click);
@@ -511,7 +512,6 @@ Frm_Merkedata::Frm_Merkedata()
 void Frm_Merkedata::Form_Load()
 {
     ValgtVerdi.clear();
-    ValgtPostID = -1;
     for (QWidget *w :
          std::initializer_list<QWidget *>{Frame6, Label4, Label5, Label6, Combo9, Combo10, Combo11, Check2})
         w->setVisible(false);
@@ -565,11 +565,11 @@ void Frm_Merkedata::Form_Load()
     // The newest ringing is the record shown.
     const qint64 siste = SisteMerkingID();
     if (siste < 0) {
-        LesIngenPost();
+        m_poster = IngenPoster();
         Frame9->setVisible(false);
     } else {
         m_modell.postId = siste;
-        LesPostensRing(siste);
+        m_poster = LesPostensRing(siste).value_or(IngenPoster());
         Frame9->setVisible(true);
         VisRegistrering();
         Command2->setText(T(QStringLiteral("Fjern post")));
@@ -715,8 +715,7 @@ void Frm_Merkedata::Reset_form()
 
     Command52->setEnabled(false);
     Command53->setEnabled(false);
-    for (QPushButton *k : Laaseknapper)
-        k->setVisible(false);
+    m_laaspanel.VisKnapper(false);
     Command54->setVisible(false);
     Command33->setVisible(false);
     Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
@@ -764,10 +763,15 @@ void Frm_Merkedata::VisModus()
 
 State Frm_Merkedata::valgtFarge() const { return m_modell.apen() ? State::Active : State::Open; }
 
+QString Frm_Merkedata::Ringmerketekst() const
+{
+    return m_modell.vistRing.tom() ? T(QStringLiteral("'Ringmerket fugl")) : m_modell.vistRing.tekst();
+}
+
 void Frm_Merkedata::VisRingmerket(const Ring &ring)
 {
     m_modell.vistRing = ring;
-    Command10->setText(ring.tom() ? T(QStringLiteral("'Ringmerket fugl")) : ring.tekst());
+    Command10->setText(Ringmerketekst());
     if (!ring.tom())
         Command10->setToolTip(ring.tekst());
 }

@@ -6,6 +6,9 @@
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/Skjemamodell.h"
+#include "entry/ui/Laaspanel.h"
+#include "entry/ui/Tastetabell.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QHash>
@@ -105,6 +108,8 @@ public:
     Registrering Felter() const;
     // The form's state: mode, rings, the record's key, the locks.
     const Skjemamodell &Modell() const { return m_modell; }
+    // The stored rows of the ring on display, standing on the record shown.
+    const db::Recordset &Poster() const { return m_poster; }
 
     void Command1_Click();
     void Command2_Click();
@@ -203,6 +208,7 @@ private:
     ui::State valgtFarge() const;
     // The ring button shows the ring looked up (its prompt for an empty ring).
     void VisRingmerket(const Ring &ring);
+    QString Ringmerketekst() const;
     // The steps of "A&vslutt registrering" before the form closes; false when it must stay open.
     bool Avslutt();
     // A record open for entry or change opens "'Endre", the templates and the recent localities.
@@ -215,15 +221,18 @@ private:
     bool TaSisteLokalitet(int k, bool sikre);
     // The ring button goes back to its prompt once another species is chosen.
     void SlippVistRing();
+    // The lock boxes' rows and the Ctrl key table, once the controls are made.
+    void ByggLaaserOgTaster();
     // The keys the form handles before the control with the focus; true when the key is used.
     bool Tast(QObject *o, const QKeyEvent *e);
-    // The control each lock row holds, and the quick buttons it holds with it.
-    QWidget *Laasfelt(int rad) const;
     // The template values of the fields (positions 0-19) and the texts they show.
     QStringList Feltverdier() const;
     QStringList Feltvisning() const;
 
     Skjemamodell m_modell;
+    db::Recordset m_poster;
+    Laaspanel m_laaspanel;             // the lock boxes' rows
+    Tastetabell m_taster;              // Ctrl and a letter to a field or a button while a record is entered
     QList<QComboBox *> m_lister;       // Combo1 … Combo19
     QList<QWidget *> m_feltetiketter;  // the field labels
     QList<QPushButton *> m_kjonnknapper, m_alderknapper;

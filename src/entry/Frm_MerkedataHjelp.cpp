@@ -126,28 +126,50 @@ void Frm_Merkedata::OversettVindu()
 
 // ---- Lock boxes ---------------------------------------------------------------------------------
 
-QWidget *Frm_Merkedata::Laasfelt(int rad) const
+void Frm_Merkedata::ByggLaaserOgTaster()
 {
-    const QList<QWidget *> felt{Command7, Combo15, Combo16, Combo1, Combo2, Combo3, Combo5,   Combo4, Combo18, Combo17,
-                                Combo19,  Combo6,  Combo7,  Combo8, Text1,  Text2,  Command8, Text6,  Combo13, Combo14};
-    return felt.at(rad);
+    {
+        const QList<QWidget *> felt{Command7, Combo15, Combo16,  Combo1,  Combo2,  Combo3, Combo5,
+                                    Combo4,   Combo18, Combo17,  Combo19, Combo6,  Combo7, Combo8,
+                                    Text1,    Text2,   Command8, Text6,   Combo13, Combo14};
+        QList<Laasrad> rader;
+        for (int i = 0; i < AntallLaaser; ++i) {
+            const QChar b = QLatin1Char(char('A' + i));
+            QList<QWidget *> med;
+            if (b == QLatin1Char('L'))
+                med = {m_kjonnknapper.begin(), m_kjonnknapper.end()};
+            else if (b == QLatin1Char('M'))
+                med = {m_alderknapper.begin(), m_alderknapper.end()};
+            else if (b == QLatin1Char('O'))
+                med = {Combo12};
+            else if (b == QLatin1Char('Q'))
+                med = {Command4};
+            // A stored locality lock leaves "'Endre" open.
+            rader.append({b, Laaseknapper.at(i), felt.at(i), med, b != QLatin1Char('Q')});
+        }
+        m_laaspanel = Laaspanel(rader);
+    }
+    m_taster = Tastetabell(this,
+                           {{Qt::Key_S, Combo8},
+                            {Qt::Key_D, Combo7},
+                            {Qt::Key_K, Combo6},
+                            {Qt::Key_Y, Combo12},
+                            {Qt::Key_F, Combo18},
+                            {Qt::Key_M, Combo19},
+                            {Qt::Key_G, Combo4},
+                            {Qt::Key_O, Combo17},
+                            {Qt::Key_T, Text1},
+                            {Qt::Key_I, Text2}},
+                           {{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}});
 }
 
 void Frm_Merkedata::Laas_Click(int rad)
 {
     const QChar b = QLatin1Char(char('A' + rad));
-    QWidget *felt = Laasfelt(rad);
-    QList<QWidget *> med;  // held together with the field
-    if (b == QLatin1Char('L'))
-        med = {m_kjonnknapper.begin(), m_kjonnknapper.end()};
-    else if (b == QLatin1Char('M'))
-        med = {m_alderknapper.begin(), m_alderknapper.end()};
-    else if (b == QLatin1Char('O'))
-        med = {Combo12};
-    else if (b == QLatin1Char('Q'))
-        med = {Command4};
+    QWidget *felt = m_laaspanel.rad(b)->felt;
     const bool las = b == QLatin1Char('P') ? !(Text2->isVisibleTo(this) && m_modell.laast(b)) : !m_modell.laast(b);
     if (b == QLatin1Char('A')) {
+        // The species locks only once one is chosen; its button keeps its colour.
         if (!las) {
             felt->setEnabled(true);
             felt->setFocus();
@@ -160,15 +182,7 @@ void Frm_Merkedata::Laas_Click(int rad)
         return;
     }
     m_modell.laas(b, las);
-    felt->setEnabled(!las);
-    for (QWidget *w : med)
-        w->setEnabled(!las);
-    // The buttons keep their colour; the lists and text fields show the lock.
-    if (b != QLatin1Char('Q')) {
-        farge(felt, las ? State::Locked : State::Blank);
-        if (b == QLatin1Char('O'))
-            farge(Combo12, las ? State::Locked : State::Blank);
-    }
+    m_laaspanel.Sett(b, las);
     auto *tekst = qobject_cast<QLineEdit *>(felt);
     if (las && b == QLatin1Char('R'))
         Text6->selectAll();
@@ -184,9 +198,8 @@ void Frm_Merkedata::Laas_Click(int rad)
 
 void Frm_Merkedata::Command33_Click()
 {
-    const bool vis = Laaseknapper.first()->isHidden();
-    for (QPushButton *k : Laaseknapper)
-        k->setVisible(vis);
+    const bool vis = !m_laaspanel.KnapperSynlige();
+    m_laaspanel.VisKnapper(vis);
     Command62->setVisible(vis);
     Command33->setText(T(vis ? QStringLiteral("Skjul l&åsbokser") : QStringLiteral("Vis l&åsbokser")));
     if (vis)
@@ -201,41 +214,17 @@ void Frm_Merkedata::Command62_Click()
 
 void Frm_Merkedata::LagreLåsboksPreferanser()
 {
-    QList<Laas> laste;
-    for (int rad = 0; rad < AntallLaaser; ++rad) {
-        const QChar b = QLatin1Char(char('A' + rad));
-        QWidget *felt = Laasfelt(rad);
-        if (!LagresLaas(b) || !m_modell.laast(b))
-            continue;
-        if (auto *liste = qobject_cast<QComboBox *>(felt))
-            laste.append({b, QString::number(IndeksIKombo(liste->currentText(), liste))});
-        else
-            laste.append({b, static_cast<QPushButton *>(felt)->text()});
-    }
-    LagreLaaser(Laastekst(laste));
+    const Laasformat &f = MerkedataLaasformat();
+    LagreLaaser(Laastekst(m_laaspanel.Lagrede(f, [this](QChar b) { return m_modell.laast(b); }), f));
 }
 
 void Frm_Merkedata::SettLåsboksPreferanser()
 {
-    const auto antall = [this](QChar b) {
-        auto *liste = qobject_cast<QComboBox *>(Laasfelt(b.unicode() - 'A'));
-        return liste ? liste->count() : 0;
-    };
-    for (const Laas &l : LesLaastekst(LesLagredeLaaser(), antall)) {
-        const int rad = l.bokstav.unicode() - 'A';
-        QWidget *felt = Laasfelt(rad);
-        if (auto *liste = qobject_cast<QComboBox *>(felt)) {
-            Velg(liste, l.verdi.toInt());
-            farge(liste, State::Locked);
-        } else {
-            static_cast<QPushButton *>(felt)->setText(l.verdi);
-        }
-        felt->setEnabled(false);
+    const QList<Laas> laste = LesLaastekst(
+        LesLagredeLaaser(), [this](QChar b) { return m_laaspanel.Antall(b); }, MerkedataLaasformat());
+    m_laaspanel.Bruk(laste, [this](QComboBox *liste, int i) { Velg(liste, i); });
+    for (const Laas &l : laste)
         m_modell.laas(l.bokstav, true);
-        if (l.bokstav == QLatin1Char('L') || l.bokstav == QLatin1Char('M'))
-            for (QPushButton *k : l.bokstav == QLatin1Char('L') ? m_kjonnknapper : m_alderknapper)
-                k->setEnabled(false);
-    }
 }
 
 void Frm_Merkedata::AapneHjelpemidler()

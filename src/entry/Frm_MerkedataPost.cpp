@@ -3,6 +3,7 @@
 #include "entry/Frm_Merkedata.h"
 
 #include "common/DatoTid.h"
+#include "common/Felttabell.h"
 #include "common/Finn.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
@@ -93,24 +94,24 @@ void Frm_Merkedata::VisRegistrering()
     } else {
         VisRingmerket(ring);
     }
-    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Command10->text());
+    Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + Ringmerketekst());
     SettFelter(r);
 
-    db::Recordset &rs = rsMerkedata;
-    auto t = [&rs](const char *kolonne) { return rs.text(QLatin1String(kolonne)); };
-    const QString nyRing = t("NOLastRingnumber").trimmed();
-    if (!nyRing.isEmpty()) {
+    const QString sammenskrevet = m_poster.text(felt::Navn(felt::NOLastRingnumber)).trimmed();
+    if (!sammenskrevet.isEmpty()) {
+        const Ring original =
+            Ring::fraLagret(m_poster.text(felt::Navn(felt::EUScheme)), m_poster.text(felt::Navn(felt::EUIdentnum)));
+        const Ring byttet = Ring::fraSammenskrevet(sammenskrevet);
         msg::MsgBox(T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
-                        t("EUScheme") + QLatin1Char(' ') + FjernPunktum(t("EUIdentnum")) + QStringLiteral(") ") +
+                        original.tekst() + QStringLiteral(") ") +
                         T(QStringLiteral("er det originale ringnummeret. Ringen som erstattet den gamle var")) +
-                        QLatin1Char(' ') + nyRing.left(3) + QLatin1Char(' ') + FjernPunktum(nyRing.mid(3)).trimmed() +
-                        QLatin1Char('.'),
+                        QLatin1Char(' ') + byttet.tekst() + QLatin1Char('.'),
                     msg::vbInformation);
         Command10->setToolTip(Command10->toolTip() + QStringLiteral(" (") + T(QStringLiteral("Ny ring:")) +
-                              QLatin1Char(' ') + FjernPunktum(nyRing) + QLatin1Char(')'));
+                              QLatin1Char(' ') + byttet.ordning() + byttet.utenPunktum() + QLatin1Char(')'));
     }
 
-    const int antall = TellPoster(rsMerkedata);
+    const int antall = TellPoster(m_poster);
     if (antall < 2) {
         Command38->setVisible(false);
     } else {
@@ -189,9 +190,9 @@ void Frm_Merkedata::ÅpneForEditering()
     for (QWidget *w : std::initializer_list<QWidget *>{Command37, Command64, Command38})
         w->setEnabled(false);
 
-    if (rsMerkedata.isOpen() && !rsMerkedata.eof() && ErKontrollEllerGjenfunn()) {
+    if (m_poster.isOpen() && !m_poster.eof() && ErKontrollEllerGjenfunn()) {
         Text1->setText(Datotekst(idag(), Datoskilletegn()));
-        Velg(Combo6, KjønnFraHistorikk(rsMerkedata));
+        Velg(Combo6, KjønnFraHistorikk(m_poster));
     }
 
     const QString omstendighet = Combo17->currentText();
@@ -301,7 +302,7 @@ void Frm_Merkedata::Command55_Click() { Apne(Apnertabell().DagensLoggfil, this);
 
 void Frm_Merkedata::Command57_Click()
 {
-    if (!rsMerkedata.isOpen() || rsMerkedata.eof() || rsMerkedata.bof())
+    if (!m_poster.isOpen() || m_poster.eof() || m_poster.bof())
         return;
     auto oppforinger = [](const QComboBox *c) {
         QStringList l;
@@ -309,41 +310,17 @@ void Frm_Merkedata::Command57_Click()
             l << c->itemText(i);
         return l;
     };
-    const Sentralgrunnlag g = LesSentralgrunnlag(rsMerkedata);
+    const Sentralgrunnlag g = LesSentralgrunnlag(m_poster);
     frm_SentralData d(g, oppforinger(Combo6), oppforinger(Combo7), Command7->text());
     d.Vis();
     if (!d.Lagret())
         return;
     // The next opening shows what was written.
-    LesPostensRing(g.id);
+    if (auto poster = LesPostensRing(g.id))
+        m_poster = std::move(*poster);
 }
 
-void Frm_Merkedata::Command63_Click(int i)
-{
-    static const int sider[] = {22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
-    const QString navn = QStringLiteral("euring_exchange-code_2000.pdf");
-    const QString fil = iProgrammappa(navn);
-    if (!QFileInfo::exists(fil)) {
-        msg::MsgBox(T(QStringLiteral("Du har ikke PDF-fila installert på din PC.")) + QLatin1Char(' ') +
-                        T(QStringLiteral("Fila %1 skal ligge i programmappa %2."))
-                            .arg(navn, QDir::toNativeSeparators(QFileInfo(fil).absolutePath())),
-                    msg::vbInformation);
-        return;
-    }
-    frm_Adobe *a = ui::Forms::get<frm_Adobe>();
-    try {
-        a->AcroPDF1->setSrc(fil);
-        a->AcroPDF1->setCurrentPage(sider[i]);
-    } catch (const std::exception &) {
-        ui::Forms::unload<frm_Adobe>();
-        msg::MsgBox(T(QStringLiteral("Det har oppstått en feil ved visninga av PDF-fila på din PC. Du kan imidlertid "
-                                     "fortsette arbeidet med programmet.")),
-                    msg::vbInformation);
-        return;
-    }
-    a->Vis();
-    ui::Forms::unload<frm_Adobe>();
-}
+void Frm_Merkedata::Command63_Click(int i) { VisEuringManual(MerkedataManualsider().value(i, 1)); }
 
 void Frm_Merkedata::Text6_Change() { Check2->setVisible(!Text6->toPlainText().isEmpty() && m_modell.nyMerking()); }
 
@@ -388,7 +365,7 @@ void Frm_Merkedata::Command6_Click()
             ring = VelgRingserie(art).value_or(Ring());
     }
     Steg = 20;
-    if (ring.tom() || ErRingenMerket(ring)) {
+    if (ring.tom() || ErRingenMerket(ring, m_poster)) {
         Reset_form();
         return;
     }
@@ -467,7 +444,7 @@ void Frm_Merkedata::Command1_Click()
         }
         if (!nyRing || nyRing->tom())
             return;
-        l.nyRing = nyRing->ordning() + QLatin1Char(' ') + nyRing->lagret();
+        l.nyRing = *nyRing;
     }
 
     Steg = 30;
@@ -478,6 +455,7 @@ void Frm_Merkedata::Command1_Click()
     if (!lagret.skrevet)
         return;
     m_modell.postId = lagret.id;
+    m_poster = lagret.poster;
     EtterLagring();
 
     Steg = 40;
@@ -531,6 +509,7 @@ void Frm_Merkedata::Command2_Click()
     if (!lagret.skrevet)
         return;
     m_modell.postId = lagret.id;
+    m_poster = lagret.poster;
     EtterLagring();
     Reset_form();
 }
@@ -548,15 +527,13 @@ void Frm_Merkedata::EtterLagring()
 void Frm_Merkedata::Command38_Click()
 {
     Steg = 10;
-    // The list marks the record shown by the carrier.
-    ValgtPostID = m_modell.postId;
-    const std::optional<qint64> id = VelgLikRingnummer();
+    const std::optional<qint64> id = VelgLikRingnummer(m_poster, m_modell.postId);
     if (!id)
         return;
     Steg = 20;
-    GåTilPostMedID(rsMerkedata, *id);
-    if (rsMerkedata.eof() || rsMerkedata.value(QStringLiteral("ID")).toLongLong() != *id) {
-        GåTilPostMedID(rsMerkedata, m_modell.postId);
+    GåTilPostMedID(m_poster, *id);
+    if (m_poster.eof() || m_poster.value(QStringLiteral("ID")).toLongLong() != *id) {
+        GåTilPostMedID(m_poster, m_modell.postId);
         return;
     }
     m_modell.postId = *id;
@@ -567,8 +544,12 @@ void Frm_Merkedata::Command5_Click()
 {
     Reset_form();
     // The record shown before comes back as it is stored.
-    if (m_modell.postId >= 0 && LesPostensRing(m_modell.postId))
+    if (m_modell.postId < 0)
+        return;
+    if (auto poster = LesPostensRing(m_modell.postId)) {
+        m_poster = std::move(*poster);
         VisRegistrering();
+    }
 }
 
 void Frm_Merkedata::Command7_Click()
@@ -611,12 +592,12 @@ void Frm_Merkedata::Command10_Click()
 {
     if (m_modell.oppslag()) {
         // Only a stored row that is edited has a ring to replace, and only one with its key.
-        if (m_modell.postId < 0 || ErKontrollEllerGjenfunn() || !rsMerkedata.isOpen())
+        if (m_modell.postId < 0 || ErKontrollEllerGjenfunn() || !m_poster.isOpen())
             return;
-        GåTilPostMedID(rsMerkedata, m_modell.postId);
-        if (rsMerkedata.eof() || rsMerkedata.bof())
+        GåTilPostMedID(m_poster, m_modell.postId);
+        if (m_poster.eof() || m_poster.bof())
             return;
-        if (rsMerkedata.text(QStringLiteral("NOID")).trimmed().isEmpty()) {
+        if (m_poster.text(felt::Navn(felt::NOID)).trimmed().isEmpty()) {
             msg::MsgBox(T(QStringLiteral("Denne posten er lagt inn i et eldre system og mangler unik ID. Det er derfor "
                                          "ikke mulig å endre dette ringnummeret.")),
                         msg::vbInformation);
@@ -624,8 +605,8 @@ void Frm_Merkedata::Command10_Click()
         }
         const Ring &vist = m_modell.vistRing;
         if (const auto ny = VelgNyttRingnummer(vist.ordning(), QLatin1Char(' ') + vist.utenPunktum(),
-                                               rsMerkedata.text(QStringLiteral("EUScheme")),
-                                               rsMerkedata.text(QStringLiteral("EUIdentnum")))) {
+                                               m_poster.text(felt::Navn(felt::EUScheme)),
+                                               m_poster.text(felt::Navn(felt::EUIdentnum)))) {
             VisRingmerket(*ny);
             m_byttRing = true;
         }
@@ -638,7 +619,7 @@ void Frm_Merkedata::Command10_Click()
     Steg = 20;
     if (valgt->postId) {
         m_modell.postId = *valgt->postId;
-        LesPostensRing(m_modell.postId);
+        m_poster = LesPostensRing(m_modell.postId).value_or(IngenPoster());
         Velg(Combo17, 0);
         VisRegistrering();
         Reset_form();
@@ -648,7 +629,7 @@ void Frm_Merkedata::Command10_Click()
     // A new control or recovery of a ring without records here.
     m_modell.postId = -1;
     const Ring &ring = valgt->ring;
-    LesRingensPoster(ring.ordning(), ring.lagret());
+    m_poster = LesRingensPoster(ring.ordning(), ring.lagret());
     VisRingmerket(ring);
     Frame9->setTitle(T(QStringLiteral("Ny registrering for")) + QLatin1Char(' ') + ring.tekst());
     Reset_form();
@@ -665,14 +646,12 @@ void Frm_Merkedata::StegRing(const QString &fortegn)
     const Ring ny = vist.pluss(fortegn == QLatin1String("+") ? 1 : -1);
     if (ny.tom())
         return;
-    LesRingensPoster(ny.ordning(), ny.lagret());
-    if (rsMerkedata.eof()) {
-        // No rows on that ring: the ring shown stays.
-        LesRingensPoster(vist.ordning(), vist.lagret());
-        GåTilPostMedID(rsMerkedata, m_modell.postId);
+    db::Recordset poster = LesRingensPoster(ny.ordning(), ny.lagret());
+    // No rows on that ring: the ring shown stays.
+    if (poster.eof())
         return;
-    }
-    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    m_poster = std::move(poster);
+    m_modell.postId = m_poster.value(QStringLiteral("ID")).toLongLong();
     VisRegistrering();
     Reset_form();
 }
@@ -701,8 +680,8 @@ void Frm_Merkedata::Kontrollmodus(QPushButton *knapp, const QString &metall, con
     VelgKode(Combo18, forhold);
     VelgKode(Combo17, omstendighet);
     Text1->setText(Datotekst(m_sistLagret.isValid() ? m_sistLagret : idag(), Datoskilletegn()));
-    if (rsMerkedata.isOpen() && m_modell.postId >= 0)
-        GåTilPostMedID(rsMerkedata, m_modell.postId);
+    if (m_poster.isOpen() && m_modell.postId >= 0)
+        GåTilPostMedID(m_poster, m_modell.postId);
 }
 
 void Frm_Merkedata::Command37_Click()
@@ -727,7 +706,7 @@ void Frm_Merkedata::StegNyRing(const QString &fortegn)
         return;
     // A ring that already has a ringing gets no second one; stepping back onto one not yet
     // reported opens that ringing for correction.
-    if (ErRingenMerket(ny)) {
+    if (ErRingenMerket(ny, m_poster)) {
         if (fortegn == QLatin1String("-"))
             RettForrigeMerking(ny);
         return;
@@ -742,16 +721,16 @@ void Frm_Merkedata::StegNyRing(const QString &fortegn)
 
 void Frm_Merkedata::RettForrigeMerking(const Ring &ring)
 {
-    LesRingensPoster(ring.ordning(), ring.lagret());
-    for (; !rsMerkedata.eof(); rsMerkedata.MoveNext()) {
-        if (ErMerking(rsMerkedata.text(QStringLiteral("EUMetalRi"))) &&
-            rsMerkedata.text(QStringLiteral("NOReported")).trimmed() != QLatin1String("R"))
+    m_poster = LesRingensPoster(ring.ordning(), ring.lagret());
+    for (; !m_poster.eof(); m_poster.MoveNext()) {
+        if (ErMerking(m_poster.text(felt::Navn(felt::EUMetalRi))) &&
+            m_poster.text(felt::Navn(felt::NOReported)).trimmed() != QLatin1String("R"))
             break;
     }
-    if (rsMerkedata.eof())
+    if (m_poster.eof())
         return;
     // The ringing becomes the record shown, on the ring button, and is opened for change.
-    m_modell.postId = rsMerkedata.value(QStringLiteral("ID")).toLongLong();
+    m_modell.postId = m_poster.value(QStringLiteral("ID")).toLongLong();
     m_modell.settModus(Skjemamodus::Hvile);
     VisRegistrering();
     Reset_form();

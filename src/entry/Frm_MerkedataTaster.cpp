@@ -246,16 +246,6 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
     const bool alt = m == Qt::AltModifier;
     const int siffer = k >= Qt::Key_0 && k <= Qt::Key_9 ? k - Qt::Key_0 : -1;
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
-    const auto kan = [this](QWidget *x) { return x->isVisibleTo(this) && x->isEnabled(); };
-    const auto trykk = [](QPushButton *b) {
-        b->setFocus();
-        b->click();
-    };
-    const auto fokus = [](QWidget *x) {
-        x->setFocus();
-        if (auto *t = qobject_cast<QLineEdit *>(x))
-            t->selectAll();
-    };
 
     if (enter) {
         QMetaObject::invokeMethod(
@@ -269,10 +259,10 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
     bool brukt = false;
     if (ctrl) {
         if (k == Qt::Key_N && Command6->isEnabled() && !m_modell.nyMerking()) {
-            trykk(Command6);
+            Tastetabell::Trykk(Command6);
             brukt = true;
         } else if (k == Qt::Key_R && Command10->isEnabled() && !m_modell.nyMerking()) {
-            trykk(Command10);
+            Tastetabell::Trykk(Command10);
             brukt = true;
         } else if (k == Qt::Key_A && Command7->isEnabled()) {
             Command7->click();
@@ -304,28 +294,18 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
         return brukt;
     m_listelaas = true;
     if (k == Qt::Key_E) {
-        if (kan(Command4))
-            trykk(Command4);
+        if (m_taster.Kan(Command4))
+            Tastetabell::Trykk(Command4);
         return true;
     }
     if (!Command1->isEnabled())
         return brukt;
-    const QHash<int, QWidget *> felt{
-        {Qt::Key_S, Combo8},  {Qt::Key_D, Combo7}, {Qt::Key_K, Combo6},  {Qt::Key_Y, Combo12}, {Qt::Key_F, Combo18},
-        {Qt::Key_M, Combo19}, {Qt::Key_G, Combo4}, {Qt::Key_O, Combo17}, {Qt::Key_T, Text1},   {Qt::Key_I, Text2}};
-    const QHash<int, QPushButton *> knapper{{Qt::Key_W, Command1}, {Qt::Key_P, Command2}, {Qt::Key_B, Command9}};
-    if (QWidget *f = felt.value(k)) {
-        if (kan(f))
-            fokus(f);
-    } else if (QPushButton *b = knapper.value(k)) {
-        if (kan(b))
-            trykk(b);
-    } else if (k == Qt::Key_L) {
-        if (Command8->isEnabled())
-            Command8->click();
-    } else {
+    if (m_taster.Bruk(k))
+        return true;
+    if (k != Qt::Key_L)
         return brukt;
-    }
+    if (Command8->isEnabled())
+        Command8->click();
     return true;
 }
 

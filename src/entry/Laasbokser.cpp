@@ -6,32 +6,31 @@
 
 namespace tj {
 
-namespace {
+const Laasformat &MerkedataLaasformat()
+{
+    static const Laasformat f{QStringLiteral("ABCDEFGHIJKLMNQST"), QStringLiteral("AQ"), true};
+    return f;
+}
 
-const QString Lagrede = QStringLiteral("ABCDEFGHIJKLMNQST");
+bool LagresLaas(QChar bokstav, const Laasformat &f) { return f.lagrede.contains(bokstav); }
 
-}  // namespace
+bool ErTekstlaas(QChar bokstav, const Laasformat &f) { return f.tekstlaaser.contains(bokstav); }
 
-bool LagresLaas(QChar bokstav) { return Lagrede.contains(bokstav); }
-
-bool ErTekstlaas(QChar bokstav) { return bokstav == QLatin1Char('A') || bokstav == QLatin1Char('Q'); }
-
-QString Laastekst(const QList<Laas> &laste)
+QString Laastekst(const QList<Laas> &laste, const Laasformat &f)
 {
     QString tekst;
-    for (QChar b : Lagrede)
+    for (QChar b : f.lagrede)
         for (const Laas &l : laste)
             if (l.bokstav == b) {
-                tekst +=
-                    b +
-                    (ErTekstlaas(b) ? QString(l.verdi).replace(QStringLiteral(";"), QStringLiteral(";;")) : l.verdi) +
-                    QLatin1Char(';');
+                const bool dobbel = f.dobbelSemikolon && ErTekstlaas(b, f);
+                tekst += b + (dobbel ? QString(l.verdi).replace(QStringLiteral(";"), QStringLiteral(";;")) : l.verdi) +
+                         QLatin1Char(';');
                 break;
             }
     return tekst;
 }
 
-QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall)
+QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall, const Laasformat &f)
 {
     QList<Laas> laste;
     QString item;
@@ -43,17 +42,18 @@ QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &
         }
         // In a caption ";;" is a ";" of the caption. Older texts wrote a caption's ";" as it
         // stood; they read as they did unless a caption ended in one.
-        if (!item.isEmpty() && ErTekstlaas(item.at(0)) && i + 1 < tekst.size() && tekst.at(i + 1) == QLatin1Char(';')) {
+        if (f.dobbelSemikolon && !item.isEmpty() && ErTekstlaas(item.at(0), f) && i + 1 < tekst.size() &&
+            tekst.at(i + 1) == QLatin1Char(';')) {
             item += c;
             ++i;
             continue;
         }
         const QString ferdig = std::exchange(item, QString());
-        if (ferdig.isEmpty() || !LagresLaas(ferdig.at(0)))
+        if (ferdig.isEmpty() || !LagresLaas(ferdig.at(0), f))
             continue;
         const QChar b = ferdig.at(0);
         const QString verdi = ferdig.mid(1);
-        if (!ErTekstlaas(b)) {
+        if (!ErTekstlaas(b, f)) {
             bool ok = true;
             const int n = verdi.isEmpty() ? 0 : verdi.toInt(&ok);
             if (!ok || n < 0 || n >= antall(b))

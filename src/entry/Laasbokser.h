@@ -10,12 +10,22 @@
 
 namespace tj {
 
+// How a form writes its locks: the letters stored, in their order, the letters whose value is a
+// text rather than a list position, and whether a ";" of such a text is written ";;".
+struct Laasformat {
+    QString lagrede;
+    QString tekstlaaser;
+    bool dobbelSemikolon = false;
+};
+// The general entry form's: A … N, Q, S, T; the species (A) and the locality (Q) as captions.
+const Laasformat &MerkedataLaasformat();
+
 // The twenty lockable rows, "A" to "T", in the order of their lock buttons.
 constexpr int AntallLaaser = 20;
 // Whether the row's lock is written to the stored text.
-bool LagresLaas(QChar bokstav);
+bool LagresLaas(QChar bokstav, const Laasformat &f = MerkedataLaasformat());
 // The rows that keep a caption rather than a list position.
-bool ErTekstlaas(QChar bokstav);
+bool ErTekstlaas(QChar bokstav, const Laasformat &f = MerkedataLaasformat());
 
 // One lock: its row and the value (a caption, or the list position as digits).
 struct Laas {
@@ -23,16 +33,17 @@ struct Laas {
     QString verdi;
 };
 
-// The stored text of the locked rows, in the order A … N, Q, S, T; rows not stored are left out.
-// A ";" of a caption is written ";;".
-QString Laastekst(const QList<Laas> &laste);
+// The stored text of the locked rows, in the format's order; rows not stored are left out. A ";"
+// of a caption is written ";;" where the format says so.
+QString Laastekst(const QList<Laas> &laste, const Laasformat &f = MerkedataLaasformat());
 
 // The locks to apply from a stored text, in its order: empty items and the tail after the last
 // ";" are passed over, as are letters not stored (lower case too), and a list position that is
 // not an entry of its list (`antall` gives the number of entries of a letter's list). A list
-// position is a decimal number, empty reading as 0. In a caption ";;" reads as one ";". A later item of the same letter
-// wins, so it comes later in the result.
-QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall);
+// position is a decimal number, empty reading as 0. In a caption ";;" reads as one ";" where the
+// format doubles it. A later item of the same letter wins, so it comes later in the result.
+QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall,
+                         const Laasformat &f = MerkedataLaasformat());
 
 // The stored text of the profile's first row ("" for none or null), and its rewrite.
 QString LesLagredeLaaser();

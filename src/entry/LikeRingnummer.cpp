@@ -17,11 +17,10 @@ QString Postlinje(const db::Recordset &rs)
     auto t = [&rs](felt::Kolonne k) { return rs.text(felt::Navn(k)); };
     static const char *const arter[] = {"ringmerket", "kontrollert", "funnet død"};
     const char *art = arter[static_cast<int>(PostartAv(t(felt::EUMetalRi), t(felt::EUCondition)))];
-    QString linje = t(felt::EUScheme) + QLatin1Char(' ') + FjernPunktum(t(felt::EUIdentnum));
-    const QString nyRing = t(felt::NOLastRingnumber).trimmed();
-    if (!nyRing.isEmpty())
-        linje += QStringLiteral(" (") + nyRing.left(3).trimmed() + QLatin1Char(' ') +
-                 FjernPunktum(nyRing.mid(3).trimmed()) + QLatin1Char(')');
+    QString linje = Ring::fraLagret(t(felt::EUScheme), t(felt::EUIdentnum)).tekst();
+    const Ring nyRing = Ring::fraSammenskrevet(t(felt::NOLastRingnumber));
+    if (!nyRing.tom())
+        linje += QStringLiteral(" (") + nyRing.tekst() + QLatin1Char(')');
     const QDate dato = QDate::fromString(t(felt::EUDate).left(10), Qt::ISODate);
     return linje + QStringLiteral(": ") + ArtsnavnFraEUNr(t(felt::EUSpeciesP), Spraak) + QLatin1Char(' ') +
            T(QString::fromUtf8(art)) + QStringLiteral(": ") + dato.toString(QStringLiteral("dd.MM.yyyy")) +

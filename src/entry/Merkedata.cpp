@@ -100,24 +100,33 @@ QPair<QString, QString> ringForPost(qint64 id)
 
 }  // namespace
 
-void LesRingensPoster(const QString &ordning, const QString &ring10)
+const QList<int> &MerkedataManualsider()
 {
-    rsMerkedata.Open(cnRingdata,
-                     QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
-                     {ordning, ring10});
+    static const QList<int> sider{22, 17, 16, 19, 20, 52, 53, 55, 54, 120, 121, 126, 56, 57, 58, 62, 118};
+    return sider;
 }
 
-bool LesPostensRing(qint64 id)
+db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10)
+{
+    return db::Recordset(
+        cnRingdata, QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
+        {ordning, ring10});
+}
+
+std::optional<db::Recordset> LesPostensRing(qint64 id)
 {
     const auto [ordning, ring10] = ringForPost(id);
     if (ordning.isEmpty())
-        return false;
-    LesRingensPoster(ordning, ring10);
-    GåTilPostMedID(rsMerkedata, id);
-    return true;
+        return std::nullopt;
+    db::Recordset rs = LesRingensPoster(ordning, ring10);
+    GåTilPostMedID(rs, id);
+    return rs;
 }
 
-void LesIngenPost() { rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1")); }
+db::Recordset IngenPoster()
+{
+    return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));
+}
 
 Lokalitetsdata LesLokalitetsdata(const QString &linje, const QString &sprak)
 {

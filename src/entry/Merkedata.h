@@ -1,10 +1,13 @@
 #pragma once
 // What the general entry form reads while it opens and shows a record: its code lists, the
 // ringer and group lists of the profile, whether biometrics are offered, the newest ringing, a
-// ring's rows, and the details of a locality line.
+// ring's rows (kept by the form itself), and the details of a locality line.
+#include "platform/db/Recordset.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace tj {
 
@@ -31,18 +34,20 @@ Lisenslister LesLisenslister();
 // Whether a profile row lists biometric variables.
 bool HarBiometri();
 
+// The page of the EURING code manual that each "?" button of the form opens, field row by row.
+const QList<int> &MerkedataManualsider();
+
 // The species as the form shows it: "name (Latin name) [code]".
 QString Artsoppforing(const QString &art);
 
 // The key of the newest ringing (EUMetalRi "2", largest ID); -1 for none.
 qint64 SisteMerkingID();
-// rsMerkedata := every row of the ring, oldest first.
-void LesRingensPoster(const QString &ordning, const QString &ring10);
-// rsMerkedata := every row of the ring of row `id`, standing on that row; false (and rsMerkedata
-// untouched) when the row is gone.
-bool LesPostensRing(qint64 id);
-// rsMerkedata := the record table open without rows (no record shown).
-void LesIngenPost();
+// Every row of the ring, oldest first.
+db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10);
+// Every row of the ring of row `id`, standing on that row; nothing when the row is gone.
+std::optional<db::Recordset> LesPostensRing(qint64 id);
+// The record table open without rows (no record shown).
+db::Recordset IngenPoster();
 
 // The detail labels of a locality line: country/region/municipality, coordinates as text, the
 // accuracy's text; all "" for a line that is none.

@@ -278,8 +278,8 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     steg = 40;
     if (l.art == Lagringsart::NyMerking)
         TaUtAvBeholdning(r.ordning, ring10);
-    if (!sisteRing.isEmpty() && l.nyRingFraBeholdning)
-        TaUtAvBeholdning(sisteRing.left(3), sisteRing.mid(3));
+    if (!l.nyRing.tom() && l.nyRingFraBeholdning)
+        TaUtAvBeholdning(l.nyRing.ordning(), l.nyRing.lagret());
 
     steg = 50;
     db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
@@ -351,8 +351,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
                 spor);
 
         steg = 20;
-        const QString nyRing10 = l.nyRing.trimmed().isEmpty() ? QString() : EURINGRingnummer(l.nyRing.mid(4));
-        const QString sisteRing = nyRing10.isEmpty() ? QString() : l.nyRing.left(3) + nyRing10;
+        const QString sisteRing = l.nyRing.tom() ? QString() : l.nyRing.sammenskrevet();
         // A batch: the same values on consecutive rings from the first.
         QList<Registrering> rader{r};
         if (l.art == Lagringsart::NyMerking)
@@ -391,9 +390,8 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
 
         steg = 60;
         const Registrering &sist = rader.last();
-        ValgtPostID = res.id;
-        LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
-        GåTilPostMedID(rsMerkedata, res.id);
+        res.poster = LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
+        GåTilPostMedID(res.poster, res.id);
         if (byttet)
             Spor(spor, T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),
                  msg::vbInformation);

@@ -4,8 +4,10 @@
 // ring stock, the figures of the ring's encounters, the notices and the log line). The windows
 // gather the values and show the result; the station form shares the same writer.
 #include "common/Postart.h"
+#include "common/Ringnummer.h"
 #include "common/Sporsmal.h"
 #include "common/Utfall.h"
+#include "platform/db/Recordset.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -57,7 +59,7 @@ struct Lagring {
     Lagringsart art = Lagringsart::NyMerking;
     qint64 id = -1;                    // the row edited
     QString gruppekode;                // the code in a new row's NOID
-    QString nyRing;                    // a replacement ring as "ZAN ....12345"; "" for none
+    Ring nyRing;                       // a replacement ring; empty for none
     bool nyRingFraBeholdning = false;  // the replacement ring leaves the stock
     // An edited row whose ring the form replaced: the ring leaves the stock and the row's stored
     // ring goes back to it.
@@ -69,7 +71,8 @@ struct Lagring {
 struct Lagringsresultat {
     bool skrevet = false;
     qint64 id = -1;
-    Utfall utfall;  // feil: the batch refused, or the standard message of a failure
+    Utfall utfall;         // feil: the batch refused, or the standard message of a failure
+    db::Recordset poster;  // once written: the ring's rows by date, standing on the row written
 };
 
 // The date text of the form (DD?MM?YYYY) as the stored ISO date; "" when it is no date.
@@ -81,8 +84,7 @@ QString IsoDato(const QString &dato);
 // of its rings already has a ringing. An edited row that was reported asks through `spor` whether
 // the change goes to the centre (without a caller: the default, yes), and the notices of the save
 // are told through it. A failure comes back in `utfall` with the standard message, shown by no
-// one here; before the commit it writes nothing. Afterwards rsMerkedata holds the ring's rows by
-// date, on the row written, and ValgtPostID is its key.
+// one here; before the commit it writes nothing.
 Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, const Sporsmal &spor = {});
 
 // The stored row as the writer took it (the ring without filler dots, the date as the form shows

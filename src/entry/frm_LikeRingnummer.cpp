@@ -42,7 +42,7 @@ frm_LikeRingnummer::frm_LikeRingnummer()
 void frm_LikeRingnummer::Form_Load()
 {
     List1->clear();
-    List1->addItems(Postlinjer(rsMerkedata, ValgtPostID));
+    List1->addItems(m_linjer);
     List1->setCurrentRow(-1);
 }
 
@@ -87,9 +87,11 @@ void frm_LikeRingnummer::Command1_Click()
 
 void frm_LikeRingnummer::reject() { Command1_Click(); }
 
-std::optional<qint64> VelgLikRingnummer()
+std::optional<qint64> VelgLikRingnummer(db::Recordset &poster, qint64 valgt)
 {
-    const std::optional<qint64> id = VisVelger<frm_LikeRingnummer>();
+    const QStringList linjer = Postlinjer(poster, valgt);
+    const std::optional<qint64> id =
+        VisVelger<frm_LikeRingnummer>([&linjer](frm_LikeRingnummer &f) { f.SettLinjer(linjer); });
     ValgtVerdi = id ? QLatin1Char('[') + QString::number(*id) + QLatin1Char(']') : QString();
     return id;
 }

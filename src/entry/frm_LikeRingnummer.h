@@ -3,6 +3,7 @@
 // double-click or "&Velg" picks one.
 #include "common/ui/Vindu.h"
 
+#include <QStringList>
 #include <optional>
 
 class QGroupBox;
@@ -10,6 +11,9 @@ class QListWidget;
 class QPushButton;
 
 namespace tj {
+namespace db {
+class Recordset;
+}
 
 class frm_LikeRingnummer : public Skjema {
     Q_OBJECT
@@ -22,6 +26,8 @@ public:
     QPushButton *Command1;  // "&Avbryt"
     QPushButton *Command3;  // "&Detaljer", hidden: the listed records in the record display
 
+    // The lines to offer, one per record ("…[ID]"), before the list loads.
+    void SettLinjer(const QStringList &linjer) { m_linjer = linjer; }
     // Once closed: the key of the record picked; nothing when cancelled.
     std::optional<qint64> Valgt() const { return m_valgt; }
 
@@ -37,12 +43,13 @@ protected:
 
 private:
     void velg();
+    QStringList m_linjer;
     std::optional<qint64> m_valgt;
 };
 
-// Lists the rows of rsMerkedata and lets the user pick one: its key, nothing when the list was
-// left without one. ValgtVerdi := "[ID]" of the pick, "" without one. rsMerkedata stays on
-// ValgtPostID.
-std::optional<qint64> VelgLikRingnummer();
+// Lists the ring's rows and lets the user pick one: its key, nothing when the list was left
+// without one. ValgtVerdi := "[ID]" of the pick, "" without one. `poster` is left on the row
+// `valgt` (the record shown).
+std::optional<qint64> VelgLikRingnummer(db::Recordset &poster, qint64 valgt);
 
 }  // namespace tj

@@ -48,12 +48,11 @@ QString forekomstlinje(int i, const db::Recordset &rs)
     QString linje = QChar(QLatin1Char('A' + i)) + QStringLiteral(" - ") + rs.text(QStringLiteral("EUScheme")) +
                     QLatin1Char(' ') + FjernPunktum(rs.text(QStringLiteral("EUIdentnum")));
     // The record that noted the change names the new ring; archive rows have no such column.
-    const QString ny = rs.HasField(QStringLiteral("NOLastRingnumber"))
-                           ? rs.text(QStringLiteral("NOLastRingnumber")).trimmed()
-                           : QString();
-    if (rs.text(QStringLiteral("EUMetalRi")) == QLatin1String("5") && !ny.isEmpty())
-        linje += QStringLiteral(" (") + ny.left(3) + QLatin1Char(' ') + FjernPunktum(ny.mid(3).trimmed()) +
-                 QStringLiteral(") ");
+    const Ring ny = rs.HasField(QStringLiteral("NOLastRingnumber"))
+                        ? Ring::fraSammenskrevet(rs.text(QStringLiteral("NOLastRingnumber")))
+                        : Ring();
+    if (rs.text(QStringLiteral("EUMetalRi")) == QLatin1String("5") && !ny.tom())
+        linje += QStringLiteral(" (") + ny.tekst() + QStringLiteral(") ");
     else
         linje += QStringLiteral(": ");
     return linje + art + QLatin1Char(' ') + slag + QStringLiteral(": ") + somDato(rs.text(QStringLiteral("EUDate"))) +
@@ -193,8 +192,8 @@ std::optional<QString> FinnINorgetabell(const QString &fil, const QString &nokke
 
 QString IkkeINorgetabellen(const QString &nokkel)
 {
-    return T(QStringLiteral("Denne merkingen")) + QStringLiteral(" (") + nokkel.left(3) + QLatin1Char(' ') +
-           FjernPunktum(nokkel.mid(3)) + QStringLiteral(") ") +
+    return T(QStringLiteral("Denne merkingen")) + QStringLiteral(" (") + Ring::fraSammenskrevet(nokkel).tekst() +
+           QStringLiteral(") ") +
            T(QStringLiteral("er ikke registrert i tabellen. Enten er fuglen nymerket eller ringmerket for mer enn fem "
                             "år siden (gjelder kun spurvefugler). Dobbeltsjekk eventuelt ringnummeret og om du oppgav "
                             "riktig institusjon."));

@@ -3,6 +3,7 @@
 
 #include "common/Finn.h"
 #include "common/Globals.h"
+#include "common/Sortering.h"
 
 #include <QScopeGuard>
 #include <memory>
@@ -33,7 +34,11 @@ private slots:
                                    {"3003", "A_B"},
                                    {"3004", "AxB"},
                                    {"3005", "C\\D"},
-                                   {"3006", "C\\\\D"}});
+                                   {"3006", "C\\\\D"},
+                                   {"4001", "Åse"},
+                                   {"4002", "Ærlig"},
+                                   {"4003", "Zara"},
+                                   {"4004", "øystein"}});
         cnBasisdata.Execute(QStringLiteral("Delete from scheme"));
         const QList<std::tuple<const char *, const char *, const char *>> ordninger{
             {"NOS", "Stavanger", "Norway"}, {"NOO", "Oslo", "Norway"}, {"SFH", "Helsinki", "Finland"},
@@ -70,7 +75,27 @@ private slots:
         QTest::newRow("backslash") << false << QStringLiteral("c\\d") << QStringList{"C\\D [3005]"};
         QTest::newRow("two backslashes") << false << QStringLiteral("c\\\\") << QStringList{"C\\\\D [3006]"};
         QTest::newRow("code with a wildcard") << true << QStringLiteral("_0") << QStringList{};
+        QTest::newRow("Æ, Ø and Å after Z, in any case")
+            << true << QStringLiteral("40")
+            << QStringList{"Zara [4003]", "Ærlig [4002]", "øystein [4004]", "Åse [4001]"};
     }
+    // The species picker's lists, read by name: Æ, Ø and Å last, whatever the database's order.
+    void speciesInNorwegianOrder()
+    {
+        const QStringList l = FinnArterMedNavn(QString(), Artsutvalg::Alle);
+        const auto forst = [&l](QChar c) {
+            for (qsizetype i = 0; i < l.size(); ++i)
+                if (l.at(i).startsWith(c))
+                    return i;
+            return qsizetype(-1);
+        };
+        QVERIFY(forst(QChar(u'V')) >= 0 && forst(QChar(u'Æ')) > forst(QChar(u'V')));
+        QVERIFY(forst(QChar(u'Å')) > forst(QChar(u'Æ')));
+        QVERIFY(std::is_sorted(l.begin(), l.end(), NorskFor));
+        const QStringList u = UbestemteArter();
+        QVERIFY(!u.isEmpty() && std::is_sorted(u.begin(), u.end(), NorskFor));
+    }
+
     void licences()
     {
         QFETCH(bool, paKode);

@@ -571,18 +571,19 @@ private slots:
         leggTilFunn(QStringLiteral("ZAN"), QStringLiteral("JA...12347"), QVariant(QMetaType(QMetaType::QString)),
                     QStringLiteral("2023-05-01"));
 
-        QVERIFY(ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN ja12345"))));
-        QCOMPARE(rsMerkedata.RecordCount(), 2);
-        QVERIFY(rsMerkedata.eof());
-        rsMerkedata.MoveFirst();
-        QCOMPARE(rsMerkedata.text(QStringLiteral("EUMetalRi")), QStringLiteral("2"));  // ordered by date
+        db::Recordset poster;
+        QVERIFY(ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN ja12345")), poster));
+        QCOMPARE(poster.RecordCount(), 2);
+        QVERIFY(poster.eof());
+        poster.MoveFirst();
+        QCOMPARE(poster.text(QStringLiteral("EUMetalRi")), QStringLiteral("2"));  // ordered by date
 
-        QVERIFY(!ErRingenMerket(
-            Ring::fraRingtekst(QStringLiteral("ZAN JA12346"))));  // only a control; the ZAB ringing is another ring
-        QCOMPARE(rsMerkedata.RecordCount(), 1);
-        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA12347"))));  // no metal-ring code
-        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA99999"))));
-        QCOMPARE(rsMerkedata.RecordCount(), 0);
+        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA12346")),
+                                poster));  // only a control; the ZAB ringing is another ring
+        QCOMPARE(poster.RecordCount(), 1);
+        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA12347")), poster));  // no metal-ring code
+        QVERIFY(!ErRingenMerket(Ring::fraRingtekst(QStringLiteral("ZAN JA99999")), poster));
+        QCOMPARE(poster.RecordCount(), 0);
     }
 
     void ringingRecordsOfRing()

@@ -106,6 +106,19 @@ private slots:
         QCOMPARE(somTekst(LesLaastekst(Laastekst(tekster), [](QChar) { return 5; })), somTekst(tekster));
     }
 
+    // Another form's format: its own letters and texts, and a ";" that is not doubled.
+    void lockTextInAnotherFormat()
+    {
+        const Laasformat f{QStringLiteral("ABCL"), QStringLiteral("L"), false};
+        const QList<Laas> laste{
+            {QLatin1Char('L'), QStringLiteral("Nett 3")}, {QLatin1Char('D'), "1"}, {QLatin1Char('A'), "2"}};
+        QCOMPARE(Laastekst(laste, f), QStringLiteral("A2;LNett 3;"));
+        QCOMPARE(
+            somTekst(LesLaastekst(
+                QStringLiteral("A2;LNett 3;;B9;C1;"), [](QChar) { return 5; }, f)),
+            somTekst({{QLatin1Char('A'), "2"}, {QLatin1Char('L'), QStringLiteral("Nett 3")}, {QLatin1Char('C'), "1"}}));
+    }
+
     // A template line: the name, " {", twenty values each with ";", "}".
     void templateLinesBuildAndParse()
     {

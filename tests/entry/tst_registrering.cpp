@@ -76,8 +76,7 @@ private slots:
 
         const Lagringsresultat res = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking));
         QVERIFY(res.skrevet);
-        QCOMPARE(ValgtPostID, res.id);
-        QCOMPARE(rsMerkedata.value(QStringLiteral("ID")).toLongLong(), res.id);
+        QCOMPARE(res.poster.value(QStringLiteral("ID")).toLongLong(), res.id);
 
         const QList<std::pair<const char *, QString>> ventet{{"EUScheme", "ZAN"},
                                                              {"EUIdentMet", "A0"},
@@ -185,7 +184,7 @@ private slots:
                                  avstand + QStringLiteral(" kilometer og ") + retning + QStringLiteral(" grader")));
         QCOMPARE(felt(k.id, QStringLiteral("NOReported")), QStringLiteral("X"));
         QVERIFY(loggen().contains(QStringLiteral("Ny kontroll innlagt (ZAN 7654321, ")));
-        QCOMPARE(rsMerkedata.RecordCount(), 2);
+        QCOMPARE(k.poster.RecordCount(), 2);
     }
 
     void newRowHoldsEmptyTextsNotNulls()
@@ -357,7 +356,7 @@ private slots:
         QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
         d.answer(msg::vbOK);
         Lagring l = lagring(Lagringsart::NyKontroll);
-        l.nyRing = QStringLiteral("ZAN JA12345");
+        l.nyRing = Ring::fraRingtekst(QStringLiteral("ZAN JA12345"));
         l.nyRingFraBeholdning = true;
         const Lagringsresultat res = lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
         QVERIFY(!res.skrevet);
@@ -453,7 +452,7 @@ private slots:
         tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("JA12345")});
         Dialogs d;
         Lagring l = lagring(Lagringsart::NyKontroll);
-        l.nyRing = QStringLiteral("ZAN JA12345");
+        l.nyRing = Ring::fraRingtekst(QStringLiteral("ZAN JA12345"));
         l.nyRingFraBeholdning = true;
         const Lagringsresultat res = lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Oslo), l);
         QVERIFY(res.skrevet);

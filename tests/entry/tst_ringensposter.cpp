@@ -164,7 +164,7 @@ private slots:
             });
         QCOMPARE(ValgtVerdi, QStringLiteral("[%1]").arg(funn));
         QCOMPARE(w->Modell().postId, funn);
-        QCOMPARE(rsMerkedata.value(QStringLiteral("ID")).toLongLong(), funn);
+        QCOMPARE(w->Poster().value(QStringLiteral("ID")).toLongLong(), funn);
         QVERIFY(w->Combo18->currentText().startsWith(QStringLiteral("1 = ")));
 
         // "&Avbryt" and the close box are no pick, whatever the last pick was.

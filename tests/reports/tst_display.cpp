@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/ui/Apnere.h"
+#include "entry/LikeRingnummer.h"
 #include "entry/frm_LikeRingnummer.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
@@ -245,11 +246,11 @@ private slots:
     {
         tj::test::Vindusoppsett o;
         const QList<qint64> ider = leggInnRader(3);
-        rsMerkedata.Open(cnRingdata, QStringLiteral("Select * from RingingData order by EUDate"));
-        ValgtPostID = ider[0];
+        db::Recordset poster(cnRingdata, QStringLiteral("Select * from RingingData order by EUDate"));
         const auto gammel = std::exchange(Apnertabell().VisPoster, VisPoster);
         const auto tilbake = qScopeGuard([&] { Apnertabell().VisPoster = gammel; });
         auto *l = ui::Forms::get<frm_LikeRingnummer>();
+        l->SettLinjer(Postlinjer(poster, ider[0]));
         QVERIFY(l->Last());
         l->show();
         QVERIFY(!l->Command3->isVisible());
