@@ -3,6 +3,8 @@
 // counts and progress. Opened modally from the main window, which hands in the log view.
 #include "common/ui/Vindu.h"
 
+#include "exchange/Filimport.h"
+
 #include <functional>
 
 class QFrame;
@@ -31,6 +33,10 @@ public:
 
     // "M&erkinger/gjenfunn (*.TBE)".
     void Command6_Click();
+    void Command7_Click();   // TBL import
+    void Command8_Click();   // TBA import
+    void Command11_Click();  // TBL export
+    void Command3_Click();   // TBA export, also Esc
     void Command5_Click();
     void Command10_Click();
     void Command14_Click();
@@ -45,6 +51,15 @@ protected:
 
 private:
     void settOpptatt(bool opptatt);
+    // The counts of a run: Label1 (with the total when known), Label5, Label6 and the bar.
+    void visTall(const Importtall &t);
+    // A callback that shows the counts a few times a second and lets painting through.
+    Importvisning lopendeVisning();
+    // The end of a job: its failure, or what it has to tell.
+    static void visSlutt(const Utfall &u);
+    // A TBL or TBA import: the caption of the second count line, the job, the counts.
+    void importerFil(const QString &filter, const QString &overskrift, bool nullstill,
+                     const std::function<Importresultat(const QString &, const Importvisning &)> &jobb);
 
     bool m_opptatt = false;
 };

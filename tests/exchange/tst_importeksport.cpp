@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
@@ -224,6 +225,79 @@ private slots:
         QCOMPARE(m[0][QStringLiteral("rcpt_tos")].toArray().at(0).toString(), QStringLiteral("ola@example.org"));
         QVERIFY(
             m[0][QStringLiteral("text")].toString().contains(QStringLiteral("Antall poster importert fra fila: 1")));
+    }
+
+    // The locality and ring-stock files through the window: the captions and counts of a run,
+    // Esc as the ring-stock export, the holder picker and the proposed file name.
+    void localityAndRingFilesThroughTheWindow()
+    {
+        Vindusoppsett o({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}}, {QStringLiteral("1001")});
+        const QString mappe = QDir(AppPath).filePath(QStringLiteral("inn"));
+        const QString tbl =
+            tbeFil(mappe, QStringLiteral("a.TBL"),
+                   {QStringLiteral("Sted;+600000+0050000;1;1201;"), QStringLiteral("Sted;+600000+0050000;1;1201;")});
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        Dialogs d;
+        d.answer(msg::vbOK, tbl);
+        d.expect(QStringLiteral("Det ble importert 1 lokaliteter fra fila ") + tbl);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Antall lokaliteter importert"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("2"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("1"));
+        QVERIFY(w->Label4->isVisible() && w->Label6->isVisible() && w->Command14->isEnabled());
+        QVERIFY(!w->ProgressBar1->isVisible());
+
+        const QString ut = QDir(mappe).filePath(QStringLiteral("ut.TBL"));
+        d.answer(msg::vbOK, ut);
+        d.expect(QStringLiteral("Det ble overført 1 lokaliteter til fila ") + ut);
+        QTest::mouseClick(w->Command11, Qt::LeftButton);
+        QCOMPARE(tj::test::lesFil(ut), QByteArray("Sted;+600000+0050000;1;1201;\r\n"));
+
+        // An empty stock: the ring-stock export stops without a word.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(d.pending(), 0);
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
+                                          "values ('ZAN', 'JA', 'JA...10001', '1001', '2024-05-06')"));
+        QStringList oppforinger;
+        {
+            auto velger = naarModal<frm_VelgRingInnehaver>([&](frm_VelgRingInnehaver *p) {
+                for (int i = 0; i < p->List1->count(); ++i)
+                    oppforinger << p->List1->item(i)->text();
+                QTest::mouseClick(p->Command1, Qt::LeftButton);
+            });
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        }
+        QCOMPARE(oppforinger,
+                 (QStringList{QStringLiteral("Alle registrerte [%]"), QStringLiteral("Ola Nordmann [1001]")}));
+        QCOMPARE(d.pending(), 0);
+
+        const QString tba = QDir(mappe).filePath(QStringLiteral("ringer.TBA"));
+        d.answer(msg::vbOK, tba);
+        d.expect(QStringLiteral("Det ble overført 1 ringer til fila ") + tba);
+        {
+            auto velger = naarModal<frm_VelgRingInnehaver>([](frm_VelgRingInnehaver *p) {
+                p->List1->setCurrentRow(1);
+                QTest::mouseClick(p->Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        const QString forslag = d.shown.at(d.shown.size() - 2).defaultText;
+        QVERIFY2(forslag.startsWith(QStringLiteral("Ringbeholdning_")) && forslag.endsWith(QStringLiteral(".TBA")) &&
+                     forslag.size() == QStringLiteral("Ringbeholdning_20130521143005.TBA").size(),
+                 qPrintable(forslag));
+        QCOMPARE(tj::test::lesFil(tba), QByteArray("ZAN;JA;JA...10001;1001;06.05.2024;\r\n"));
+
+        cnRingdata.Execute(QStringLiteral("Delete from rings"));
+        d.answer(msg::vbOK, tba);
+        d.expect(QStringLiteral("Det ble importert 1 ringer fra fila ") + tba);
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Antall ringer importert"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("1"));
+        QVERIFY(w->Label4->isVisible());
     }
 
     // The picker gathers files of its type from one folder after another.
