@@ -7,6 +7,7 @@
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/VisUtfall.h"
+#include "exchange/EURING2000Import.h"
 #include "exchange/Lokalitetsfil.h"
 #include "exchange/Ringfil.h"
 #include "exchange/TBEImport.h"
@@ -81,7 +82,7 @@ frm_Import_Eksport::frm_Import_Eksport()
             {ProgressBar1, "ProgressBar1"}});
 
     // The imports of other files come with their own work.
-    for (QPushButton *b : {Command2, Command1, Command4, Command12})
+    for (QPushButton *b : {Command2, Command1, Command12})
         b->setEnabled(false);
 
     auto grupper = new QHBoxLayout;
@@ -115,6 +116,7 @@ frm_Import_Eksport::frm_Import_Eksport()
     l->addWidget(Frame5);
 
     Koble(Command6, &QPushButton::clicked, &frm_Import_Eksport::Command6_Click);
+    Koble(Command4, &QPushButton::clicked, &frm_Import_Eksport::Command4_Click);
     Koble(Command7, &QPushButton::clicked, &frm_Import_Eksport::Command7_Click);
     Koble(Command8, &QPushButton::clicked, &frm_Import_Eksport::Command8_Click);
     Koble(Command11, &QPushButton::clicked, &frm_Import_Eksport::Command11_Click);
@@ -206,7 +208,8 @@ void frm_Import_Eksport::Command6_Click()
 
 void frm_Import_Eksport::visTall(const Importtall &t)
 {
-    Label1->setText(t.totalt > 0 ? QString::number(t.lest) + QStringLiteral(" av totalt ") + QString::number(t.totalt)
+    Label1->setText(t.totalt > 0 ? QString::number(t.lest) + QLatin1Char(' ') + T(QStringLiteral("av totalt")) +
+                                       QLatin1Char(' ') + QString::number(t.totalt)
                                  : QString::number(t.lest));
     Label5->setText(QString::number(t.lagt));
     Label6->setText(QString::number(t.gjenfunn));
@@ -265,6 +268,51 @@ void frm_Import_Eksport::importerFil(const QString &filter, const QString &overs
     Label1->setText(QString::number(r.tall.lest));
     Label5->setText(QString::number(r.tall.lagt));
     visSlutt(r.utfall);
+}
+
+void frm_Import_Eksport::Command4_Click()
+{
+    if (m_opptatt)
+        return;
+    const QString path = msg::OpenFileName(QString(), QString(), QStringLiteral("*txt-filer (*.txt)"));
+    if (path.isEmpty())
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        const Importvisning lopende = lopendeVisning();
+        bool startet = false;
+        r = ImporterEURING2000(
+            path, QDate::currentDate(),
+            [this](const QString &tekst, int knapper) {
+                unsetCursor();
+                const int svar = msg::MsgBox(tekst, knapper);
+                setCursor(Qt::WaitCursor);
+                return svar;
+            },
+            [&](const Importtall &t) {
+                if (!startet) {
+                    startet = true;
+                    ProgressBar1->setRange(0, int(std::min<qint64>(t.totalt, INT_MAX)));
+                    ProgressBar1->setVisible(true);
+                }
+                lopende(t);
+            });
+        if (!r.utfall.erAvbrutt())
+            visTall(r.tall);
+        ProgressBar1->setVisible(false);
+        visSlutt(r.utfall);
+    }
+    feilliste::Tom();
+    for (const QString &linje : r.feilliste)
+        feilliste::LeggTil(linje);
+    frm_Feilmeldinger::VisHvisFeil();
 }
 
 void frm_Import_Eksport::Command7_Click()

@@ -33,6 +33,7 @@ public:
 
     // "M&erkinger/gjenfunn (*.TBE)".
     void Command6_Click();
+    void Command4_Click();   // EURING 2000 import
     void Command7_Click();   // TBL import
     void Command8_Click();   // TBA import
     void Command11_Click();  // TBL export

@@ -300,6 +300,42 @@ private slots:
         QVERIFY(w->Label4->isVisible());
     }
 
+    // EURING 2000 through the window: the question, the counts of the run and the error list.
+    void euring2000ThroughTheWindow()
+    {
+        Vindusoppsett o;
+        const QString fil = tj::test::fixture(QStringLiteral("imports/euring2000.txt"));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        QVERIFY(w->Command4->isEnabled());
+        Dialogs d;
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Vil du importere 9 fra ") + fil + QLatin1Char('?'), msg::vbNo);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 0);
+        QCOMPARE(w->Label1->text(), QStringLiteral("0"));
+
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Vil du importere 9 fra ") + fil + QLatin1Char('?'), msg::vbYes);
+        d.expect(QStringLiteral("Importen av EURING-file er ferdig."));
+        QStringList feil;
+        auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+            for (int i = 0; i < f->List1->count(); ++i)
+                feil << f->List1->item(i)->text();
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 5);
+        QCOMPARE(w->Label1->text(), QStringLiteral("9 av totalt 9"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("3"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("2"));
+        QCOMPARE(feil.size(), 2);
+        QVERIFY(feil[1].startsWith(QStringLiteral("Linje 5 i fila ")));
+        QVERIFY(!w->ProgressBar1->isVisible());
+        QVERIFY(w->Command14->isEnabled());
+    }
+
     // The picker gathers files of its type from one folder after another.
     void pickerGathersFiles()
     {
