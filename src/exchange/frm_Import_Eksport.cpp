@@ -8,6 +8,7 @@
 #include "common/ui/Apnere.h"
 #include "common/ui/VisUtfall.h"
 #include "exchange/EURING2000Import.h"
+#include "exchange/Gamlefiler.h"
 #include "exchange/Lokalitetsfil.h"
 #include "exchange/Ringfil.h"
 #include "exchange/TBEImport.h"
@@ -82,7 +83,7 @@ frm_Import_Eksport::frm_Import_Eksport()
             {ProgressBar1, "ProgressBar1"}});
 
     // The imports of other files come with their own work.
-    for (QPushButton *b : {Command2, Command1, Command12})
+    for (QPushButton *b : {Command2, Command12})
         b->setEnabled(false);
 
     auto grupper = new QHBoxLayout;
@@ -116,6 +117,7 @@ frm_Import_Eksport::frm_Import_Eksport()
     l->addWidget(Frame5);
 
     Koble(Command6, &QPushButton::clicked, &frm_Import_Eksport::Command6_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_Import_Eksport::Command1_Click);
     Koble(Command4, &QPushButton::clicked, &frm_Import_Eksport::Command4_Click);
     Koble(Command7, &QPushButton::clicked, &frm_Import_Eksport::Command7_Click);
     Koble(Command8, &QPushButton::clicked, &frm_Import_Eksport::Command8_Click);
@@ -230,6 +232,14 @@ Importvisning frm_Import_Eksport::lopendeVisning()
     };
 }
 
+void frm_Import_Eksport::visFeilliste(const QStringList &linjer)
+{
+    feilliste::Tom();
+    for (const QString &linje : linjer)
+        feilliste::LeggTil(linje);
+    frm_Feilmeldinger::VisHvisFeil();
+}
+
 void frm_Import_Eksport::visSlutt(const Utfall &u)
 {
     if (u.erFeil())
@@ -268,6 +278,29 @@ void frm_Import_Eksport::importerFil(const QString &filter, const QString &overs
     Label1->setText(QString::number(r.tall.lest));
     Label5->setText(QString::number(r.tall.lagt));
     visSlutt(r.utfall);
+}
+
+void frm_Import_Eksport::Command1_Click()
+{
+    if (m_opptatt)
+        return;
+    const QString path = msg::OpenFileName(QString(), QString(), QStringLiteral("TXT-filer (*.TXT)"));
+    if (path.isEmpty())
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        r = ImporterGammelLokalitetsfil(path, lopendeVisning());
+        visTall(r.tall);
+        visSlutt(r.utfall);
+    }
+    visFeilliste(r.feilliste);
 }
 
 void frm_Import_Eksport::Command4_Click()
@@ -309,10 +342,7 @@ void frm_Import_Eksport::Command4_Click()
         ProgressBar1->setVisible(false);
         visSlutt(r.utfall);
     }
-    feilliste::Tom();
-    for (const QString &linje : r.feilliste)
-        feilliste::LeggTil(linje);
-    frm_Feilmeldinger::VisHvisFeil();
+    visFeilliste(r.feilliste);
 }
 
 void frm_Import_Eksport::Command7_Click()

@@ -33,6 +33,7 @@ public:
 
     // "M&erkinger/gjenfunn (*.TBE)".
     void Command6_Click();
+    void Command1_Click();   // the previous program's locality file
     void Command4_Click();   // EURING 2000 import
     void Command7_Click();   // TBL import
     void Command8_Click();   // TBA import
@@ -58,6 +59,8 @@ private:
     Importvisning lopendeVisning();
     // The end of a job: its failure, or what it has to tell.
     static void visSlutt(const Utfall &u);
+    // The refused lines of a run in the error list, shown when there are any.
+    static void visFeilliste(const QStringList &linjer);
     // A TBL or TBA import: the caption of the second count line, the job, the counts.
     void importerFil(const QString &filter, const QString &overskrift, bool nullstill,
                      const std::function<Importresultat(const QString &, const Importvisning &)> &jobb);

@@ -336,6 +336,50 @@ private slots:
         QVERIFY(w->Command14->isEnabled());
     }
 
+    // The previous program's files are the national scheme's: another scheme code leaves their
+    // buttons disabled.
+    void olderFilesOnlyForTheNationalScheme_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("ZAN") << "ZAN";
+        QTest::newRow("ZEK") << "ZEK";
+    }
+    void olderFilesOnlyForTheNationalScheme()
+    {
+        QFETCH(QString, scheme);
+        Vindusoppsett o;
+        Ordning = scheme;
+        frm_Import_Eksport w;
+        QVERIFY(w.Last());
+        const bool nasjonal = scheme == QLatin1String("ZAN");
+        QCOMPARE(w.Command1->isEnabled(), nasjonal);
+        for (QPushButton *b : {w.Command4, w.Command6, w.Command7, w.Command8, w.Command11, w.Command3})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(!w.Command12->isEnabled());
+    }
+
+    void olderLocalityFileThroughTheWindow()
+    {
+        Vindusoppsett o;
+        Ordning = QStringLiteral("ZAN");
+        const QString fil = tj::test::fixture(QStringLiteral("imports/gamle-lokaliteter.TXT"));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        Dialogs d;
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Totalt 4 lokaliteter importert av totalt 7"));
+        int linjer = 0;
+        auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+            linjer = f->List1->count();
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(linjer, 2);
+        QCOMPARE(w->Label1->text(), QStringLiteral("7"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("4"));
+        QCOMPARE(cnLocalities.Scalar(QStringLiteral("Select count(*) from localities")).toInt(), 4);
+    }
+
     // The picker gathers files of its type from one folder after another.
     void pickerGathersFiles()
     {
