@@ -9,12 +9,13 @@
 
 namespace tj {
 
-QString GammelLinje(const QByteArray &bytes)
+QString GammelLinje(const QByteArray &bytes, qsizetype fra, qsizetype antall)
 {
     // Mapped before decoding: in Windows-1252 byte 146 is a quotation mark.
     QByteArray b = bytes;
     QList<qsizetype> plasser[3];
-    for (qsizetype i = 0; i < b.size(); ++i) {
+    const qsizetype til = antall < 0 ? b.size() : std::min(b.size(), fra + antall);
+    for (qsizetype i = fra; i < til; ++i) {
         const uchar c = uchar(b[i]);
         const int k = c == 143 ? 0 : c == 157 ? 1 : c == 146 ? 2 : -1;
         if (k >= 0) {
@@ -38,7 +39,7 @@ QString GammelLinje(const QByteArray &bytes)
     return s;
 }
 
-bool LesGamleLinjer(const QString &path, QStringList &linjer)
+bool LesGamleLinjer(const QString &path, QStringList &linjer, qsizetype navnFra, qsizetype navnAntall)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -53,7 +54,7 @@ bool LesGamleLinjer(const QString &path, QStringList &linjer)
         QByteArray l = alt.mid(a, b - a);
         if (l.endsWith('\r'))
             l.chop(1);
-        linjer << GammelLinje(l);
+        linjer << GammelLinje(l, navnFra, navnAntall);
         a = b + 1;
     }
     return true;
@@ -105,7 +106,7 @@ Importresultat ImporterGammelLokalitetsfil(const QString &path, const Importvisn
 {
     Importresultat r;
     QStringList linjer;
-    if (!LesGamleLinjer(path, linjer)) {
+    if (!LesGamleLinjer(path, linjer, 0, 20)) {
         r.utfall = KanIkkeLese(path);
         return r;
     }

@@ -11,11 +11,11 @@
 
 namespace tj {
 
-// A line's bytes as text, one byte one character: 143, 157 and 146 become Å, Ø and Æ, every
-// other byte the character Windows-1252 gives it.
-QString GammelLinje(const QByteArray &bytes);
+// A line's bytes as text, one byte one character: in the name's places (from index `fra`, `antall`
+// bytes) 143, 157 and 146 become Å, Ø and Æ; every other byte is the character Windows-1252 gives.
+QString GammelLinje(const QByteArray &bytes, qsizetype fra = 0, qsizetype antall = -1);
 // The lines of a file so read (without line ends); false when it cannot be read.
-bool LesGamleLinjer(const QString &path, QStringList &linjer);
+bool LesGamleLinjer(const QString &path, QStringList &linjer, qsizetype navnFra = 0, qsizetype navnAntall = -1);
 
 // The signs and the hundreds digit of the longitude that a hemisphere letter gives.
 struct Halvkule {

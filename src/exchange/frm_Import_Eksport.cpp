@@ -12,6 +12,7 @@
 #include "exchange/Lokalitetsfil.h"
 #include "exchange/Ringfil.h"
 #include "exchange/TBEImport.h"
+#include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/msg/Dialogs.h"
@@ -82,9 +83,8 @@ frm_Import_Eksport::frm_Import_Eksport()
             {Frame5, "Frame5"},
             {ProgressBar1, "ProgressBar1"}});
 
-    // The imports of other files come with their own work.
-    for (QPushButton *b : {Command2, Command12})
-        b->setEnabled(false);
+    // Nothing reaches the spreadsheet conversion.
+    Command12->setEnabled(false);
 
     auto grupper = new QHBoxLayout;
     for (auto [ramme, knapper] : {std::pair{Frame2, QList<QPushButton *>{Command2, Command1, Command4, Command12}},
@@ -117,6 +117,7 @@ frm_Import_Eksport::frm_Import_Eksport()
     l->addWidget(Frame5);
 
     Koble(Command6, &QPushButton::clicked, &frm_Import_Eksport::Command6_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Import_Eksport::Command2_Click);
     Koble(Command1, &QPushButton::clicked, &frm_Import_Eksport::Command1_Click);
     Koble(Command4, &QPushButton::clicked, &frm_Import_Eksport::Command4_Click);
     Koble(Command7, &QPushButton::clicked, &frm_Import_Eksport::Command7_Click);
@@ -298,6 +299,58 @@ void frm_Import_Eksport::Command1_Click()
         Frame5->setVisible(true);
         r = ImporterGammelLokalitetsfil(path, lopendeVisning());
         visTall(r.tall);
+        visSlutt(r.utfall);
+    }
+    visFeilliste(r.feilliste);
+}
+
+void frm_Import_Eksport::Command2_Click()
+{
+    if (m_opptatt)
+        return;
+    const std::optional<QStringList> filer = VelgFiler(QStringLiteral("*.*DT (*.*DT)|*.*DT"));
+    if (!filer || filer->isEmpty())
+        return;
+    const std::optional<Gamlevalg> valg = VelgGamleImportgrupper(m_gamlevalg);
+    if (!valg)
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        const Importvisning lopende = lopendeVisning();
+        bool startet = false;
+        r = ImporterGamleData(
+            *filer, *valg, QDate::currentDate(),
+            [this](const QString &tekst, int knapper) {
+                unsetCursor();
+                const int svar = msg::MsgBox(tekst, knapper);
+                setCursor(Qt::WaitCursor);
+                return svar;
+            },
+            [&](const Importtall &t) {
+                if (!startet) {
+                    startet = true;
+                    Label1->setText(QStringLiteral("0"));
+                    Label5->setText(QStringLiteral("0"));
+                    Label6->setText(QStringLiteral("0"));
+                    ProgressBar1->setRange(0, int(std::min<qint64>(t.totalt, INT_MAX)));
+                    ProgressBar1->setVisible(true);
+                    Frame5->setVisible(false);
+                }
+                lopende(t);
+            });
+        // Declined at the question, the options wait for the next run.
+        m_gamlevalg = r.utfall.erAvbrutt() ? *valg : Gamlevalg{};
+        if (!r.utfall.erAvbrutt())
+            visTall(r.tall);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
         visSlutt(r.utfall);
     }
     visFeilliste(r.feilliste);

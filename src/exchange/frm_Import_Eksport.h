@@ -4,6 +4,7 @@
 #include "common/ui/Vindu.h"
 
 #include "exchange/Filimport.h"
+#include "exchange/Gamledata.h"
 
 #include <functional>
 
@@ -34,6 +35,7 @@ public:
     // "M&erkinger/gjenfunn (*.TBE)".
     void Command6_Click();
     void Command1_Click();   // the previous program's locality file
+    void Command2_Click();   // the previous program's data files
     void Command4_Click();   // EURING 2000 import
     void Command7_Click();   // TBL import
     void Command8_Click();   // TBA import
@@ -66,6 +68,8 @@ private:
                      const std::function<Importresultat(const QString &, const Importvisning &)> &jobb);
 
     bool m_opptatt = false;
+    // The options of the previous program's data files, kept after a run declined at its question.
+    Gamlevalg m_gamlevalg;
 };
 
 }  // namespace tj

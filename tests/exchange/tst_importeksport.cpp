@@ -11,6 +11,7 @@
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
 #include "exchange/frm_Import_Eksport.h"
+#include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/db/Connection.h"
@@ -353,6 +354,7 @@ private slots:
         QVERIFY(w.Last());
         const bool nasjonal = scheme == QLatin1String("ZAN");
         QCOMPARE(w.Command1->isEnabled(), nasjonal);
+        QCOMPARE(w.Command2->isEnabled(), nasjonal);
         for (QPushButton *b : {w.Command4, w.Command6, w.Command7, w.Command8, w.Command11, w.Command3})
             QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
         QVERIFY(!w.Command12->isEnabled());
@@ -378,6 +380,65 @@ private slots:
         QCOMPARE(w->Label1->text(), QStringLiteral("7"));
         QCOMPARE(w->Label5->text(), QStringLiteral("4"));
         QCOMPARE(cnLocalities.Scalar(QStringLiteral("Select count(*) from localities")).toInt(), 4);
+    }
+
+    // The previous program's data files through the window: the options refuse no kind ticked,
+    // a declined question keeps them for the next run, then the run, its counts and the list.
+    void olderDataFilesThroughTheWindow()
+    {
+        Vindusoppsett o;
+        Ordning = QStringLiteral("ZAN");
+        cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, EUONr) values ('12530', '1000')"));
+        const QString mappe = QDir(AppPath).filePath(QStringLiteral("gamle"));
+        QDir().mkpath(mappe);
+        QFile::copy(tj::test::fixture(QStringLiteral("imports/data.MDT")),
+                    QDir(mappe).filePath(QStringLiteral("data.MDT")));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        QVERIFY(w->Command2->isEnabled());
+        Dialogs d;
+        d.answer(msg::vbOK, mappe);
+        d.expect(QStringLiteral("Du må velge minst en av importgruppene"));
+        d.expect(QStringLiteral("Filene består totalt av 9 linjer. Vil du starte importen?"), msg::vbNo);
+        bool gjenfunnAlene = false;
+        {
+            auto picker = velgAlleFiler();
+            auto valg = naarModal<frm_TBE_Import>([](frm_TBE_Import *v) {
+                for (QCheckBox *c : v->Check1)
+                    c->setChecked(false);
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+                QVERIFY(v->isVisible());
+                QVERIFY(!v->Check3->isVisible() && v->Check2->isChecked() && !v->Check2->isEnabled());
+                v->Check1[2]->setChecked(true);
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 0);
+
+        d.answer(msg::vbOK, mappe);
+        d.expect(QStringLiteral("Filene består totalt av 9 linjer. Vil du starte importen?"), msg::vbYes);
+        d.expect(QStringLiteral("Totalt 1 nye poster importert."));
+        int feil = 0;
+        {
+            auto picker = velgAlleFiler();
+            auto valg = naarModal<frm_TBE_Import>([&](frm_TBE_Import *v) {
+                gjenfunnAlene = !v->Check1[0]->isChecked() && !v->Check1[1]->isChecked() && v->Check1[2]->isChecked();
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+            });
+            auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+                feil = f->List1->count();
+                QTest::mouseClick(f->Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        QVERIFY(gjenfunnAlene);
+        QCOMPARE(antallRader(), 1);
+        QCOMPARE(feil, 1);  // the species of the last ringing line has no number
+        QCOMPARE(w->Label1->text(), QStringLiteral("9 av totalt 9"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("1"));
+        QVERIFY(!w->ProgressBar1->isVisible() && w->Frame5->isVisible());
     }
 
     // The picker gathers files of its type from one folder after another.
