@@ -434,6 +434,27 @@ private slots:
                  QStringLiteral("1"));
     }
 
+    // Outside the centre an encounter keeps the second date of its line; the centre dates it today.
+    void centreDatesEncountersToday_data()
+    {
+        QTest::addColumn<bool>("centre");
+        QTest::addColumn<QString>("date");
+        QTest::newRow("group leader") << false << "2004-06-10";
+        QTest::newRow("centre") << true << "2025-06-30";
+    }
+    void centreDatesEncountersToday()
+    {
+        QFETCH(bool, centre);
+        QFETCH(QString, date);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        leggInnArterOgLisenser();
+        AktivProfil = centre ? Profil::Sentralen : Profil::Gruppeleder;
+        ImporterGamleData({fixture(QStringLiteral("imports/data.MDT"))}, Gamlevalg{false, false, true}, kIdag,
+                          [](const QString &, int) { return int(msg::vbYes); });
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select NOInDate from RingingData")).toString().left(10), date);
+    }
+
     // A kind "8" line whose row the database refuses moves nothing: the older ring keeps its rows.
     void refusedRingChangeMovesNothing()
     {
