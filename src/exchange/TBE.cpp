@@ -33,8 +33,9 @@ QString somDato(const QVariant &v)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : s;
 }
 
-// A value that cannot break its line: the separator and line breaks have no place in a field.
-QString feltverdi(QString s)
+}  // namespace
+
+QString Feltverdi(QString s)
 {
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
@@ -42,8 +43,6 @@ QString feltverdi(QString s)
     s.replace(QLatin1Char(';'), QLatin1Char(':'));
     return s;
 }
-
-}  // namespace
 
 QString LagTBELinje(const db::Recordset &rs, bool generaliser)
 {
@@ -56,7 +55,7 @@ QString LagTBELinje(const db::Recordset &rs, bool generaliser)
         if (k.tbe == felt::TBE(felt::EUCoordinates) && generaliser)
             s = GeneraliserKoordinater(s, rs.text(felt::Navn(felt::EUAccCoordinates)),
                                        rs.text(felt::Navn(felt::EUSpeciesP)));
-        s = feltverdi(s);
+        s = Feltverdi(s);
         if (k.tbeForm == felt::Form::Trimmet)
             s = utenBlanke(s);
         verdier[k.tbe] = s;

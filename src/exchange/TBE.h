@@ -18,6 +18,10 @@ namespace tj {
 // The 48 columns of a line, in their order.
 inline const QStringList &TBEKolonner() { return felt::TBEKolonner(); }
 
+// A value that cannot break its line in a file of fields ended by ";": a ";" becomes ":" and a
+// line break a blank.
+QString Feltverdi(QString verdi);
+
 // The line of the set's current row, without its line end. Dates as DD.MM.YYYY; NOPlace, NOID,
 // NOLastRingnumber and NOColorRing trimmed of blanks; a null value empty. A ";" inside a value
 // becomes ":" and a line break a blank, so every line keeps its 48 fields. With `generaliser`

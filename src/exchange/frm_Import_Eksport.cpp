@@ -4,14 +4,22 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
+#include "common/ui/VisUtfall.h"
+#include "exchange/EURING2000Import.h"
+#include "exchange/Gamlefiler.h"
+#include "exchange/Lokalitetsfil.h"
+#include "exchange/Ringfil.h"
 #include "exchange/TBEImport.h"
+#include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFrame>
 #include <QGridLayout>
@@ -75,9 +83,8 @@ frm_Import_Eksport::frm_Import_Eksport()
             {Frame5, "Frame5"},
             {ProgressBar1, "ProgressBar1"}});
 
-    // The imports and exports of other files come with their own work.
-    for (QPushButton *b : {Command2, Command1, Command4, Command12, Command7, Command8, Command11, Command3})
-        b->setEnabled(false);
+    // Nothing reaches the spreadsheet conversion.
+    Command12->setEnabled(false);
 
     auto grupper = new QHBoxLayout;
     for (auto [ramme, knapper] : {std::pair{Frame2, QList<QPushButton *>{Command2, Command1, Command4, Command12}},
@@ -110,6 +117,13 @@ frm_Import_Eksport::frm_Import_Eksport()
     l->addWidget(Frame5);
 
     Koble(Command6, &QPushButton::clicked, &frm_Import_Eksport::Command6_Click);
+    Koble(Command2, &QPushButton::clicked, &frm_Import_Eksport::Command2_Click);
+    Koble(Command1, &QPushButton::clicked, &frm_Import_Eksport::Command1_Click);
+    Koble(Command4, &QPushButton::clicked, &frm_Import_Eksport::Command4_Click);
+    Koble(Command7, &QPushButton::clicked, &frm_Import_Eksport::Command7_Click);
+    Koble(Command8, &QPushButton::clicked, &frm_Import_Eksport::Command8_Click);
+    Koble(Command11, &QPushButton::clicked, &frm_Import_Eksport::Command11_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_Import_Eksport::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &frm_Import_Eksport::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &frm_Import_Eksport::Command10_Click);
     Koble(Command14, &QPushButton::clicked, &frm_Import_Eksport::Command14_Click);
@@ -195,6 +209,255 @@ void frm_Import_Eksport::Command6_Click()
     frm_Feilmeldinger::VisHvisFeil();
 }
 
+void frm_Import_Eksport::visTall(const Importtall &t)
+{
+    Label1->setText(t.totalt > 0 ? QString::number(t.lest) + QLatin1Char(' ') + T(QStringLiteral("av totalt")) +
+                                       QLatin1Char(' ') + QString::number(t.totalt)
+                                 : QString::number(t.lest));
+    Label5->setText(QString::number(t.lagt));
+    Label6->setText(QString::number(t.gjenfunn));
+    if (ProgressBar1->isVisible())
+        ProgressBar1->setValue(int(std::min<qint64>(t.lest, INT_MAX)));
+}
+
+Importvisning frm_Import_Eksport::lopendeVisning()
+{
+    auto sist = std::make_shared<QElapsedTimer>();
+    sist->start();
+    return [this, sist](const Importtall &t) {
+        if (t.lest > 1 && sist->elapsed() < 100)
+            return;
+        sist->restart();
+        visTall(t);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    };
+}
+
+void frm_Import_Eksport::visFeilliste(const QStringList &linjer)
+{
+    feilliste::Tom();
+    for (const QString &linje : linjer)
+        feilliste::LeggTil(linje);
+    frm_Feilmeldinger::VisHvisFeil();
+}
+
+void frm_Import_Eksport::visSlutt(const Utfall &u)
+{
+    if (u.erFeil())
+        VisUtfall(u);
+    else if (!u.tekst.isEmpty())
+        msg::MsgBox(u.tekst, u.knapper);
+}
+
+void frm_Import_Eksport::importerFil(const QString &filter, const QString &overskrift, bool nullstill,
+                                     const std::function<Importresultat(const QString &, const Importvisning &)> &jobb)
+{
+    if (m_opptatt)
+        return;
+    const QString path = msg::OpenFileName(QString(), QString(), filter);
+    if (path.isEmpty())
+        return;
+    Label3->setText(overskrift);
+    if (nullstill)
+        Label1->setText(QStringLiteral("0"));
+    Label5->setText(QStringLiteral("0"));
+    Label4->setVisible(false);
+    Label6->setVisible(false);
+    struct Ferdig {
+        frm_Import_Eksport *w;
+        ~Ferdig()
+        {
+            w->Label4->setVisible(true);
+            w->Label6->setVisible(true);
+            w->settOpptatt(false);
+        }
+    } ferdig{this};
+    settOpptatt(true);
+    ProgressBar1->setVisible(false);
+    Frame5->setVisible(true);
+    const Importresultat r = jobb(path, lopendeVisning());
+    Label1->setText(QString::number(r.tall.lest));
+    Label5->setText(QString::number(r.tall.lagt));
+    visSlutt(r.utfall);
+}
+
+void frm_Import_Eksport::Command1_Click()
+{
+    if (m_opptatt)
+        return;
+    const QString path = msg::OpenFileName(QString(), QString(), QStringLiteral("TXT-filer (*.TXT)"));
+    if (path.isEmpty())
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        r = ImporterGammelLokalitetsfil(path, lopendeVisning());
+        visTall(r.tall);
+        visSlutt(r.utfall);
+    }
+    visFeilliste(r.feilliste);
+}
+
+void frm_Import_Eksport::Command2_Click()
+{
+    if (m_opptatt)
+        return;
+    const std::optional<QStringList> filer = VelgFiler(QStringLiteral("*.*DT (*.*DT)|*.*DT"));
+    if (!filer || filer->isEmpty())
+        return;
+    const std::optional<Gamlevalg> valg = VelgGamleImportgrupper(m_gamlevalg);
+    if (!valg)
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        const Importvisning lopende = lopendeVisning();
+        bool startet = false;
+        r = ImporterGamleData(
+            *filer, *valg, QDate::currentDate(),
+            [this](const QString &tekst, int knapper) {
+                unsetCursor();
+                const int svar = msg::MsgBox(tekst, knapper);
+                setCursor(Qt::WaitCursor);
+                return svar;
+            },
+            [&](const Importtall &t) {
+                if (!startet) {
+                    startet = true;
+                    Label1->setText(QStringLiteral("0"));
+                    Label5->setText(QStringLiteral("0"));
+                    Label6->setText(QStringLiteral("0"));
+                    ProgressBar1->setRange(0, int(std::min<qint64>(t.totalt, INT_MAX)));
+                    ProgressBar1->setVisible(true);
+                    Frame5->setVisible(false);
+                }
+                lopende(t);
+            });
+        // Declined at the question, the options wait for the next run.
+        m_gamlevalg = r.utfall.erAvbrutt() ? *valg : Gamlevalg{};
+        if (!r.utfall.erAvbrutt())
+            visTall(r.tall);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        visSlutt(r.utfall);
+    }
+    visFeilliste(r.feilliste);
+}
+
+void frm_Import_Eksport::Command4_Click()
+{
+    if (m_opptatt)
+        return;
+    const QString path = msg::OpenFileName(QString(), QString(), QStringLiteral("*txt-filer (*.txt)"));
+    if (path.isEmpty())
+        return;
+    Importresultat r;
+    {
+        struct Ferdig {
+            frm_Import_Eksport *w;
+            ~Ferdig() { w->settOpptatt(false); }
+        } ferdig{this};
+        settOpptatt(true);
+        ProgressBar1->setVisible(false);
+        Frame5->setVisible(true);
+        const Importvisning lopende = lopendeVisning();
+        bool startet = false;
+        r = ImporterEURING2000(
+            path, QDate::currentDate(),
+            [this](const QString &tekst, int knapper) {
+                unsetCursor();
+                const int svar = msg::MsgBox(tekst, knapper);
+                setCursor(Qt::WaitCursor);
+                return svar;
+            },
+            [&](const Importtall &t) {
+                if (!startet) {
+                    startet = true;
+                    ProgressBar1->setRange(0, int(std::min<qint64>(t.totalt, INT_MAX)));
+                    ProgressBar1->setVisible(true);
+                }
+                lopende(t);
+            });
+        if (!r.utfall.erAvbrutt())
+            visTall(r.tall);
+        ProgressBar1->setVisible(false);
+        visSlutt(r.utfall);
+    }
+    visFeilliste(r.feilliste);
+}
+
+void frm_Import_Eksport::Command7_Click()
+{
+    importerFil(QStringLiteral("*.TBL-fil (*.TBL)"), QStringLiteral("Antall lokaliteter importert"), false,
+                [](const QString &path, const Importvisning &vis) { return ImporterTBL(path, vis); });
+}
+
+void frm_Import_Eksport::Command8_Click()
+{
+    importerFil(
+        QStringLiteral("*.TBA-fil (*.TBA)"), T(QStringLiteral("Antall ringer importert")), true,
+        [](const QString &path, const Importvisning &vis) { return ImporterTBA(path, QDate::currentDate(), vis); });
+}
+
+void frm_Import_Eksport::Command11_Click()
+{
+    if (m_opptatt)
+        return;
+    struct Ferdig {
+        frm_Import_Eksport *w;
+        ~Ferdig() { w->settOpptatt(false); }
+    } ferdig{this};
+    visSlutt(EksporterTBL([this] {
+        const QString path = msg::SaveFileName(QString(), QString(), QStringLiteral("*.TBL-filer (*.TBL)"));
+        if (!path.isEmpty()) {
+            settOpptatt(true);
+            ProgressBar1->setVisible(false);
+            Frame5->setVisible(true);
+        }
+        return path;
+    }));
+}
+
+void frm_Import_Eksport::Command3_Click()
+{
+    if (m_opptatt)
+        return;
+    const QStringList innehavere = TBAInnehavere();
+    if (innehavere.isEmpty())
+        return;
+    const std::optional<QString> valgt = VelgRingInnehaver(innehavere);
+    if (!valgt)
+        return;
+    struct Ferdig {
+        frm_Import_Eksport *w;
+        ~Ferdig() { w->settOpptatt(false); }
+    } ferdig{this};
+    visSlutt(EksporterTBA(*valgt, [this] {
+        const QString forslag = QStringLiteral("Ringbeholdning_") +
+                                QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")) +
+                                QStringLiteral(".TBA");
+        const QString path = msg::SaveFileName(QString(), forslag, QStringLiteral("*.TBA-filer (*.TBA)"));
+        if (!path.isEmpty()) {
+            settOpptatt(true);
+            ProgressBar1->setVisible(false);
+            Frame5->setVisible(true);
+        }
+        return path;
+    }));
+}
+
 void frm_Import_Eksport::Command5_Click()
 {
     msg::MsgBox(T(QStringLiteral("Utvalg og rapportering av data skjer nå via verktøykassa eller via hurtigmenyen "
@@ -219,7 +482,7 @@ void frm_Import_Eksport::closeEvent(QCloseEvent *e)
     Skjema::closeEvent(e);
 }
 
-// Esc is the ring-stock export's key, and that export is not open yet: Esc does nothing.
+// Esc is the ring-stock export's key, as the window's cancel button.
 void frm_Import_Eksport::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {

@@ -3,6 +3,9 @@
 // counts and progress. Opened modally from the main window, which hands in the log view.
 #include "common/ui/Vindu.h"
 
+#include "exchange/Filimport.h"
+#include "exchange/Gamledata.h"
+
 #include <functional>
 
 class QFrame;
@@ -31,6 +34,13 @@ public:
 
     // "M&erkinger/gjenfunn (*.TBE)".
     void Command6_Click();
+    void Command1_Click();   // the previous program's locality file
+    void Command2_Click();   // the previous program's data files
+    void Command4_Click();   // EURING 2000 import
+    void Command7_Click();   // TBL import
+    void Command8_Click();   // TBA import
+    void Command11_Click();  // TBL export
+    void Command3_Click();   // TBA export, also Esc
     void Command5_Click();
     void Command10_Click();
     void Command14_Click();
@@ -45,8 +55,21 @@ protected:
 
 private:
     void settOpptatt(bool opptatt);
+    // The counts of a run: Label1 (with the total when known), Label5, Label6 and the bar.
+    void visTall(const Importtall &t);
+    // A callback that shows the counts a few times a second and lets painting through.
+    Importvisning lopendeVisning();
+    // The end of a job: its failure, or what it has to tell.
+    static void visSlutt(const Utfall &u);
+    // The refused lines of a run in the error list, shown when there are any.
+    static void visFeilliste(const QStringList &linjer);
+    // A TBL or TBA import: the caption of the second count line, the job, the counts.
+    void importerFil(const QString &filter, const QString &overskrift, bool nullstill,
+                     const std::function<Importresultat(const QString &, const Importvisning &)> &jobb);
 
     bool m_opptatt = false;
+    // The options of the previous program's data files, kept after a run declined at its question.
+    Gamlevalg m_gamlevalg;
 };
 
 }  // namespace tj

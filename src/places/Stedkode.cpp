@@ -310,10 +310,9 @@ bool FinnesLokalitet(const QString &tblLinje)
 {
     const QStringList felt = tblLinje.split(QLatin1Char(';'));
     const QVariant id = cnLocalities.Scalar(
-        QStringLiteral("Select ID from localities where len(rtrim(NOPlace)) = ? and EUCoordinates = ? and "
+        QStringLiteral("Select ID from localities where rtrim(NOPlace) = ? and EUCoordinates = ? and "
                        "rtrim(EUAccCordinates) = ? and rtrim(EUPlaceCode) = ?"),
-        {static_cast<int>(utenBlankeEtter(felt.value(0)).size()), felt.value(1), utenBlanke(felt.value(2)),
-         utenBlankeEtter(felt.value(3))});
+        {utenBlankeEtter(felt.value(0)), felt.value(1), utenBlanke(felt.value(2)), utenBlanke(felt.value(3))});
     return !id.isNull();
 }
 

@@ -65,8 +65,9 @@ QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &len
 // The same with the distance given, for callers and tests that fix it.
 QStringList ForeslåStedkodeLinjer(const QString &breddegrad, const QString &lengdegrad, const AvstandFunksjon &avstand);
 
-// Whether the register (localities) has the locality of a TBL line: same length of the name
-// without trailing blanks, same coordinates, accuracy and place code.
+// Whether the register (localities) has the locality of a TBL line: the same name without
+// trailing blanks, the same coordinates, accuracy and place code (the last two without blanks
+// around them: the import stores the place code so).
 bool FinnesLokalitet(const QString &tblLinje);
 
 // The compass point (NN, NØ, ØØ ... ; NE, EE ... for "ENG") of a direction 0-360; "" outside.

@@ -26,6 +26,7 @@
 #include "entry/frm_SentralData.h"
 #include "exchange/frm_Import_Eksport.h"
 #include "exchange/frm_TBE_Eksport.h"
+#include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "marks/Fargekode.h"
@@ -180,6 +181,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Import_Eksport", apne<frm_Import_Eksport>()},
         {"frm_VelgFiler", apne<frm_VelgFiler>()},
         {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
+        {"frm_TBE_Import", apne<frm_TBE_Import>()},
         {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
     };
     return v;

@@ -6,10 +6,12 @@
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
 #include "exchange/frm_Import_Eksport.h"
+#include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
 #include "exchange/frm_VelgFiler.h"
 #include "platform/db/Connection.h"
@@ -224,6 +226,219 @@ private slots:
         QCOMPARE(m[0][QStringLiteral("rcpt_tos")].toArray().at(0).toString(), QStringLiteral("ola@example.org"));
         QVERIFY(
             m[0][QStringLiteral("text")].toString().contains(QStringLiteral("Antall poster importert fra fila: 1")));
+    }
+
+    // The locality and ring-stock files through the window: the captions and counts of a run,
+    // Esc as the ring-stock export, the holder picker and the proposed file name.
+    void localityAndRingFilesThroughTheWindow()
+    {
+        Vindusoppsett o({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}}, {QStringLiteral("1001")});
+        const QString mappe = QDir(AppPath).filePath(QStringLiteral("inn"));
+        const QString tbl =
+            tbeFil(mappe, QStringLiteral("a.TBL"),
+                   {QStringLiteral("Sted;+600000+0050000;1;1201;"), QStringLiteral("Sted;+600000+0050000;1;1201;")});
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        Dialogs d;
+        d.answer(msg::vbOK, tbl);
+        d.expect(QStringLiteral("Det ble importert 1 lokaliteter fra fila ") + tbl);
+        QTest::mouseClick(w->Command7, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Antall lokaliteter importert"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("2"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("1"));
+        QVERIFY(w->Label4->isVisible() && w->Label6->isVisible() && w->Command14->isEnabled());
+        QVERIFY(!w->ProgressBar1->isVisible());
+
+        const QString ut = QDir(mappe).filePath(QStringLiteral("ut.TBL"));
+        d.answer(msg::vbOK, ut);
+        d.expect(QStringLiteral("Det ble overført 1 lokaliteter til fila ") + ut);
+        QTest::mouseClick(w->Command11, Qt::LeftButton);
+        QCOMPARE(tj::test::lesFil(ut), QByteArray("Sted;+600000+0050000;1;1201;\r\n"));
+
+        // An empty stock: the ring-stock export stops without a word.
+        QTest::keyClick(w.get(), Qt::Key_Escape);
+        QCOMPARE(d.pending(), 0);
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
+                                          "values ('ZAN', 'JA', 'JA...10001', '1001', '2024-05-06')"));
+        QStringList oppforinger;
+        {
+            auto velger = naarModal<frm_VelgRingInnehaver>([&](frm_VelgRingInnehaver *p) {
+                for (int i = 0; i < p->List1->count(); ++i)
+                    oppforinger << p->List1->item(i)->text();
+                QTest::mouseClick(p->Command1, Qt::LeftButton);
+            });
+            QTest::keyClick(w.get(), Qt::Key_Escape);
+        }
+        QCOMPARE(oppforinger,
+                 (QStringList{QStringLiteral("Alle registrerte [%]"), QStringLiteral("Ola Nordmann [1001]")}));
+        QCOMPARE(d.pending(), 0);
+
+        const QString tba = QDir(mappe).filePath(QStringLiteral("ringer.TBA"));
+        d.answer(msg::vbOK, tba);
+        d.expect(QStringLiteral("Det ble overført 1 ringer til fila ") + tba);
+        {
+            auto velger = naarModal<frm_VelgRingInnehaver>([](frm_VelgRingInnehaver *p) {
+                p->List1->setCurrentRow(1);
+                QTest::mouseClick(p->Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        const QString forslag = d.shown.at(d.shown.size() - 2).defaultText;
+        QVERIFY2(forslag.startsWith(QStringLiteral("Ringbeholdning_")) && forslag.endsWith(QStringLiteral(".TBA")) &&
+                     forslag.size() == QStringLiteral("Ringbeholdning_20130521143005.TBA").size(),
+                 qPrintable(forslag));
+        QCOMPARE(tj::test::lesFil(tba), QByteArray("ZAN;JA;JA...10001;1001;06.05.2024;\r\n"));
+
+        cnRingdata.Execute(QStringLiteral("Delete from rings"));
+        d.answer(msg::vbOK, tba);
+        d.expect(QStringLiteral("Det ble importert 1 ringer fra fila ") + tba);
+        QTest::mouseClick(w->Command8, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(w->Label3->text(), QStringLiteral("Antall ringer importert"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("1"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("1"));
+        QVERIFY(w->Label4->isVisible());
+    }
+
+    // EURING 2000 through the window: the question, the counts of the run and the error list.
+    void euring2000ThroughTheWindow()
+    {
+        Vindusoppsett o;
+        const QString fil = tj::test::fixture(QStringLiteral("imports/euring2000.txt"));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        QVERIFY(w->Command4->isEnabled());
+        Dialogs d;
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Vil du importere 9 fra ") + fil + QLatin1Char('?'), msg::vbNo);
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 0);
+        QCOMPARE(w->Label1->text(), QStringLiteral("0"));
+
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Vil du importere 9 fra ") + fil + QLatin1Char('?'), msg::vbYes);
+        d.expect(QStringLiteral("Importen av EURING-file er ferdig."));
+        QStringList feil;
+        auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+            for (int i = 0; i < f->List1->count(); ++i)
+                feil << f->List1->item(i)->text();
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command4, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 5);
+        QCOMPARE(w->Label1->text(), QStringLiteral("9 av totalt 9"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("3"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("2"));
+        QCOMPARE(feil.size(), 2);
+        QVERIFY(feil[1].startsWith(QStringLiteral("Linje 5 i fila ")));
+        QVERIFY(!w->ProgressBar1->isVisible());
+        QVERIFY(w->Command14->isEnabled());
+    }
+
+    // The previous program's files are the national scheme's: another scheme code leaves their
+    // buttons disabled.
+    void olderFilesOnlyForTheNationalScheme_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::newRow("ZAN") << "ZAN";
+        QTest::newRow("ZEK") << "ZEK";
+    }
+    void olderFilesOnlyForTheNationalScheme()
+    {
+        QFETCH(QString, scheme);
+        Vindusoppsett o;
+        Ordning = scheme;
+        frm_Import_Eksport w;
+        QVERIFY(w.Last());
+        const bool nasjonal = scheme == QLatin1String("ZAN");
+        QCOMPARE(w.Command1->isEnabled(), nasjonal);
+        QCOMPARE(w.Command2->isEnabled(), nasjonal);
+        for (QPushButton *b : {w.Command4, w.Command6, w.Command7, w.Command8, w.Command11, w.Command3})
+            QVERIFY2(b->isEnabled(), qPrintable(b->objectName()));
+        QVERIFY(!w.Command12->isEnabled());
+    }
+
+    void olderLocalityFileThroughTheWindow()
+    {
+        Vindusoppsett o;
+        Ordning = QStringLiteral("ZAN");
+        const QString fil = tj::test::fixture(QStringLiteral("imports/gamle-lokaliteter.TXT"));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        Dialogs d;
+        d.answer(msg::vbOK, fil);
+        d.expect(QStringLiteral("Totalt 4 lokaliteter importert av totalt 7"));
+        int linjer = 0;
+        auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+            linjer = f->List1->count();
+            QTest::mouseClick(f->Command2, Qt::LeftButton);
+        });
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(linjer, 2);
+        QCOMPARE(w->Label1->text(), QStringLiteral("7"));
+        QCOMPARE(w->Label5->text(), QStringLiteral("4"));
+        QCOMPARE(cnLocalities.Scalar(QStringLiteral("Select count(*) from localities")).toInt(), 4);
+    }
+
+    // The previous program's data files through the window: the options refuse no kind ticked,
+    // a declined question keeps them for the next run, then the run, its counts and the list.
+    void olderDataFilesThroughTheWindow()
+    {
+        Vindusoppsett o;
+        Ordning = QStringLiteral("ZAN");
+        cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, EUONr) values ('12530', '1000')"));
+        const QString mappe = QDir(AppPath).filePath(QStringLiteral("gamle"));
+        QDir().mkpath(mappe);
+        QFile::copy(tj::test::fixture(QStringLiteral("imports/data.MDT")),
+                    QDir(mappe).filePath(QStringLiteral("data.MDT")));
+        auto w = tj::test::lastetVindu<frm_Import_Eksport>();
+        QVERIFY(w->Command2->isEnabled());
+        Dialogs d;
+        d.answer(msg::vbOK, mappe);
+        d.expect(QStringLiteral("Du må velge minst en av importgruppene"));
+        d.expect(QStringLiteral("Filene består totalt av 9 linjer. Vil du starte importen?"), msg::vbNo);
+        bool gjenfunnAlene = false;
+        {
+            auto picker = velgAlleFiler();
+            auto valg = naarModal<frm_TBE_Import>([](frm_TBE_Import *v) {
+                for (QCheckBox *c : v->Check1)
+                    c->setChecked(false);
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+                QVERIFY(v->isVisible());
+                QVERIFY(!v->Check3->isVisible() && v->Check2->isChecked() && !v->Check2->isEnabled());
+                v->Check1[2]->setChecked(true);
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(antallRader(), 0);
+
+        d.answer(msg::vbOK, mappe);
+        d.expect(QStringLiteral("Filene består totalt av 9 linjer. Vil du starte importen?"), msg::vbYes);
+        d.expect(QStringLiteral("Totalt 1 nye poster importert."));
+        int feil = 0;
+        {
+            auto picker = velgAlleFiler();
+            auto valg = naarModal<frm_TBE_Import>([&](frm_TBE_Import *v) {
+                gjenfunnAlene = !v->Check1[0]->isChecked() && !v->Check1[1]->isChecked() && v->Check1[2]->isChecked();
+                QTest::mouseClick(v->Command1, Qt::LeftButton);
+            });
+            auto liste = naarModal<frm_Feilmeldinger>([&](frm_Feilmeldinger *f) {
+                feil = f->List1->count();
+                QTest::mouseClick(f->Command2, Qt::LeftButton);
+            });
+            QTest::mouseClick(w->Command2, Qt::LeftButton);
+        }
+        QCOMPARE(d.pending(), 0);
+        QVERIFY(gjenfunnAlene);
+        QCOMPARE(antallRader(), 1);
+        QCOMPARE(feil, 1);  // the species of the last ringing line has no number
+        QCOMPARE(w->Label1->text(), QStringLiteral("9 av totalt 9"));
+        QCOMPARE(w->Label6->text(), QStringLiteral("1"));
+        QVERIFY(!w->ProgressBar1->isVisible() && w->Frame5->isVisible());
     }
 
     // The picker gathers files of its type from one folder after another.

@@ -431,13 +431,15 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::addColumn<bool>("exists");
         QTest::newRow("the same line") << "Brattøra;+632530+0102400;1;5001;" << true;
-        QTest::newRow("same length, other letters") << "Brattørb;+632530+0102400;1;5001;" << true;
-        QTest::newRow("æøå of the same length") << "Æøåæøåøæ;+632530+0102400;1;5001;" << true;
+        QTest::newRow("same length, other letters") << "Brattørb;+632530+0102400;1;5001;" << false;
+        QTest::newRow("æøå of the same length") << "Æøåæøåøæ;+632530+0102400;1;5001;" << false;
+        QTest::newRow("other letter case") << "BRATTØRA;+632530+0102400;1;5001;" << false;
+        QTest::newRow("leading blank of the name") << " Brattøra;+632530+0102400;1;5001;" << false;
         QTest::newRow("trailing blanks of the name") << "Brattøra   ;+632530+0102400;1;5001;" << true;
         QTest::newRow("longer name") << "Brattøra sør;+632530+0102400;1;5001;" << false;
         QTest::newRow("accuracy with blanks") << "Brattøra;+632530+0102400; 1 ;5001;" << true;
         QTest::newRow("other accuracy") << "Brattøra;+632530+0102400;0;5001;" << false;
-        QTest::newRow("place code with trailing blanks") << "Brattøra;+632530+0102400;1;5001  ;" << true;
+        QTest::newRow("place code with blanks") << "Brattøra;+632530+0102400;1; 5001  ;" << true;
         QTest::newRow("other place code") << "Brattøra;+632530+0102400;1;5028;" << false;
         QTest::newRow("other coordinates") << "Brattøra;+632530+0102401;1;5001;" << false;
         QTest::newRow("too few fields") << "Brattøra;+632530+0102400" << false;

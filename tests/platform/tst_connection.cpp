@@ -272,6 +272,43 @@ private slots:
         }
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 5")).toString(), QStringLiteral("f"));
     }
+
+    // A failed step is undone alone: the transaction keeps the steps around it and commits.
+    void savepointUndoesOneStep()
+    {
+        const QString insert = QStringLiteral("Insert into tst_t (a, b) values (?, ?)");
+        cnRingdata.Execute(QStringLiteral("Create unique index tst_t_a on tst_t (a)"));
+        {
+            db::Transaction t(cnRingdata);
+            {
+                db::Savepoint s(cnRingdata);
+                cnRingdata.Execute(insert, {3, QStringLiteral("d")});
+                s.release();
+            }
+            try {
+                db::Savepoint s(cnRingdata);
+                cnRingdata.Execute(insert, {4, QStringLiteral("e")});
+                cnRingdata.Execute(insert, {1, QStringLiteral("dup")});
+                s.release();
+                QFAIL("the duplicate was stored");
+            } catch (const DbError &) {
+            }
+            {
+                db::Savepoint ytre(cnRingdata);
+                cnRingdata.Execute(insert, {5, QStringLiteral("f")});
+                {
+                    db::Savepoint indre(cnRingdata);
+                    cnRingdata.Execute(insert, {6, QStringLiteral("g")});
+                }
+                ytre.release();
+            }
+            t.commit();
+        }
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 4);
+        QVERIFY(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 4")).isNull());
+        QVERIFY(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 6")).isNull());
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select b from tst_t where a = 5")).toString(), QStringLiteral("f"));
+    }
 };
 
 TJ_TEST(TestConnection)

@@ -747,6 +747,35 @@ void Transaction::commit()
     m_done = true;
 }
 
+namespace {
+int savepointDepth = 0;  // nested points get names of their own
+}
+
+Savepoint::Savepoint(const Connection &cn) : m_cn(cn), m_name(QStringLiteral("tj_sp%1").arg(savepointDepth + 1))
+{
+    m_cn.Execute(QStringLiteral("SAVEPOINT ") + m_name);
+    ++savepointDepth;
+}
+
+Savepoint::~Savepoint()
+{
+    --savepointDepth;
+    if (m_done)
+        return;
+    try {
+        m_cn.Execute(QStringLiteral("ROLLBACK TO SAVEPOINT ") + m_name);
+        m_cn.Execute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    } catch (const DbError &) {
+        // The transaction itself is gone; its own rollback follows.
+    }
+}
+
+void Savepoint::release()
+{
+    m_cn.Execute(QStringLiteral("RELEASE SAVEPOINT ") + m_name);
+    m_done = true;
+}
+
 QString LikeTekst(QString tekst)
 {
     tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));

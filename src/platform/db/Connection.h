@@ -155,6 +155,23 @@ private:
     bool m_done = false;
 };
 
+// A step inside the open transaction that is undone alone: when it is not released, its
+// statements are rolled back and the transaction goes on (the server refuses every later
+// statement of a transaction after a failed one until it is rolled back to such a point).
+class Savepoint {
+public:
+    explicit Savepoint(const Connection &cn);
+    ~Savepoint();
+    void release();
+    Savepoint(const Savepoint &) = delete;
+    Savepoint &operator=(const Savepoint &) = delete;
+
+private:
+    Connection m_cn;
+    QString m_name;
+    bool m_done = false;
+};
+
 // Text value of a field: a null gives "".
 inline QString Tekst(const QVariant &v) { return v.isNull() ? QString() : v.toString(); }
 

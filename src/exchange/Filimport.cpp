@@ -1,0 +1,64 @@
+#include "exchange/Filimport.h"
+
+#include "common/Feilmelding.h"
+#include "common/Oversett.h"
+#include "common/Tekstfil.h"
+
+#include <QSaveFile>
+
+namespace tj {
+
+QString LinjeIFil(const QString &path, qint64 n)
+{
+    return T(QStringLiteral("Linje")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
+           T(QStringLiteral("i fila")) + QLatin1Char(' ') + path;
+}
+
+Utfall KanIkkeLese(const QString &path)
+{
+    return Utfall::mislykket(StandardFeiltekst({}, 53, QStringLiteral("Fila kan ikke leses: ") + path, 10));
+}
+
+std::optional<Utfall> ImporterLinjer(const db::Connection &cn, const QString &path, qint64 antall,
+                                     const Linjejobb &linje)
+{
+    db::Transaction t(cn);
+    for (qint64 n = 0; n < antall; ++n) {
+        int steg = 0;
+        try {
+            db::Savepoint s(cn);
+            std::optional<Utfall> stopp = linje(n, steg);
+            s.release();
+            if (stopp) {
+                t.commit();
+                return stopp;
+            }
+        } catch (const std::exception &e) {
+            // The line is undone by now; the lines before it stay.
+            t.commit();
+            return Utfall::mislykket(StandardFeiltekst(
+                {}, Feilnummer(e),
+                Feilbeskrivelse(e) + QStringLiteral(" (") + LinjeIFil(path, n + 1) + QLatin1Char(')'), steg));
+        }
+    }
+    t.commit();
+    return std::nullopt;
+}
+
+Utfall SkrivAnsiLinjer(const QString &path, const QStringList &linjer)
+{
+    QSaveFile f(path);
+    bool ok = f.open(QIODevice::WriteOnly);
+    for (qsizetype i = 0; ok && i < linjer.size(); ++i) {
+        const QByteArray b = tilAnsi(linjer[i] + QStringLiteral("\r\n"));
+        ok = f.write(b) == b.size();
+    }
+    if (ok && f.commit())
+        return Utfall::ferdig({}, path);
+    return Utfall::mislykket(StandardFeiltekst({}, 75,
+                                               QStringLiteral("Fila kan ikke skrives: ") + path + QStringLiteral(" (") +
+                                                   f.errorString() + QLatin1Char(')'),
+                                               30));
+}
+
+}  // namespace tj
