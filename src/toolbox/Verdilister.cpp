@@ -178,10 +178,14 @@ QStringList Verdiliste(const QString &norsk, bool kodetabeller, const std::funct
             for (const QString &v : gruppert(Navn(ringmerker ? NOLicense : NOGroup)))
                 liste << oppforing(LisensTekst(v), v);
         } else {
+            // Read whole first: the name look-up below runs on the same connection.
+            QList<std::pair<QString, QString>> rader;
             db::Strom s(cnBasisdata, QStringLiteral("Select LicenseCode, LicenseText from license"));
             while (s.next())
-                if (ErRingmerker(s.text(1)) == ringmerker)
-                    liste << oppforing(LisensTekst(s.text(0)), s.text(0));
+                rader.append({s.text(0), s.text(1)});
+            for (const auto &[kode, tekst] : rader)
+                if (ErRingmerker(tekst) == ringmerker)
+                    liste << oppforing(LisensTekst(kode), kode);
         }
     } else if (norsk == QLatin1String("Rapporteringsstatus")) {
         if (!kodetabeller)
