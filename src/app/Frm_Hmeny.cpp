@@ -26,6 +26,7 @@
 #include "platform/msg/Dialogs.h"
 #include "platform/sys/Tilkobling.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "toolbox/frm_Verktoyboks.h"
@@ -202,6 +203,7 @@ Frm_Hmeny::Frm_Hmeny()
 
     // The windows of later folders that earlier ones open.
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
+    Apnertabell().VisPoster = VisPoster;
 }
 
 void Frm_Hmeny::Form_Load()

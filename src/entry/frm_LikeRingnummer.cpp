@@ -2,6 +2,7 @@
 
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/ui/Apnere.h"
 #include "entry/LikeRingnummer.h"
 #include "platform/msg/Dialogs.h"
 
@@ -21,16 +22,20 @@ frm_LikeRingnummer::frm_LikeRingnummer()
     (new QVBoxLayout(Frame1))->addWidget(List1);
     Command2 = new QPushButton(QStringLiteral("&Velg"), this);
     Command1 = new QPushButton(QStringLiteral("&Avbryt"), this);
-    Navngi({{Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}});
-    for (QPushButton *b : {Command1, Command2})
+    Command3 = new QPushButton(QStringLiteral("&Detaljer"), this);
+    Command3->hide();
+    Navngi(
+        {{Frame1, "Frame1"}, {List1, "List1"}, {Command2, "Command2"}, {Command1, "Command1"}, {Command3, "Command3"}});
+    for (QPushButton *b : {Command1, Command2, Command3})
         b->setAutoDefault(false);
     auto *l = new QVBoxLayout(this);
     l->addWidget(Frame1);
-    l->addLayout(Knapperad({Command2, Command1}));
+    l->addLayout(Knapperad({Command3, Command2, Command1}));
     resize(460, 305);
 
     Koble(Command2, &QPushButton::clicked, &frm_LikeRingnummer::Command2_Click);
     Koble(Command1, &QPushButton::clicked, &frm_LikeRingnummer::Command1_Click);
+    Koble(Command3, &QPushButton::clicked, &frm_LikeRingnummer::Command3_Click);
     Koble(List1, &QListWidget::itemDoubleClicked, &frm_LikeRingnummer::List1_DblClick);
 }
 
@@ -60,6 +65,19 @@ void frm_LikeRingnummer::Command2_Click()
 }
 
 void frm_LikeRingnummer::List1_DblClick() { velg(); }
+
+// The records listed, from the line chosen (the first without one); the list stays open.
+void frm_LikeRingnummer::Command3_Click()
+{
+    const auto &vis = Apnertabell().VisPoster;
+    if (!vis || List1->count() == 0)
+        return;
+    QList<qint64> ider;
+    for (int i = 0; i < List1->count(); ++i)
+        ider << KodeFraListetekst(List1->item(i)->text()).toLongLong();
+    const QListWidgetItem *valgt = List1->currentItem();
+    vis(this, ider, valgt && valgt->isSelected() ? List1->row(valgt) : 0);
+}
 
 void frm_LikeRingnummer::Command1_Click()
 {

@@ -20,12 +20,14 @@ public:
     QListWidget *List1;
     QPushButton *Command2;  // "&Velg"
     QPushButton *Command1;  // "&Avbryt"
+    QPushButton *Command3;  // "&Detaljer", hidden: the listed records in the record display
 
     // Once closed: the key of the record picked; nothing when cancelled.
     std::optional<qint64> Valgt() const { return m_valgt; }
 
     void Command1_Click();
     void Command2_Click();
+    void Command3_Click();
     void List1_DblClick();
     // The close box cancels like "&Avbryt".
     void reject() override;

@@ -397,6 +397,7 @@ private slots:
         Apnertabell() = {};
         auto w = start();
         QVERIFY(Apnertabell().DagensLoggfil);
+        QVERIFY(Apnertabell().VisPoster);
         QStringList vist;
         tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
                           [&] {

@@ -45,6 +45,7 @@
 #include "places/frm_RegDokumentasjon.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
+#include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
@@ -138,6 +139,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_RegDokumentasjon editing", apne<frm_RegDokumentasjon>(QString(), qint64(1), std::function<void()>())},
         {"frm_Bilde", apne<frm_Bilde>()},
         {"frm_Rapport", apne<frm_Rapport>()},
+        {"frm_Display", apne<frm_Display>(QList<qint64>{}, 0)},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
         {"frm_Nye_Ringer", apne<frm_Nye_Ringer>()},

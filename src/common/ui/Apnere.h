@@ -3,6 +3,8 @@
 // window fills the table at start; a window of an earlier folder opens such a window through
 // it, so every window lives in its own feature folder and no file includes upwards. An entry
 // left empty opens nothing: its caller offers nothing then (a test, or a start without it).
+#include <QList>
+#include <QtGlobal>
 #include <functional>
 
 class QWidget;
@@ -11,6 +13,8 @@ namespace tj {
 
 struct Apnere {
     std::function<void()> DagensLoggfil;  // the view of today's lines of the activity log
+    // The record display: the rows' IDs in order and the index to start at; gives the index shown last.
+    std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
 };
 
 // The program's one table.
