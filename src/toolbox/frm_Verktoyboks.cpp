@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
 #include "toolbox/Verdilister.h"
@@ -402,7 +403,8 @@ void frm_Verktoyboks::Combo1_Click()
 
 void frm_Verktoyboks::Command19_Click()
 {
-    // The record display of the selection comes with its window.
+    if (rsUtvalg)
+        VisPoster(this, rsUtvalg->ider, 0);
 }
 
 void frm_Verktoyboks::Command16_Click() { msg::MsgBox(T(QStringLiteral("Under utarbeiding.")), msg::vbInformation); }

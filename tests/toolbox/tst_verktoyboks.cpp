@@ -7,6 +7,7 @@
 #include "common/Utvalg.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
 #include "toolbox/frm_Sokevariabel.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QDate>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -117,6 +119,15 @@ private slots:
             QVERIFY(k->isEnabled());
         QVERIFY(!w->Command15->isEnabled());  // waits for the export menu
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
+
+        // The count opens the record display on the selection, at its first row.
+        iDialog([&] { klikk(w->Command19); },
+                [&] {
+                    auto *v = modal<frm_Display>();
+                    QVERIFY(v);
+                    QCOMPARE(v->Label10->text(), QStringLiteral("1/1"));
+                    klikk(v->Command5);
+                });
 
         d.expect(QStringLiteral("Under utarbeiding."));
         klikk(w->Command16);
@@ -243,7 +254,16 @@ private slots:
         QCOMPARE(tekst(w.get()), QStringLiteral("Art =  'Gråtrost [11980]' "));
         QVERIFY(!w->Combo1->isEnabled());
         klikk(w->Command10);
-        QCOMPARE(rsUtvalg->ider.size(), 2);
+        QCOMPARE(rsUtvalg->ider, (QList<qint64>{o.id[0], o.id[1]}));
+        iDialog([&] { klikk(w->Command19); },
+                [&] {
+                    auto *v = modal<frm_Display>();
+                    QVERIFY(v);
+                    QCOMPARE(v->Label10->text(), QStringLiteral("1/2"));
+                    klikk(v->Command2);
+                    QCOMPARE(v->Label10->text(), QStringLiteral("2/2"));
+                    klikk(v->Command5);
+                });
         // Backspace anywhere takes the last element back; with no value list the value goes with
         // its operator, as a typed one does.
         QTest::keyClick(w->List1, Qt::Key_Backspace);
