@@ -231,10 +231,12 @@ void frm_Verktoyboks::Oppdater()
         List2->clear();
         List2->addItems(b.verdiliste);
     }
-    // "Rapportformater" waits for the export menu of the selection.
-    for (auto *k : {Command19, Command16, Command20})
+    // "Rapportformater", "&UtvalgsEditering" and "TabellOpprydding" wait for their windows
+    // (the export menu of the selection, group editing, the table clean-up).
+    for (auto *k : {Command19, Command16})
         k->setEnabled(b.resultat);
-    Command15->setEnabled(false);
+    for (auto *k : {Command15, Command20, Command21})
+        k->setEnabled(false);
     if (!b.resultat && !m_treff)
         ui::setStateColour(Command19, ui::State::Normal);
 }

@@ -7,6 +7,7 @@
 #include "toolbox/Sokebygger.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -307,6 +308,12 @@ private slots:
         const QString fil = dir.filePath(QStringLiteral("mangler/Søkekriterier.txt"));
         QVERIFY(LagreNyeSok(fil, {QStringLiteral("Art =  'x [1]' ")}).contains(fil));
         QVERIFY(!LesLagredesok(fil).finnes);
+        // A file that is there but cannot be read is told, not taken for an empty list.
+        const QString mappe = dir.filePath(QStringLiteral("Søkekriterier.txt"));
+        QVERIFY(QDir().mkdir(mappe));
+        const Lagredesok lest = LesLagredesok(mappe);
+        QVERIFY(lest.finnes);
+        QVERIFY(lest.feil.contains(mappe));
     }
 };
 

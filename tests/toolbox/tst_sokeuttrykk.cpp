@@ -75,6 +75,25 @@ private slots:
         QCOMPARE(o.utvalg.fraWhere().left(7), QStringLiteral("where ("));
     }
 
+    // In English the names, connectives and refusals are the English ones; a name of several
+    // words is one parameter.
+    void englishExpression()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        Spraak = QStringLiteral("ENG");
+        QCOMPARE(VistParameter(QStringLiteral("Fangstmetode")), QStringLiteral("Catching method"));
+        const Sokeoversettelse o =
+            OversettSok(QStringLiteral("(Sex =  'Male [M]' or Catching method =  'Mist net [A]') and Year > '[2005]' "),
+                        true, false, false);
+        QVERIFY2(o.ok, qPrintable(o.melding));
+        QCOMPARE(vilkar(o.utvalg), QStringLiteral("(EUSexP like ? or EUCatchingMet like ?) and Year(EUDate) > ?   "));
+        QCOMPARE(OversettSok(QStringLiteral("Sex =  'x [M]' og "), true, false, false).melding,
+                 QStringLiteral("Invalid search expression!"));
+        Spraak = QStringLiteral("NOR");
+    }
+
     void parameters_data()
     {
         QTest::addColumn<QString>("uttrykk");

@@ -115,9 +115,10 @@ private slots:
         QVERIFY(rsUtvalg);
         QCOMPARE(rsUtvalg->ider, QList<qint64>{o.id[0]});
         QCOMPARE(rsUtvalg->beskrivelse, tekst(w.get()));
-        for (auto *k : {w->Command19, w->Command16, w->Command20})
+        for (auto *k : {w->Command19, w->Command16})
             QVERIFY(k->isEnabled());
-        QVERIFY(!w->Command15->isEnabled());  // waits for the export menu
+        for (auto *k : {w->Command15, w->Command20, w->Command21})  // wait for their windows
+            QVERIFY(!k->isEnabled());
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
 
         // The count opens the record display on the selection, at its first row.
@@ -277,6 +278,24 @@ private slots:
         klikk(w->Command13);
         QCOMPARE(tj::test::lesFil(Sokekriteriefil()), foer);
         QCOMPARE(d.shown.size(), 0);
+    }
+
+    void valueDialog()
+    {
+        frm_Sokevariabel d;
+        QVERIFY(d.Last());
+        d.SettInputlengde(2);
+        d.show();
+        QTest::keyClicks(d.Text1, QStringLiteral("abc"));
+        QCOMPARE(d.Text1->text(), QStringLiteral("ab"));
+        klikk(d.Tallknapper[0]);  // the number pad appends regardless
+        klikk(d.Tallknapper[10]);
+        QCOMPARE(d.Text1->text(), QStringLiteral("ab1."));
+        klikk(d.Command3);
+        QCOMPARE(d.Text1->text(), QStringLiteral("ab1"));
+        klikk(d.Command1);
+        QCOMPARE(d.Text1->text(), QString());
+        QVERIFY(!d.isVisible());
     }
 
     void todaysLog()
