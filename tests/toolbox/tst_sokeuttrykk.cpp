@@ -269,6 +269,33 @@ private slots:
         QCOMPARE(hele(), foer);
     }
 
+    // Every parameter of the map, with "=" and ">", gives a statement both backends run.
+    void everyParameterRuns()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        leggInn();
+        for (const QString &navn : Parameternavn()) {
+            const auto felt = SokefeltFor(navn);
+            QVERIFY2(felt, qPrintable(navn));
+            const QString verdi = felt->form == Verdiform::Tall   ? QStringLiteral("'[100]' ")
+                                  : felt->form == Verdiform::Dato ? QStringLiteral("'[20070101]' ")
+                                                                  : QStringLiteral("'x [12]' ");
+            for (const QString &op : {QStringLiteral("=  "), QStringLiteral("> ")}) {
+                const QString uttrykk = navn + QLatin1Char(' ') + op + verdi;
+                const Sokeoversettelse o = OversettSok(uttrykk, true, true, true);
+                QVERIFY2(o.ok, qPrintable(uttrykk + QStringLiteral(": ") + o.melding));
+                QVERIFY2(vilkar(o.utvalg).contains(felt->kolonne), qPrintable(uttrykk));
+                try {
+                    LesUtvalg(o.utvalg);
+                } catch (const db::DbError &e) {
+                    QFAIL(qPrintable(uttrykk + QStringLiteral(": ") + e.description()));
+                }
+            }
+        }
+    }
+
     void selectionIsOrderedAndShared()
     {
         TJ_REQUIRE_BACKEND();
