@@ -430,7 +430,7 @@ void recordOps(bool server, long long n)
         golv = r;
     };
     const auto [tm, tf] = measurePair(sok, naken);
-    line("toolbox search (OversettSok, LesUtvalg)", n, be, tm, tf, check(treff, golv));
+    line("toolbox search (LesUtvalg)", n, be, tm, tf, check(treff, golv));
 }
 
 // First start (the databases made and filled) against a warm start (the same opened again).
