@@ -230,7 +230,7 @@ QString Skrevetverdi(const QString &norsk, const QString &verdi, QString *feil)
     const QString c = KodeFraListetekst(verdi);
     const auto mellom = [](const QString &s) { return QStringLiteral("'[") + s + QStringLiteral("]' "); };
     if (norsk == QLatin1String("Ringnummer"))
-        return mellom(EURINGRingnummer(c));
+        return mellom(Ring::fraTastet(Ordning, c).lagret());
     if (norsk == QLatin1String("Ringserie")) {
         bool tall = false;
         c.trimmed().toDouble(&tall);

@@ -62,7 +62,9 @@ std::optional<Sokefelt> SokefeltFor(const QString &norskNavn);
 // and " ikke_Funnet" for one the map lacks.
 QString SøkefeltForVariabel(const QString &navn);
 
-// The record kinds ticked as a condition: "Val(EUMetalRi) < 4 " and the two encounter kinds.
+// The record kinds ticked as a condition: "Val(EUMetalRi) < 4 " and the two encounter kinds,
+// the codes read as numbers as Val reads them (the split of PostartAv: an empty or a letter code
+// is a ringing).
 QString Artsvilkar(bool merkinger, bool kontroller, bool gjenfunn);
 
 // The captions of the two bracket buttons for the balance of the expression's brackets.
