@@ -13,6 +13,7 @@
 #include "platform/db/Strom.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoversikt.h"
+#include "toolbox/Sokeuttrykk.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <QCoreApplication>
@@ -407,6 +408,29 @@ void recordOps(bool server, long long n)
     };
     const auto [rm, rf] = measurePair(recordset, [&] { bare = bareQuery(); });
     line("read 4 columns (db::Recordset)", n, be, rm, rf, check(rows, bare));
+
+    // The toolbox's search: the expression translated and the selection's IDs read in its
+    // order, against the same condition in the storage's own SQL.
+    long long treff = 0, golv = 0;
+    const auto sok = [&] {
+        const Sokeoversettelse o =
+            OversettSok(QStringLiteral("Art =  'x [10020]' og År > '[2005]' "), true, false, false);
+        treff = LesUtvalg(o.utvalg)->ider.size();
+    };
+    const auto naken = [&] {
+        QSqlQuery q(cnRingdata.database());
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT ID FROM RingingData WHERE (EUMetalRi < '4') AND (EUSpeciesP LIKE '10020' "
+                                   "AND CAST(substr(EUDate, 1, 4) AS INTEGER) > 2005) "
+                                   "ORDER BY EUScheme, EUIdentnum, EUDate")))
+            throw std::runtime_error("bare search failed");
+        long long r = 0;
+        while (q.next())
+            ++r;
+        golv = r;
+    };
+    const auto [tm, tf] = measurePair(sok, naken);
+    line("toolbox search (LesUtvalg)", n, be, tm, tf, check(treff, golv));
 }
 
 // First start (the databases made and filled) against a warm start (the same opened again).

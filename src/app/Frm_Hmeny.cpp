@@ -29,6 +29,7 @@
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
+#include "toolbox/frm_Verktoyboks.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -140,7 +141,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command12, Command14, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command14, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -181,6 +182,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
     Koble(Command10, &QPushButton::clicked, &Frm_Hmeny::Command10_Click);
     Koble(Command11, &QPushButton::clicked, &Frm_Hmeny::Command11_Click);
+    Koble(Command12, &QPushButton::clicked, &Frm_Hmeny::Command12_Click);
     Koble(Command15, &QPushButton::clicked, &Frm_Hmeny::Command15_Click);
     Koble(Command17, &QPushButton::clicked, &Frm_Hmeny::Command17_Click);
     Koble(Command27, &QPushButton::clicked, &Frm_Hmeny::Command27_Click);
@@ -374,6 +376,12 @@ void Frm_Hmeny::Command10_Click()
 
 // The calculator stays loaded between uses, so its last figures show again.
 void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }
+
+void Frm_Hmeny::Command12_Click()
+{
+    frm_Verktoyboks w(this);
+    w.Vis();
+}
 
 void Frm_Hmeny::Command15_Click()
 {

@@ -53,6 +53,7 @@ public:
     void Command8_Click();
     void Command10_Click();
     void Command11_Click();
+    void Command12_Click();
     // "&Oppdateringer": the update dialog.
     void Command15_Click();
     // "Informasjon fra sentralen": the saved notice again.

@@ -1,5 +1,7 @@
 #include "common/Globals.h"
 
+#include "common/Utvalg.h"
+
 #include <QDir>
 
 namespace tj {
@@ -69,6 +71,7 @@ void NullstillGlobaler()
     ValgtPostID = 0;
     Søketabell.clear();
     PostIDTeller = 0;
+    NullstillUtvalg();
 }
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }

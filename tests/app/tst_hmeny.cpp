@@ -16,6 +16,7 @@
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
+#include "toolbox/frm_Verktoyboks.h"
 
 #include <QDir>
 #include <QFile>
@@ -368,6 +369,23 @@ private slots:
         });
         QTest::mouseClick(w->Command11, Qt::LeftButton);
         QVERIFY(seen);
+    }
+
+    void toolboxButtonOpensTheToolbox()
+    {
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Command12->isEnabled());
+        bool modalt = false;
+        tj::test::iDialog([&] { QTest::mouseClick(w->Command12, Qt::LeftButton); },
+                          [&] {
+                              auto *t = tj::test::modal<frm_Verktoyboks>();
+                              modalt = t != nullptr;
+                              if (t)
+                                  QTest::mouseClick(t->Command13, Qt::LeftButton);
+                          });
+        QVERIFY(modalt);
     }
 
     void entryButtonOpensTheEntryForm()

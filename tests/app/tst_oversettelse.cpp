@@ -65,6 +65,9 @@
 #include "rings/frm_SokRingnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
+#include "toolbox/frm_Sokestreng.h"
+#include "toolbox/frm_Sokevariabel.h"
+#include "toolbox/frm_Verktoyboks.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -183,6 +186,9 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
         {"frm_TBE_Import", apne<frm_TBE_Import>()},
         {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
+        {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
+        {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
+        {"frm_Sokestreng", apne<frm_Sokestreng>()},
     };
     return v;
 }
@@ -194,10 +200,10 @@ using tj::test::vinduer;
 // Not language: names, codes, the language names (each in its own language), words English
 // shares, design placeholders and signs.
 const QStringList kIkkeSpraak{
-    QStringLiteral("Tjeldbok"), QStringLiteral("Norsk"), QStringLiteral("English"), QStringLiteral("OK"),
-    QStringLiteral("server"),   QStringLiteral("ZAN"),   QStringLiteral("ZAB"),     QStringLiteral("ZAC"),
-    QStringLiteral("Label1"),   QStringLiteral("Form1"), QStringLiteral("+"),       QStringLiteral("-"),
-    QStringLiteral("Status"),
+    QStringLiteral("Tjeldbok"), QStringLiteral("Norsk"),  QStringLiteral("English"), QStringLiteral("OK"),
+    QStringLiteral("server"),   QStringLiteral("ZAN"),    QStringLiteral("ZAB"),     QStringLiteral("ZAC"),
+    QStringLiteral("Label1"),   QStringLiteral("Form1"),  QStringLiteral("Form2"),   QStringLiteral("+"),
+    QStringLiteral("-"),        QStringLiteral("Status"),
 };
 // The colour editors' codes: the palette letters (also "S"/"V" of show and hide), the positions
 // and the flag mark.
