@@ -385,6 +385,24 @@ private slots:
         QVERIFY2(feil.isEmpty(), qPrintable(feil));
     }
 
+    // One encounter of the species chooses the bird; then its ringing and all its encounters
+    // are written, whatever species they carry.
+    void oneSpeciesTakesTheWholeBird()
+    {
+        Eksportoppsett o;
+        cnRingdata.Execute(QStringLiteral("Update RingingData set EUSpeciesP = '11880' where ID = 14"));
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        const Eksportutfall u = SkrivEuring2000Gjenfunn(b, {QStringLiteral("ZAN"), QStringLiteral("11880"), false});
+        QVERIFY(u.hel);
+        QCOMPARE(u.antall, 2);
+        const QList<QByteArray> l = b.data().split('\n');
+        QCOMPARE(l.size(), 4);
+        QVERIFY(l[0].startsWith("ZANA0HA....456702ZZ1187011870"));
+        QVERIFY(l[1].startsWith("ZANA0HA....456704ZZ1187011870"));
+        QVERIFY(l[2].startsWith("ZANA0HA....456704ZZ1188011880"));
+    }
+
     // An empty or cancelled species answer ends the job before a file is made.
     void noSpeciesGivenWritesNothing()
     {
