@@ -41,9 +41,26 @@ QString Datotekst(const QVariant &v, const QString &form)
     return d.isValid() ? d.toString(form) : s;
 }
 
+namespace {
+
+// Latin-1 outside the C1 controls is Windows-1252 byte for byte, and no such text is changed by
+// composing it: the common line needs no encoder.
+bool rentLatin1(const QString &s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void SkrivLinje(QIODevice &ut, const QString &linje)
 {
-    const QByteArray b = tilAnsi(linje + QStringLiteral("\r\n"));
+    const QString l = linje + QStringLiteral("\r\n");
+    const QByteArray b = rentLatin1(l) ? l.toLatin1() : tilAnsi(l);
     if (ut.write(b) != b.size())
         throw Feil(61, ut.errorString());
 }

@@ -5,26 +5,77 @@
 #include "common/Oversett.h"
 #include "exchange/TBE.h"
 
+#include <QHash>
+#include <QSet>
+#include <optional>
+
 namespace tj {
 
 namespace {
 
-// The rows of a ring of one kind, by date, then ID.
-db::Recordset partnere(const QVariant &ordning, const QVariant &ring, bool gjenfunn)
-{
-    return db::Recordset(cnRingdata,
-                         QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? "
-                                        "and EUMetalRi ") +
-                             (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
-                             QStringLiteral(" '4' order by coalesce(EUDate, ''), ID"),
-                         {ordning, ring});
-}
+// The selection is read in blocks of rows, and the partners of a block's rings in one query.
+constexpr int kBlokk = 500;
 
-// Exactly the same ring: a null is no ring.
-bool sammeRing(const db::Recordset &rs, const QVariant &ordning, const QVariant &ring)
+struct Ringnokkel {
+    QString ordning, ring;
+    friend bool operator==(const Ringnokkel &a, const Ringnokkel &b)
+    {
+        return a.ordning == b.ordning && a.ring == b.ring;
+    }
+    friend size_t qHash(const Ringnokkel &k, size_t seed = 0) { return qHashMulti(seed, k.ordning, k.ring); }
+};
+
+// The ring of the current row; none when a part is null, which matches no row.
+std::optional<Ringnokkel> ringAv(const db::Recordset &rs)
 {
     const QVariant o = rs.value(felt::Navn(felt::EUScheme)), r = rs.value(felt::Navn(felt::EUIdentnum));
-    return !o.isNull() && !r.isNull() && o.toString() == ordning.toString() && r.toString() == ring.toString();
+    if (o.isNull() || r.isNull())
+        return std::nullopt;
+    return Ringnokkel{o.toString(), r.toString()};
+}
+
+// The TBE lines of the rows of one kind of these rings, each ring's by date, then ID; only the
+// first of each ring with `forste`.
+QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bool gjenfunn, bool forste)
+{
+    QHash<Ringnokkel, QStringList> linjer;
+    if (ringer.isEmpty())
+        return linjer;
+    QStringList plasser;
+    QVariantList verdier;
+    for (const Ringnokkel &k : ringer) {
+        plasser << QStringLiteral("(?, ?)");
+        verdier << k.ordning << k.ring;
+    }
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select * from RingingData where EUMetalRi ") +
+                         (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
+                         QStringLiteral(" '4' and (EUScheme, EUIdentnum) in (values ") +
+                         plasser.join(QStringLiteral(", ")) +
+                         QStringLiteral(") order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
+                     verdier);
+    for (; !rs.eof(); rs.MoveNext()) {
+        QStringList &l = linjer[*ringAv(rs)];
+        if (!forste || l.isEmpty())
+            l << LagTBELinje(rs);
+    }
+    return linjer;
+}
+
+// The partners of the rings of the next rows of the selection, from its current row on; the
+// selection stands where it stood.
+QHash<Ringnokkel, QStringList> blokkensPartnere(db::Recordset &utvalg, bool gjenfunn, bool forste)
+{
+    const int start = utvalg.AbsolutePosition();
+    QSet<Ringnokkel> sett;
+    QList<Ringnokkel> ringer;
+    for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext())
+        if (const auto k = ringAv(utvalg); k && !sett.contains(*k)) {
+            sett.insert(*k);
+            ringer << *k;
+        }
+    utvalg.setAbsolutePosition(start);
+    return partnerlinjer(ringer, gjenfunn, forste);
 }
 
 QString tomtUtvalg() { return T(QStringLiteral("Det er ingen poster å eksportere.")); }
@@ -39,45 +90,43 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
         utvalg.MoveFirst();
         if (utvalg.eof())
             throw Feil(3021, tomtUtvalg());
-        auto videre = [&] { return !fremdrift || fremdrift(u.antall, totalt); };
-        auto skriv = [&](const db::Recordset &rs) {
-            SkrivLinje(ut, LagTBELinje(rs));
+        auto skriv = [&](const QString &linje) {
+            SkrivLinje(ut, linje);
             ++u.linjer;
         };
-        const QString metall = utvalg.text(felt::Navn(felt::EUMetalRi));
-        if (metall < QLatin1String("4")) {
-            // Ringing-led: every row heads its group, whatever its own kind.
-            for (; !utvalg.eof(); utvalg.MoveNext()) {
-                db::Recordset rs = partnere(utvalg.value(felt::Navn(felt::EUScheme)),
-                                            utvalg.value(felt::Navn(felt::EUIdentnum)), true);
-                if (!rs.eof()) {
-                    skriv(utvalg);
-                    ++u.antall;
-                    for (; !rs.eof(); rs.MoveNext())
-                        skriv(rs);
-                }
-                if (!videre()) {
-                    u.avbrutt = true;
-                    return u;
-                }
-            }
-        } else {
-            // Encounter-led: each run of one ring after the ring's first ringing.
-            while (!utvalg.eof()) {
-                const QVariant ordning = utvalg.value(felt::Navn(felt::EUScheme));
-                const QVariant ring = utvalg.value(felt::Navn(felt::EUIdentnum));
-                db::Recordset rs = partnere(ordning, ring, false);
-                if (rs.eof()) {
-                    utvalg.MoveNext();
+        // Ringing-led when the first row is a ringing: every row heads its group, whatever its
+        // own kind. Encounter-led otherwise: each run of rows of one ring follows the ring's
+        // first ringing.
+        const bool merkingsledet = utvalg.text(felt::Navn(felt::EUMetalRi)) < QLatin1String("4");
+        std::optional<Ringnokkel> iRekke;  // the ring of the run being written
+        while (!utvalg.eof()) {
+            const QHash<Ringnokkel, QStringList> partnere = blokkensPartnere(utvalg, merkingsledet, !merkingsledet);
+            for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext()) {
+                const std::optional<Ringnokkel> k = ringAv(utvalg);
+                if (!merkingsledet && k && k == iRekke) {
+                    skriv(LagTBELinje(utvalg));
                     continue;
                 }
-                skriv(rs);
+                iRekke.reset();
+                const auto p = k ? partnere.constFind(*k) : partnere.constEnd();
+                if (p == partnere.constEnd()) {
+                    if (merkingsledet && fremdrift && !fremdrift(u.antall, totalt)) {
+                        u.avbrutt = true;
+                        return u;
+                    }
+                    continue;  // no partner: the row is not written
+                }
                 ++u.antall;
-                do {
-                    skriv(utvalg);
-                    utvalg.MoveNext();
-                } while (!utvalg.eof() && sammeRing(utvalg, ordning, ring));
-                if (!videre()) {
+                if (merkingsledet) {
+                    skriv(LagTBELinje(utvalg));
+                    for (const QString &l : *p)
+                        skriv(l);
+                } else {
+                    skriv(p->first());
+                    skriv(LagTBELinje(utvalg));
+                    iRekke = k;
+                }
+                if (fremdrift && !fremdrift(u.antall, totalt)) {
                     u.avbrutt = true;
                     return u;
                 }

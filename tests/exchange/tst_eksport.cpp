@@ -109,6 +109,30 @@ private slots:
         QCOMPARE(u.linjer, linjer.size());
     }
 
+    // A run of one ring longer than the writer's blocks of the selection still follows its
+    // ringing once.
+    void longRunFollowsItsRingingOnce()
+    {
+        Eksportoppsett o;
+        QStringList kolonner = TBEKolonner();
+        kolonner.removeAll(QStringLiteral("NOID"));
+        const QString k = kolonner.join(QStringLiteral(", "));
+        for (int i = 0; i < 10; ++i)
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1, NOID) Select %1, '' from RingingData "
+                                              "where EUIdentnum = 'JA...12345' and EUMetalRi >= '4'")
+                                   .arg(k));
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where EUIdentnum = 'JA...12345' and "
+                                                    "EUMetalRi >= '4' order by ID"));
+        QCOMPARE(rs.RecordCount(), 2048);
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        const Eksportutfall u = SkrivKobletTBE(rs, b);
+        QVERIFY(u.hel);
+        QCOMPARE(u.antall, 1);
+        QCOMPARE(u.linjer, 2049);
+        QCOMPARE(b.data().count(";2;ZZ;04500;"), 1);  // the ringing line
+    }
+
     // The data set in both directions, byte for byte (Windows-1252, CR LF); an older file at
     // the path is replaced.
     void goldenFiles_data()
