@@ -47,12 +47,13 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
         plasser << QStringLiteral("(?, ?)");
         verdier << k.ordning << k.ring;
     }
+    // The rings as a table joined to the rows, so each ring is one look-up in the ring index.
     db::Recordset rs(cnRingdata,
-                     QStringLiteral("Select * from RingingData where EUMetalRi ") +
+                     QStringLiteral("Select r.* from (values ") + plasser.join(QStringLiteral(", ")) +
+                         QStringLiteral(") v join RingingData r on r.EUScheme = v.column1 and r.EUIdentnum = "
+                                        "v.column2 where r.EUMetalRi ") +
                          (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
-                         QStringLiteral(" '4' and (EUScheme, EUIdentnum) in (values ") +
-                         plasser.join(QStringLiteral(", ")) +
-                         QStringLiteral(") order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
+                         QStringLiteral(" '4' order by r.EUScheme, r.EUIdentnum, coalesce(r.EUDate, ''), r.ID"),
                      verdier);
     for (; !rs.eof(); rs.MoveNext()) {
         QStringList &l = linjer[*ringAv(rs)];
