@@ -90,7 +90,10 @@ Eksportjobb IkkeSkrevet(const Eksportutfall &u, const QString &prosedyre)
     Eksportjobb j;
     j.antall = u.antall;
     j.avviste = u.avviste;
-    j.utfall = u.avbrutt ? Utfall::stoppet() : Standardfeil(Feil(u.feilnummer, u.feil), 0, prosedyre);
+    // An empty selection is a refusal with its own text, not a fault of the program.
+    j.utfall = u.avbrutt ? Utfall::stoppet()
+               : u.tom   ? Utfall::mislykket(u.feil, msg::vbExclamation)
+                         : Standardfeil(Feil(u.feilnummer, u.feil), 0, prosedyre);
     return j;
 }
 

@@ -24,6 +24,7 @@ using Eksportfremdrift = std::function<bool(qint64 antall, qint64 totalt)>;
 struct Eksportutfall {
     bool hel = false;      // every line reached the device
     bool avbrutt = false;  // stopped by the progress callback
+    bool tom = false;      // refused: no rows to write
     int feilnummer = 0;
     QString feil;         // why not, when it failed
     qint64 antall = 0;    // what the export counts
@@ -69,7 +70,8 @@ void SkrivLinje(QIODevice &ut, const QString &linje);
 // was. A file that cannot be made is a failure of its own.
 Eksportutfall SkrivHelFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv);
 
-// A failed or cancelled write as a job's outcome: the standard message naming the procedure.
+// A failed or cancelled write as a job's outcome: the standard message naming the procedure; an
+// empty selection its own refusal.
 Eksportjobb IkkeSkrevet(const Eksportutfall &u, const QString &prosedyre);
 
 // "Det ble skrevet n forekomster til fila path", translated.

@@ -89,8 +89,11 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
     try {
         const qint64 totalt = utvalg.RecordCount();
         utvalg.MoveFirst();
-        if (utvalg.eof())
-            throw Feil(3021, tomtUtvalg());
+        if (utvalg.eof()) {
+            u.tom = true;
+            u.feil = tomtUtvalg();
+            return u;
+        }
         auto skriv = [&](const QString &linje) {
             SkrivLinje(ut, linje);
             ++u.linjer;
@@ -143,8 +146,6 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
 
 Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const Eksportfremdrift &fremdrift)
 {
-    if (utvalg.RecordCount() == 0)
-        return {Utfall::mislykket(tomtUtvalg(), msg::vbExclamation), 0, {}};
     const Eksportutfall u = SkrivHelFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(utvalg, ut, fremdrift); });
     if (!u.hel)
         return IkkeSkrevet(u, QStringLiteral("SkrivKobletTBEFil"));

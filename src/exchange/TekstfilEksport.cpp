@@ -101,8 +101,11 @@ Eksportutfall skriv(const Rad &rad, Neste neste, qint64 totalt, QIODevice &ut, c
 {
     Eksportutfall u;
     try {
-        if (!neste())
-            throw Feil(3021, tomtUtvalg());
+        if (!neste()) {
+            u.tom = true;
+            u.feil = tomtUtvalg();
+            return u;
+        }
         Oppslag oppslag;
         SkrivLinje(ut, overskrift());
         ++u.linjer;
@@ -173,8 +176,6 @@ Eksportutfall SkrivTekst(db::Strom &rader, QIODevice &ut, const Eksportfremdrift
 Eksportjobb SkrivTekstfil(db::Recordset &rs, const QString &path, const Sporsmal &spor,
                           const Eksportfremdrift &fremdrift)
 {
-    if (rs.RecordCount() == 0)
-        return {Utfall::mislykket(tomtUtvalg(), msg::vbExclamation), 0, {}};
     return tekstfil(path, spor, [&](QIODevice &ut) { return SkrivTekst(rs, ut, fremdrift); });
 }
 

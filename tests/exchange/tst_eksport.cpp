@@ -315,6 +315,12 @@ private slots:
             QVERIFY(j.utfall.erFeil());
             QCOMPARE(j.utfall.tekst, QStringLiteral("Det er ingen poster å eksportere."));
             QVERIFY(!QFile::exists(path));
+            if (jobb == QLatin1String("tekst")) {
+                db::Strom s(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));
+                QCOMPARE(SkrivTekstfil(s, path, kDialog).utfall.tekst,
+                         QStringLiteral("Det er ingen poster å eksportere."));
+                QVERIFY(!QFile::exists(path));
+            }
         }
 
         const QString mappe = iProgrammappa(QStringLiteral("laast"));
