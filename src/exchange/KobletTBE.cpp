@@ -47,7 +47,7 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
         plasser << QStringLiteral("(?, ?)");
         verdier << k.ordning << k.ring;
     }
-    // The rings as a table joined to the rows, so each ring is one look-up in the ring index.
+    // The rings as a table joined to the rows: each ring is one look-up in the ring index.
     db::Recordset rs(cnRingdata,
                      QStringLiteral("Select r.* from (values ") + plasser.join(QStringLiteral(", ")) +
                          QStringLiteral(") v join RingingData r on r.EUScheme = v.column1 and r.EUIdentnum = "
@@ -63,21 +63,11 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     return linjer;
 }
 
-// The partners of the rings of the next rows of the selection, from its current row on; the
-// selection stands where it stood.
-QHash<Ringnokkel, QStringList> blokkensPartnere(db::Recordset &utvalg, bool gjenfunn, bool forste)
-{
-    const int start = utvalg.AbsolutePosition();
-    QSet<Ringnokkel> sett;
-    QList<Ringnokkel> ringer;
-    for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext())
-        if (const auto k = ringAv(utvalg); k && !sett.contains(*k)) {
-            sett.insert(*k);
-            ringer << *k;
-        }
-    utvalg.setAbsolutePosition(start);
-    return partnerlinjer(ringer, gjenfunn, forste);
-}
+// A row of the selection as a block keeps it: its ring and its line.
+struct Blokkrad {
+    std::optional<Ringnokkel> ring;
+    QString linje;
+};
 
 QString tomtUtvalg() { return T(QStringLiteral("Det er ingen poster å eksportere.")); }
 
@@ -103,16 +93,28 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
         // first ringing.
         const bool merkingsledet = utvalg.text(felt::Navn(felt::EUMetalRi)) < QLatin1String("4");
         std::optional<Ringnokkel> iRekke;  // the ring of the run being written
+        QList<Blokkrad> blokk;
+        blokk.reserve(kBlokk);
         while (!utvalg.eof()) {
-            const QHash<Ringnokkel, QStringList> partnere = blokkensPartnere(utvalg, merkingsledet, !merkingsledet);
+            // The next rows of the selection, and the partners of their rings in one read.
+            blokk.clear();
+            QSet<Ringnokkel> sett;
+            QList<Ringnokkel> ringer;
             for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext()) {
-                const std::optional<Ringnokkel> k = ringAv(utvalg);
-                if (!merkingsledet && k && k == iRekke) {
-                    skriv(LagTBELinje(utvalg));
+                blokk.append({ringAv(utvalg), LagTBELinje(utvalg)});
+                if (const auto &k = blokk.last().ring; k && !sett.contains(*k)) {
+                    sett.insert(*k);
+                    ringer << *k;
+                }
+            }
+            const QHash<Ringnokkel, QStringList> partnere = partnerlinjer(ringer, merkingsledet, !merkingsledet);
+            for (const Blokkrad &r : blokk) {
+                if (!merkingsledet && r.ring && r.ring == iRekke) {
+                    skriv(r.linje);
                     continue;
                 }
                 iRekke.reset();
-                const auto p = k ? partnere.constFind(*k) : partnere.constEnd();
+                const auto p = r.ring ? partnere.constFind(*r.ring) : partnere.constEnd();
                 if (p == partnere.constEnd()) {
                     if (merkingsledet && fremdrift && !fremdrift(u.antall, totalt)) {
                         u.avbrutt = true;
@@ -122,13 +124,13 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
                 }
                 ++u.antall;
                 if (merkingsledet) {
-                    skriv(LagTBELinje(utvalg));
+                    skriv(r.linje);
                     for (const QString &l : *p)
                         skriv(l);
                 } else {
                     skriv(p->first());
-                    skriv(LagTBELinje(utvalg));
-                    iRekke = k;
+                    skriv(r.linje);
+                    iRekke = r.ring;
                 }
                 if (fremdrift && !fremdrift(u.antall, totalt)) {
                     u.avbrutt = true;
