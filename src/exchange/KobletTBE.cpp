@@ -41,22 +41,34 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     QHash<Ringnokkel, QStringList> linjer;
     if (ringer.isEmpty())
         return linjer;
-    QStringList plasser;
+    // Two lists of values keep each ring one look-up in the ring index on both backends (a
+    // joined table of pairs makes SQLite filter the whole table first); the pairs the lists
+    // cross into that were not asked for are passed over.
+    QSet<Ringnokkel> bedt(ringer.cbegin(), ringer.cend());
+    QStringList ordninger;
     QVariantList verdier;
-    for (const Ringnokkel &k : ringer) {
-        plasser << QStringLiteral("(?, ?)");
-        verdier << k.ordning << k.ring;
-    }
-    // The rings as a table joined to the rows: each ring is one look-up in the ring index.
+    for (const Ringnokkel &k : ringer)
+        if (!ordninger.contains(k.ordning))
+            ordninger << k.ordning;
+    for (const QString &o : ordninger)
+        verdier << o;
+    for (const Ringnokkel &k : ringer)
+        verdier << k.ring;
+    const auto plasser = [](qsizetype n) {
+        QStringList l(n, QStringLiteral("?"));
+        return l.join(QStringLiteral(", "));
+    };
     db::Recordset rs(cnRingdata,
-                     QStringLiteral("Select r.* from (values ") + plasser.join(QStringLiteral(", ")) +
-                         QStringLiteral(") v join RingingData r on r.EUScheme = v.column1 and r.EUIdentnum = "
-                                        "v.column2 where r.EUMetalRi ") +
-                         (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
-                         QStringLiteral(" '4' order by r.EUScheme, r.EUIdentnum, coalesce(r.EUDate, ''), r.ID"),
+                     QStringLiteral("Select * from RingingData where EUScheme in (") + plasser(ordninger.size()) +
+                         QStringLiteral(") and EUIdentnum in (") + plasser(ringer.size()) +
+                         QStringLiteral(") and EUMetalRi ") + (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
+                         QStringLiteral(" '4' order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
                      verdier);
     for (; !rs.eof(); rs.MoveNext()) {
-        QStringList &l = linjer[*ringAv(rs)];
+        const Ringnokkel k = *ringAv(rs);
+        if (!bedt.contains(k))
+            continue;
+        QStringList &l = linjer[k];
         if (!forste || l.isEmpty())
             l << LagTBELinje(rs);
     }
