@@ -7,6 +7,9 @@
 #include "app/ProgramFolder.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "exchange/Euring2000.h"
+#include "exchange/KobletTBE.h"
+#include "exchange/TekstfilEksport.h"
 #include "places/Geodesi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -18,7 +21,9 @@
 #include <GeographicLib/Geodesic.hpp>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -26,6 +31,7 @@
 #include <fstream>
 #include <functional>
 #include <malloc.h>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -459,6 +465,100 @@ void startOps(bool server)
 }
 
 // AvstaRet_Ortho against GeographicLib on the same sphere, per call.
+// The export writers, each against the same rows read by one bare streaming query and written
+// to a file without formatting. The encounters (a fifth of the rows) take the ring of the ringing
+// two rows before them, so every ring with an encounter has its ringing.
+long long bareWrite(const QString &sql, const QString &path)
+{
+    QSqlQuery q(cnRingdata.database());
+    q.setForwardOnly(true);
+    if (!q.exec(sql))
+        throw std::runtime_error("bare query failed");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the floor's file");
+    long long rows = 0;
+    const int kolonner = q.record().count();
+    while (q.next()) {
+        QByteArray l;
+        for (int i = 0; i < kolonner; ++i)
+            l += q.value(i).toString().toLatin1() + ';';
+        f.write(l + "\r\n");
+        ++rows;
+    }
+    return rows;
+}
+
+long long linesOf(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    long long n = 0;
+    while (!f.atEnd())
+        n += f.readLine().endsWith('\n') ? 1 : 0;
+    return n;
+}
+
+void exportOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    {
+        db::Transaction t(cnRingdata);
+        cnRingdata.Execute(QStringLiteral(
+            "UPDATE RingingData SET EUScheme = (SELECT p.EUScheme FROM RingingData p WHERE p.ID = RingingData.ID - 2), "
+            "EUIdentnum = (SELECT p.EUIdentnum FROM RingingData p WHERE p.ID = RingingData.ID - 2) "
+            "WHERE EUMetalRi = '4' AND ID > 2"));
+        t.commit();
+    }
+    settle(f);
+    const QString be = f.backend();
+    const QString ut = QDir(f.path).filePath(QStringLiteral("ut.txt"));
+    const QString gulv = QDir(f.path).filePath(QStringLiteral("gulv.txt"));
+    long long skrevet = 0, bare = 0;
+
+    const QString euringSql = QStringLiteral(
+        "SELECT r.* FROM RingingData r WHERE substr(r.EUScheme, 1, 2) = 'ZA' AND r.EUMetalRi IS NOT NULL AND EXISTS "
+        "(SELECT 1 FROM RingingData e WHERE e.EUScheme = r.EUScheme AND e.EUIdentnum = r.EUIdentnum AND "
+        "e.EUMetalRi >= '4') ORDER BY r.EUScheme, r.EUIdentnum, CASE WHEN r.EUMetalRi >= '4' THEN 1 ELSE 0 END, "
+        "coalesce(r.EUDate, ''), r.ID");
+    const auto [em, ef] = measurePair(
+        [&] {
+            const Eksportutfall u = SkrivHelFil(ut, [](QIODevice &d) {
+                return SkrivEuring2000Gjenfunn(d, {QStringLiteral("ZAN"), std::nullopt, false});
+            });
+            skrevet = u.hel && u.avviste.isEmpty() ? linesOf(ut) : -1;
+        },
+        [&] { bare = bareWrite(euringSql, gulv); });
+    line("EURING 2000 file", n, be, em, ef, check(skrevet, bare));
+
+    const QString alle = QStringLiteral("SELECT * FROM RingingData ORDER BY ID");
+    const auto [tm, tf] = measurePair(
+        [&] {
+            db::Strom s(cnRingdata, alle);
+            const Eksportutfall u = SkrivHelFil(ut, [&s](QIODevice &d) { return SkrivTekst(s, d); });
+            skrevet = u.hel ? u.antall : -1;
+        },
+        [&] { bare = bareWrite(alle, gulv); });
+    line("tab text file", n, be, tm, tf, check(skrevet, bare));
+
+    // Ringing-led: every ringing of the table in ring order heads its group. The selection is
+    // the caller's, open before the writer starts.
+    const QString merkinger =
+        QStringLiteral("SELECT * FROM RingingData WHERE EUMetalRi < '4' ORDER BY EUScheme, EUIdentnum, EUDate, ID");
+    std::optional<db::Recordset> utvalg;
+    const auto [km, kf] = measurePair(
+        [&] {
+            const Eksportutfall u = SkrivHelFil(ut, [&utvalg](QIODevice &d) { return SkrivKobletTBE(*utvalg, d); });
+            skrevet = u.hel ? u.linjer : -1;
+        },
+        [&] { bare = bareWrite(alle, gulv); }, [&] { utvalg.emplace(cnRingdata, merkinger); }, [&] { utvalg.reset(); });
+    line("linked TBE file (ringing-led)", n, be, km, kf,
+         QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
+}
+
 void geodesyOps(long long n)
 {
     std::mt19937_64 rnd(20261227);
@@ -522,7 +622,7 @@ QList<long long> sizes(const QString &arg)
 void usage()
 {
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--backends sqlite,pg]\n"
-              "        [--runs 3] [--pairs 1000000] [--only stock,records,start,geodesy] [--dir DIR]\n"
+              "        [--runs 3] [--pairs 1000000] [--only stock,records,start,geodesy,exports] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -534,7 +634,7 @@ int main(int argc, char **argv)
     QList<long long> stock{10000, 100000, 1000000}, rows{100000, 1000000};
     QStringList backends{QStringLiteral("sqlite"), QStringLiteral("pg")};
     QStringList only{QStringLiteral("stock"), QStringLiteral("records"), QStringLiteral("start"),
-                     QStringLiteral("geodesy")};
+                     QStringLiteral("geodesy"), QStringLiteral("exports")};
     long long pairs = 1000000;
     QString dir = QDir::tempPath();
     const QStringList a = app.arguments();
@@ -579,6 +679,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("records")))
                 for (long long n : rows)
                     recordOps(server, n);
+            if (only.contains(QLatin1String("exports")))
+                for (long long n : rows)
+                    exportOps(server, n);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

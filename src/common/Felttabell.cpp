@@ -84,4 +84,120 @@ const QStringList &TBEKolonner()
     return navn;
 }
 
+namespace {
+
+constexpr E2000 ET = E2000::Tekst;
+
+// The fields and widths of the EURING 2000 code, in its order.
+constexpr std::array<Euring2000Felt, Euring2000Antall> kEuring2000{{
+    {"Ringing scheme", EUScheme, 3, ET},
+    {"Primary identification method", EUIdentMet, 2, ET},
+    {"Identification number (ring)", EUIdentnum, 10, E2000::Ring},
+    {"Verification of the metal ring", EUVerification, 1, ET},
+    {"Metal ring information", EUMetalRi, 1, ET},
+    {"Other marks information", EUOtherMI, 2, ET},
+    {"Species mentioned", EUSpeciesP, 5, E2000::Art},
+    {"Species concluded", EUSpeciesP, 5, E2000::Art},
+    {"Manipulated", EUManipulated, 1, ET},
+    {"Moved before the encounter", EUMoved, 1, ET},
+    {"Catching method", EUCatchingMet, 1, ET},
+    {"Catching lures", EUCatchingLur, 1, ET},
+    {"Sex mentioned", EUSexP, 1, ET},
+    {"Sex concluded", EUSexP, 1, ET},
+    {"Age mentioned", EUAgeP, 1, ET},
+    {"Age concluded", EUAgeP, 1, ET},
+    {"Status", EUStatus, 1, ET},
+    {"Brood size", EUBroodSize, 2, ET},
+    {"Pullus age", EUPullusAge, 2, ET},
+    {"Accuracy of pullus age", EUAccPullusAge, 1, ET},
+    {"Date", EUDate, 8, E2000::Dato},
+    {"Accuracy of date", EUAccDate, 1, ET},
+    {"Time", EUTime, 4, ET},
+    {"Place code", EUPLaceCode, 4, ET},
+    {"Geographical co-ordinates", EUCoordinates, 15, E2000::Posisjon},
+    {"Accuracy of co-ordinates", EUAccCoordinates, 1, E2000::Noyaktighet},
+    {"Condition", EUCondition, 1, ET},
+    {"Circumstances", EUCircumstances, 2, ET},
+    {"Circumstances presumed", EUCircumstancesPres, 1, ET},
+    {"EURING code identifier", EUEURINGcodeIdent, 1, ET},
+    {"Derived data: distance", EUDistance, 5, E2000::Avledet},
+    {"Derived data: direction", EUDirection, 3, E2000::Avledet},
+    {"Derived data: elapsed time", EUElapsedTime, 5, E2000::Avledet},
+}};
+
+constexpr int euring2000Lengde()
+{
+    int n = 0;
+    for (const Euring2000Felt &f : kEuring2000)
+        n += f.bredde;
+    return n;
+}
+static_assert(euring2000Lengde() == Euring2000Lengde);
+
+constexpr Celle CT = Celle::Tekst, CB = Celle::Biometri;
+
+// The header is the file's own, Norwegian in every language ("Tid" twice, "Age" in English).
+constexpr std::array<Tekstfilkolonne, TekstfilAntall> kTekstfil{{
+    {"Institusjon", EUScheme, CT},
+    {"Merkemetode", EUIdentMet, CT},
+    {"Ringnummer", EUIdentnum, Celle::Ring},
+    {"Fargekode", NOColorRing, CT},
+    {"Verifisering", EUVerification, CT},
+    {"Ringtype", EUMetalRi, CT},
+    {"Andre_Ringer", EUOtherMI, CT},
+    {"Art", EUSpeciesP, Celle::Artsnavn},
+    {"Artsnummer", EUSpeciesP, CT},
+    {"Manipulert", EUManipulated, CT},
+    {"Transportert", EUMoved, CT},
+    {"Fangstmetode", EUCatchingMet, CT},
+    {"Lokkemetode", EUCatchingLur, CT},
+    {"Kjønn", EUSexP, Celle::Kjonn},
+    {"Age", EUAgeP, Celle::Alder},
+    {"Status", EUStatus, CT},
+    {"Kullstørrelse", EUBroodSize, CT},
+    {"PullusAlder", EUPullusAge, CT},
+    {"PullusAlder_Nøyaktighet", EUAccPullusAge, CT},
+    {"Dato", EUDate, Celle::Dato},
+    {"Datonøyaktighet", EUAccDate, CT},
+    {"Tid", EUTime, CT},
+    {"Kommune", EUPLaceCode, Celle::Kommune},
+    {"Fylke", EUPLaceCode, Celle::Fylke},
+    {"Land", EUPLaceCode, Celle::Land},
+    {"Koordinater", EUCoordinates, CT},
+    {"Koordinater_Nøyaktighet", EUAccCoordinates, CT},
+    {"Forhold", EUCondition, CT},
+    {"Omstendigheter", EUCircumstances, CT},
+    {"Omstendigheter_Sikkerhet", EUCircumstancesPres, CT},
+    {"Distanse", EUDistance, CT},
+    {"Retning", EUDirection, CT},
+    {"Tid", EUElapsedTime, CT},
+    {"Nebblengde", EUBiometrical, CB, "NL"},
+    {"Nebbhøyde", EUBiometrical, CB, "NH"},
+    {"Nese", EUBiometrical, CB, "NE"},
+    {"HodeNebb", EUBiometrical, CB, "HN"},
+    {"Tars", EUBiometrical, CB, "TA"},
+    {"Myting", EUBiometrical, CB, "MY"},
+    {"Vingelengde", EUBiometrical, CB, "VL"},
+    {"Stjert", EUBiometrical, CB, "ST"},
+    {"FettIndeks", EUBiometrical, CB, "FI"},
+    {"SkalleIndeks", EUBiometrical, CB, "SI"},
+    {"Vekt", EUBiometrical, CB, "VE"},
+    {"X1", EUBiometrical, CB, "X1"},
+    {"X2", EUBiometrical, CB, "X2"},
+    {"X3", EUBiometrical, CB, "X3"},
+    {"Kommentar", Free, CT},
+    {"Lokalitet", NOPlace, Celle::Trimmet},
+    {"GruppeNavn", NOGroup, Celle::Lisensnavn},
+    {"Ringmerker", NOLicense, Celle::Lisensnavn},
+    {"Rapportert", NOReported, CT},
+    {"Fangstplass", NOCatchingsite, CT},
+    {"ID", NOID, CT},
+}};
+
+}  // namespace
+
+const std::array<Euring2000Felt, Euring2000Antall> &Euring2000Felter() { return kEuring2000; }
+
+const std::array<Tekstfilkolonne, TekstfilAntall> &TekstfilKolonner() { return kTekstfil; }
+
 }  // namespace tj::felt

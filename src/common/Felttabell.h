@@ -95,4 +95,51 @@ inline constexpr int TBEAntall = AntallKolonner;
 // The place of a column in the TBE line.
 inline int TBE(Kolonne k) { return Felter()[k].tbe; }
 
+// The EURING 2000 record: 33 fields of fixed width, 94 characters in all, no separators. Each
+// field names the column it is made from (species, sex and age stand twice) and how its value is
+// made; a value is never cut, so one too long for its field refuses the record.
+enum class E2000 {
+    Tekst,        // as stored; shorter, empty or null filled out with "-" on the right
+    Ring,         // the 10-character form of a shorter ring number
+    Art,          // the species number with zeros in front
+    Dato,         // DDMMYYYY
+    Posisjon,     // the 15-character position, coarsened for a sensitive species when asked
+    Noyaktighet,  // the accuracy of the position, "5" when the position is coarsened
+    Avledet,      // distance, direction or elapsed time as a whole number, "-" where none
+};
+struct Euring2000Felt {
+    const char *navn;  // the field's name in the code
+    Kolonne kolonne;
+    int bredde;
+    E2000 form;
+};
+inline constexpr int Euring2000Antall = 33;
+inline constexpr int Euring2000Lengde = 94;
+const std::array<Euring2000Felt, Euring2000Antall> &Euring2000Felter();
+
+// The tab-separated text file for spreadsheets: a header of 54 fixed Norwegian names and one
+// line of readable cells a row. A cell is the column as stored or a look-up of it.
+enum class Celle {
+    Tekst,     // as stored
+    Trimmet,   // without blanks at either end
+    Dato,      // DD.MM.YYYY
+    Ring,      // without filler dots
+    Artsnavn,  // the species name in the interface language
+    Kjonn,     // the sex's text, "Feil kode" without one
+    Alder,     // the age's text, "Feil kode" without one
+    Kommune,   // the names of the place code's municipality, region and country
+    Fylke,
+    Land,
+    Biometri,    // the value of one measurement in EUBiometrical
+    Lisensnavn,  // the licence holder's name
+};
+struct Tekstfilkolonne {
+    const char *overskrift;  // UTF-8
+    Kolonne kolonne;
+    Celle celle;
+    const char *kode = nullptr;  // the measurement's code, for Biometri
+};
+inline constexpr int TekstfilAntall = 54;
+const std::array<Tekstfilkolonne, TekstfilAntall> &TekstfilKolonner();
+
 }  // namespace tj::felt

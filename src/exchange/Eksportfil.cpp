@@ -1,0 +1,106 @@
+#include "exchange/Eksportfil.h"
+
+#include "common/Feilmelding.h"
+#include "common/Oversett.h"
+#include "common/Tekstfil.h"
+
+#include <QDate>
+#include <QIODevice>
+#include <QSaveFile>
+
+namespace tj {
+
+Rad::Rad(const db::Strom &s) : m_strom(&s)
+{
+    for (const felt::Felt &f : felt::Felter()) {
+        const int i = s.kolonne(QLatin1String(f.navn));
+        if (i < 0)
+            throw Feil(3265, QStringLiteral("Finner ikke kolonnen ") + QLatin1String(f.navn));
+        m_pos[&f - felt::Felter().data()] = i;
+    }
+    m_id = s.kolonne(QLatin1String(felt::ID));
+}
+
+QVariant Rad::verdi(felt::Kolonne k) const { return m_rs ? m_rs->value(felt::Navn(k)) : m_strom->value(m_pos[k]); }
+
+QVariant Rad::id() const
+{
+    if (m_rs)
+        return m_rs->value(QLatin1String(felt::ID));
+    return m_id >= 0 ? m_strom->value(m_id) : QVariant();
+}
+
+QString Datotekst(const QVariant &v, const QString &form)
+{
+    if (v.isNull())
+        return {};
+    if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
+        return v.toDate().toString(form);
+    const QString s = v.toString();
+    const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
+    return d.isValid() ? d.toString(form) : s;
+}
+
+namespace {
+
+// Latin-1 outside the C1 controls is Windows-1252 byte for byte, and no such text is changed by
+// composing it: the common line needs no encoder.
+bool rentLatin1(const QString &s)
+{
+    for (const QChar c : s) {
+        const char16_t u = c.unicode();
+        if (u > 0xFF || (u >= 0x80 && u < 0xA0))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void SkrivLinje(QIODevice &ut, const QString &linje)
+{
+    const QString l = linje + QStringLiteral("\r\n");
+    const QByteArray b = rentLatin1(l) ? l.toLatin1() : tilAnsi(l);
+    if (ut.write(b) != b.size())
+        throw Feil(61, ut.errorString());
+}
+
+Eksportutfall SkrivHelFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv)
+{
+    QSaveFile fil(path);
+    if (path.isEmpty() || !fil.open(QIODevice::WriteOnly)) {
+        Eksportutfall u;
+        u.feilnummer = 75;
+        u.feil = QStringLiteral("Fila kan ikke skrives: ") + path;
+        return u;
+    }
+    Eksportutfall u = skriv(fil);
+    if (!u.hel)
+        return u;  // the save file is dropped: the old file stays
+    if (!fil.commit()) {
+        u.hel = false;
+        u.feilnummer = 61;
+        u.feil = fil.errorString();
+    }
+    return u;
+}
+
+Eksportjobb IkkeSkrevet(const Eksportutfall &u, const QString &prosedyre)
+{
+    Eksportjobb j;
+    j.antall = u.antall;
+    j.avviste = u.avviste;
+    // An empty selection is a refusal with its own text, not a fault of the program.
+    j.utfall = u.avbrutt ? Utfall::stoppet()
+               : u.tom   ? Utfall::mislykket(u.feil, msg::vbExclamation)
+                         : Standardfeil(Feil(u.feilnummer, u.feil), 0, prosedyre);
+    return j;
+}
+
+QString SkrevetTekst(qint64 antall, const QString &path)
+{
+    return T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) + QLatin1Char(' ') +
+           T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') + path;
+}
+
+}  // namespace tj

@@ -1,0 +1,80 @@
+#pragma once
+// What the export writers share: a row's values by column from either kind of set, the outcome
+// of a write, and the file job that replaces a file only by a whole one.
+#include "common/Felttabell.h"
+#include "common/Utfall.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <array>
+#include <functional>
+
+class QIODevice;
+
+namespace tj {
+
+// Called as an export goes on with the count it shows (lines, groups or encounters, as the
+// export says) and the rows in all (0 when not known); false stops the export.
+using Eksportfremdrift = std::function<bool(qint64 antall, qint64 totalt)>;
+
+// What a writer gave.
+struct Eksportutfall {
+    bool hel = false;      // every line reached the device
+    bool avbrutt = false;  // stopped by the progress callback
+    bool tom = false;      // refused: no rows to write
+    int feilnummer = 0;
+    QString feil;         // why not, when it failed
+    qint64 antall = 0;    // what the export counts
+    qint64 linjer = 0;    // lines written
+    QStringList avviste;  // rows left out, one line each for the error list
+};
+
+// What a file job gave: done (the closing text, the file), cancelled, or failed with the
+// standard message; the count and the rows left out beside it.
+struct Eksportjobb {
+    Utfall utfall;
+    qint64 antall = 0;
+    QStringList avviste;
+};
+
+// The current row of a Recordset or a Strom, read by column. A Strom's columns are found once;
+// one the query does not read is an error.
+class Rad {
+public:
+    explicit Rad(const db::Recordset &rs) : m_rs(&rs) {}
+    explicit Rad(const db::Strom &s);
+    QVariant verdi(felt::Kolonne k) const;
+    // Null gives "".
+    QString tekst(felt::Kolonne k) const { return db::Tekst(verdi(k)); }
+    QVariant id() const;
+
+private:
+    const db::Recordset *m_rs = nullptr;
+    const db::Strom *m_strom = nullptr;
+    std::array<int, felt::AntallKolonner> m_pos{};
+    int m_id = -1;
+};
+
+// A stored date (ISO text or a date value) in the given form; "" for null, a text that is no
+// ISO date as it stands.
+QString Datotekst(const QVariant &v, const QString &form);
+
+// The line in Windows-1252 with CR LF; a device that takes less ends the write (Feil 61).
+void SkrivLinje(QIODevice &ut, const QString &linje);
+
+// Writes the file at `path` through a save file: `skriv` writes into it, and the file at the
+// path is replaced only by a whole write; a cancelled or failed one leaves the old file as it
+// was. A file that cannot be made is a failure of its own.
+Eksportutfall SkrivHelFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv);
+
+// A failed or cancelled write as a job's outcome: the standard message naming the procedure; an
+// empty selection its own refusal.
+Eksportjobb IkkeSkrevet(const Eksportutfall &u, const QString &prosedyre);
+
+// "Det ble skrevet n forekomster til fila path", translated.
+QString SkrevetTekst(qint64 antall, const QString &path);
+
+}  // namespace tj

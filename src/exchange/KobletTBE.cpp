@@ -1,0 +1,169 @@
+#include "exchange/KobletTBE.h"
+
+#include "common/Feilmelding.h"
+#include "common/Globals.h"
+#include "common/Oversett.h"
+#include "exchange/TBE.h"
+
+#include <QHash>
+#include <QSet>
+#include <optional>
+
+namespace tj {
+
+namespace {
+
+// The selection is read in blocks of rows, and the partners of a block's rings in one query.
+constexpr int kBlokk = 500;
+
+struct Ringnokkel {
+    QString ordning, ring;
+    friend bool operator==(const Ringnokkel &a, const Ringnokkel &b)
+    {
+        return a.ordning == b.ordning && a.ring == b.ring;
+    }
+    friend size_t qHash(const Ringnokkel &k, size_t seed = 0) { return qHashMulti(seed, k.ordning, k.ring); }
+};
+
+// The ring of the current row; none when a part is null, which matches no row.
+std::optional<Ringnokkel> ringAv(const db::Recordset &rs)
+{
+    const QVariant o = rs.value(felt::Navn(felt::EUScheme)), r = rs.value(felt::Navn(felt::EUIdentnum));
+    if (o.isNull() || r.isNull())
+        return std::nullopt;
+    return Ringnokkel{o.toString(), r.toString()};
+}
+
+// The TBE lines of the rows of one kind of these rings, each ring's by date, then ID; only the
+// first of each ring with `forste`.
+QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bool gjenfunn, bool forste)
+{
+    QHash<Ringnokkel, QStringList> linjer;
+    if (ringer.isEmpty())
+        return linjer;
+    // Two lists of values keep each ring one look-up in the ring index on both backends (a
+    // joined table of pairs makes SQLite filter the whole table first); the pairs the lists
+    // cross into that were not asked for are passed over.
+    QSet<Ringnokkel> bedt(ringer.cbegin(), ringer.cend());
+    QStringList ordninger;
+    QVariantList verdier;
+    for (const Ringnokkel &k : ringer)
+        if (!ordninger.contains(k.ordning))
+            ordninger << k.ordning;
+    for (const QString &o : ordninger)
+        verdier << o;
+    for (const Ringnokkel &k : ringer)
+        verdier << k.ring;
+    const auto plasser = [](qsizetype n) {
+        QStringList l(n, QStringLiteral("?"));
+        return l.join(QStringLiteral(", "));
+    };
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select * from RingingData where EUScheme in (") + plasser(ordninger.size()) +
+                         QStringLiteral(") and EUIdentnum in (") + plasser(ringer.size()) +
+                         QStringLiteral(") and EUMetalRi ") + (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
+                         QStringLiteral(" '4' order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
+                     verdier);
+    for (; !rs.eof(); rs.MoveNext()) {
+        const Ringnokkel k = *ringAv(rs);
+        if (!bedt.contains(k))
+            continue;
+        QStringList &l = linjer[k];
+        if (!forste || l.isEmpty())
+            l << LagTBELinje(rs);
+    }
+    return linjer;
+}
+
+// A row of the selection as a block keeps it: its ring and its line.
+struct Blokkrad {
+    std::optional<Ringnokkel> ring;
+    QString linje;
+};
+
+QString tomtUtvalg() { return T(QStringLiteral("Det er ingen poster å eksportere.")); }
+
+}  // namespace
+
+Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift)
+{
+    Eksportutfall u;
+    try {
+        const qint64 totalt = utvalg.RecordCount();
+        utvalg.MoveFirst();
+        if (utvalg.eof()) {
+            u.tom = true;
+            u.feil = tomtUtvalg();
+            return u;
+        }
+        auto skriv = [&](const QString &linje) {
+            SkrivLinje(ut, linje);
+            ++u.linjer;
+        };
+        // Ringing-led when the first row is a ringing: every row heads its group, whatever its
+        // own kind. Encounter-led otherwise: each run of rows of one ring follows the ring's
+        // first ringing.
+        const bool merkingsledet = utvalg.text(felt::Navn(felt::EUMetalRi)) < QLatin1String("4");
+        std::optional<Ringnokkel> iRekke;  // the ring of the run being written
+        QList<Blokkrad> blokk;
+        blokk.reserve(kBlokk);
+        while (!utvalg.eof()) {
+            // The next rows of the selection, and the partners of their rings in one read.
+            blokk.clear();
+            QSet<Ringnokkel> sett;
+            QList<Ringnokkel> ringer;
+            for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext()) {
+                blokk.append({ringAv(utvalg), LagTBELinje(utvalg)});
+                if (const auto &k = blokk.last().ring; k && !sett.contains(*k)) {
+                    sett.insert(*k);
+                    ringer << *k;
+                }
+            }
+            const QHash<Ringnokkel, QStringList> partnere = partnerlinjer(ringer, merkingsledet, !merkingsledet);
+            for (const Blokkrad &r : blokk) {
+                if (!merkingsledet && r.ring && r.ring == iRekke) {
+                    skriv(r.linje);
+                    continue;
+                }
+                iRekke.reset();
+                const auto p = r.ring ? partnere.constFind(*r.ring) : partnere.constEnd();
+                if (p == partnere.constEnd()) {
+                    if (merkingsledet && fremdrift && !fremdrift(u.antall, totalt)) {
+                        u.avbrutt = true;
+                        return u;
+                    }
+                    continue;  // no partner: the row is not written
+                }
+                ++u.antall;
+                if (merkingsledet) {
+                    skriv(r.linje);
+                    for (const QString &l : *p)
+                        skriv(l);
+                } else {
+                    skriv(p->first());
+                    skriv(r.linje);
+                    iRekke = r.ring;
+                }
+                if (fremdrift && !fremdrift(u.antall, totalt)) {
+                    u.avbrutt = true;
+                    return u;
+                }
+            }
+        }
+        u.hel = true;
+    } catch (const std::exception &e) {
+        u.feilnummer = Feilnummer(e);
+        u.feil = Feilbeskrivelse(e);
+    }
+    return u;
+}
+
+Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const Eksportfremdrift &fremdrift)
+{
+    const Eksportutfall u = SkrivHelFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(utvalg, ut, fremdrift); });
+    if (!u.hel)
+        return IkkeSkrevet(u, QStringLiteral("SkrivKobletTBEFil"));
+    return {Utfall::ferdig({}, path), u.antall, {}};
+}
+
+}  // namespace tj
