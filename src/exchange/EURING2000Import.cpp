@@ -2,6 +2,7 @@
 
 #include "common/DatoTid.h"
 #include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
@@ -9,53 +10,62 @@
 #include "common/Tekstfil.h"
 #include "platform/db/Connection.h"
 
+#include <QHash>
+
 namespace tj {
 
 namespace {
 
-constexpr int kLengde = 94;
+constexpr int kLengde = felt::Euring2000Lengde;
 
-// Where each column stands in a record (1-based position, length).
+// Where each column stands in a record (1-based position, length), from the field table's widths.
+// The concluded species, sex and age are read into their own columns (the writer makes them from
+// the mentioned ones); the date is read on its own.
 struct Plass {
     felt::Kolonne kolonne;
     int fra, lengde;
 };
-constexpr Plass kPlasser[] = {
-    {felt::EUScheme, 1, 3},
-    {felt::EUIdentMet, 4, 2},
-    {felt::EUIdentnum, 6, 10},
-    {felt::EUVerification, 16, 1},
-    {felt::EUMetalRi, 17, 1},
-    {felt::EUOtherMI, 18, 2},
-    {felt::EUSpeciesP, 20, 5},
-    {felt::EUSpeciesC, 25, 5},
-    {felt::EUManipulated, 30, 1},
-    {felt::EUMoved, 31, 1},
-    {felt::EUCatchingMet, 32, 1},
-    {felt::EUCatchingLur, 33, 1},
-    {felt::EUSexP, 34, 1},
-    {felt::EUSexC, 35, 1},
-    {felt::EUAgeP, 36, 1},
-    {felt::EUAgeC, 37, 1},
-    {felt::EUStatus, 38, 1},
-    {felt::EUBroodSize, 39, 2},
-    {felt::EUPullusAge, 41, 2},
-    {felt::EUAccPullusAge, 43, 1},
-    {felt::EUAccDate, 52, 1},
-    {felt::EUTime, 53, 4},
-    {felt::EUPLaceCode, 57, 4},
-    {felt::EUCoordinates, 61, 15},
-    {felt::EUAccCoordinates, 76, 1},
-    {felt::EUCondition, 77, 1},
-    {felt::EUCircumstances, 78, 2},
-    {felt::EUCircumstancesPres, 80, 1},
-    {felt::EUEURINGcodeIdent, 81, 1},
-    {felt::EUDistance, 82, 5},
-    {felt::EUDirection, 87, 3},
-    {felt::EUElapsedTime, 90, 5},
-};
+const QList<Plass> &plasser()
+{
+    static const QList<Plass> p = [] {
+        const QHash<QLatin1StringView, felt::Kolonne> konkludert{
+            {QLatin1StringView("Species concluded"), felt::EUSpeciesC},
+            {QLatin1StringView("Sex concluded"), felt::EUSexC},
+            {QLatin1StringView("Age concluded"), felt::EUAgeC}};
+        QList<Plass> l;
+        int fra = 1;
+        for (const felt::Euring2000Felt &f : felt::Euring2000Felter()) {
+            if (f.form != felt::E2000::Dato)
+                l.append({konkludert.value(QLatin1StringView(f.navn), f.kolonne), fra, f.bredde});
+            fra += f.bredde;
+        }
+        return l;
+    }();
+    return p;
+}
+
+// The 1-based position of the date (DDMMYYYY).
+int datoPlass()
+{
+    int fra = 1;
+    for (const felt::Euring2000Felt &f : felt::Euring2000Felter()) {
+        if (f.form == felt::E2000::Dato)
+            return fra;
+        fra += f.bredde;
+    }
+    return fra;
+}
 
 QString pos(const QString &post, int fra, int lengde) { return post.mid(fra - 1, lengde); }
+
+// The field of a column in a record (the first, for the species, sex and age read twice).
+QString feltAv(const QString &post, felt::Kolonne k)
+{
+    for (const Plass &p : plasser())
+        if (p.kolonne == k)
+            return pos(post, p.fra, p.lengde);
+    return {};
+}
 
 // The numeric value of a one-character code: its digit, else 0.
 int kodeverdi(const QString &kode) { return !kode.isEmpty() && kode.at(0).isDigit() ? kode.at(0).digitValue() : 0; }
@@ -80,12 +90,14 @@ EURING2000Form EURING2000FormFor(const QString &linje)
 
 std::optional<QStringList> LesEURING2000(const QString &post, const QDate &idag)
 {
-    const QString dato = pos(post, 44, 2) + QLatin1Char('.') + pos(post, 46, 2) + QLatin1Char('.') + pos(post, 48, 4);
+    const int d = datoPlass();
+    const QString dato =
+        pos(post, d, 2) + QLatin1Char('.') + pos(post, d + 2, 2) + QLatin1Char('.') + pos(post, d + 4, 4);
     if (!ErGyldigDato(dato, idag, QLatin1Char('.')))
         return std::nullopt;
     // The columns no position fills are stored empty, not null.
     QStringList v(felt::AntallKolonner, QStringLiteral(""));
-    for (const Plass &p : kPlasser)
+    for (const Plass &p : plasser())
         v[p.kolonne] = pos(post, p.fra, p.lengde);
     if (v[felt::EUSpeciesP] == QLatin1String("00000"))
         v[felt::EUSpeciesP] = v[felt::EUSpeciesC];
@@ -105,18 +117,21 @@ std::optional<QStringList> LesEURING2000(const QString &post, const QDate &idag)
 
 bool FinnesEURINGPost(const TBELager &lager, const QString &post)
 {
-    const bool merking = kodeverdi(pos(post, 17, 1)) <= 3;
-    for (int i : lager.AvRing(pos(post, 1, 3), pos(post, 6, 10))) {
+    const bool merking = kodeverdi(feltAv(post, felt::EUMetalRi)) <= 3;
+    for (int i : lager.AvRing(feltAv(post, felt::EUScheme), feltAv(post, felt::EUIdentnum))) {
         const TBELager::Rad &r = lager.rad(i);
         const bool radMerking = ErMerking(r.metal);
         if (merking && radMerking) {
-            if (pos(post, 20, 4) != r.species.left(4))
-                SkrivTilLoggfil(QStringLiteral("Ringnummer ") + pos(post, 1, 3) + QLatin1Char(' ') + pos(post, 6, 10) +
+            if (feltAv(post, felt::EUSpeciesP).left(4) != r.species.left(4))
+                SkrivTilLoggfil(QStringLiteral("Ringnummer ") + feltAv(post, felt::EUScheme) + QLatin1Char(' ') +
+                                feltAv(post, felt::EUIdentnum) +
                                 QStringLiteral(" finnes allerede registrert, men med annen art."));
             return true;
         }
-        if (!merking && !radMerking && r.dato && r.dato->toString(QStringLiteral("ddMMyyyy")) == pos(post, 44, 8) &&
-            r.posisjon.left(5) == pos(post, 61, 5) && r.posisjon.mid(7, 6) == pos(post, 68, 6))
+        if (!merking && !radMerking && r.dato &&
+            r.dato->toString(QStringLiteral("ddMMyyyy")) == pos(post, datoPlass(), 8) &&
+            r.posisjon.left(5) == feltAv(post, felt::EUCoordinates).left(5) &&
+            r.posisjon.mid(7, 6) == feltAv(post, felt::EUCoordinates).mid(7, 6))
             return true;
     }
     return false;
@@ -145,8 +160,8 @@ Importresultat ImporterEURING2000(const QString &path, const QDate &idag, const 
         verdier.reserve(linjer.size());
         for (const QString &l : linjer) {
             QStringList v(felt::AntallKolonner);
-            v[felt::EUScheme] = pos(l, 1, 3);
-            v[felt::EUIdentnum] = pos(l, 6, 10);
+            v[felt::EUScheme] = feltAv(l, felt::EUScheme);
+            v[felt::EUIdentnum] = feltAv(l, felt::EUIdentnum);
             verdier << v;
         }
         TBELager lager;
@@ -168,7 +183,7 @@ Importresultat ImporterEURING2000(const QString &path, const QDate &idag, const 
                                        post;
                 } else {
                     lager.LeggTil(*v, TBEDato(v->at(felt::EUDate))->toString(Qt::ISODate), idag.toString(Qt::ISODate));
-                    if (kodeverdi(pos(post, 17, 1)) < 4)
+                    if (kodeverdi(feltAv(post, felt::EUMetalRi)) < 4)
                         ++r.tall.lagt;
                     else
                         ++r.tall.gjenfunn;

@@ -4,6 +4,7 @@
 
 #include "common/Globals.h"
 #include "common/Loggfil.h"
+#include "exchange/EURING2000Import.h"
 #include "exchange/Euring2000.h"
 #include "exchange/Sensitiv.h"
 #include "platform/db/Recordset.h"
@@ -377,12 +378,35 @@ private slots:
 
         const QByteArray fil = lesFil(path);
         if (!ventet.isEmpty())
-            if (ventet.isEmpty())
-                QCOMPARE(fil, QByteArray());
-            else
-                QCOMPARE(fil, lesFil(tj::test::fixture(QStringLiteral("exports/") + ventet)));
+            QCOMPARE(fil, lesFil(tj::test::fixture(QStringLiteral("exports/") + ventet)));
         const QString feil = dekodingsfeil(fil, generaliser);
         QVERIFY2(feil.isEmpty(), qPrintable(feil));
+    }
+
+    // The recovery file read into an empty folder by the EURING 2000 import and written again
+    // gives the same bytes: every field the record carries comes back to its column.
+    void recoveryFileReadsBackWhole()
+    {
+        QByteArray forst;
+        {
+            Eksportoppsett o;
+            QBuffer b;
+            b.open(QIODevice::WriteOnly);
+            QVERIFY(SkrivEuring2000Gjenfunn(b, {QStringLiteral("ZAN"), std::nullopt, false}).hel);
+            forst = b.data();
+        }
+        QVERIFY(!forst.isEmpty());
+        tj::test::Vindusoppsett o;
+        const QString fil = AppPath + QStringLiteral("/tilbake.txt");
+        tj::test::skrivFil(fil, forst);
+        const Importresultat r =
+            ImporterEURING2000(fil, QDate(2026, 12, 28), [](const QString &, int) { return msg::vbYes; });
+        QVERIFY2(r.utfall.ok(), qPrintable(r.utfall.tekst));
+        QVERIFY2(r.feilliste.isEmpty(), qPrintable(r.feilliste.join(QLatin1Char('\n'))));
+        QBuffer b;
+        b.open(QIODevice::WriteOnly);
+        QVERIFY(SkrivEuring2000Gjenfunn(b, {QStringLiteral("ZAN"), std::nullopt, false}).hel);
+        QCOMPARE(b.data(), forst);
     }
 
     // One encounter of the species chooses the bird; then its ringing and all its encounters
