@@ -62,6 +62,12 @@ inline constexpr const char *OppdateringVarslet = "Oppdatering/VarsletVersjon";
 inline constexpr const char *EksportPassord = "Eksport/DatabasePassord";
 inline constexpr const char *Stedprefiks = "Utgave/Stedprefiks";
 inline constexpr const char *Land = "Utgave/Land";
+// The footer line of the letter pages, and the reminder's with its own contact; empty: made of
+// the centre's institution, address, telephone and e-mail.
+inline constexpr const char *BrevBunntekst = "Brev/Bunntekst";
+inline constexpr const char *BrevBunntekstPurring = "Brev/BunntekstPurring";
+// The bounds of a coordinate box (1-4) of the edition: "Ruter/Boks1_BreddeFra" ... "_LengdeTil".
+QString ruteKey(int boks, const char *grense);
 
 // The centre password, kept as a salted PBKDF2 hash.
 bool hasCentrePassword();

@@ -47,6 +47,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Utskriftsvalg.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_ByttetRing.h"
@@ -137,6 +138,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Bilde", apne<frm_Bilde>()},
         {"frm_Rapport", apne<frm_Rapport>()},
         {"frm_Display", apne<frm_Display>(QList<qint64>{}, 0)},
+        {"frm_Utskriftsvalg", apne<frm_Utskriftsvalg>()},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
         {"frm_Nye_Ringer", apne<frm_Nye_Ringer>()},
