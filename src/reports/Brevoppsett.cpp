@@ -417,8 +417,24 @@ Brevoppsett lagEnkeltbrev(const Enkeltbrev &e)
 Brevoppsett lagFinnerFDT()
 {
     return lagEnkeltbrev(
-        {"frm_Utskrift_Finner_FDT", 12375, 14025, 1080, 4800, "Label6", "Label5", true, 2040, 480, true, "Dato",
-         "Referanse", 2400, "Melding om ringmerket fugl", "Kjære finner,", 8655, 1335,
+        {"frm_Utskrift_Finner_FDT",
+         12375,
+         14025,
+         1080,
+         4800,
+         "Label6",
+         "Label5",
+         true,
+         2040,
+         480,
+         true,
+         "Dato",
+         "Referanse",
+         2400,
+         "Melding om ringmerket fugl",
+         "Kjære finner,",
+         8655,
+         1335,
          "Vi er takknemlig for din tilbakemelding angående den ringmerkede fuglen. Sentralen har dessverre ennå ikke "
          "mottatt merkedataene fra ringmerkeren. Endelig tilbakemelding vil bli sendt så snart vi har mottatt disse. "
          "Hvis du oppdager feil i de oppgitte data, er vi takknemlig hvis du kontakter oss. Formålet med merkingen er "
@@ -430,14 +446,31 @@ Brevoppsett lagFinnerFDT()
           {"Label15", "Koordinater", "lbl_Gjenfunn_Koordinater", 10920},
           {"Label8", "Tilstand", "lbl_Tilstand", 11280},
           {"Label22", "Funnomstendigheter", "lbl_Funnomstendigheter", 11760, 615}},
-         6840, 13560});
+         6840,
+         13560});
 }
 
 Brevoppsett lagFinnerFDTEngelsk()
 {
     return lagEnkeltbrev(
-        {"frm_Utskrift_Finner_FDT_Engelsk", 11805, 14025, 480, 4200, "Label6", "Label5", true, 1440, 360, false,
-         "Date", "Reference", 1920, "Reported bird", "Dear finder,", 8652, 1332,
+        {"frm_Utskrift_Finner_FDT_Engelsk",
+         11805,
+         14025,
+         480,
+         4200,
+         "Label6",
+         "Label5",
+         true,
+         1440,
+         360,
+         false,
+         "Date",
+         "Reference",
+         1920,
+         "Reported bird",
+         "Dear finder,",
+         8652,
+         1332,
          "We are grateful for your report concerning the ringed bird. Unfortunately, the ringing centre has not yet "
          "received the ringing data from the ringer. As soon as we have got the data we will send you the ringing "
          "details. If you discover any errors in the recovery data we would be grateful if you send us a notice. The "
@@ -449,14 +482,31 @@ Brevoppsett lagFinnerFDTEngelsk()
           {"Label15", "Coordinates", "lbl_Gjenfunn_Koordinater", 10200},
           {"Label8", "Circumstances", "lbl_Tilstand", 10560},
           {"Label22", "Recovery conditions", "lbl_Funnomstendigheter", 10920, 1695}},
-         6240, 13440});
+         6240,
+         13440});
 }
 
 Brevoppsett lagFinnerRDT()
 {
     return lagEnkeltbrev(
-        {"frm_Utskrift_finner_RDT", 11685, 14895, 960, 4680, "Label24", "Label23", false, 0, 0, false, "Dato",
-         "Referanse", 2280, "Melding om ringmerket fugl", "Kjære finner,", 8655, 975,
+        {"frm_Utskrift_finner_RDT",
+         11685,
+         14895,
+         960,
+         4680,
+         "Label24",
+         "Label23",
+         false,
+         0,
+         0,
+         false,
+         "Dato",
+         "Referanse",
+         2280,
+         "Melding om ringmerket fugl",
+         "Kjære finner,",
+         8655,
+         975,
          "Vi er takknemlig for din tilbakemelding angående den ringmerkede fuglen. Du vil finne mer informasjon "
          "angående merke- og gjenfunnsdata for fuglen i dette brevet. Hvis du oppdager feil i de oppgitte data, er "
          "vi takknemlig hvis du kontakter oss. Formålet med merkingen er å finne ut mer om fuglenes trekk og "
@@ -484,14 +534,31 @@ Brevoppsett lagFinnerRDT()
           {"Label17", "Retning fra merkeplass", "lbl_Retning", 12600},
           {"Label18", "Tid mellom merking og gjenfunn", "lbl_Tid", 12840},
           {"Label26", "Kommentar", "lbl_Kommentar", 13080, 855}},
-         6960, 14040});
+         6960,
+         14040});
 }
 
 Brevoppsett lagFinnerRDTEngelsk()
 {
     return lagEnkeltbrev(
-        {"frm_Utskrift_Finner_RDT_Engelsk", 11595, 15000, 720, 4440, "Label24", "Label23", false, 0, 0, false, "Date",
-         "Reference", 2040, "Recovered ringed bird", "Dear reporter,", 8892, 972,
+        {"frm_Utskrift_Finner_RDT_Engelsk",
+         11595,
+         15000,
+         720,
+         4440,
+         "Label24",
+         "Label23",
+         false,
+         0,
+         0,
+         false,
+         "Date",
+         "Reference",
+         2040,
+         "Recovered ringed bird",
+         "Dear reporter,",
+         8892,
+         972,
          "We are grateful for your report concerning the ringed bird. You will find more information about the "
          "ringing and recovery data in this letter. If you find any mistakes we would be very gratfeul if you give "
          "us a notice. The purpose of bird ringing is to get more information about the bird migration and the "
@@ -516,42 +583,60 @@ Brevoppsett lagFinnerRDTEngelsk()
           {"Label17", "Direction from ringing locality", "lbl_Retning", 12480},
           {"Label18", "Elapsed time ringing -recovery", "lbl_Tid", 12720},
           {"Label26", "Comments", "lbl_Kommentar", 13200, 735}},
-         6480, 14160});
+         6480,
+         14160});
 }
 
 Brevoppsett lagMerkerRDT()
 {
-    return lagEnkeltbrev(
-        {"frm_Utskrift_Merker_RDT", 11505, 15795, 720, 4440, "Label24", "Label23", false, 0, 0, false, "Dato",
-         "Referanse", 2040, "Melding om gjenfunn av ringmerket fugl", nullptr, 8172, 612,
-         "Følgende gjenfunn er rapportert til Merkesentralen. Gi beskjed til sentralen om det er feil i merke- og/eller "
-         "gjenfunnsdata.",
-         {{"Label4", "Ringnummer", "lbl_RingNummer", 6360},
-          {"Label28", "Art", "lbl_Art", 6600},
-          {"Label5", "Kjønn", "lbl_Kjonn", 6840},
-          {"Label6", "Alder", "lbl_Alder", 7200},
-          {"Label7", "Merkingsdato", "lbl_Ring_dato", 7440},
-          {"Label8", "Merkingsplass", "lbl_ring_Lokalitet", 7680},
-          {"Label10", "Fylke/kommune", "lbl_Ring_fylke", 7920},
-          {"Label11", "Koordinater", "lbl_Ring_Koordinater", 8280},
-          {"Label9", "Gruppe/ringmerker", "lbl_Ringmerker", 8520},
-          {"Label30", "Kommentar", "lbl_Ring_Kommentar", 8880, 495},
-          {nullptr, nullptr, "Line2", 9480},
-          {"Label12", "Gjenfunnsdato", "lbl_Gjenfunn_dato", 9600},
-          {"Label13", "Gjenfunnslokalitet", "lbl_Gjenfunn_Lokalitet", 9840},
-          {"Label14", "Fylke/land", "lbl_Gjenfunn_Fylke", 10080},
-          {"Label15", "Koordinater", "lbl_Gjenfunn_Koordinater", 10320},
-          {"Label31", "Kjønn", "lbl_Gjenfunn_Kjønn", 10560},
-          {"Label32", "Alder", "lbl_Gjenfunn_Alder", 10800},
-          {"Label25", "Tilstand", "lbl_Tilstand", 11040, 735},
-          {"Label22", "Funnomstendigheter", "lbl_Funnomstendigheter", 11880, 495},
-          {"Label16", "Avstand fra merkeplass", "lbl_Avstand", 12600},
-          {"Label17", "Retning fra merkeplass", "lbl_Retning", 12840},
-          {"Label18", "Tid mellom merking og gjenfunn", "lbl_Tid", 13080},
-          {"Label2", "Gruppe/ringmerker", "lbl_Merkingsgruppe", 13440},
-          {"Label29", "Kommentar", "lbl_Kommentar", 13800, 735},
-          {"Label26", "Finner", "Label27", 14760}},
-         6480, 15240});
+    return lagEnkeltbrev({"frm_Utskrift_Merker_RDT",
+                          11505,
+                          15795,
+                          720,
+                          4440,
+                          "Label24",
+                          "Label23",
+                          false,
+                          0,
+                          0,
+                          false,
+                          "Dato",
+                          "Referanse",
+                          2040,
+                          "Melding om gjenfunn av ringmerket fugl",
+                          nullptr,
+                          8172,
+                          612,
+                          "Følgende gjenfunn er rapportert til Merkesentralen. Gi beskjed til sentralen om det er feil "
+                          "i merke- og/eller "
+                          "gjenfunnsdata.",
+                          {{"Label4", "Ringnummer", "lbl_RingNummer", 6360},
+                           {"Label28", "Art", "lbl_Art", 6600},
+                           {"Label5", "Kjønn", "lbl_Kjonn", 6840},
+                           {"Label6", "Alder", "lbl_Alder", 7200},
+                           {"Label7", "Merkingsdato", "lbl_Ring_dato", 7440},
+                           {"Label8", "Merkingsplass", "lbl_ring_Lokalitet", 7680},
+                           {"Label10", "Fylke/kommune", "lbl_Ring_fylke", 7920},
+                           {"Label11", "Koordinater", "lbl_Ring_Koordinater", 8280},
+                           {"Label9", "Gruppe/ringmerker", "lbl_Ringmerker", 8520},
+                           {"Label30", "Kommentar", "lbl_Ring_Kommentar", 8880, 495},
+                           {nullptr, nullptr, "Line2", 9480},
+                           {"Label12", "Gjenfunnsdato", "lbl_Gjenfunn_dato", 9600},
+                           {"Label13", "Gjenfunnslokalitet", "lbl_Gjenfunn_Lokalitet", 9840},
+                           {"Label14", "Fylke/land", "lbl_Gjenfunn_Fylke", 10080},
+                           {"Label15", "Koordinater", "lbl_Gjenfunn_Koordinater", 10320},
+                           {"Label31", "Kjønn", "lbl_Gjenfunn_Kjønn", 10560},
+                           {"Label32", "Alder", "lbl_Gjenfunn_Alder", 10800},
+                           {"Label25", "Tilstand", "lbl_Tilstand", 11040, 735},
+                           {"Label22", "Funnomstendigheter", "lbl_Funnomstendigheter", 11880, 495},
+                           {"Label16", "Avstand fra merkeplass", "lbl_Avstand", 12600},
+                           {"Label17", "Retning fra merkeplass", "lbl_Retning", 12840},
+                           {"Label18", "Tid mellom merking og gjenfunn", "lbl_Tid", 13080},
+                           {"Label2", "Gruppe/ringmerker", "lbl_Merkingsgruppe", 13440},
+                           {"Label29", "Kommentar", "lbl_Kommentar", 13800, 735},
+                           {"Label26", "Finner", "Label27", 14760}},
+                          6480,
+                          15240});
 }
 
 }  // namespace
@@ -612,9 +697,11 @@ const Brevoppsett &frm_Utskrift_Merker_RDT()
 
 QList<const Brevoppsett *> Alle()
 {
-    return {&frm_Utskriftsskjema(),     &frm_Utskrift_Sentral(),           &frm_Purring_merkedata(),
-            &frm_Utskrift_Sentral_Gjenfunnsdata(), &frm_Utskrift_Finner_FDT(), &frm_Utskrift_Finner_FDT_Engelsk(),
-            &frm_Utskrift_finner_RDT(), &frm_Utskrift_Finner_RDT_Engelsk(), &frm_Utskrift_Merker_RDT()};
+    return {&frm_Utskriftsskjema(),     &frm_Utskrift_Sentral(),
+            &frm_Purring_merkedata(),   &frm_Utskrift_Sentral_Gjenfunnsdata(),
+            &frm_Utskrift_Finner_FDT(), &frm_Utskrift_Finner_FDT_Engelsk(),
+            &frm_Utskrift_finner_RDT(), &frm_Utskrift_Finner_RDT_Engelsk(),
+            &frm_Utskrift_Merker_RDT()};
 }
 
 const Brevoppsett *Oppsett(const QString &navn)

@@ -82,8 +82,8 @@ QString Bunntekst(Brevhode hode)
     };
     legg({}, innstilling(settings::SentralInstitusjon));
     legg({}, innstilling(settings::SentralAdresse));
-    legg({}, (innstilling(settings::SentralPostnummer) + QLatin1Char(' ') + innstilling(settings::SentralSted))
-                 .trimmed());
+    legg({},
+         (innstilling(settings::SentralPostnummer) + QLatin1Char(' ') + innstilling(settings::SentralSted)).trimmed());
     legg(QStringLiteral("Tlf: "), innstilling(settings::SentralTelefon));
     legg(QStringLiteral("E-mail: "), innstilling(settings::SentralEpost));
     return deler.join(QStringLiteral(", "));

@@ -15,10 +15,10 @@ public:
     explicit frm_Utskriftsvalg(QWidget *parent = nullptr);
 
     QGroupBox *Frame1;
-    QCheckBox *Check1;     // "Ringmerker (Merking)"
-    QCheckBox *Check2;     // "Gruppe (Merking)"
-    QCheckBox *Check3;     // "Ringmerker (Kontroll)"
-    QCheckBox *Check4;     // "Ringmerker (Kontroll)", the same text as Check3
+    QCheckBox *Check1;      // "Ringmerker (Merking)"
+    QCheckBox *Check2;      // "Gruppe (Merking)"
+    QCheckBox *Check3;      // "Ringmerker (Kontroll)"
+    QCheckBox *Check4;      // "Ringmerker (Kontroll)", the same text as Check3
     QPushButton *Command2;  // "&OK"
     QPushButton *Command1;  // "&Avbryt"
 };

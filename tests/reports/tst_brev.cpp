@@ -105,8 +105,8 @@ private slots:
         const QString pdf = fil(navn + QStringLiteral(".pdf"));
         fyllOgSkriv(lesFixtur(test::fixture(QStringLiteral("brev/") + navn + QStringLiteral(".tsv"))), pdf);
         const QString vist = sidetekst(pdf);
-        const QString ventet =
-            QString::fromUtf8(test::lesFil(test::fixture(QStringLiteral("brev/") + navn + QStringLiteral(".expected.txt"))));
+        const QString ventet = QString::fromUtf8(
+            test::lesFil(test::fixture(QStringLiteral("brev/") + navn + QStringLiteral(".expected.txt"))));
         // The text printed is left in the temporary folder for a look when it differs.
         if (vist != ventet)
             test::skrivFil(QDir::temp().filePath(QStringLiteral("tst_brev-") + navn + QStringLiteral(".txt")),
@@ -142,11 +142,11 @@ private slots:
     {
         QTest::addColumn<QString>("oppsett");
         QTest::addColumn<QStringList>("tekster");
-        QTest::newRow("frm_Utskriftsskjema") << "frm_Utskriftsskjema"
-                                             << QStringList{"Gjenfunnsmelding", "Merkingsdata", "Euringkode:"};
-        QTest::newRow("frm_Utskrift_Sentral")
-            << "frm_Utskrift_Sentral" << QStringList{"Sentralen i Test", "Merkesentralen", "Dear colleagues,",
-                                                     "Distance from ringing site", "Testveien 1, 0001 Oslo"};
+        QTest::newRow("frm_Utskriftsskjema")
+            << "frm_Utskriftsskjema" << QStringList{"Gjenfunnsmelding", "Merkingsdata", "Euringkode:"};
+        QTest::newRow("frm_Utskrift_Sentral") << "frm_Utskrift_Sentral"
+                                              << QStringList{"Sentralen i Test", "Merkesentralen", "Dear colleagues,",
+                                                             "Distance from ringing site", "Testveien 1, 0001 Oslo"};
         QTest::newRow("frm_Purring_merkedata")
             << "frm_Purring_merkedata" << QStringList{"Manglende merkedata", "Funnomstendigheter", "Tlf: 22 00 00 01"};
         QTest::newRow("frm_Utskrift_Sentral_Gjenfunnsdata")
@@ -169,13 +169,12 @@ private slots:
         QFETCH(QString, oppsett);
         QFETCH(QStringList, tekster);
         TJ_REQUIRE_BACKEND();
-        test::ProgramFolder f({QLatin1String(settings::SentralInstitusjon), QStringLiteral("Sentralen i Test"),
-                               QLatin1String(settings::SentralAdresse), QStringLiteral("Testveien 1"),
-                               QLatin1String(settings::SentralPostnummer), QStringLiteral("0001"),
-                               QLatin1String(settings::SentralSted), QStringLiteral("Oslo"),
-                               QLatin1String(settings::SentralTelefon), QStringLiteral("22 00 00 00"),
-                               QLatin1String(settings::BrevBunntekstPurring),
-                               QStringLiteral("Merkesentralen, Tlf: 22 00 00 01")});
+        test::ProgramFolder f(
+            {QLatin1String(settings::SentralInstitusjon), QStringLiteral("Sentralen i Test"),
+             QLatin1String(settings::SentralAdresse), QStringLiteral("Testveien 1"),
+             QLatin1String(settings::SentralPostnummer), QStringLiteral("0001"), QLatin1String(settings::SentralSted),
+             QStringLiteral("Oslo"), QLatin1String(settings::SentralTelefon), QStringLiteral("22 00 00 00"),
+             QLatin1String(settings::BrevBunntekstPurring), QStringLiteral("Merkesentralen, Tlf: 22 00 00 01")});
         f.openConnections();
         const Brevoppsett *o = Oppsett(oppsett);
         QVERIFY(o);
@@ -202,14 +201,13 @@ private slots:
         QTest::addColumn<int>("linjer");
         QTest::addColumn<QStringList>("ventet");
         QTest::newRow("fits") << "Tjeld (Haematopus)" << 20 << 1 << QStringList{"Tjeld (Haematopus)"};
-        QTest::newRow("one line, cut at a word") << "Tjeld (Haematopus ostralegus)" << 20 << 1
-                                                 << QStringList{"Tjeld (Haematopus"};
-        QTest::newRow("a word wider than the label") << "Haematopusostralegus" << 10 << 1
-                                                     << QStringList{"Haematopus"};
-        QTest::newRow("wraps at the blanks") << "en to tre fire fem" << 8 << 3
-                                             << QStringList{"en to", "tre fire", "fem"};
-        QTest::newRow("lines the height holds") << "en to tre fire fem seks" << 8 << 2
-                                                << QStringList{"en to", "tre fire"};
+        QTest::newRow("one line, cut at a word")
+            << "Tjeld (Haematopus ostralegus)" << 20 << 1 << QStringList{"Tjeld (Haematopus"};
+        QTest::newRow("a word wider than the label") << "Haematopusostralegus" << 10 << 1 << QStringList{"Haematopus"};
+        QTest::newRow("wraps at the blanks")
+            << "en to tre fire fem" << 8 << 3 << QStringList{"en to", "tre fire", "fem"};
+        QTest::newRow("lines the height holds")
+            << "en to tre fire fem seks" << 8 << 2 << QStringList{"en to", "tre fire"};
         QTest::newRow("line breaks kept") << "en\ntre" << 20 << 2 << QStringList{"en", "tre"};
     }
     void textIsCutAtItsLastWholeWord()
@@ -226,7 +224,8 @@ private slots:
         Brevside side(frm_Utskriftsskjema(), QStringLiteral("NOR"));
         QCOMPARE(side.Tekst(QStringLiteral("lbl_Overskrift")), QStringLiteral("Gjenfunnsmelding"));
         QVERIFY(side.Synlig(QStringLiteral("Label39")));
-        QVERIFY_THROWS_EXCEPTION(std::exception, side.SettTekst(QStringLiteral("lbl_Finnes_ikke"), QStringLiteral("x")));
+        QVERIFY_THROWS_EXCEPTION(std::exception,
+                                 side.SettTekst(QStringLiteral("lbl_Finnes_ikke"), QStringLiteral("x")));
         QVERIFY_THROWS_EXCEPTION(std::exception, side.SettBilde(QStringLiteral("lbl_Navn"), QStringLiteral("x.png")));
         side.SettBilde(QStringLiteral("Image2"), QStringLiteral("Zuk.jpg"));
         QCOMPARE(side.Bilde(QStringLiteral("Image2")), QStringLiteral("Zuk.jpg"));
