@@ -211,7 +211,7 @@ const QStringList kFargekoder = [] {
 
 // Windows shown as designed, in Norwegian, whatever the interface language.
 const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
-                                 QStringLiteral("frm_PuttInnRinger")};
+                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.
