@@ -25,7 +25,6 @@ struct Default {
 // The design's values; the server, mail, FTP and update addresses are the installation's own.
 const Default kDefaults[] = {
     {Ordning, "ZAN"},
-    {DatabasePassord, ""},
     {ServerVert, "localhost"},
     {ServerPort, "5432"},
     {ServerBruker, ""},
@@ -62,7 +61,6 @@ const Default kDefaults[] = {
     {"Ftp/Bruker_ZUK", "zuk"},
     {"Ftp/Passord_ZUK", ""},
     {OppdateringServer, ""},
-    {EksportPassord, ""},
     {Stedprefiks, "NO"},
     {Land, "Norge"},
     {BrevBunntekst, ""},
