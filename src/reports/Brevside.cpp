@@ -214,6 +214,9 @@ void Brevside::Tegn(print::Printer &p) const
 
 bool Brevside::Skriv(print::Printer &p) const
 {
+    // Without a printer or a PDF file nothing would be printed: not a letter sent.
+    if (p.DeviceName().isEmpty())
+        return false;
     p.Orientation = 1;
     Tegn(p);
     return p.EndDoc();

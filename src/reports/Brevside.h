@@ -38,7 +38,8 @@ public:
     // Paints the page on the printer's current page, at the design's places from the top left
     // of the printable area (scaled down as a whole when the design is larger than that area).
     void Tegn(print::Printer &p) const;
-    // Paints the page as one print job; false when it could not be written.
+    // Paints the page as one print job; false when it could not be written or there is no
+    // printer to print on.
     bool Skriv(print::Printer &p) const;
 
 private:

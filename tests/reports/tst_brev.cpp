@@ -219,6 +219,13 @@ private slots:
         QCOMPARE(Brevlinjer(tekst, bredde, linjer, [](const QString &s) { return double(s.size()); }), ventet);
     }
 
+    void withoutAPrinterNothingCountsAsPrinted()
+    {
+        Brevside side(frm_Utskriftsskjema(), QStringLiteral("NOR"));
+        QVERIFY(print::Printer::Printers().isEmpty());
+        QVERIFY(!side.Skriv(print::ThePrinter()));
+    }
+
     void fillByNameRefusesAnUnknownControl()
     {
         Brevside side(frm_Utskriftsskjema(), QStringLiteral("NOR"));
