@@ -25,7 +25,6 @@ struct Default {
 // The design's values; the server, mail, FTP and update addresses are the installation's own.
 const Default kDefaults[] = {
     {Ordning, "ZAN"},
-    {DatabasePassord, ""},
     {ServerVert, "localhost"},
     {ServerPort, "5432"},
     {ServerBruker, ""},
@@ -62,9 +61,26 @@ const Default kDefaults[] = {
     {"Ftp/Bruker_ZUK", "zuk"},
     {"Ftp/Passord_ZUK", ""},
     {OppdateringServer, ""},
-    {EksportPassord, ""},
     {Stedprefiks, "NO"},
     {Land, "Norge"},
+    {BrevBunntekst, ""},
+    {BrevBunntekstPurring, ""},
+    {"Ruter/Boks1_BreddeFra", ""},
+    {"Ruter/Boks1_BreddeTil", ""},
+    {"Ruter/Boks1_LengdeFra", ""},
+    {"Ruter/Boks1_LengdeTil", ""},
+    {"Ruter/Boks2_BreddeFra", ""},
+    {"Ruter/Boks2_BreddeTil", ""},
+    {"Ruter/Boks2_LengdeFra", ""},
+    {"Ruter/Boks2_LengdeTil", ""},
+    {"Ruter/Boks3_BreddeFra", ""},
+    {"Ruter/Boks3_BreddeTil", ""},
+    {"Ruter/Boks3_LengdeFra", ""},
+    {"Ruter/Boks3_LengdeTil", ""},
+    {"Ruter/Boks4_BreddeFra", ""},
+    {"Ruter/Boks4_BreddeTil", ""},
+    {"Ruter/Boks4_LengdeFra", ""},
+    {"Ruter/Boks4_LengdeTil", ""},
 };
 
 void restrictToOwner() { QFile::setPermissions(g_path, BareEier); }
@@ -117,6 +133,11 @@ void open(const QString &programFolder)
 }
 
 QString filePath() { return g_path; }
+
+QString ruteKey(int boks, const char *grense)
+{
+    return QStringLiteral("Ruter/Boks%1_").arg(boks) + QLatin1String(grense);
+}
 
 QVariant value(const QString &key)
 {

@@ -1,6 +1,6 @@
 #pragma once
 // The installation's settings in Tjeldbok.ini of the program folder. The file holds secrets
-// (database, server, mail and FTP passwords, the centre password's hash) and is kept readable by
+// (server, mail and FTP passwords, the centre password's hash) and is kept readable by
 // its owner only. Nothing here is ever written to the log or shown.
 #include <QString>
 #include <QVariant>
@@ -19,7 +19,6 @@ void sync();
 
 // Key names; the defaults are in Settings.cpp.
 inline constexpr const char *Ordning = "Installasjon/Ordning";
-inline constexpr const char *DatabasePassord = "Database/Passord";
 inline constexpr const char *ServerVert = "Server/Vert";
 inline constexpr const char *ServerPort = "Server/Port";
 inline constexpr const char *ServerBruker = "Server/Bruker";
@@ -59,9 +58,14 @@ QString ftpPassordKey(const QString &ordning);
 inline constexpr const char *OppdateringServer = "Oppdatering/Server";
 // The newest version the user has been told of, so each is told once.
 inline constexpr const char *OppdateringVarslet = "Oppdatering/VarsletVersjon";
-inline constexpr const char *EksportPassord = "Eksport/DatabasePassord";
 inline constexpr const char *Stedprefiks = "Utgave/Stedprefiks";
 inline constexpr const char *Land = "Utgave/Land";
+// The footer line of the letter pages, and the reminder's with its own contact; empty: made of
+// the centre's institution, address, telephone and e-mail.
+inline constexpr const char *BrevBunntekst = "Brev/Bunntekst";
+inline constexpr const char *BrevBunntekstPurring = "Brev/BunntekstPurring";
+// The bounds of a coordinate box (1-4) of the edition: "Ruter/Boks1_BreddeFra" ... "_LengdeTil".
+QString ruteKey(int boks, const char *grense);
 
 // The centre password, kept as a salted PBKDF2 hash.
 bool hasCentrePassword();

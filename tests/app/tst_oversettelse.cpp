@@ -48,6 +48,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Utskriftsvalg.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_ByttetRing.h"
@@ -141,6 +142,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Bilde", apne<frm_Bilde>()},
         {"frm_Rapport", apne<frm_Rapport>()},
         {"frm_Display", apne<frm_Display>(QList<qint64>{}, 0)},
+        {"frm_Utskriftsvalg", apne<frm_Utskriftsvalg>()},
         {"Frm_Ringbeholdning", apne<Frm_Ringbeholdning>()},
         {"frm_Fjern_Ringer", apne<frm_Fjern_Ringer>(enRun(), QString())},
         {"frm_Nye_Ringer", apne<frm_Nye_Ringer>()},
@@ -217,7 +219,7 @@ const QStringList kFargekoder = [] {
 
 // Windows shown as designed, in Norwegian, whatever the interface language.
 const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
-                                 QStringLiteral("frm_PuttInnRinger")};
+                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.

@@ -215,7 +215,7 @@ private slots:
 
                     w->Text2->setText(QStringLiteral("1234567"));
                     d.expect(Norgeslista, msg::vbYes);
-                    lete(w, [&] { QTest::mouseClick(modal<frm_Merking_Norge>()->Command1, Qt::LeftButton); });
+                    lete(w, [&] { QTest::mouseClick(modal<frm_Merking_Norge>()->Command2, Qt::LeftButton); });
                 });
         QCOMPARE(svar.value_or(Ringnummervalg()).ring.tekst(), QStringLiteral("ZAN 1234567"));
         QCOMPARE(FunnetArtskode, QStringLiteral("04500"));

@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 
 namespace tj::print {
 
@@ -143,7 +145,32 @@ void Printer::Line(double x1, double y1, double x2, double y2)
 {
     if (!begin())
         return;
+    QPen pen(Qt::black);
+    if (DrawStyle == 2)
+        pen.setStyle(Qt::DotLine);
+    m_painter->setPen(pen);
     m_painter->drawLine(QPointF(toPx(x1), toPx(y1)), QPointF(toPx(x2), toPx(y2)));
+}
+
+void Printer::PrintInBox(const QString &text, double x, double y, double width, double height, int alignment)
+{
+    if (!begin())
+        return;
+    const QFont f = font();
+    m_painter->setFont(f);
+    m_painter->setPen(Qt::black);
+    const QRectF box(toPx(x), toPx(y), toPx(width), toPx(height));
+    m_painter->save();
+    m_painter->setClipRect(box);
+    m_painter->drawText(box, (alignment & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextSingleLine, text);
+    m_painter->restore();
+}
+
+void Printer::PaintPicture(const QImage &picture, double x, double y, double width, double height)
+{
+    if (!begin() || picture.isNull())
+        return;
+    m_painter->drawImage(QRectF(toPx(x), toPx(y), toPx(width), toPx(height)), picture);
 }
 
 double Printer::TextWidth(const QString &text)

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+class QImage;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -50,12 +51,18 @@ public:
     bool FontItalic = false;
     bool FontUnderline = false;
     int Orientation = 1;  // 1 portrait, 2 landscape
+    int DrawStyle = 0;    // lines: 0 solid, 2 dotted
 
     // Writes the text at CurrentX/CurrentY, then moves to the start of the next line.
     void Print(const QString &text);
     // Writes the text and stays on the line, after it (the design's trailing ";").
     void PrintSameLine(const QString &text);
     void Line(double x1, double y1, double x2, double y2);
+    // Writes one line of text in the current font at the top of a box `width` wide, aligned by
+    // `alignment` (Qt::AlignLeft, AlignRight, AlignHCenter); nothing outside the box is painted.
+    void PrintInBox(const QString &text, double x, double y, double width, double height, int alignment);
+    // The picture stretched to the frame.
+    void PaintPicture(const QImage &picture, double x, double y, double width, double height);
     double TextWidth(const QString &text);
     double TextHeight(const QString &text = QStringLiteral("Ag"));
     double ScaleWidth();

@@ -1,0 +1,261 @@
+#include "reports/Aarsfil.h"
+
+#include "common/Feilmelding.h"
+#include "common/Filer.h"
+#include "common/Globals.h"
+#include "common/Loggfil.h"
+#include "common/Oversett.h"
+#include "common/Poster.h"
+#include "common/Sending.h"
+#include "common/Settings.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace tj {
+
+namespace {
+
+const QString kUrapportert = QStringLiteral(" and (NOReported is null or NOReported <> 'R')");
+
+QString sentralensAdresse() { return settings::text(QLatin1String(settings::SentralEpost)).trimmed(); }
+
+void merkSendt(const QList<QVariant> &id, const QString &path, const Sporsmal &spor)
+{
+    MerkRapportert(id);
+    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
+                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
+                    T(QStringLiteral("ble registrert som rapportert.")));
+    Spor(spor, T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
+}
+
+void ikkeMerket(const QString &path, const Sporsmal &spor)
+{
+    Spor(spor,
+         T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') + path +
+             QLatin1Char('.'),
+         msg::vbInformation);
+}
+
+// The written file to the centre, as "Status og rapportering" sends its own: the upload with
+// the account of the scheme, else the mail; the rows are marked only when one of them went.
+void send(TBEJobbresultat &r, const Aarsfilhjelp &h)
+{
+    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), r.path, h.opplasting);
+    if (opp) {
+        SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
+                        T(QStringLiteral("ble sendt til sentralen via ftp-server")));
+        merkSendt(r.skrevet, r.path, h.spor);
+        r.merket = true;
+        return;
+    }
+    if (opp.erFeil()) {
+        Spor(h.spor, opp.tekst, opp.knapper);
+        SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
+                        T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
+                        QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
+        if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
+            Spor(h.spor, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
+                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
+            SendTBEFilMedEpost(r.path, r.skrevet.size(), h.spor)) {
+            merkSendt(r.skrevet, r.path, h.spor);
+            r.merket = true;
+            return;
+        }
+    }
+    ikkeMerket(r.path, h.spor);
+}
+
+TBEJobbresultat avbrutt()
+{
+    TBEJobbresultat r;
+    r.utfall = Jobbutfall::avbrutt;
+    return r;
+}
+
+// The columns of RingingData as the schema makes them, the key kept as a plain integer key.
+QStringList tbeKolonner(QStringList *navn)
+{
+    QFile f(QStringLiteral(":/data/schema/Ringdata.sql"));
+    if (!f.open(QIODevice::ReadOnly))
+        throw Feil(53, QStringLiteral("Finner ikke fila: ") + f.fileName());
+    const QString sql = QString::fromUtf8(f.readAll());
+    const qsizetype start = sql.indexOf(QLatin1String("CREATE TABLE RingingData ("));
+    const qsizetype slutt = sql.indexOf(QLatin1String(");"), start);
+    if (start < 0 || slutt < 0)
+        throw Feil(3265, QStringLiteral("Finner ikke tabellen RingingData i skjemaet"));
+    QStringList kolonner;
+    static const QRegularExpression rad(QStringLiteral("^\\s*(\\w+)\\s+(COUNTER|INTEGER|DOUBLE PRECISION|TEXT)\\b"));
+    const QStringList linjer = sql.mid(start, slutt - start).split(QLatin1Char('\n')).mid(1);
+    for (const QString &l : linjer) {
+        const QRegularExpressionMatch m = rad.match(l);
+        if (!m.hasMatch())
+            continue;
+        const QString type =
+            m.captured(2) == QLatin1String("COUNTER") ? QStringLiteral("INTEGER PRIMARY KEY") : m.captured(2);
+        *navn << m.captured(1);
+        kolonner << m.captured(1) + QLatin1Char(' ') + type;
+    }
+    return kolonner;
+}
+
+}  // namespace
+
+QString AarsfilSql(bool merkinger, bool gjenfunn, bool alle)
+{
+    QString sql = QStringLiteral("Select * from ringingdata where year(EUDate) = ?");
+    if (merkinger && !gjenfunn)
+        sql += QStringLiteral(" and val(EUMetalRi) <= 3");
+    else if (gjenfunn && !merkinger)
+        sql += QStringLiteral(" and val(EUMetalRi) > 3");
+    return sql + (alle ? QStringLiteral(" order by EUDate, ID") : kUrapportert + QStringLiteral(" order by ID"));
+}
+
+QString MedTBEEndelse(const QString &fil)
+{
+    return fil.endsWith(QLatin1String(".TBE"), Qt::CaseInsensitive) ? fil : fil + QStringLiteral(".TBE");
+}
+
+TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsfilhjelp &h)
+{
+    const QString aarTekst = QString::number(aar);
+    if (!merkinger && !gjenfunn) {
+        Spor(h.spor, T(QStringLiteral("Du må angi om du skal eksportere merkinger og/eller kontroller og gjenfunn.")),
+             msg::vbInformation);
+        return avbrutt();
+    }
+    if (merkinger != gjenfunn &&
+        Spor(h.spor,
+             T(QStringLiteral("Du har ikke krysset av verken merkinger eller kontroller/gjenfunn. Vil du fortsette?")),
+             msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return avbrutt();
+
+    db::Recordset rs(cnRingdata, AarsfilSql(merkinger, gjenfunn, false), {aar});
+    if (rs.eof()) {
+        if (Spor(h.spor,
+                 T(QStringLiteral("Ingen forekomster å eksportere for")) + QLatin1Char(' ') + aarTekst +
+                     QStringLiteral(". ") + T(QStringLiteral("Vil du likevel generere en ny TBE-fil for")) +
+                     QLatin1Char(' ') + aarTekst + QLatin1Char('?'),
+                 msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+            return avbrutt();
+        rs.Open(cnRingdata, AarsfilSql(merkinger, gjenfunn, true), {aar});
+        if (rs.eof()) {
+            Spor(h.spor,
+                 T(QStringLiteral("Det er fortsatt ingen forekomster å eksportere for")) + QLatin1Char(' ') + aarTekst +
+                     QLatin1Char('.'),
+                 msg::vbInformation);
+            return avbrutt();
+        }
+    }
+    if (Spor(h.spor,
+             T(QStringLiteral("Vil du eksportere")) + QLatin1Char(' ') + QString::number(TellPoster(rs)) +
+                 QLatin1Char(' ') + T(QStringLiteral("poster til TBE-fil nå?")),
+             msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return avbrutt();
+
+    const bool automatisk =
+        h.tilkoblet && h.tilkoblet() &&
+        Spor(h.spor,
+             T(QStringLiteral("Din PC'en er tilkoblet internett og du har mulighet for å sende TBE-fila direkte til "
+                              "sentralen. Vil du sende TBE-fila automatisk etter at den er generert?")),
+             msg::vbQuestion | msg::vbYesNo) == msg::vbYes;
+
+    const std::optional<QString> navn = h.velgAvsenderFilnavn ? h.velgAvsenderFilnavn() : std::nullopt;
+    if (!navn || navn->isEmpty())
+        return avbrutt();
+    QString path;
+    if (automatisk) {
+        const QString mappe = Rapportmappe();
+        if (!QFileInfo::exists(mappe))
+            LagEgenMappe(mappe);
+        path = QDir(mappe).filePath(*navn + QStringLiteral(".TBE"));
+    } else {
+        const std::optional<QString> valgt = h.lagreSom ? h.lagreSom(*navn) : std::nullopt;
+        if (!valgt || valgt->isEmpty())
+            return avbrutt();
+        path = MedTBEEndelse(*valgt);
+    }
+
+    TBEJobbresultat r = SkrivTBEFil(rs, path, automatisk ? -1 : 0, {h.spor, h.fremdrift});
+    if (r.utfall == Jobbutfall::skrevet && automatisk)
+        send(r, h);
+    return r;
+}
+
+Utfall GenererTBEDatabase(const QString &SQLStreng, const QVariantList &verdier, const TBEDatabasehjelp &h)
+{
+    int steg = 10;
+    QString path;
+    bool laget = false;
+    try {
+        const std::optional<QString> navn = h.velgAvsenderFilnavn ? h.velgAvsenderFilnavn() : std::nullopt;
+        const std::optional<QString> valgt = h.lagreSom ? h.lagreSom(navn.value_or(QString())) : std::nullopt;
+        if (!valgt || valgt->isEmpty())
+            return Utfall::stoppet();
+        path = *valgt;
+        Spor(h.spor, path, msg::vbOKOnly);
+        steg = 20;
+        if (QFileInfo::exists(path)) {
+            Spor(h.spor, T(QStringLiteral("TBE-fila eksisterer allerede! Du må endre navnet.")),
+                 msg::vbQuestion | msg::vbOKOnly);
+            return Utfall::stoppet();
+        }
+        steg = 30;
+        // The condition from its first "where ", as the selection wrote it.
+        const qsizetype where = SQLStreng.indexOf(QLatin1String("where "));
+        if (where < 0)
+            throw Feil(5, QStringLiteral("Ugyldig prosedyrekall eller argument"));
+        QStringList navnene;
+        const QStringList kolonner = tbeKolonner(&navnene);
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from ringingdata ") + SQLStreng.mid(where), verdier);
+        QList<QVariantList> rader;
+        for (; !rs.eof(); rs.MoveNext()) {
+            QVariantList rad;
+            rad.reserve(navnene.size());
+            for (const QString &k : navnene)
+                rad << rs.value(k);
+            rader << rad;
+        }
+        steg = 40;
+        {
+            const QString forbindelse = QStringLiteral("TBEDatabase_") + QUuid::createUuid().toString(QUuid::Id128);
+            db::Connection cn = db::Connection::openSqlite(path, forbindelse);
+            laget = true;
+            struct Lukk {
+                db::Connection &cn;
+                ~Lukk()
+                {
+                    if (cn.isOpen())
+                        cn.Close();
+                }
+            } lukk{cn};
+            QFile::setPermissions(path, BareEier);
+            cn.Execute(QStringLiteral("CREATE TABLE TBE (") + kolonner.join(QStringLiteral(", ")) + QLatin1Char(')'));
+            QStringList plasser(navnene.size(), QStringLiteral("?"));
+            cn.ExecuteMany(QStringLiteral("Insert into TBE (") + navnene.join(QStringLiteral(", ")) +
+                               QStringLiteral(") values (") + plasser.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                           rader);
+            cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+            cn.Close();
+        }
+        steg = 50;
+        Spor(h.spor, T(QStringLiteral("Ferdig")), msg::vbOKOnly);
+        return Utfall::ferdig({}, path);
+    } catch (const std::exception &e) {
+        // A file half made is no transfer database.
+        if (laget) {
+            QFile::remove(path);
+            QFile::remove(path + QStringLiteral("-wal"));
+            QFile::remove(path + QStringLiteral("-shm"));
+        }
+        return Standardfeil(e, steg, QStringLiteral("GenererTBEDatabase"));
+    }
+}
+
+}  // namespace tj
