@@ -486,8 +486,25 @@ int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows)
     if (!inside)
         own.emplace(*this);
     int changed = 0;
-    for (const QVariantList &row : rows)
-        changed += Execute(sql, row);
+    const bool sammeBredde = std::all_of(rows.cbegin(), rows.cend(),
+                                         [&](const QVariantList &r) { return r.size() == rows.constFirst().size(); });
+    if (m_backend == Backend::SQLite && rows.size() > 1 && sammeBredde && kindOf(sql) == Kind::Prepared) {
+        // One statement prepared once and run for every row: the way through run() costs more
+        // than the insert itself. Every row binds every value, so none is left from the last.
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(sql)) {
+            const QSqlError e = q.lastError();
+            throw DbError(errorNumber(e), errorText(e));
+        }
+        for (const QVariantList &row : rows) {
+            execute(q, row);
+            changed += q.numRowsAffected();
+        }
+    } else {
+        for (const QVariantList &row : rows)
+            changed += Execute(sql, row);
+    }
     if (own)
         own->commit();
     return changed;
