@@ -61,6 +61,22 @@ QString templateDatabase(const QString &name)
     return tpl;
 }
 
+// The same for the SQLite files: a folder's database files are copies of those of one folder
+// that the first start filled.
+QString sqliteMal()
+{
+    static QTemporaryDir *mal = nullptr;
+    if (!mal) {
+        mal = new QTemporaryDir;
+        app::lagProgrammappe(mal->path());
+        qAddPostRoutine([] {
+            delete mal;
+            mal = nullptr;
+        });
+    }
+    return mal->path();
+}
+
 }  // namespace
 
 QStringList pdfSider(const QString &pdf)
@@ -222,6 +238,11 @@ ProgramFolder::ProgramFolder(const QStringList &extra)
             m_serverDatabases << database;
         }
         settings::sync();
+    } else {
+        const QDir mal(sqliteMal());
+        for (const QString &name : app::Databasenavn())
+            QFile::copy(mal.filePath(name + QStringLiteral(".db")),
+                        QDir(folder).filePath(name + QStringLiteral(".db")));
     }
     app::lagProgrammappe(folder);
     for (int i = 0; i + 1 < extra.size(); i += 2)
