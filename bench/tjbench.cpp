@@ -15,6 +15,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
+#include "platform/msg/Dialogs.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoppslag.h"
 #include "rings/Ringoversikt.h"
@@ -537,9 +538,13 @@ void workOps(bool server, long long n, const QList<long long> &lines)
         long long written = 0, floorWritten = 0;
         const auto [em, ef] = measurePair(
             [&] {
-                db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + kUnreported +
-                                                 QStringLiteral(" order by ID"));
-                const TBEJobbresultat r = SkrivTBEFil(rs, path, -1);
+                // As the report to the centre runs it: counted, written, then marked.
+                const qint64 rows =
+                    cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ") + kUnreported)
+                        .toLongLong();
+                const TBEJobbresultat r = SkrivTBEFil(
+                    QStringLiteral("Select * from RingingData where ") + kUnreported + QStringLiteral(" order by ID"),
+                    {}, rows, path, -1, {[](const QString &, int) { return msg::vbOK; }, {}});
                 if (r.utfall != Jobbutfall::skrevet)
                     throw std::runtime_error("export failed");
                 MerkRapportert(r.skrevet);

@@ -138,6 +138,26 @@ private:
     QStringDecoder m_ansi;
 };
 
+// The values of a line that its group is made of, at their places; the others left empty.
+QStringList gruppeverdier(const QString &linje)
+{
+    static const int felter[] = {felt::EUScheme, felt::EUMetalRi, felt::EUCondition, felt::NOReported};
+    QStringList v(felt::TBEAntall);
+    qsizetype start = 0;
+    int plass = 0;
+    for (const int f : felter) {
+        for (; plass < f && start >= 0; ++plass) {
+            start = linje.indexOf(QLatin1Char(';'), start);
+            start = start < 0 ? -1 : start + 1;
+        }
+        if (start < 0)
+            break;
+        const qsizetype slutt = linje.indexOf(QLatin1Char(';'), start);
+        v[f] = linje.mid(start, slutt < 0 ? -1 : slutt - start);
+    }
+    return v;
+}
+
 QString filLinje(const QString &path, qint64 n)
 {
     return T(QStringLiteral("Linje")) + QLatin1Char(' ') + QString::number(n) + QLatin1Char(' ') +
@@ -260,7 +280,7 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
                      msg::vbExclamation);
                 return std::nullopt;
             }
-            const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
+            const int gruppe = TBEGruppe(gruppeverdier(linje), Ordning);
             if (gruppe >= 0)
                 ++o.antall[gruppe];
             ++o.linjer;
@@ -620,6 +640,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
     };
     const QString status = erSentralen() || valg.somRapportert ? QStringLiteral("R") : QString();
     const QDate idag = QDate::currentDate();
+    const QString idagIso = iso(idag);
     int steg = 0;
     for (const TBEFil &fil : filer) {
         try {
@@ -682,8 +703,9 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     }
                     steg = 498;
                     const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
+                    std::optional<QDate> dato;
                     if (importer) {
-                        const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
+                        dato = TBEDato(v[felt::EUDate]);
                         if (linje.contains(QChar(u'\0'))) {
                             // The server cannot store the character, and no writer makes it.
                             QString vist = linje;
@@ -706,7 +728,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     }
                     if (importer && s != TBEStatus::Endret) {
                         steg = 790;
-                        k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[felt::EUDate])), iso(idag));
+                        k.lager.LeggTil(k.medStatus(v), iso(*dato), idagIso);
                     } else if (importer) {
                         steg = 870;
                         importer = k.flett(v, linje);
