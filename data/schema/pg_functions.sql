@@ -16,14 +16,19 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE SET extra_float_digits = 0
 AS $$ SELECT x::text $$;
 ;;
 -- lower() and upper() change only ASCII letters in a database with the C locale; Norwegian
--- names need the Latin-1 letters changed whatever the locale.
+-- names need the Latin-1 letters changed whatever the locale. A text of ASCII alone (in a UTF8
+-- database, where its bytes and characters are as many; the test on the constant is decided
+-- when the statement is planned) goes without the translation, most of the cost of a search.
+-- Not STRICT, so that the planner puts them inline (a NULL gives NULL all the same).
 CREATE OR REPLACE FUNCTION tj_lower(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT lower(translate(s, 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ', 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ')) $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN length('Å') = 1 AND octet_length('Å') = 2 AND octet_length(s) = length(s) THEN lower(s)
+  ELSE lower(translate(s, 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ', 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ')) END $$;
 ;;
 CREATE OR REPLACE FUNCTION tj_upper(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT upper(translate(s, 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ')) $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN length('Å') = 1 AND octet_length('Å') = 2 AND octet_length(s) = length(s) THEN upper(s)
+  ELSE upper(translate(s, 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ')) END $$;
 ;;
 -- {year, month, day, hour, minute, second} of "YYYY-MM-DD[( |T)HH:MM[:SS[.fff]]]" or
 -- "DD.MM.YYYY[ HH:MM[:SS]]"; NULL for anything else, an impossible date included.
@@ -170,11 +175,11 @@ LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT instr(1, s, sought, 1) $$;
 ;;
 CREATE OR REPLACE FUNCTION ucase(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT tj_upper(s) $$;
 ;;
 CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT tj_lower(s) $$;
 ;;
 -- val: blanks, tabs and line feeds are left out wherever they stand, then the longest leading

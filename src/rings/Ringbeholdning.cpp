@@ -376,9 +376,32 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
             return n;
     }
     if (!bredere.isEmpty()) {
-        const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
-        if (n > 0)
-            return n;
+        // The series is stored in a wider form. One read counts the rings of each width and the
+        // odd forms; the change then names only the widths that hold rings (mostly one: a plain
+        // index range, where all the widths joined by "or" read the whole series).
+        QStringList tellinger{skjeve};
+        QVariantList tellingsverdier = hvorverdier;
+        for (qsizetype i = 0; i < alle.size(); ++i) {
+            tellinger << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + alle[i] +
+                             QLatin1Char(')');
+            tellingsverdier << hvorverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+        }
+        db::Resultat q =
+            cnRingdata.run(QStringLiteral("Select ") + tellinger.join(QStringLiteral(", ")), tellingsverdier);
+        QStringList med;
+        QVariantList medverdier;
+        if (q.next() && q.value(0).toLongLong() == 0)
+            for (qsizetype i = 0; i < alle.size(); ++i)
+                if (q.value(int(i + 1)).toLongLong() > 0) {
+                    med << alle[i];
+                    medverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+                }
+        q.finish();
+        if (!med.isEmpty()) {
+            const int n = forsok(med, medverdier, {skjeve}, hvorverdier);
+            if (n > 0)
+                return n;
+        }
     }
     db::Transaction t(cnRingdata);
     QList<qint64> nokler;

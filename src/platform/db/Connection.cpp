@@ -146,6 +146,25 @@ QVariant bindbar(const QVariant &v)
     return QString(t).remove(QChar(0));
 }
 
+// A value as the driver binds it on SQLite: null (a null text too), a whole number, a real number
+// or a text; nothing for another kind.
+enum class Bindeart { Null, Heltall, Reell, Tekst, Annen };
+Bindeart bindeartAv(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return Bindeart::Null;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(v.constData())->isNull() ? Bindeart::Null : Bindeart::Tekst;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: return Bindeart::Heltall;
+    case QMetaType::Double: return Bindeart::Reell;
+    default: return Bindeart::Annen;
+    }
+}
+
 // The text with each "?" outside quotes replaced by its value as the driver writes a literal.
 QString withValues(const QString &sql, const QVariantList &params, const QSqlDriver *driver)
 {
@@ -468,6 +487,41 @@ QSqlQuery Connection::plainRead(const QString &sql, const QVariantList &params, 
     return q;
 }
 
+std::shared_ptr<sqlite3_stmt> Connection::sqliteRead(const QString &sql, const QVariantList &params) const
+{
+    if (m_backend != Backend::SQLite)
+        return nullptr;
+    for (const QVariant &v : params)
+        if (bindeartAv(v) == Bindeart::Annen)
+            return nullptr;
+    const QVariant h = database().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+    if (!handle)
+        return nullptr;
+    sqlite3_stmt *st = nullptr;
+    if (const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr); rc != SQLITE_OK)
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+    std::shared_ptr<sqlite3_stmt> eier(st, sqlite3_finalize);
+    if (!st || sqlite3_bind_parameter_count(st) != params.size())
+        return nullptr;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        const int n = int(i + 1);
+        switch (bindeartAv(v)) {
+        case Bindeart::Null: sqlite3_bind_null(st, n); break;
+        case Bindeart::Heltall: sqlite3_bind_int64(st, n, v.toLongLong()); break;
+        case Bindeart::Reell: sqlite3_bind_double(st, n, v.toDouble()); break;
+        default: {
+            const QByteArray t = bindbar(v).toString().toUtf8();
+            sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    return eier;
+}
+
 QSqlQuery Connection::runHeld(const QString &sql, const QVariantList &params) const
 {
     if (m_backend != Backend::PostgreSQL)
@@ -482,25 +536,6 @@ int Connection::Execute(const QString &sql, const QVariantList &params) const
 }
 
 namespace {
-
-// A value as the driver binds it on SQLite: null (a null text too), a whole number, a real number
-// or a text; nothing for another kind.
-enum class Bindeart { Null, Heltall, Reell, Tekst, Annen };
-Bindeart bindeartAv(const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return Bindeart::Null;
-    switch (v.typeId()) {
-    case QMetaType::QString:
-        return static_cast<const QString *>(v.constData())->isNull() ? Bindeart::Null : Bindeart::Tekst;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::Bool: return Bindeart::Heltall;
-    case QMetaType::Double: return Bindeart::Reell;
-    default: return Bindeart::Annen;
-    }
-}
 
 // One statement run for every row straight on SQLite's handle, the texts of a row bound as UTF-8
 // from one buffer: through the driver each value is copied twice and each text converted by
