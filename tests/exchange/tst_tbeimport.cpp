@@ -435,12 +435,13 @@ private slots:
     {
         Vindusoppsett o;
         QStringList linjer{linje()};
-        for (int i = 1; i <= 4500; ++i)
+        // Past the first batch (2000 lines).
+        for (int i = 1; i <= 2100; ++i)
             linjer << linje(ring(QStringLiteral("JA%1").arg(i, 8, 10, QLatin1Char('0'))));
         linjer << linje({{felt::NOID, ""}}) << linje({{felt::NOReported, "E"}, {35, "Ny"}});
         const TBEResultat r = importer({tbeFil(QStringLiteral("lang.TBE"), linjer)});
-        QCOMPARE(r.merkinger, 4502);
-        QCOMPARE(antallRader(), 4501);
+        QCOMPARE(r.merkinger, 2102);
+        QCOMPARE(antallRader(), 2101);
         QCOMPARE(kolonne(QStringLiteral("NOPlace")), QStringLiteral("Ny"));
         QCOMPARE(kolonne(QStringLiteral("NOReported")), QStringLiteral("E"));
         QVERIFY(loggtekst().contains(QStringLiteral("Allerede i merketabellen:")));
@@ -860,7 +861,7 @@ private slots:
     void fileOfSeveralBatches()
     {
         Vindusoppsett o;
-        constexpr int n = 5000;
+        constexpr int n = 4100;
         QStringList linjer;
         linjer.reserve(n);
         const QString merking = linje(ring(QStringLiteral("JA00000000")));
