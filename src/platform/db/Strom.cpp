@@ -33,12 +33,24 @@ bool Strom::next()
     throw e;
 }
 
+int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : m_q->record().count(); }
+
+QString Strom::kolonnenavn(int i) const
+{
+    if (!m_lite)
+        return m_q->record().fieldName(i);
+    // As the driver names it: without quotes, and without the table before a dot.
+    QString navn = QString::fromUtf8(sqlite3_column_name(m_lite.get(), i)).remove(QLatin1Char('"'));
+    const qsizetype punkt = navn.lastIndexOf(QLatin1Char('.'));
+    return punkt < 0 ? navn : navn.mid(punkt + 1);
+}
+
 int Strom::kolonne(const QString &navn) const
 {
     if (m_lite) {
-        const int n = sqlite3_column_count(m_lite.get());
+        const int n = kolonner();
         for (int i = 0; i < n; ++i)
-            if (QString::fromUtf8(sqlite3_column_name(m_lite.get(), i)).compare(navn, Qt::CaseInsensitive) == 0)
+            if (kolonnenavn(i).compare(navn, Qt::CaseInsensitive) == 0)
                 return i;
         return -1;
     }

@@ -24,6 +24,9 @@ public:
     bool next();
     // The position of a column of the result (letter case ignored); -1 when it has none.
     int kolonne(const QString &navn) const;
+    // The result's columns and their names, as the driver names them.
+    int kolonner() const;
+    QString kolonnenavn(int i) const;
     QVariant value(int kolonne) const;
     // Null gives "".
     QString text(int kolonne) const;
