@@ -647,6 +647,31 @@ void appendCopyValue(QByteArray &out, const QVariant &v)
         out += "\\N";
         return;
     }
+    if (v.typeId() == QMetaType::QString) {
+        // Encoded in place; most values need no escape, and only those are gone through again.
+        static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString &t = *static_cast<const QString *>(v.constData());
+        const qsizetype start = out.size();
+        out.resize(start + utf8.requiredSpace(t.size()));
+        const char *end = utf8.appendToBuffer(out.data() + start, t);
+        out.truncate(end - out.constData());
+        const char *p = out.constData() + start;
+        if (std::none_of(p, end, [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r' || c == 0; }))
+            return;
+        const QByteArray raw = out.mid(start);
+        out.truncate(start);
+        for (const char c : raw) {
+            switch (c) {
+            case 0: break;  // a NUL goes, as bindbar drops it
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+            }
+        }
+        return;
+    }
     for (const char c : bindbar(v).toString().toUtf8()) {
         switch (c) {
         case '\\': out += "\\\\"; break;
