@@ -5,21 +5,28 @@
 
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "entry/Registrering.h"
 #include "exchange/Euring2000.h"
 #include "exchange/KobletTBE.h"
+#include "exchange/Rapportering.h"
+#include "exchange/TBEImport.h"
 #include "exchange/TekstfilEksport.h"
 #include "places/Geodesi.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
+#include "platform/msg/Dialogs.h"
 #include "rings/Ringbeholdning.h"
+#include "rings/Ringoppslag.h"
 #include "rings/Ringoversikt.h"
 #include "toolbox/Sokeuttrykk.h"
 
 #include <GeographicLib/Geodesic.hpp>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QSqlQuery>
@@ -310,6 +317,15 @@ void stockOps(bool server, long long n)
                                      [&] { floorRuns = fl.countRuns(); });
     line("ring stock opening (LesBeholdning)", n, be, m, fm, check(runs, floorRuns));
 
+    // A series stored with leading zeros (XA..004001 to XA..006000), for the strike and transfer
+    // below: its stored width is wider than the numbers'.
+    fl.exec((genWith(server, 2000) +
+             QStringLiteral("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) "
+                            "SELECT 'ZAN', 'XA', 'XA..00' || CAST(4001 + I AS TEXT), '2026-01-01', '1001' FROM ") +
+             genFrom(server, 2000))
+                .toStdString());
+    fl.exec(server ? "ANALYZE rings" : "ANALYZE rings");
+
     // A new series of 10 000 rings.
     const std::string newRange = "NoInst = 'ZAN' AND NoSerie = 'JA' AND NoNumber BETWEEN 'JA..500000' AND 'JA..509999'";
     const auto undoNew = [&] { fl.exec("DELETE FROM rings WHERE " + newRange); };
@@ -356,6 +372,31 @@ void stockOps(bool server, long long n)
         [&] { floorMoved = fl.exec(std::string("UPDATE rings SET NoLicenseCode = '9999' WHERE ") + kRange); },
         [&] { fl.exec(keep); }, putBack);
     line("transfer range (Overfor)", n, be, om, of, check(moved, floorMoved));
+
+    // The same in the series stored with leading zeros.
+    const char *zRange = "NoInst = 'ZAN' AND NoSerie = 'XA' AND NoNumber BETWEEN 'XA..004501' AND 'XA..005500'";
+    const std::string zKeep = std::string("CREATE TABLE bench_keep AS SELECT * FROM rings WHERE ") + zRange;
+    const auto zBack = [&] {
+        fl.exec(std::string("DELETE FROM rings WHERE ") + zRange);
+        fl.exec("INSERT INTO rings SELECT * FROM bench_keep");
+        fl.exec("DROP TABLE bench_keep");
+    };
+    Ringserielinje zRun = DelRingserielinje(QStringLiteral("ZAN XA4001 - XA6000"));
+    const auto [zm, zf] =
+        measurePair([&] { struck = FjernRinger(zRun, QStringLiteral("XA4501"), QStringLiteral("XA5500"), QString()); },
+                    [&] { floorStruck = fl.exec(std::string("DELETE FROM rings WHERE ") + zRange); },
+                    [&] { fl.exec(zKeep); }, zBack);
+    line("strike, leading zeros", n, be, zm, zf, check(struck, floorStruck));
+    Overforing z;
+    z.run = zRun;
+    z.start = QStringLiteral("XA4501");
+    z.antall = QStringLiteral("1000");
+    z.mottaker = QStringLiteral("Bench Mottaker [9999]");
+    const auto [zom, zof] = measurePair(
+        [&] { moved = Overfor(z); },
+        [&] { floorMoved = fl.exec(std::string("UPDATE rings SET NoLicenseCode = '9999' WHERE ") + zRange); },
+        [&] { fl.exec(zKeep); }, zBack);
+    line("transfer, leading zeros", n, be, zom, zof, check(moved, floorMoved));
 }
 
 const QString kStreamSql = QStringLiteral("SELECT EUScheme, EUIdentnum, EUDate, EUCoordinates FROM RingingData");
@@ -437,6 +478,186 @@ void recordOps(bool server, long long n)
     };
     const auto [tm, tf] = measurePair(sok, naken);
     line("toolbox search (LesUtvalg)", n, be, tm, tf, check(treff, golv));
+}
+
+// ---- Imports, exports, saves and searches on a record table ----------------------------------
+
+// A TBE file of new ringings on rings no record holds (series KX), dates in the past.
+QString writeTbe(const QString &path, long long lines)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the TBE file");
+    QStringList v(felt::TBEAntall);
+    for (long long i = 0; i < lines; ++i) {
+        v.fill(QString());
+        const QString num = QString::number(100000 + i);
+        v[felt::EUScheme] = QStringLiteral("ZAN");
+        v[felt::EUIdentMet] = QStringLiteral("A");
+        v[felt::EUIdentnum] = QStringLiteral("KX") + QString(8 - num.size(), QLatin1Char('.')) + num;
+        v[felt::EUVerification] = QStringLiteral("0");
+        v[felt::EUMetalRi] = QStringLiteral("2");
+        v[felt::EUOtherMI] = QStringLiteral("ZZ");
+        v[felt::EUSpeciesP] = QString::number(10000 + (i % 700) * 20);
+        v[felt::EUSexP] = QStringLiteral("U");
+        v[felt::EUAgeP] = QString::number(1 + i % 6);
+        v[felt::EUDate] = QDate(2000, 1, 1).addDays(i % 9000).toString(QStringLiteral("dd.MM.yyyy"));
+        v[felt::EUAccDate] = QStringLiteral("0");
+        v[felt::EUTime] = QStringLiteral("1200");
+        v[felt::EUPLaceCode] = QStringLiteral("NO35");
+        v[felt::EUCoordinates] = QStringLiteral("+591000+0101000");
+        v[felt::EUAccCoordinates] = QStringLiteral("0");
+        v[felt::EUCondition] = QStringLiteral("8");
+        v[felt::EUCircumstances] = QStringLiteral("20");
+        v[felt::NOPlace] = QStringLiteral("Benkestad");
+        v[felt::NOLicense] = QStringLiteral("1001");
+        v[felt::NOInDate] = QDate(2020, 1, 1).addDays(i % 2000).toString(QStringLiteral("dd.MM.yyyy"));
+        v[felt::NOReported] = QStringLiteral("X");
+        v[felt::NOID] = QStringLiteral("KX") + num;
+        f.write((v.join(QLatin1Char(';')) + QStringLiteral(";\r\n")).toLatin1());
+    }
+    return path;
+}
+
+const QString kUnreported = QStringLiteral("NOReported is null or NOReported <> 'R'");
+
+void workOps(bool server, long long n, const QList<long long> &lines)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    loadRings(f, 100000);
+    bench::Floor fl = f.floor();
+    fl.exec("UPDATE RingingData SET NOReported = 'R'");
+    settle(f);
+    const QString be = f.backend();
+    const long long maxId = cnRingdata.Scalar(QStringLiteral("SELECT max(ID) FROM RingingData")).toLongLong();
+    const std::string dropNew = "DELETE FROM RingingData WHERE ID > " + std::to_string(maxId);
+    std::vector<std::string> columns;
+    for (const QString &c : felt::TBEKolonner())
+        columns.push_back(c.toStdString());
+
+    // The import of a file of new ringings.
+    for (long long l : lines) {
+        const QString path = writeTbe(QDir(f.path).filePath(QStringLiteral("bench%1.TBE").arg(l)), l);
+        long long taken = 0, floorTaken = 0;
+        TBEValg valg;
+        valg.avkrysset.fill(true);
+        const auto [im, ifl] = measurePair(
+            [&] {
+                QList<TBEFil> innhold;
+                if (!LesTBEFiler({path}, innhold))
+                    throw std::runtime_error("file refused");
+                const TBEResultat r = ImporterTBEFiler(innhold, valg, [](const TBEFremdrift &) {});
+                if (!r.feilmelding.isEmpty())
+                    throw std::runtime_error(r.feilmelding.toStdString());
+                taken = r.merkinger + r.gjenfunn;
+            },
+            [&] {
+                floorTaken = fl.loadLines(path.toStdString(), "RingingData", columns, {felt::EUDate, felt::NOInDate});
+            },
+            {}, [&] { fl.exec(dropNew); });
+        line(qPrintable(QStringLiteral("TBE import %1 lines").arg(l)), n, be, im, ifl, check(taken, floorTaken));
+    }
+
+    // The export of the rows not reported, with their marks.
+    for (long long l : lines) {
+        const std::string mark = "UPDATE RingingData SET NOReported = 'X' WHERE ID <= " + std::to_string(l);
+        const QString path = QDir(f.path).filePath(QStringLiteral("ut.TBE"));
+        long long written = 0, floorWritten = 0;
+        const auto [em, ef] = measurePair(
+            [&] {
+                // As the report to the centre runs it: counted, written, then marked.
+                const qint64 rows =
+                    cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ") + kUnreported)
+                        .toLongLong();
+                const TBEJobbresultat r = SkrivTBEFil(
+                    QStringLiteral("Select * from RingingData where ") + kUnreported + QStringLiteral(" order by ID"),
+                    {}, rows, path, -1, {[](const QString &, int) { return msg::vbOK; }, {}});
+                if (r.utfall != Jobbutfall::skrevet)
+                    throw std::runtime_error("export failed");
+                MerkRapportert(r.skrevet);
+                written = r.skrevet.size();
+            },
+            [&] {
+                floorWritten = fl.exportRows(
+                    ("SELECT * FROM RingingData WHERE " + kUnreported + " ORDER BY ID").toStdString(),
+                    path.toStdString(), ("UPDATE RingingData SET NOReported = 'R' WHERE " + kUnreported).toStdString());
+            },
+            [&] { fl.exec(mark); });
+        line(qPrintable(QStringLiteral("TBE export %1 rows, marks").arg(l)), n, be, em, ef,
+             check(written, floorWritten));
+    }
+
+    // One new ringing saved, its ring out of the stock.
+    {
+        Registrering r;
+        r.ordning = QStringLiteral("ZAN");
+        r.ring = QStringLiteral("KY100000");
+        r.identMet = QStringLiteral("A");
+        r.metall = QStringLiteral("2");
+        r.art = QStringLiteral("01840");
+        r.kjonn = QStringLiteral("U");
+        r.alder = QStringLiteral("3");
+        r.dato = QStringLiteral("01.06.2024");
+        r.tid = QStringLiteral("1200");
+        r.lokalitet = QStringLiteral("Benkestad +591000+0101000 0 NO35");
+        r.forhold = QStringLiteral("8");
+        r.omstendigheter = QStringLiteral("20");
+        r.ringmerker = QStringLiteral("1001");
+        Lagring lg;
+        lg.art = Lagringsart::NyMerking;
+        long long saved = 0, floorSaved = 0;
+        const auto [sm, sf] = measurePair(
+            [&] {
+                const Lagringsresultat res = LagreRegistrering(r, lg);
+                if (!res.skrevet)
+                    throw std::runtime_error("save failed: " + res.utfall.tekst.toStdString());
+                saved = 1;
+            },
+            [&] {
+                fl.exec("BEGIN");
+                floorSaved = fl.exec(
+                    "INSERT INTO RingingData (EUScheme, EUIdentMet, EUIdentnum, EUVerification, EUMetalRi, "
+                    "EUSpeciesP, EUSexP, EUAgeP, EUDate, EUTime, EUPLaceCode, EUCoordinates, EUAccCoordinates, "
+                    "EUCondition, EUCircumstances, NOPlace, NOLicense, NOInDate, NOReported, NOID) VALUES ('ZAN', "
+                    "'A', 'KY..100000', '0', '2', '01840', 'U', '3', '2024-06-01', '1200', 'NO35', "
+                    "'+591000+0101000', '0', '8', '20', 'Benkestad', '1001', '2026-12-28', 'X', 'KYBENCH')");
+                fl.exec("DELETE FROM rings WHERE NoInst = 'ZAN' AND NoNumber = 'KY..100000'");
+                fl.exec("COMMIT");
+            },
+            [&] {
+                fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
+                        "'KY..100000', '2026-01-01', '1001')");
+            },
+            [&] { fl.exec(dropNew); });
+        line("record saved (LagreRegistrering)", n, be, sm, sf, check(saved, floorSaved));
+    }
+
+    // The ring searches: a free text and an exact ring.
+    {
+        long long found = 0, floorFound = 0;
+        const auto [fm, ff] = measurePair(
+            [&] { found = FriSok(QStringLiteral("ZAN"), QStringLiteral("ja1234")).RecordCount(); },
+            [&] {
+                floorFound = fl.readRows(
+                    server ? "SELECT * FROM RingingData WHERE EUScheme LIKE 'ZAN' AND strpos(lower(EUIdentnum), "
+                             "lower('JA')) > 0 AND strpos(lower(EUIdentnum), lower('1234')) > 0 ORDER BY EUScheme, "
+                             "EUIdentnum, EUDate"
+                           : "SELECT * FROM RingingData WHERE EUScheme LIKE 'ZAN' AND instr(lower(EUIdentnum), "
+                             "lower('JA')) > 0 AND instr(lower(EUIdentnum), lower('1234')) > 0 ORDER BY EUScheme, "
+                             "EUIdentnum, EUDate");
+            });
+        line("free ring search (FriSok)", n, be, fm, ff, check(found, floorFound));
+        const auto [xm, xf] =
+            measurePair([&] { found = EksaktSok(QStringLiteral("ZAN"), QStringLiteral("JA12345")).RecordCount(); },
+                        [&] {
+                            floorFound =
+                                fl.readRows("SELECT * FROM RingingData WHERE EUScheme LIKE 'ZAN' AND EUIdentnum = "
+                                            "'JA...12345' ORDER BY EUScheme, EUIdentnum, EUDate");
+                        });
+        line("exact ring search (EksaktSok)", n, be, xm, xf, check(found, floorFound));
+    }
 }
 
 // First start (the databases made and filled) against a warm start (the same opened again).
@@ -621,8 +842,9 @@ QList<long long> sizes(const QString &arg)
 
 void usage()
 {
-    std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--backends sqlite,pg]\n"
-              "        [--runs 3] [--pairs 1000000] [--only stock,records,start,geodesy,exports] [--dir DIR]\n"
+    std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
+              "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
+              "        [--only stock,records,work,exports,start,geodesy] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -633,8 +855,9 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QList<long long> stock{10000, 100000, 1000000}, rows{100000, 1000000};
     QStringList backends{QStringLiteral("sqlite"), QStringLiteral("pg")};
-    QStringList only{QStringLiteral("stock"), QStringLiteral("records"), QStringLiteral("start"),
-                     QStringLiteral("geodesy"), QStringLiteral("exports")};
+    QList<long long> lines{10000, 100000};
+    QStringList only{QStringLiteral("stock"),   QStringLiteral("records"), QStringLiteral("work"),
+                     QStringLiteral("exports"), QStringLiteral("start"),   QStringLiteral("geodesy")};
     long long pairs = 1000000;
     QString dir = QDir::tempPath();
     const QStringList a = app.arguments();
@@ -644,6 +867,8 @@ int main(int argc, char **argv)
             stock = sizes(v), ++i;
         else if (a[i] == QLatin1String("--rows"))
             rows = sizes(v), ++i;
+        else if (a[i] == QLatin1String("--lines"))
+            lines = sizes(v), ++i;
         else if (a[i] == QLatin1String("--backends"))
             backends = v.split(QLatin1Char(','), Qt::SkipEmptyParts), ++i;
         else if (a[i] == QLatin1String("--runs"))
@@ -682,6 +907,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("exports")))
                 for (long long n : rows)
                     exportOps(server, n);
+            if (only.contains(QLatin1String("work")))
+                for (long long n : rows)
+                    workOps(server, n, lines);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

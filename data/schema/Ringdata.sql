@@ -60,6 +60,10 @@ CREATE INDEX RingingData_NOID ON RingingData (NOID);
 -- database refuses the second. Rows from files without a key keep NOID empty.
 CREATE UNIQUE INDEX RingingData_NOIDUnik ON RingingData (NOID) WHERE NOID <> '';
 CREATE INDEX RingingData_NOReported ON RingingData (NOReported);
+-- A ring looked up without its scheme, or with a pattern for it (imports, searches).
+CREATE INDEX RingingData_Identnum ON RingingData (EUIdentnum);
+-- The rows still to report, in the order they are written.
+CREATE INDEX RingingData_Urapportert ON RingingData (ID) WHERE NOReported IS NULL OR NOReported <> 'R';
 
 -- Older encounters, same columns as RingingData. Only read.
 CREATE TABLE Arkiv (

@@ -16,14 +16,19 @@ LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE SET extra_float_digits = 0
 AS $$ SELECT x::text $$;
 ;;
 -- lower() and upper() change only ASCII letters in a database with the C locale; Norwegian
--- names need the Latin-1 letters changed whatever the locale.
+-- names need the Latin-1 letters changed whatever the locale. A text of ASCII alone (in a UTF8
+-- database, where its bytes and characters are as many; the test on the constant is decided
+-- when the statement is planned) goes without the translation, most of the cost of a search.
+-- Not STRICT, so that the planner puts them inline (a NULL gives NULL all the same).
 CREATE OR REPLACE FUNCTION tj_lower(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT lower(translate(s, 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ', 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ')) $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN length('Å') = 1 AND octet_length('Å') = 2 AND octet_length(s) = length(s) THEN lower(s)
+  ELSE lower(translate(s, 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ', 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ')) END $$;
 ;;
 CREATE OR REPLACE FUNCTION tj_upper(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT upper(translate(s, 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ')) $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN length('Å') = 1 AND octet_length('Å') = 2 AND octet_length(s) = length(s) THEN upper(s)
+  ELSE upper(translate(s, 'àáâãäåæçèéêëìíîïðñòóôõöøùúûüýþÿ', 'ÀÁÂÃÄÅÆÇÈÉÊËÌÍÎÏÐÑÒÓÔÕÖØÙÚÛÜÝÞŸ')) END $$;
 ;;
 -- {year, month, day, hour, minute, second} of "YYYY-MM-DD[( |T)HH:MM[:SS[.fff]]]" or
 -- "DD.MM.YYYY[ HH:MM[:SS]]"; NULL for anything else, an impossible date included.
@@ -104,31 +109,37 @@ CREATE OR REPLACE FUNCTION "right"(x double precision, n integer) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
 AS $$ SELECT pg_catalog.right(tj_num_text(x), n) $$;
 ;;
--- mid(s, start[, length]), 1-based; a start below 1 or a negative length is an error, as in VBA.
-CREATE OR REPLACE FUNCTION mid(s text, start integer, n integer) RETURNS text
-LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
+-- The error of a function called outside its domain, as a value of the caller's result type
+-- (that of `result_type`). It takes the value that failed, so the planner, which folds calls on
+-- constants, can reach it only when the test that chose it is constant too.
+CREATE OR REPLACE FUNCTION tj_fail(message text, culprit integer, result_type anyelement) RETURNS anyelement
+LANGUAGE plpgsql IMMUTABLE PARALLEL SAFE
 AS $$
 BEGIN
-  IF start < 1 THEN
-    RAISE EXCEPTION 'mid: start must be 1 or more';
-  END IF;
-  IF n < 0 THEN
-    RAISE EXCEPTION 'mid: length must not be negative';
-  END IF;
-  RETURN substr(s, start, n);
+  RAISE EXCEPTION '%', message;
 END
 $$;
 ;;
+-- The text functions below are single SQL expressions over the built-ins, so the planner puts
+-- them inline into the statement instead of calling a function per row. A NULL argument gives
+-- NULL.
+-- mid(s, start[, length]), 1-based; a start below 1 or a negative length is an error, as in VBA.
+CREATE OR REPLACE FUNCTION mid(s text, start integer, n integer) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE
+  WHEN s IS NULL OR start IS NULL OR n IS NULL THEN NULL
+  WHEN start < 1 THEN tj_fail('mid: start must be 1 or more', start, NULL::text)
+  WHEN n < 0 THEN tj_fail('mid: length must not be negative', n, NULL::text)
+  ELSE substr(s, start, n)
+END $$;
+;;
 CREATE OR REPLACE FUNCTION mid(s text, start integer) RETURNS text
-LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
-AS $$
-BEGIN
-  IF start < 1 THEN
-    RAISE EXCEPTION 'mid: start must be 1 or more';
-  END IF;
-  RETURN substr(s, start);
-END
-$$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE
+  WHEN s IS NULL OR start IS NULL THEN NULL
+  WHEN start < 1 THEN tj_fail('mid: start must be 1 or more', start, NULL::text)
+  ELSE substr(s, start)
+END $$;
 ;;
 CREATE OR REPLACE FUNCTION mid(x double precision, start integer, n integer) RETURNS text
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
@@ -141,46 +152,34 @@ AS $$ SELECT mid(tj_num_text(x), start) $$;
 -- instr([start,] s, sought[, compare]): 1-based position, 0 when not found. compare 0 is
 -- binary; without it Jet compares as text, without regard to case.
 CREATE OR REPLACE FUNCTION instr(start integer, s text, sought text, compare integer) RETURNS integer
-LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
-AS $$
-DECLARE
-  p integer;
-BEGIN
-  IF start < 1 THEN
-    RAISE EXCEPTION 'instr: start must be 1 or more';
-  END IF;
-  IF compare NOT BETWEEN -1 AND 2 THEN
-    RAISE EXCEPTION 'instr: compare must be 0 (binary) or 1 (text)';
-  END IF;
-  IF s = '' OR start > length(s) THEN
-    RETURN 0;
-  END IF;
-  IF sought = '' THEN
-    RETURN start;
-  END IF;
-  IF compare <> 0 THEN
-    s := tj_lower(s);
-    sought := tj_lower(sought);
-  END IF;
-  p := strpos(substr(s, start), sought);
-  RETURN CASE WHEN p = 0 THEN 0 ELSE p + start - 1 END;
-END
-$$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE
+  WHEN start IS NULL OR s IS NULL OR sought IS NULL OR compare IS NULL THEN NULL
+  WHEN start < 1 THEN tj_fail('instr: start must be 1 or more', start, 0)
+  WHEN compare NOT BETWEEN -1 AND 2 THEN tj_fail('instr: compare must be 0 (binary) or 1 (text)', compare, 0)
+  WHEN s = '' OR start > length(s) THEN 0
+  WHEN sought = '' THEN start
+  -- From the first character (the common call) without the cut and the shift.
+  WHEN start = 1 AND compare = 0 THEN strpos(s, sought)
+  WHEN start = 1 THEN strpos(tj_lower(s), tj_lower(sought))
+  WHEN compare = 0 THEN COALESCE(NULLIF(strpos(substr(s, start), sought), 0) + start - 1, 0)
+  ELSE COALESCE(NULLIF(strpos(substr(tj_lower(s), start), tj_lower(sought)), 0) + start - 1, 0)
+END $$;
 ;;
 CREATE OR REPLACE FUNCTION instr(start integer, s text, sought text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT instr(start, s, sought, 1) $$;
 ;;
 CREATE OR REPLACE FUNCTION instr(s text, sought text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT instr(1, s, sought, 1) $$;
 ;;
 CREATE OR REPLACE FUNCTION ucase(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT tj_upper(s) $$;
 ;;
 CREATE OR REPLACE FUNCTION lcase(s text) RETURNS text
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT tj_lower(s) $$;
 ;;
 -- val: blanks, tabs and line feeds are left out wherever they stand, then the longest leading

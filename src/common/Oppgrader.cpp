@@ -47,13 +47,19 @@ void leggTilTekstkolonne(const db::Connection &cn, const QString &tabell, const 
     SkrivTilLoggfil(QStringLiteral("Tabellen %1 oppdatert med ny variabel (%2)").arg(tabell, kolonne));
 }
 
+// A schema file the program is built with.
+QString lesSkjemafil(const QString &navn)
+{
+    QFile f(QStringLiteral(":/data/schema/%1.sql").arg(navn));
+    if (!f.open(QIODevice::ReadOnly))
+        throw db::DbError(3044, QStringLiteral("Finner ikke skjemaet for ") + navn);
+    return QString::fromUtf8(f.readAll());
+}
+
 // The table as a new records database has it, taken from the schema the program is built with.
 QString lagTabellSetning(const db::Connection &cn, const QString &tabell)
 {
-    QFile f(QStringLiteral(":/data/schema/Ringdata.sql"));
-    if (!f.open(QIODevice::ReadOnly))
-        throw db::DbError(3044, QStringLiteral("Finner ikke skjemaet for Ringdata"));
-    const QString skjema = QString::fromUtf8(f.readAll());
+    const QString skjema = lesSkjemafil(QStringLiteral("Ringdata"));
     const QRegularExpression setning(QStringLiteral(R"(CREATE TABLE %1 \((.*?)\n\);)").arg(tabell),
                                      QRegularExpression::DotMatchesEverythingOption);
     const auto m = setning.match(skjema);
@@ -170,6 +176,23 @@ Utfall OppgraderDatabaser()
             else
                 SkrivTilLoggfil(QStringLiteral("Like NOID i RingingData: unik indeks ikke lagt inn"));
         }
+        steg = 140;
+        // Imports and searches look rings up without their scheme; the report reads the rows not
+        // yet reported.
+        cnRingdata.Execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Identnum ON RingingData (EUIdentnum)"));
+        cnRingdata.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Urapportert ON RingingData (ID) "
+                                          "WHERE NOReported IS NULL OR NOReported <> 'R'"));
+        steg = 150;
+        // A server database made before the text functions were plain SQL functions gets them
+        // anew: the planner inlines those, not the older procedural ones.
+        for (const db::Connection *cn :
+             {&cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnProfil, &cnLanguages, &cnSentraldata})
+            if (cn->isServer() && cn->isOpen() &&
+                cn->Scalar(QStringLiteral("Select count(*) from pg_proc p join pg_language l on l.oid = p.prolang "
+                                          "where p.proname = 'instr' and l.lanname = 'plpgsql'"))
+                        .toLongLong() > 0)
+                cn->ExecuteScript(lesSkjemafil(QStringLiteral("pg_functions")), QStringLiteral(";;"));
     } catch (const std::exception &e) {
         return Standardfeil(e, steg);
     }

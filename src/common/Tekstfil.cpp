@@ -77,6 +77,9 @@ QString naermest(char32_t c)
 
 QByteArray tilAnsi(const QString &tekst)
 {
+    // Plain ASCII, most lines of a file, is the same in every form and page.
+    if (std::all_of(tekst.cbegin(), tekst.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return tekst.toLatin1();
     QString ansi;
     ansi.reserve(tekst.size());
     // Composed first: a letter and its mark written apart ("e" U+0301) may be one of the page's.

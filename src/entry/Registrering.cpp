@@ -19,6 +19,7 @@
 
 #include <QPair>
 #include <cstdlib>
+#include <optional>
 
 namespace tj {
 
@@ -260,13 +261,12 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     }
     qint64 id = l.id;
     if (ny) {
-        cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1) values (%2)")
-                               .arg(navn.join(QStringLiteral(", ")),
-                                    QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                           verdier);
+        // The key comes back with the insert: a second read for it is a round trip more.
         id = cnRingdata
-                 .Scalar(QStringLiteral("Select max(ID) from RingingData where NOID = ?"),
-                         {verdier.at(navn.indexOf(felt::Navn(felt::NOID)))})
+                 .Scalar(QStringLiteral("Insert into RingingData (%1) values (%2) returning ID")
+                             .arg(navn.join(QStringLiteral(", ")),
+                                  QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+                         verdier)
                  .toLongLong();
     } else {
         verdier << l.id;
@@ -282,7 +282,13 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         TaUtAvBeholdning(l.nyRing.ordning(), l.nyRing.lagret());
 
     steg = 50;
-    db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    // The row as written, read when a figure needs it (a new ringing mostly has no encounter yet).
+    std::optional<db::Recordset> rad;
+    const auto skrevet = [&]() -> const db::Recordset & {
+        if (!rad)
+            rad.emplace(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), QVariantList{id});
+        return *rad;
+    };
     if (ErMerking(r.metall)) {
         // The ring's encounters take their figures from this ringing.
         db::Recordset funn(cnRingdata,
@@ -291,7 +297,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         int oppdatert = 0;
         for (; !funn.eof(); funn.MoveNext())
             if (!ErMerking(funn.text(felt::Navn(felt::EUMetalRi)))) {
-                lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(rad, funn));
+                lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(skrevet(), funn));
                 ++oppdatert;
             }
         if (oppdatert > 0)
@@ -299,7 +305,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     } else {
         db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
         if (!merking.eof()) {
-            const Funntall f = beregnFunntall(merking, rad);
+            const Funntall f = beregnFunntall(merking, skrevet());
             lagreFunntall(id, f);
             const QDate dato = QDate::fromString(IsoDato(r.dato), Qt::ISODate);
             melding = T(QStringLiteral("Gjenfunnet/kontrollen ble registrert")) + QLatin1Char(' ') +

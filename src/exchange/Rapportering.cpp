@@ -43,6 +43,14 @@ void ikkeMerket(const QString &path, const TBESpor &s)
          msg::vbInformation);
 }
 
+bool sporGeneraliser(const TBESpor &s)
+{
+    return spor(s,
+                T(QStringLiteral("Skal stedsnøyaktigheten skrives ut automatisk med hensyn på rødlistearter? "
+                                 "Alternativet er at alt skrives ut med eksakte minutter og sekunder.")),
+                msg::vbQuestion | msg::vbYesNo) == msg::vbYes;
+}
+
 // Whether the centre of the national scheme writes the coarsened positions: asked for a small
 // file whose first row is of a sensitive species.
 bool generaliser(db::Recordset &rs, const TBESpor &s)
@@ -53,23 +61,44 @@ bool generaliser(db::Recordset &rs, const TBESpor &s)
     const QVariant art = rs.value(felt::Navn(felt::EUSpeciesP));
     if (art.isNull())
         throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
-    return ErSensitivArt(art.toString()) && TellPoster(rs) <= 2 &&
-           spor(s,
-                T(QStringLiteral("Skal stedsnøyaktigheten skrives ut automatisk med hensyn på rødlistearter? "
-                                 "Alternativet er at alt skrives ut med eksakte minutter og sekunder.")),
-                msg::vbQuestion | msg::vbYesNo) == msg::vbYes;
+    return ErSensitivArt(art.toString()) && TellPoster(rs) <= 2 && sporGeneraliser(s);
 }
+
+// The same for the rows of a query, read ahead only as far as the question needs.
+bool generaliser(const QString &sql, const QVariantList &verdier, const TBESpor &s)
+{
+    if (Ordning != QLatin1String("ZAN") || !erSentralen())
+        return false;
+    db::Strom rs(cnRingdata, sql, verdier);
+    if (!rs.next())
+        return false;
+    const QVariant art = rs.value(rs.kolonne(felt::Navn(felt::EUSpeciesP)));
+    if (art.isNull())
+        throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
+    int rader = 1;
+    while (rader <= 2 && rs.next())
+        ++rader;
+    return ErSensitivArt(art.toString()) && rader <= 2 && sporGeneraliser(s);
+}
+
+// What SkrivTBEFil does once the file is open: `skriv` writes the lines.
+TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESpor &s, bool grov,
+                            const std::function<TBEUtfall(QIODevice &, bool)> &skriv,
+                            const std::function<void()> &merket);
 
 }  // namespace
 
 void MerkRapportert(const QList<QVariant> &id)
 {
-    QList<QVariantList> rader;
-    rader.reserve(id.size());
-    for (const QVariant &v : id)
-        rader << QVariantList{v};
+    // A few hundred keys a statement: one statement a row is a round trip a row on the server.
+    constexpr qsizetype bit = 500;
     db::Transaction t(cnRingdata);
-    cnRingdata.ExecuteMany(QStringLiteral("Update ringingdata Set NOReported = 'R' where ID = ?"), rader);
+    for (qsizetype a = 0; a < id.size(); a += bit) {
+        const QVariantList del = id.mid(a, bit);
+        cnRingdata.Execute(QStringLiteral("Update ringingdata Set NOReported = 'R' where ID in (") +
+                               QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
+                           del);
+    }
     t.commit();
 }
 
@@ -91,16 +120,59 @@ bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &s
 
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s)
 {
-    TBEJobbresultat r;
+    bool grov = false;
     try {
         Avbrutt = 0;
-        const bool grov = generaliser(rs, s);
+        grov = generaliser(rs, s);
+    } catch (const std::exception &e) {
+        TBEJobbresultat r;
+        r.feilnummer = Feilnummer(e);
+        r.feil = Feilbeskrivelse(e);
+        return r;
+    }
+    return skrivTBEFil(
+        path, sendeflagg, s, grov, [&](QIODevice &ut, bool g) { return SkrivTBE(rs, ut, g, s.fremdrift); },
+        [&] {
+            while (!rs.eof())
+                rs.MoveNext();
+        });
+}
+
+TBEJobbresultat SkrivTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
+                            int16_t sendeflagg, const TBESpor &s)
+{
+    bool grov = false;
+    try {
+        Avbrutt = 0;
+        grov = generaliser(sql, verdier, s);
+    } catch (const std::exception &e) {
+        TBEJobbresultat r;
+        r.feilnummer = Feilnummer(e);
+        r.feil = Feilbeskrivelse(e);
+        return r;
+    }
+    return skrivTBEFil(path, sendeflagg, s, grov,
+                       [&](QIODevice &ut, bool g) {
+                           db::Strom rs(cnRingdata, sql, verdier);
+                           return SkrivTBE(rs, ut, totalt, g, s.fremdrift);
+                       },
+                       {});
+}
+
+namespace {
+
+TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESpor &s, bool grov,
+                            const std::function<TBEUtfall(QIODevice &, bool)> &skriv,
+                            const std::function<void()> &merket)
+{
+    TBEJobbresultat r;
+    try {
         // A save file: the file is whole or the old one stays.
         QSaveFile fil(path);
         if (!fil.open(QIODevice::WriteOnly))
             throw Feil(75, QStringLiteral("Fila kan ikke skrives: ") + path);
         fil.setPermissions(BareEier);
-        const TBEUtfall u = SkrivTBE(rs, fil, grov, s.fremdrift);
+        const TBEUtfall u = skriv(fil, grov);
         if (!u.hel && u.feil.isEmpty()) {
             r.utfall = Jobbutfall::avbrutt;
             return r;  // the save file is dropped
@@ -143,8 +215,8 @@ TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t send
             if (SendTBEFilMedEpost(path, n, s.spor)) {
                 merkSendt(r.skrevet, path, s);
                 r.merket = true;
-                while (!rs.eof())
-                    rs.MoveNext();
+                if (merket)
+                    merket();
             } else {
                 ikkeMerket(path, s);
             }
@@ -156,6 +228,8 @@ TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t send
     }
     return r;
 }
+
+}  // namespace
 
 QString Rapportmappe() { return iProgrammappa(QStringLiteral("Rapporter")); }
 
@@ -184,12 +258,10 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     const QString path = QDir(mappe).filePath(*navn + QStringLiteral(".TBE"));
     const bool tilkoblet = hjelp.tilkoblet();
 
-    TBEJobbresultat r;
-    {
-        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + kUrapportert +
-                                         QStringLiteral(" order by ID"));
-        r = SkrivTBEFil(rs, path, tilkoblet ? -1 : 0, s);
-    }
+    // Streamed: the rows not reported may be most of the table.
+    TBEJobbresultat r =
+        SkrivTBEFil(QStringLiteral("Select * from RingingData where ") + kUrapportert + QStringLiteral(" order by ID"),
+                    {}, n, path, tilkoblet ? -1 : 0, s);
     // Offline the writer has told where the file is and offered the marks itself.
     if (r.utfall != Jobbutfall::skrevet || !tilkoblet)
         return r;

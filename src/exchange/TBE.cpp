@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QIODevice>
+#include <array>
 
 namespace tj {
 
@@ -37,6 +38,8 @@ QString somDato(const QVariant &v)
 
 QString Feltverdi(QString s)
 {
+    if (!s.contains(QLatin1Char(';')) && !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n')))
+        return s;
     s.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     s.replace(QLatin1Char('\r'), QLatin1Char(' '));
     s.replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -44,23 +47,43 @@ QString Feltverdi(QString s)
     return s;
 }
 
-QString LagTBELinje(const db::Recordset &rs, bool generaliser)
+namespace {
+
+// The line from the row's values, each asked for by its column (`verdi(kolonne)`).
+template <typename Verdi> QString lagLinje(const Verdi &verdi, bool generaliser)
 {
-    QStringList verdier(felt::TBEAntall);
+    QString linje;
+    linje.reserve(256);
     for (const felt::Felt &k : felt::Felter()) {
         if (k.tbe < 0)
             continue;
-        const QVariant v = rs.value(QLatin1String(k.navn));
+        const felt::Kolonne kolonne = felt::Kolonne(&k - felt::Felter().data());
+        const QVariant v = verdi(kolonne);
         QString s = k.tbeForm == felt::Form::Dato ? somDato(v) : db::Tekst(v);
         if (k.tbe == felt::TBE(felt::EUCoordinates) && generaliser)
-            s = GeneraliserKoordinater(s, rs.text(felt::Navn(felt::EUAccCoordinates)),
-                                       rs.text(felt::Navn(felt::EUSpeciesP)));
+            s = GeneraliserKoordinater(s, db::Tekst(verdi(felt::EUAccCoordinates)), db::Tekst(verdi(felt::EUSpeciesP)));
         s = Feltverdi(s);
         if (k.tbeForm == felt::Form::Trimmet)
             s = utenBlanke(s);
-        verdier[k.tbe] = s;
+        linje += s;
+        linje += QLatin1Char(';');
     }
-    return verdier.join(QLatin1Char(';')) + QLatin1Char(';');
+    return linje;
+}
+
+// A sensitive species' coarsened position needs the three values.
+void sjekkGeneraliserbar(const std::function<QVariant(felt::Kolonne)> &verdi)
+{
+    for (felt::Kolonne k : {felt::EUCoordinates, felt::EUAccCoordinates, felt::EUSpeciesP})
+        if (verdi(k).isNull())
+            throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
+}
+
+}  // namespace
+
+QString LagTBELinje(const db::Recordset &rs, bool generaliser)
+{
+    return lagLinje([&](felt::Kolonne k) { return rs.value(felt::Navn(k)); }, generaliser);
 }
 
 TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBEFremdriftsmelding &fremdrift)
@@ -70,11 +93,8 @@ TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBE
         const qint64 totalt = rs.RecordCount();
         rs.MoveFirst();
         while (!rs.eof()) {
-            if (generaliser) {
-                for (felt::Kolonne k : {felt::EUCoordinates, felt::EUAccCoordinates, felt::EUSpeciesP})
-                    if (rs.value(felt::Navn(k)).isNull())
-                        throw Feil(94, QStringLiteral("Ugyldig bruk av Null"));
-            }
+            if (generaliser)
+                sjekkGeneraliserbar([&](felt::Kolonne k) { return rs.value(felt::Navn(k)); });
             const QByteArray linje = tilAnsi(LagTBELinje(rs, generaliser) + QStringLiteral("\r\n"));
             if (ut.write(linje) != linje.size())
                 throw Feil(61, ut.errorString());
@@ -86,6 +106,49 @@ TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBE
             }
         }
         rs.MoveFirst();
+        u.hel = true;
+    } catch (const std::exception &e) {
+        u.feilnummer = Feilnummer(e);
+        u.feil = Feilbeskrivelse(e);
+    }
+    return u;
+}
+
+TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser, const TBEFremdriftsmelding &fremdrift)
+{
+    TBEUtfall u;
+    try {
+        // Each column's place in the result, found once.
+        std::array<int, felt::AntallKolonner> plass{};
+        for (const felt::Felt &k : felt::Felter())
+            plass[&k - felt::Felter().data()] = rs.kolonne(QLatin1String(k.navn));
+        const int id = rs.kolonne(QLatin1String(felt::ID));
+        const auto verdi = [&](felt::Kolonne k) {
+            if (plass[k] < 0)
+                throw db::DbError(3265, QStringLiteral("Finner ikke feltet ") + felt::Navn(k) +
+                                            QStringLiteral(" i samlingen."));
+            return rs.value(plass[k]);
+        };
+        // Written a block at a time: a write per line costs more than the line.
+        QByteArray blokk;
+        const auto tom = [&] {
+            if (ut.write(blokk) != blokk.size())
+                throw Feil(61, ut.errorString());
+            blokk.clear();
+        };
+        while (rs.next()) {
+            if (generaliser)
+                sjekkGeneraliserbar(verdi);
+            blokk += tilAnsi(lagLinje(verdi, generaliser) + QStringLiteral("\r\n"));
+            u.skrevet << (id >= 0 ? rs.value(id) : QVariant());
+            if (blokk.size() > (1 << 16))
+                tom();
+            if (fremdrift && !fremdrift(u.skrevet.size(), totalt)) {
+                tom();
+                return u;
+            }
+        }
+        tom();
         u.hel = true;
     } catch (const std::exception &e) {
         u.feilnummer = Feilnummer(e);

@@ -4,6 +4,7 @@
 // header. The writer here only writes: it asks nothing and shows nothing.
 #include "common/Felttabell.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
 
 #include <QList>
 #include <QString>
@@ -46,6 +47,10 @@ using TBEFremdriftsmelding = std::function<bool(qint64 skrevet, qint64 totalt)>;
 // read or write, or a stop asked by `fremdrift`, ends it with `hel` false; the lines written
 // until then stay in the device.
 TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser = false,
+                   const TBEFremdriftsmelding &fremdrift = {});
+// The same from a forward read, a row at a time, for the large sets: nothing is held but the
+// keys written. `totalt` is the rows the read gives, for `fremdrift`.
+TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser = false,
                    const TBEFremdriftsmelding &fremdrift = {});
 
 }  // namespace tj

@@ -13,7 +13,9 @@
 #include "platform/db/Connection.h"
 #include "platform/msg/Dialogs.h"
 
+#include <QFile>
 #include <QSet>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace tj {
@@ -75,6 +77,84 @@ QVariantList somVerdier(const QStringList &tekster)
     v.reserve(tekster.size());
     for (const QString &t : tekster)
         v << t;
+    return v;
+}
+
+// Lines a batch: the look-ups and the rows to write stay a few megabytes, whatever the file.
+constexpr qsizetype kBatch = 2000;
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+// Whether the file is read as UTF-8: it begins with the mark, or all of it is valid UTF-8 (no
+// sequence spans a line end, so each line is tested alone). Nothing when it cannot be read.
+std::optional<bool> lesesSomUtf8(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    for (bool forste = true; !f.atEnd(); forste = false) {
+        const QByteArray l = f.readLine();
+        if (forste && l.startsWith(kBom))
+            return true;
+        QStringDecoder d(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString s = d.decode(l);
+        if (d.hasError())
+            return false;
+    }
+    return true;
+}
+
+// The lines of a file one at a time, as lesLinjer gives them all at once.
+class Linjeleser {
+public:
+    Linjeleser(const QString &path, bool utf8)
+            : m_f(path), m_utf8(utf8), m_ansi("windows-1252", QStringConverter::Flag::Stateless)
+    {
+        m_apen = m_f.open(QIODevice::ReadOnly);
+    }
+    bool apen() const { return m_apen; }
+    bool neste(QString &linje)
+    {
+        if (!m_apen || m_f.atEnd())
+            return false;
+        QByteArray b = m_f.readLine();
+        if (b.endsWith('\n')) {
+            b.chop(1);
+            if (b.endsWith('\r'))
+                b.chop(1);
+        }
+        if (m_forste && m_utf8 && b.startsWith(kBom))
+            b.remove(0, kBom.size());
+        m_forste = false;
+        linje = m_utf8 ? QString::fromUtf8(b) : m_ansi.isValid() ? QString(m_ansi.decode(b)) : QString::fromLatin1(b);
+        return true;
+    }
+
+private:
+    QFile m_f;
+    bool m_utf8;
+    bool m_forste = true;
+    bool m_apen = false;
+    QStringDecoder m_ansi;
+};
+
+// The values of a line that its group is made of, at their places; the others left empty.
+QStringList gruppeverdier(const QString &linje)
+{
+    static const int felter[] = {felt::EUScheme, felt::EUMetalRi, felt::EUCondition, felt::NOReported};
+    QStringList v(felt::TBEAntall);
+    qsizetype start = 0;
+    int plass = 0;
+    for (const int f : felter) {
+        for (; plass < f && start >= 0; ++plass) {
+            start = linje.indexOf(QLatin1Char(';'), start);
+            start = start < 0 ? -1 : start + 1;
+        }
+        if (start < 0)
+            break;
+        const qsizetype slutt = linje.indexOf(QLatin1Char(';'), start);
+        v[f] = linje.mid(start, slutt < 0 ? -1 : slutt - start);
+    }
     return v;
 }
 
@@ -170,12 +250,14 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
     TBEOversikt o;
     innhold.clear();
     for (const QString &path : filer) {
-        TBEFil fil{path, {}};
-        if (!lesLinjer(path, fil.linjer))
+        const std::optional<bool> utf8 = lesesSomUtf8(path);
+        Linjeleser leser(path, utf8.value_or(false));
+        if (!utf8 || !leser.apen())
             throw Feil(53, QStringLiteral("Fila finnes ikke: ") + path);
+        TBEFil fil{path, {}, 0, *utf8};
         const QString start = T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ');
-        for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
-            const QString &linje = fil.linjer[n];
+        QString linje;
+        for (qsizetype n = 0; leser.neste(linje); ++n) {
             const TBEForm form = TBEFormFor(linje);
             if (form == TBEForm::Delt) {
                 Spor(spor,
@@ -198,10 +280,11 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
                      msg::vbExclamation);
                 return std::nullopt;
             }
-            const int gruppe = TBEGruppe(TBEVerdier(linje), Ordning);
+            const int gruppe = TBEGruppe(gruppeverdier(linje), Ordning);
             if (gruppe >= 0)
                 ++o.antall[gruppe];
             ++o.linjer;
+            ++fil.antall;
         }
         innhold << fil;
     }
@@ -545,7 +628,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
     TBEResultat r;
     TBEFremdrift f;
     for (const TBEFil &fil : filer)
-        f.totalt += fil.linjer.size();
+        f.totalt += fil.antall >= 0 ? fil.antall : fil.linjer.size();
     std::unique_ptr<msg::Fremdrift> egen;
     if (!vis)
         egen = std::make_unique<msg::Fremdrift>(T(QStringLiteral("Import av TBE-filer")));
@@ -557,89 +640,116 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
     };
     const QString status = erSentralen() || valg.somRapportert ? QStringLiteral("R") : QString();
     const QDate idag = QDate::currentDate();
+    const QString idagIso = iso(idag);
     int steg = 0;
     for (const TBEFil &fil : filer) {
         try {
             steg = 10;
             Kjoring k{{}, fil.path, status};
-            // Split here, one file at a time: the values of every file at once would be many
-            // times the size of their text.
-            QList<QStringList> alle;
-            alle.reserve(fil.linjer.size());
-            for (const QString &l : fil.linjer)
-                alle << TBEVerdier(l);
-            k.lager.Last(alle);
+            std::optional<Linjeleser> leser;
+            if (fil.antall >= 0) {
+                leser.emplace(fil.path, fil.utf8);
+                if (!leser->apen())
+                    throw Feil(53, QStringLiteral("Fila finnes ikke: ") + fil.path);
+            }
             db::Transaction t(cnRingdata);
             qint64 merkinger = 0, gjenfunn = 0;
             bool avslatt = false;
-            for (qsizetype n = 0; n < fil.linjer.size(); ++n) {
-                steg = 100;
-                const QString &linje = fil.linjer[n];
-                const QStringList &v = alle[n];
-                ++f.lest;
-                bool importer = true;
-                steg = 450;
-                if (linje.mid(1, 2) == QLatin1String("Ri")) {
-                    const QString tekst = QStringLiteral("Linja: ") + linje +
-                                          QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir "
-                                                         "ikke importert.");
-                    Spor(spor, tekst, msg::vbExclamation);
-                    SkrivTilLoggfil(tekst);
-                    importer = false;
+            QStringList linjer;
+            QList<QStringList> alle;
+            for (qint64 n = 0; !avslatt;) {
+                steg = 10;
+                // Split a batch at a time: the values of a whole file would be many times the size
+                // of its text. The batch's stored rows are loaded after the earlier batches wrote.
+                linjer.clear();
+                alle.clear();
+                if (leser) {
+                    QString l;
+                    while (linjer.size() < kBatch && leser->neste(l))
+                        linjer << l;
+                } else {
+                    linjer = fil.linjer.mid(n, kBatch);
                 }
-                steg = 491;
-                if (n == 0 && erSentralen() && FinnesTBEPost(k.lager, v) &&
-                    Spor(spor,
-                         T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
-                             QLatin1Char(' ') +
-                             T(QStringLiteral("er allerede registrert. Vil du likevel importere denne fila?")),
-                         msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
-                    avslatt = true;
+                if (linjer.isEmpty())
                     break;
-                }
-                steg = 498;
-                const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
-                if (importer) {
-                    const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
-                    if (linje.contains(QChar(u'\0'))) {
-                        // The server cannot store the character, and no writer makes it.
-                        QString vist = linje;
-                        vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
-                        k.avvis(n + 1, QStringLiteral("har et NUL-tegn og er ikke importert:"), vist, r);
-                        importer = false;
-                    } else if (s == TBEStatus::Ukjent) {
-                        k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"), linje,
-                                r);
-                        importer = false;
-                    } else if (!valg.avkrysset[TBEGruppe(v, Ordning)]) {
-                        importer = false;
-                    } else if (!dato || *dato > idag) {
-                        k.avvis(n + 1, QStringLiteral("har ugyldig dato og er ikke importert:"), linje, r);
-                        importer = false;
-                    } else if (s != TBEStatus::Endret && FinnesTBEPost(k.lager, v)) {
-                        SkrivTilLoggfil(T(QStringLiteral("Allerede i merketabellen:")) + QLatin1Char(' ') + linje);
+                for (const QString &l : linjer)
+                    alle << TBEVerdier(l);
+                k.lager = TBELager{};
+                k.lager.Last(alle);
+                for (qsizetype j = 0; j < linjer.size(); ++j, ++n) {
+                    steg = 100;
+                    const QString &linje = linjer[j];
+                    const QStringList &v = alle[j];
+                    ++f.lest;
+                    bool importer = true;
+                    steg = 450;
+                    if (linje.mid(1, 2) == QLatin1String("Ri")) {
+                        const QString tekst = QStringLiteral("Linja: ") + linje +
+                                              QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir "
+                                                             "ikke importert.");
+                        Spor(spor, tekst, msg::vbExclamation);
+                        SkrivTilLoggfil(tekst);
                         importer = false;
                     }
-                }
-                if (importer && s != TBEStatus::Endret) {
-                    steg = 790;
-                    k.lager.LeggTil(k.medStatus(v), iso(*TBEDato(v[felt::EUDate])), iso(idag));
-                } else if (importer) {
-                    steg = 870;
-                    importer = k.flett(v, linje);
-                }
-                steg = 1410;
-                if (importer) {
-                    if (TBEArtFor(v) == TBEArt::Merking) {
-                        k.lager.SlettRing(v[felt::EUScheme], v[felt::EUIdentnum]);
-                        ++merkinger;
-                        ++f.merkinger;
-                    } else {
-                        ++gjenfunn;
-                        ++f.gjenfunn;
+                    steg = 491;
+                    if (n == 0 && erSentralen() && FinnesTBEPost(k.lager, v) &&
+                        Spor(spor,
+                             T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
+                                 QLatin1Char(' ') +
+                                 T(QStringLiteral("er allerede registrert. Vil du likevel importere denne fila?")),
+                             msg::vbYesNo | msg::vbQuestion) == msg::vbNo) {
+                        avslatt = true;
+                        break;
                     }
+                    steg = 498;
+                    const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
+                    std::optional<QDate> dato;
+                    if (importer) {
+                        dato = TBEDato(v[felt::EUDate]);
+                        if (linje.contains(QChar(u'\0'))) {
+                            // The server cannot store the character, and no writer makes it.
+                            QString vist = linje;
+                            vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
+                            k.avvis(n + 1, QStringLiteral("har et NUL-tegn og er ikke importert:"), vist, r);
+                            importer = false;
+                        } else if (s == TBEStatus::Ukjent) {
+                            k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"),
+                                    linje, r);
+                            importer = false;
+                        } else if (!valg.avkrysset[TBEGruppe(v, Ordning)]) {
+                            importer = false;
+                        } else if (!dato || *dato > idag) {
+                            k.avvis(n + 1, QStringLiteral("har ugyldig dato og er ikke importert:"), linje, r);
+                            importer = false;
+                        } else if (s != TBEStatus::Endret && FinnesTBEPost(k.lager, v)) {
+                            SkrivTilLoggfil(T(QStringLiteral("Allerede i merketabellen:")) + QLatin1Char(' ') + linje);
+                            importer = false;
+                        }
+                    }
+                    if (importer && s != TBEStatus::Endret) {
+                        steg = 790;
+                        k.lager.LeggTil(k.medStatus(v), iso(*dato), idagIso);
+                    } else if (importer) {
+                        steg = 870;
+                        importer = k.flett(v, linje);
+                    }
+                    steg = 1410;
+                    if (importer) {
+                        if (TBEArtFor(v) == TBEArt::Merking) {
+                            k.lager.SlettRing(v[felt::EUScheme], v[felt::EUIdentnum]);
+                            ++merkinger;
+                            ++f.merkinger;
+                        } else {
+                            ++gjenfunn;
+                            ++f.gjenfunn;
+                        }
+                    }
+                    visFremdrift();
                 }
-                visFremdrift();
+                if (avslatt)
+                    break;
+                steg = 1380;
+                k.lager.Skriv();
             }
             if (avslatt) {
                 // Declined: the file writes nothing.
@@ -647,8 +757,6 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 f.gjenfunn -= gjenfunn;
                 continue;
             }
-            steg = 1380;
-            k.lager.Skriv();
             t.commit();
             r.merkinger += merkinger;
             r.gjenfunn += gjenfunn;

@@ -54,13 +54,18 @@ struct TBEOversikt {
     qint64 linjer = 0;
 };
 
+// A file to import: its lines given in `linjer`, or (`antall` 0 or more) left in the file, which
+// the import reads again a batch at a time, decoded as `utf8` says.
 struct TBEFil {
     QString path;
     QStringList linjer;
+    qint64 antall = -1;
+    bool utf8 = false;
 };
 
-// Reads the files and counts their lines by group. A line of a shape that no writer makes refuses
-// the whole import (told through `spor`, with the file and the line counted from 1); nothing then.
+// Reads the files and counts their lines by group; the lines stay in the files. A line of a
+// shape that no writer makes refuses the whole import (told through `spor`, with the file and the
+// line counted from 1); nothing then.
 std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &innhold, const Sporsmal &spor = {});
 
 // The stored rows that lines may meet, loaded for the rings and record IDs of a file at once, and
@@ -133,7 +138,8 @@ struct TBEResultat {
     QStringList avvist;     // refused lines, each with its file and line number
 };
 
-// Imports the files, one transaction each; a failure rolls its file back and ends the run (its
+// Imports the files, one transaction each, a batch of lines at a time (a batch's look-ups see the
+// rows the earlier ones wrote); a failure rolls its file back and ends the run (its
 // message in the result). A line holding a NUL character is refused. The centre's question on a
 // file whose first record is stored goes through `spor`.
 TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,

@@ -339,9 +339,10 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     // characters (the index rings_Skjeve holds just those), the stored forms of a to b in each
     // width are exactly the rings a read of the series names. Mostly the widths up to b's are
     // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
-    // are then counted inside the statement and, when there are any, taken in a second one.
+    // are then tested inside the statement and, when there are any, taken in a second one.
     // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
-    const QString skjeve = QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and (") +
+    // The tests ask whether a ring is there, not how many: a count of a wide range reads it all.
+    const QString skjeve = QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and (") +
                            QLatin1String(SkjevRingSql) + QStringLiteral("))");
     QStringList egne, alle, bredere;
     QVariantList egneverdier, alleverdier, bredereverdier;
@@ -356,7 +357,7 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
             egne << vilkar;
             egneverdier << fra << til;
         } else {
-            bredere << QStringLiteral("(Select count(*) from rings") + hvor + QStringLiteral(" and ") + vilkar +
+            bredere << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + vilkar +
                            QLatin1Char(')');
             bredereverdier << hvorverdier << fra << til;
         }
@@ -366,8 +367,8 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     };
     const auto forsok = [&](const QStringList &spenn, const QVariantList &spennverdier, const QStringList &tellinger,
                             const QVariantList &tellingsverdier) {
-        return cnRingdata.Execute(endring + ogEn(spenn) + QStringLiteral(" and ") +
-                                      tellinger.join(QStringLiteral(" + ")) + QStringLiteral(" = 0"),
+        return cnRingdata.Execute(endring + ogEn(spenn) + QStringLiteral(" and not (") +
+                                      tellinger.join(QStringLiteral(" or ")) + QLatin1Char(')'),
                                   endringsverdier + hvorverdier + spennverdier + tellingsverdier);
     };
     if (!egne.isEmpty()) {
@@ -376,9 +377,32 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
             return n;
     }
     if (!bredere.isEmpty()) {
-        const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
-        if (n > 0)
-            return n;
+        // The series is stored in a wider form. One read asks which widths and whether odd forms
+        // hold rings; the change then names only the widths that hold rings (mostly one: a plain
+        // index range, where all the widths joined by "or" read the whole series).
+        QStringList tellinger{skjeve};
+        QVariantList tellingsverdier = hvorverdier;
+        for (qsizetype i = 0; i < alle.size(); ++i) {
+            tellinger << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + alle[i] +
+                             QLatin1Char(')');
+            tellingsverdier << hvorverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+        }
+        db::Resultat q =
+            cnRingdata.run(QStringLiteral("Select ") + tellinger.join(QStringLiteral(", ")), tellingsverdier);
+        QStringList med;
+        QVariantList medverdier;
+        if (q.next() && !q.value(0).toBool())
+            for (qsizetype i = 0; i < alle.size(); ++i)
+                if (q.value(int(i + 1)).toBool()) {
+                    med << alle[i];
+                    medverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+                }
+        q.finish();
+        if (!med.isEmpty()) {
+            const int n = forsok(med, medverdier, {skjeve}, hvorverdier);
+            if (n > 0)
+                return n;
+        }
     }
     db::Transaction t(cnRingdata);
     QList<qint64> nokler;

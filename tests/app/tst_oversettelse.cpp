@@ -46,6 +46,7 @@
 #include "places/frm_RegDokumentasjon.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "reports/frm_Utskriftsvalg.h"
@@ -456,18 +457,30 @@ void brukSpraak(const QString &sprak)
 
 class TestOversettelse : public QObject {
     Q_OBJECT
+    // One program folder for the cases that only read its tables and open windows on it: a
+    // folder for each of the many windows would be most of the class's time.
+    std::unique_ptr<tj::test::ProgramFolder> m_felles;
+    void felles()
+    {
+        if (!m_felles)
+            m_felles = std::make_unique<tj::test::ProgramFolder>();
+        if (!cnLanguages.isOpen())
+            m_felles->openConnections();
+    }
+
 private slots:
     void init() { TJ_REQUIRE_BACKEND(); }
     void cleanup()
     {
+        ui::Forms::unloadAll();
         Spraak = QStringLiteral("NOR");
         AktivProfil = Profil::Ingen;
     }
+    void cleanupTestCase() { m_felles.reset(); }
 
     void tableRowsAreLookUpKeys()
     {
-        tj::test::ProgramFolder f;
-        f.openConnections();
+        felles();
         QStringList feil;
         QHash<QString, int> antall;
         db::Recordset rs(cnLanguages, QStringLiteral("Select Norwegian, English from Langu"));
@@ -485,8 +498,7 @@ private slots:
 
     void codeTextsHaveEnglishRows()
     {
-        tj::test::ProgramFolder f;
-        f.openConnections();
+        felles();
         const QHash<QString, QString> rader = tabellen();
         const QList<Kildetekst> tekster = oversatteTekster();
         QVERIFY(tekster.size() > 1);  // the scan found the sources
@@ -531,8 +543,7 @@ private slots:
     {
         QFETCH(QString, forste);
         QFETCH(QString, siste);
-        tj::test::ProgramFolder f;
-        f.openConnections();
+        felles();
         const QString melding = SjekkNySerie(forste, siste);
         QVERIFY(!melding.isEmpty());
         QVERIFY2(!tabellen().value(nokkel(melding)).isEmpty(), qPrintable(melding));
@@ -597,8 +608,7 @@ private slots:
     // every name that has a row.
     void placeListsSpeakNorwegian()
     {
-        tj::test::ProgramFolder f;
-        f.openConnections();
+        felles();
         tj::test::Dialogs d;
         brukSpraak(QStringLiteral("NOR"));
         const QHash<QString, QString> rader = tabellen();
@@ -629,8 +639,7 @@ private slots:
     {
         QFETCH(int, vindu);
         const Testvindu &v = vinduer()[vindu];
-        tj::test::ProgramFolder f;
-        f.openConnections();
+        felles();
         tj::test::Dialogs d;
         const QHash<QString, QString> rader = tabellen();
 

@@ -429,6 +429,24 @@ private slots:
         QCOMPARE(antallRader(), 1);
     }
 
+    // A line meets the rows that the earlier batches of its long file wrote: the same ringing is
+    // there already, and a changed record merges into its row.
+    void laterBatchMeetsEarlierRows()
+    {
+        Vindusoppsett o;
+        QStringList linjer{linje()};
+        // Past the first batch (2000 lines).
+        for (int i = 1; i <= 2100; ++i)
+            linjer << linje(ring(QStringLiteral("JA%1").arg(i, 8, 10, QLatin1Char('0'))));
+        linjer << linje({{felt::NOID, ""}}) << linje({{felt::NOReported, "E"}, {35, "Ny"}});
+        const TBEResultat r = importer({tbeFil(QStringLiteral("lang.TBE"), linjer)});
+        QCOMPARE(r.merkinger, 2102);
+        QCOMPARE(antallRader(), 2101);
+        QCOMPARE(kolonne(QStringLiteral("NOPlace")), QStringLiteral("Ny"));
+        QCOMPARE(kolonne(QStringLiteral("NOReported")), QStringLiteral("E"));
+        QVERIFY(loggtekst().contains(QStringLiteral("Allerede i merketabellen:")));
+    }
+
     // A bad line is refused with its number; the other lines of the file are imported.
     void refusedLines_data()
     {
@@ -838,11 +856,12 @@ private slots:
         QCOMPARE(tabell(), for_);
     }
 
-    // A large file goes in as one transaction, with the progress shown on the way.
-    void hundredThousandLines()
+    // A file of several batches goes in as one transaction, with the progress shown on the way.
+    // Large files are the benchmark's.
+    void fileOfSeveralBatches()
     {
         Vindusoppsett o;
-        constexpr int n = 100000;
+        constexpr int n = 4100;
         QStringList linjer;
         linjer.reserve(n);
         const QString merking = linje(ring(QStringLiteral("JA00000000")));

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTimer>
+#include <libpq-fe.h>
+#include <vector>
 
 namespace tj::test {
 
@@ -59,6 +61,47 @@ QString templateDatabase(const QString &name)
         made << tpl;
     }
     return tpl;
+}
+
+// The statements run side by side, each on a connection of its own: the server makes or drops
+// a folder's databases in parallel rather than one after the other.
+void sideOmSide(const QStringList &setninger)
+{
+    const QByteArray tilkobling = (qEnvironmentVariable("TJ_TEST_PG") + QStringLiteral(" dbname=postgres")).toUtf8();
+    std::vector<PGconn *> forbindelser;
+    QString feil;
+    for (const QString &sql : setninger) {
+        PGconn *c = PQconnectdb(tilkobling.constData());
+        if (PQstatus(c) != CONNECTION_OK || !PQsendQuery(c, sql.toUtf8().constData()))
+            feil = QString::fromUtf8(PQerrorMessage(c));
+        forbindelser.push_back(c);
+    }
+    for (PGconn *c : forbindelser) {
+        while (PGresult *r = PQgetResult(c)) {
+            if (PQresultStatus(r) != PGRES_COMMAND_OK)
+                feil = QString::fromUtf8(PQresultErrorMessage(r));
+            PQclear(r);
+        }
+        PQfinish(c);
+    }
+    if (!feil.isEmpty())
+        throw db::DbError(3146, feil);
+}
+
+// The same for the SQLite files: a folder's database files are copies of those of one folder
+// that the first start filled.
+QString sqliteMal()
+{
+    static QTemporaryDir *mal = nullptr;
+    if (!mal) {
+        mal = new QTemporaryDir;
+        app::lagProgrammappe(mal->path());
+        qAddPostRoutine([] {
+            delete mal;
+            mal = nullptr;
+        });
+    }
+    return mal->path();
 }
 
 }  // namespace
@@ -212,16 +255,20 @@ ProgramFolder::ProgramFolder(const QStringList &extra)
         settings::setValue(QLatin1String(settings::ServerBruker), l.user);
         settings::setValue(QLatin1String(settings::ServerPassord), l.password);
         const QString prefix = QStringLiteral("t%1_%2_").arg(QCoreApplication::applicationPid()).arg(++g_counter);
+        QStringList lag;
         for (const QString &name : app::Databasenavn()) {
             const QString database = prefix + QStringLiteral("ring_") + name.toLower();
             settings::setValue(QStringLiteral("Server/Database_") + name, database);
-            const QString tpl = templateDatabase(name);
-            db::Connection admin = adminConnection();
-            admin.Execute(QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(database, tpl));
-            admin.Close();
+            lag << QStringLiteral("CREATE DATABASE \"%1\" TEMPLATE \"%2\"").arg(database, templateDatabase(name));
             m_serverDatabases << database;
         }
+        sideOmSide(lag);
         settings::sync();
+    } else {
+        const QDir mal(sqliteMal());
+        for (const QString &name : app::Databasenavn())
+            QFile::copy(mal.filePath(name + QStringLiteral(".db")),
+                        QDir(folder).filePath(name + QStringLiteral(".db")));
     }
     app::lagProgrammappe(folder);
     for (int i = 0; i + 1 < extra.size(); i += 2)
@@ -235,11 +282,11 @@ ProgramFolder::~ProgramFolder()
     ui::Forms::unloadAll();
     closeConnections();
     if (!m_serverDatabases.isEmpty()) {
+        QStringList slett;
+        for (const QString &d : m_serverDatabases)
+            slett << QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(d);
         try {
-            db::Connection admin = adminConnection();
-            for (const QString &d : m_serverDatabases)
-                admin.Execute(QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(d));
-            admin.Close();
+            sideOmSide(slett);
         } catch (const db::DbError &) {
         }
     }

@@ -9,12 +9,15 @@
 #include <QSqlField>
 #include <QSqlRecord>
 #include <QSqlResult>
+#include <QStringEncoder>
 #include <QStringList>
 #include <algorithm>
+#include <cstring>
 #include <libpq-fe.h>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
+#include <vector>
 
 #if __has_include("platform/db/JetFunctions.h")
 #include "platform/db/JetFunctions.h"
@@ -141,6 +144,25 @@ QVariant bindbar(const QVariant &v)
     if (!t.contains(QChar(0)))
         return v;
     return QString(t).remove(QChar(0));
+}
+
+// A value as the driver binds it on SQLite: null (a null text too), a whole number, a real number
+// or a text; nothing for another kind.
+enum class Bindeart { Null, Heltall, Reell, Tekst, Annen };
+Bindeart bindeartAv(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return Bindeart::Null;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString *>(v.constData())->isNull() ? Bindeart::Null : Bindeart::Tekst;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::Bool: return Bindeart::Heltall;
+    case QMetaType::Double: return Bindeart::Reell;
+    default: return Bindeart::Annen;
+    }
 }
 
 // The text with each "?" outside quotes replaced by its value as the driver writes a literal.
@@ -465,6 +487,41 @@ QSqlQuery Connection::plainRead(const QString &sql, const QVariantList &params, 
     return q;
 }
 
+std::shared_ptr<sqlite3_stmt> Connection::sqliteRead(const QString &sql, const QVariantList &params) const
+{
+    if (m_backend != Backend::SQLite)
+        return nullptr;
+    for (const QVariant &v : params)
+        if (bindeartAv(v) == Bindeart::Annen)
+            return nullptr;
+    const QVariant h = database().driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+    if (!handle)
+        return nullptr;
+    sqlite3_stmt *st = nullptr;
+    if (const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr); rc != SQLITE_OK)
+        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+    std::shared_ptr<sqlite3_stmt> eier(st, sqlite3_finalize);
+    if (!st || sqlite3_bind_parameter_count(st) != params.size())
+        return nullptr;
+    for (qsizetype i = 0; i < params.size(); ++i) {
+        const QVariant &v = params.at(i);
+        const int n = int(i + 1);
+        switch (bindeartAv(v)) {
+        case Bindeart::Null: sqlite3_bind_null(st, n); break;
+        case Bindeart::Heltall: sqlite3_bind_int64(st, n, v.toLongLong()); break;
+        case Bindeart::Reell: sqlite3_bind_double(st, n, v.toDouble()); break;
+        default: {
+            const QByteArray t = bindbar(v).toString().toUtf8();
+            sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+        }
+        }
+    }
+    return eier;
+}
+
 QSqlQuery Connection::runHeld(const QString &sql, const QVariantList &params) const
 {
     if (m_backend != Backend::PostgreSQL)
@@ -478,6 +535,87 @@ int Connection::Execute(const QString &sql, const QVariantList &params) const
     return r.numRowsAffected();
 }
 
+namespace {
+
+// One statement run for every row straight on SQLite's handle, the texts of a row bound as UTF-8
+// from one buffer: through the driver each value is copied twice and each text converted by
+// SQLite, which costs more than the insert itself. Nothing (and nothing run) when a value is of
+// another kind or the rows do not fit the statement; the caller then goes through the driver.
+std::optional<int> sqliteForRader(const QSqlDatabase &db, const QString &sql, const QList<QVariantList> &rows)
+{
+    const qsizetype bredde = rows.constFirst().size();
+    for (const QVariantList &r : rows)
+        if (r.size() != bredde ||
+            std::any_of(r.cbegin(), r.cend(), [](const QVariant &v) { return bindeartAv(v) == Bindeart::Annen; }))
+            return std::nullopt;
+    const QVariant h = db.driver()->handle();
+    if (!h.isValid() || qstrcmp(h.typeName(), "sqlite3*") != 0)
+        return std::nullopt;
+    sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
+    sqlite3_stmt *st = nullptr;
+    const auto feil = [&](int rc) {
+        const QString tekst = QString::fromUtf8(sqlite3_errmsg(handle));
+        return DbError(rc != 0 ? rc : 3146, tekst);
+    };
+    if (!handle)
+        return std::nullopt;
+    if (const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr); rc != SQLITE_OK)
+        throw feil(rc);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt *)> eier(st, sqlite3_finalize);
+    if (sqlite3_bind_parameter_count(st) != bredde)
+        return std::nullopt;
+    int changed = 0;
+    QByteArray tekster;
+    QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    std::vector<Bindeart> art(static_cast<std::size_t>(bredde));
+    std::vector<std::pair<qsizetype, qsizetype>> plass(static_cast<std::size_t>(bredde));
+    for (const QVariantList &row : rows) {
+        qsizetype plassbehov = 0;
+        for (qsizetype i = 0; i < bredde; ++i) {
+            art[std::size_t(i)] = bindeartAv(row.at(i));
+            if (art[std::size_t(i)] == Bindeart::Tekst)
+                plassbehov += utf8.requiredSpace(static_cast<const QString *>(row.at(i).constData())->size());
+        }
+        tekster.resize(plassbehov);
+        char *ut = tekster.data();
+        for (qsizetype i = 0; i < bredde; ++i) {
+            if (art[std::size_t(i)] != Bindeart::Tekst)
+                continue;
+            const QString &t = *static_cast<const QString *>(row.at(i).constData());
+            char *fra = ut;
+            ut = utf8.appendToBuffer(ut, t);
+            // A NUL goes, as the driver's way drops it (bindbar).
+            if (std::memchr(fra, 0, std::size_t(ut - fra)))
+                ut = std::remove(fra, ut, '\0');
+            plass[std::size_t(i)] = {fra - tekster.constData(), ut - fra};
+        }
+        for (qsizetype i = 0; i < bredde; ++i) {
+            const QVariant &v = row.at(i);
+            const int n = int(i + 1);
+            switch (art[std::size_t(i)]) {
+            case Bindeart::Null: sqlite3_bind_null(st, n); break;
+            case Bindeart::Heltall: sqlite3_bind_int64(st, n, v.toLongLong()); break;
+            case Bindeart::Reell: sqlite3_bind_double(st, n, v.toDouble()); break;
+            default: {
+                const auto [fra, lengde] = plass[std::size_t(i)];
+                sqlite3_bind_text(st, n, tekster.constData() + fra, int(lengde), SQLITE_STATIC);
+            }
+            }
+        }
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const DbError e = feil(rc);
+            sqlite3_reset(st);
+            throw e;
+        }
+        changed += sqlite3_changes(handle);
+        sqlite3_reset(st);
+    }
+    return changed;
+}
+
+}  // namespace
+
 int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const
 {
     const std::shared_ptr<Statements> cache = statementsOf(m_name);
@@ -486,8 +624,15 @@ int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows)
     if (!inside)
         own.emplace(*this);
     int changed = 0;
-    for (const QVariantList &row : rows)
-        changed += Execute(sql, row);
+    const std::optional<int> direkte = m_backend == Backend::SQLite && rows.size() > 1 && kindOf(sql) == Kind::Prepared
+                                           ? sqliteForRader(database(), sql, rows)
+                                           : std::nullopt;
+    if (direkte) {
+        changed = *direkte;
+    } else {
+        for (const QVariantList &row : rows)
+            changed += Execute(sql, row);
+    }
     if (own)
         own->commit();
     return changed;
@@ -500,6 +645,31 @@ void appendCopyValue(QByteArray &out, const QVariant &v)
 {
     if (v.isNull()) {
         out += "\\N";
+        return;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        // Encoded in place; most values need no escape, and only those are gone through again.
+        static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+        const QString &t = *static_cast<const QString *>(v.constData());
+        const qsizetype start = out.size();
+        out.resize(start + utf8.requiredSpace(t.size()));
+        const char *end = utf8.appendToBuffer(out.data() + start, t);
+        out.truncate(end - out.constData());
+        const char *p = out.constData() + start;
+        if (std::none_of(p, end, [](char c) { return c == '\\' || c == '\t' || c == '\n' || c == '\r' || c == 0; }))
+            return;
+        const QByteArray raw = out.mid(start);
+        out.truncate(start);
+        for (const char c : raw) {
+            switch (c) {
+            case 0: break;  // a NUL goes, as bindbar drops it
+            case '\\': out += "\\\\"; break;
+            case '\t': out += "\\t"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+            }
+        }
         return;
     }
     for (const char c : bindbar(v).toString().toUtf8()) {

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 
+struct sqlite3_stmt;
+
 namespace tj::db {
 
 enum class Backend { None, SQLite, PostgreSQL };
@@ -94,6 +96,11 @@ public:
     Resultat run(const QString &sql, const QVariantList &params) const;
     // A read on the server whose whole result the driver holds, for reading at random.
     QSqlQuery runHeld(const QString &sql, const QVariantList &params) const;
+    // A read prepared straight on SQLite's handle, for a forward read of many rows (db::Strom):
+    // the driver copies and converts every value of a row before the first is asked for. Null on
+    // the server, or when the values cannot be bound so (the driver's way then serves). Throws
+    // DbError when the statement is refused.
+    std::shared_ptr<sqlite3_stmt> sqliteRead(const QString &sql, const QVariantList &params) const;
 
 private:
     static Connection openSqliteFile(const QString &file, const QString &name, bool readOnly);

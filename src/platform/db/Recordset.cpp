@@ -1,8 +1,11 @@
 #include "platform/db/Recordset.h"
 
+#include "platform/db/Strom.h"
+
 #include <QRegularExpression>
 #include <QSqlIndex>
 #include <QSqlRecord>
+#include <cstring>
 #include <optional>
 
 namespace tj::db {
@@ -43,6 +46,71 @@ qsizetype rowIdInsertPosition(const QString &sql)
     return end;
 }
 
+// A value into a packed row: false for a kind the packing does not keep.
+bool pack(QByteArray &out, const QVariant &v)
+{
+    const auto length = [&](qsizetype n) {
+        if (n < 0xFF) {
+            out += char(n);
+        } else {
+            out += char(0xFF);
+            const qint32 m = qint32(n);
+            out.append(reinterpret_cast<const char *>(&m), 4);
+        }
+    };
+    if (!v.isValid() || v.isNull()) {
+        if (v.isValid() && v.typeId() != QMetaType::QString)
+            return false;
+        out += 'N';
+        return true;
+    }
+    switch (v.typeId()) {
+    case QMetaType::LongLong: {
+        const qint64 x = v.toLongLong();
+        out += 'I';
+        out.append(reinterpret_cast<const char *>(&x), 8);
+        return true;
+    }
+    case QMetaType::Double: {
+        const double x = v.toDouble();
+        out += 'F';
+        out.append(reinterpret_cast<const char *>(&x), 8);
+        return true;
+    }
+    case QMetaType::QString: {
+        const QString &t = *static_cast<const QString *>(v.constData());
+        if (t.isNull())
+            return false;
+        const QByteArray u = t.toUtf8();
+        out += 'T';
+        length(u.size());
+        out += u;
+        return true;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray &b = *static_cast<const QByteArray *>(v.constData());
+        out += 'B';
+        length(b.size());
+        out += b;
+        return true;
+    }
+    default: return false;
+    }
+}
+
+const char *readLength(const char *p, qsizetype &n)
+{
+    const auto first = static_cast<unsigned char>(*p++);
+    if (first < 0xFF) {
+        n = first;
+        return p;
+    }
+    qint32 m;
+    std::memcpy(&m, p, 4);
+    n = m;
+    return p + 4;
+}
+
 }  // namespace
 
 void Recordset::Open(const Connection &cn, const QString &sql, const QVariantList &params)
@@ -70,29 +138,50 @@ void Recordset::Requery()
         sql.insert(at, QStringLiteral(", ") + rowIdColumn() + QStringLiteral(" AS ") + kRowId);
     m_rows.clear();
     m_cells.clear();
+    m_packed.clear();
     m_held = QSqlQuery();
     // On the server the driver holds the whole result compactly and converts a value when it is
-    // asked for; a SQLite result is read through once and kept.
-    std::optional<Resultat> q;
-    if (m_cn.isServer())
+    // asked for; a SQLite result is read through once and kept, packed.
+    std::optional<Strom> q;
+    QStringList columns;
+    if (m_cn.isServer()) {
         m_held = m_cn.runHeld(sql, m_params);
-    else
-        q.emplace(m_cn.run(sql, m_params));
-    const QSqlRecord rec = q ? q->record() : m_held.record();
-    m_readsRowId =
-        at >= 0 && rec.count() > 0 && rec.fieldName(rec.count() - 1).compare(kRowId, Qt::CaseInsensitive) == 0;
-    const int fields = m_readsRowId ? rec.count() - 1 : rec.count();
-    QStringList names;
-    for (int i = 0; i < fields; ++i)
-        names << rec.fieldName(i);
-    setColumns(names);
+        const QSqlRecord rec = m_held.record();
+        for (int i = 0; i < rec.count(); ++i)
+            columns << rec.fieldName(i);
+    } else {
+        q.emplace(m_cn, sql, m_params);
+        for (int i = 0; i < q->kolonner(); ++i)
+            columns << q->kolonnenavn(i);
+    }
+    m_readsRowId = at >= 0 && !columns.isEmpty() && columns.last().compare(kRowId, Qt::CaseInsensitive) == 0;
+    const int fields = m_readsRowId ? int(columns.size()) - 1 : int(columns.size());
+    setColumns(columns.mid(0, fields));
+    m_isPacked = bool(q);
     if (q) {
+        const int values = m_readsRowId ? fields + 1 : fields;
+        QVector<QVariant> row(values);
         while (q->next()) {
+            const qsizetype start = m_packed.size();
+            bool packable = true;
+            for (int i = 0; i < values && packable; ++i) {
+                row[i] = q->value(i);
+                packable = pack(m_packed, row[i]);
+            }
+            if (packable) {
+                m_rows.append(Row{-1, start});
+                continue;
+            }
+            // A value of another kind: the row keeps its values as they are.
+            m_packed.truncate(start);
+            for (int i = 0; i < values; ++i)
+                row[i] = q->value(i);
             m_rows.append(Row{m_cells.size()});
-            for (int i = 0; i < fields; ++i)
-                m_cells.append(q->value(i));
-            m_cells.append(m_readsRowId ? q->value(fields) : QVariant());
+            m_cells += row;
+            if (!m_readsRowId)
+                m_cells.append(QVariant());
         }
+        m_packed.squeeze();
     } else {
         const int n = std::max(m_held.size(), 0);
         m_rows.resize(n);
@@ -118,6 +207,8 @@ void Recordset::Close()
 {
     m_rows.clear();
     m_cells.clear();
+    m_packed.clear();
+    m_isPacked = false;
     m_held = QSqlQuery();
     setColumns({});
     m_open = false;
@@ -216,11 +307,44 @@ int Recordset::fieldIndex(const QString &field) const
     return i;
 }
 
+QVariant Recordset::packed(qsizetype start, int column) const
+{
+    const char *p = m_packed.constData() + start;
+    for (int i = 0;; ++i) {
+        const char kind = *p++;
+        qsizetype n = 0;
+        if (kind == 'I' || kind == 'F')
+            n = 8;
+        else if (kind == 'T' || kind == 'B')
+            p = readLength(p, n);
+        if (i == column) {
+            switch (kind) {
+            case 'N': return QVariant(QMetaType::fromType<QString>());
+            case 'I': {
+                qint64 v;
+                std::memcpy(&v, p, 8);
+                return QVariant(qlonglong(v));
+            }
+            case 'F': {
+                double v;
+                std::memcpy(&v, p, 8);
+                return QVariant(v);
+            }
+            case 'T': return QString::fromUtf8(p, n);
+            default: return QByteArray(p, n);
+            }
+        }
+        p += n;
+    }
+}
+
 QVariant Recordset::cell(int row, int column) const
 {
     const Row &r = m_rows[row];
     if (r.at >= 0)
         return m_cells.at(r.at + column);
+    if (m_isPacked)
+        return packed(r.source, column);
     if (m_held.at() != r.source)
         m_held.seek(r.source);
     return m_held.value(column);

@@ -9,22 +9,32 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <memory>
+#include <optional>
 
 namespace tj::db {
 
+// On SQLite the rows are read straight from its statement, the values given as the driver gives
+// them (a whole number, a real number, a text, bytes; a null as a null text).
 class Strom {
 public:
     Strom(const Connection &cn, const QString &sql, const QVariantList &params = {});
-    // To the next row (the first on the first call); false after the last.
-    bool next() { return m_q.next(); }
+    // To the next row (the first on the first call); false after the last. Throws DbError when
+    // the read fails on the way.
+    bool next();
     // The position of a column of the result (letter case ignored); -1 when it has none.
     int kolonne(const QString &navn) const;
-    QVariant value(int kolonne) const { return m_q.value(kolonne); }
+    // The result's columns and their names, as the driver names them.
+    int kolonner() const;
+    QString kolonnenavn(int i) const;
+    QVariant value(int kolonne) const;
     // Null gives "".
-    QString text(int kolonne) const { return Tekst(m_q.value(kolonne)); }
+    QString text(int kolonne) const;
 
 private:
-    Resultat m_q;
+    std::optional<Resultat> m_q;
+    std::shared_ptr<sqlite3_stmt> m_lite;
+    bool m_slutt = false;
 };
 
 }  // namespace tj::db
