@@ -47,6 +47,7 @@
 #include "platform/db/Recordset.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Soking_Utskrift.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_ByttetRing.h"
@@ -187,6 +188,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
+        {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
     };
     return v;
 }
