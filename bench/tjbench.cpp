@@ -11,6 +11,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
+#include "reports/Merkingsoversikt.h"
+#include "reports/Statistikk.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoversikt.h"
 #include "toolbox/Sokeuttrykk.h"
@@ -19,6 +21,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
@@ -433,6 +436,63 @@ void recordOps(bool server, long long n)
     line("toolbox search (LesUtvalg)", n, be, tm, tf, check(treff, golv));
 }
 
+// The statistics of a selection of every row, each against its own statement read bare (the
+// same text and values, a forward-only QSqlQuery reading every column as text).
+void statsOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    const QString be = f.backend();
+    Utvalg u;
+    u.sql = QStringLiteral("Select * from ringingdata where (ID > ?");
+    u.verdier = {0};
+    const auto bare = [&](const QString &sql) {
+        QSqlQuery q(cnRingdata.database());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant &v : UtvalgVerdier(u))
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error("bare statement failed");
+        long long len = 0;
+        const int k = q.record().count();
+        while (q.next())
+            for (int i = 0; i < k; ++i)
+                len += q.value(i).toString().size();
+        g_sink = g_sink + len;
+    };
+    struct Stat {
+        const char *navn;
+        QString kolonner, rekkefolge;
+        std::function<Rapport()> lag;
+    };
+    const QString art = QLatin1String(ArtsRekkefolge), dato = QLatin1String(DatoRekkefolge);
+    const Stat stats[] = {
+        {"species by month", QStringLiteral("EUSpeciesP, EUDate"), art, [&] { return LagManedsfordeling(u, art); }},
+        {"species by day", QStringLiteral("EUSpeciesP, EUDate"), dato, [&] { return LagDagsfordeling(u, dato); }},
+        {"species by year", QStringLiteral("EUSpeciesP, EUDate"), dato, [&] { return LagArsfordeling(u, dato); }},
+        {"species by age", QStringLiteral("EUSpeciesP, EUAgeP"), dato, [&] { return LagAldersfordeling(u, dato); }},
+        {"species by hour", QStringLiteral("EUSpeciesP, EUTime"), art,
+         [&] { return LagTimesfordeling(u, QStringLiteral("01.01.2000"), art); }},
+    };
+    for (const Stat &st : stats) {
+        long long linjer = 0;
+        const QString sql = UtvalgSetning(
+            u, QStringLiteral("Select ") + st.kolonner + QStringLiteral(" from RingingData "), st.rekkefolge);
+        const auto [m, fm] = measurePair([&] { linjer = st.lag().linjer.size(); }, [&] { bare(sql); });
+        line(st.navn, n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
+    }
+    long long linjer = 0;
+    const QString gruppert = UtvalgSetning(
+        u,
+        QStringLiteral("Select NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, count(*) as N "
+                       "from RingingData "),
+        QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"));
+    const auto [m, fm] = measurePair([&] { linjer = LagMerkingsoversikt(u).linjer.size(); }, [&] { bare(gruppert); });
+    line("ringing overview", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
+}
+
 // First start (the databases made and filled) against a warm start (the same opened again).
 void startOps(bool server)
 {
@@ -522,7 +582,7 @@ QList<long long> sizes(const QString &arg)
 void usage()
 {
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--backends sqlite,pg]\n"
-              "        [--runs 3] [--pairs 1000000] [--only stock,records,start,geodesy] [--dir DIR]\n"
+              "        [--runs 3] [--pairs 1000000] [--only stock,records,stats,start,geodesy] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -533,8 +593,8 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QList<long long> stock{10000, 100000, 1000000}, rows{100000, 1000000};
     QStringList backends{QStringLiteral("sqlite"), QStringLiteral("pg")};
-    QStringList only{QStringLiteral("stock"), QStringLiteral("records"), QStringLiteral("start"),
-                     QStringLiteral("geodesy")};
+    QStringList only{QStringLiteral("stock"), QStringLiteral("records"), QStringLiteral("stats"),
+                     QStringLiteral("start"), QStringLiteral("geodesy")};
     long long pairs = 1000000;
     QString dir = QDir::tempPath();
     const QStringList a = app.arguments();
@@ -579,6 +639,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("records")))
                 for (long long n : rows)
                     recordOps(server, n);
+            if (only.contains(QLatin1String("stats")))
+                for (long long n : rows)
+                    statsOps(server, n);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

@@ -4,6 +4,7 @@
 #include "common/Globals.h"
 #include "platform/ui/Forms.h"
 #include "reports/Merkingsoversikt.h"
+#include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "reports/frm_Soking_Utskrift.h"
 #include "reports/frm_Statistikk.h"
@@ -191,6 +192,30 @@ private slots:
         QVERIFY(kari > 0);
         // 1001: two of 00120, one 14640 (the control), one 01840 of 2023.
         QCOMPARE(r.linjer[kari + 8], QStringLiteral("Totalt                        2      2      4"));
+    }
+
+    // "Se utvalgte" shows the selection's first row; the buttons without a task do nothing.
+    void printChoicesShowTheSelection()
+    {
+        tj::test::Vindusoppsett o(kLisenser);
+        const qint64 id = tj::test::leggInnRingingData({{"EUScheme", "ZAN"}, {"EUIdentnum", "...JA12345"}});
+        tj::test::leggInnRingingData({{"EUScheme", "ZAN"}, {"EUIdentnum", "...JA12346"}});
+        Dialogs d;
+        frm_Soking_Utskrift w(utvalg(QStringLiteral("ID > ?"), {0}, QString()), {id, id + 1});
+        QVERIFY(w.Last());
+        w.show();
+        for (QPushButton *b : {w.Command2, w.Command7, w.Command3, w.Command5})
+            b->click();
+        QVERIFY(d.shown.isEmpty());
+        iDialog([&] { w.Command6->click(); },
+                [&] {
+                    auto *v = modal<frm_Display>();
+                    QVERIFY(v);
+                    QCOMPARE(v->Label10->text(), QStringLiteral("1/2"));
+                    v->Command5->click();
+                });
+        w.Command4->click();
+        QVERIFY(!w.isVisible());
     }
 
     void printChoicesRefuseControlsAndRecoveries()

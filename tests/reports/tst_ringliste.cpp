@@ -274,6 +274,20 @@ private slots:
         QVERIFY(siste.contains(QStringLiteral("Ring series: ZAN JA12314 - ZAN JA12314")));
     }
 
+    // A printer that takes no page: the printer message once, from the wrapper.
+    void printerFailureShowsOneMessage()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        leggInnRinger({QStringLiteral("ZAN JA...12312"), QStringLiteral("ZAN JA...12314")});
+        Dialogs d;
+        d.expect(QStringLiteral("Det har oppstått et kommunikasjonsproblem med skriveren."));
+        print::ThePrinter().SetPdfOutput(QStringLiteral("/finnes-ikke/mappe/ringliste.pdf"));
+        VisMerkelisterTilSkriver(alle());
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(d.shown.size(), 1);
+    }
+
     // A list printed after a ring list has the design's line font again.
     void listAfterRingListKeepsItsFont()
     {
