@@ -465,7 +465,7 @@ void statsOps(bool server, long long n)
     struct Stat {
         const char *navn;
         QString kolonner, rekkefolge;
-        std::function<Rapport()> lag;
+        std::function<Tabellrapport()> lag;
     };
     const QString art = QLatin1String(ArtsRekkefolge), dato = QLatin1String(DatoRekkefolge);
     const Stat stats[] = {

@@ -103,10 +103,10 @@ QString ingenMerkedata(const Utvalg &u)
 
 }  // namespace
 
-Rapport LagMerkingsoversikt(const Utvalg &u)
+Tabellrapport LagMerkingsoversikt(const Utvalg &u)
 {
     const Tellinger t = LesTellinger(u);
-    Rapport r;
+    Tabellrapport r;
     if (t.tom()) {
         r.melding = ingenMerkedata(u);
         return r;
@@ -135,9 +135,9 @@ Rapport LagMerkingsoversikt(const Utvalg &u)
     return r;
 }
 
-Rapport LagUtskriftAvMerkedata(const Utvalg &u)
+Tabellrapport LagUtskriftAvMerkedata(const Utvalg &u)
 {
-    Rapport r;
+    Tabellrapport r;
     if (u.kontroller || u.gjenfunn) {
         r.melding = T(QStringLiteral("Velg kun søking i merkedata når du skal skrive ut merkelister."));
         return r;
@@ -162,7 +162,7 @@ Rapport LagUtskriftAvMerkedata(const Utvalg &u)
     return r;
 }
 
-Rapport LagGruppeoversikt(const QStringList &arter, const QString &ar, const QString &gruppe)
+Tabellrapport LagGruppeoversikt(const QStringList &arter, const QString &ar, const QString &gruppe)
 {
     const qint64 aret = Kodeverdi(ar);
     struct Rad {
@@ -200,7 +200,7 @@ Rapport LagGruppeoversikt(const QStringList &arter, const QString &ar, const QSt
         else
             rad->fg += n;
     }
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = QStringLiteral("Oversikt for ") + LisensTekst(gruppe) + QStringLiteral(" (") + ar +
                    QStringLiteral(" og tidligere)");
     r.skriftstorrelse = 10;

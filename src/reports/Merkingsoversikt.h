@@ -25,13 +25,13 @@ Tellinger LesTellinger(const Utvalg &u);
 
 // "Merkingsoversikt" of the selection, titled with its description; without records the message
 // "Ingen registrerte merkedata for" and the description.
-Rapport LagMerkingsoversikt(const Utvalg &u);
+Tabellrapport LagMerkingsoversikt(const Utvalg &u);
 // "Utskrift av merkedata" of the print choices: the same counts per group and per ringer. Refused
 // when the selection holds controls or recoveries.
-Rapport LagUtskriftAvMerkedata(const Utvalg &u);
+Tabellrapport LagUtskriftAvMerkedata(const Utvalg &u);
 
 // A group's ringings (EUMetalRi at most 3) up to and including the year, by species: the rows are
 // the species given, in order; the species ringed only earlier make "Andre arter".
-Rapport LagGruppeoversikt(const QStringList &arter, const QString &ar, const QString &gruppe);
+Tabellrapport LagGruppeoversikt(const QStringList &arter, const QString &ar, const QString &gruppe);
 
 }  // namespace tj

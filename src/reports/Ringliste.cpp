@@ -47,12 +47,12 @@ QStringList AnvendteRingserier(db::Strom &rader)
     return ut;
 }
 
-Rapport LagAnvendteRingserier(const Utvalg &u, const QString &overskrift, const QString &rekkefolge)
+Tabellrapport LagAnvendteRingserier(const Utvalg &u, const QString &overskrift, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata,
                 UtvalgSetning(u, QStringLiteral("Select EUScheme, EUIdentnum from RingingData "), rekkefolge),
                 UtvalgVerdier(u));
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = overskrift;
     r.linjer = AnvendteRingserier(s);
     r.skriftstorrelse = 10;

@@ -14,7 +14,8 @@ namespace tj {
 // total. Reads EUScheme and EUIdentnum.
 QStringList AnvendteRingserier(db::Strom &rader);
 // The same as a report with the caller's heading, 10 points.
-Rapport LagAnvendteRingserier(const Utvalg &u, const QString &overskrift, const QString &rekkefolge = RingRekkefolge);
+Tabellrapport LagAnvendteRingserier(const Utvalg &u, const QString &overskrift,
+                                    const QString &rekkefolge = RingRekkefolge);
 
 // The 54 lines of a ring-list page: the column header, the fifty rows of its block (numbers
 // only, or a record's line), three empty lines.

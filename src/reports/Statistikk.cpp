@@ -183,7 +183,7 @@ const Periodeoppsett Dagsoppsett{24, QStringLiteral("     "), 4, QString(), QStr
 
 }  // namespace
 
-Rapport LagManedsfordeling(db::Strom &rader)
+Tabellrapport LagManedsfordeling(db::Strom &rader)
 {
     const Kolonner k = kolonnerAv(rader);
     Artstabell t(12);
@@ -191,7 +191,7 @@ Rapport LagManedsfordeling(db::Strom &rader)
     while (rader.next())
         if (LesDato(rader.text(k.dato), a, m, d))
             t.tell(Kodeverdi(rader.text(k.art)), m - 1);
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = T(QStringLiteral("Månedsfordeling"));
     r.skriftstorrelse = 8;
     r.linjer << T(QStringLiteral("Fordeling på måneder:")) << QStringLiteral(" ");
@@ -205,14 +205,14 @@ Rapport LagManedsfordeling(db::Strom &rader)
     return r;
 }
 
-Rapport LagManedsfordeling(const Utvalg &u, const QString &rekkefolge)
+Tabellrapport LagManedsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
                 UtvalgVerdier(u));
     return LagManedsfordeling(s);
 }
 
-Rapport LagDagsfordeling(db::Strom &rader)
+Tabellrapport LagDagsfordeling(db::Strom &rader)
 {
     const Kolonner k = kolonnerAv(rader);
     // One table per month, filled in one pass: each keeps the order its species first occur in.
@@ -223,7 +223,7 @@ Rapport LagDagsfordeling(db::Strom &rader)
             maned[m - 1].tell(Kodeverdi(rader.text(k.art)), d - 1);
     static const char *const navn[12] = {"Januar", "Februar", "Mars",      "April",   "Mai",      "Juni",
                                          "Juli",   "August",  "September", "Oktober", "November", "Desember"};
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = T(QStringLiteral("Dagsfordeling"));
     r.linjer << T(QStringLiteral("Dagsfordeling")) + QLatin1Char(':') << QStringLiteral(" ");
     const QString tittel = T(QStringLiteral("Måned")) + QStringLiteral(": ");
@@ -246,14 +246,14 @@ Rapport LagDagsfordeling(db::Strom &rader)
     return r;
 }
 
-Rapport LagDagsfordeling(const Utvalg &u, const QString &rekkefolge)
+Tabellrapport LagDagsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
                 UtvalgVerdier(u));
     return LagDagsfordeling(s);
 }
 
-Rapport LagArsfordeling(db::Strom &rader)
+Tabellrapport LagArsfordeling(db::Strom &rader)
 {
     const Kolonner k = kolonnerAv(rader);
     QVector<int> ar;
@@ -271,7 +271,7 @@ Rapport LagArsfordeling(db::Strom &rader)
         t.tell(Kodeverdi(rader.text(k.art)), *it);
     }
     const int y = ar.size();
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = T(QStringLiteral("Årsfordeling"));
     r.linjer << T(QStringLiteral("Årsfordeling")) + QLatin1Char(':') << QStringLiteral(" ");
     QString hode = norsk() ? QStringLiteral("Art") + blanke(35) : QStringLiteral("Species") + blanke(31);
@@ -301,7 +301,7 @@ Rapport LagArsfordeling(db::Strom &rader)
     return r;
 }
 
-Rapport LagArsfordeling(const Utvalg &u, const QString &rekkefolge)
+Tabellrapport LagArsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
                 UtvalgVerdier(u));
@@ -336,13 +336,13 @@ int timekolonne(const QString &tid)
 
 }  // namespace
 
-Rapport LagAldersfordeling(db::Strom &rader)
+Tabellrapport LagAldersfordeling(db::Strom &rader)
 {
     const Kolonner k = kolonnerAv(rader);
     Artstabell t(12);
     while (rader.next())
         t.tell(Kodeverdi(rader.text(k.art)), alderskolonne(rader.text(k.alder)));
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = QStringLiteral("Aldersfordeling");
     r.linjer << T(QStringLiteral("Fordeling på alder:")) << QStringLiteral(" ");
     r.linjer << (norsk()
@@ -355,20 +355,20 @@ Rapport LagAldersfordeling(db::Strom &rader)
     return r;
 }
 
-Rapport LagAldersfordeling(const Utvalg &u, const QString &rekkefolge)
+Tabellrapport LagAldersfordeling(const Utvalg &u, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUAgeP from RingingData "), rekkefolge),
                 UtvalgVerdier(u));
     return LagAldersfordeling(s);
 }
 
-Rapport LagTimesfordeling(db::Strom &rader, const QString &dato)
+Tabellrapport LagTimesfordeling(db::Strom &rader, const QString &dato)
 {
     const Kolonner k = kolonnerAv(rader);
     Artstabell t(25);
     while (rader.next())
         t.tell(Kodeverdi(rader.text(k.art)), timekolonne(rader.text(k.tid)));
-    Rapport r;
+    Tabellrapport r;
     r.overskrift = QStringLiteral("Timesfordeling  ") + dato;
     r.linjer << QStringLiteral("Timesfordeling: ") + dato << QStringLiteral(" ");
     if (t.totalsum() > 0) {
@@ -388,7 +388,7 @@ Rapport LagTimesfordeling(db::Strom &rader, const QString &dato)
     return r;
 }
 
-Rapport LagTimesfordeling(const Utvalg &u, const QString &dato, const QString &rekkefolge)
+Tabellrapport LagTimesfordeling(const Utvalg &u, const QString &dato, const QString &rekkefolge)
 {
     db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUTime from RingingData "), rekkefolge),
                 UtvalgVerdier(u));

@@ -13,7 +13,7 @@
 
 namespace tj {
 
-struct Rapport {
+struct Tabellrapport {
     QString overskrift;
     QStringList linjer;
     double skriftstorrelse = 0;  // 0: the window's own font
@@ -69,20 +69,20 @@ QString NullSomStrek(QString linje);
 QString Artsnavn(qint64 art);
 
 // "Månedsfordeling": reads EUSpeciesP and EUDate.
-Rapport LagManedsfordeling(db::Strom &rader);
-Rapport LagManedsfordeling(const Utvalg &u, const QString &rekkefolge = ArtsRekkefolge);
+Tabellrapport LagManedsfordeling(db::Strom &rader);
+Tabellrapport LagManedsfordeling(const Utvalg &u, const QString &rekkefolge = ArtsRekkefolge);
 // "Dagsfordeling": one block per month with records.
-Rapport LagDagsfordeling(db::Strom &rader);
-Rapport LagDagsfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
+Tabellrapport LagDagsfordeling(db::Strom &rader);
+Tabellrapport LagDagsfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
 // "Årsfordeling": one column per year, in the order the years first occur.
-Rapport LagArsfordeling(db::Strom &rader);
-Rapport LagArsfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
+Tabellrapport LagArsfordeling(db::Strom &rader);
+Tabellrapport LagArsfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
 // "Aldersfordeling": reads EUSpeciesP and EUAgeP.
-Rapport LagAldersfordeling(db::Strom &rader);
-Rapport LagAldersfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
+Tabellrapport LagAldersfordeling(db::Strom &rader);
+Tabellrapport LagAldersfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);
 // "Timesfordeling" of one day, titled with the date text as the caller shows it: reads
 // EUSpeciesP and EUTime.
-Rapport LagTimesfordeling(db::Strom &rader, const QString &dato);
-Rapport LagTimesfordeling(const Utvalg &u, const QString &dato, const QString &rekkefolge = ArtsRekkefolge);
+Tabellrapport LagTimesfordeling(db::Strom &rader, const QString &dato);
+Tabellrapport LagTimesfordeling(const Utvalg &u, const QString &dato, const QString &rekkefolge = ArtsRekkefolge);
 
 }  // namespace tj

@@ -63,7 +63,7 @@ frm_Soking_Utskrift::frm_Soking_Utskrift(Utvalg utvalg, QList<qint64> ider)
 
 void frm_Soking_Utskrift::Command1_Click()
 {
-    Rapport r;
+    Tabellrapport r;
     {
         ui::Hourglass timeglass;
         r = LagUtskriftAvMerkedata(m_utvalg);

@@ -7,7 +7,7 @@
 
 namespace tj {
 
-void VisRapport(const Rapport &r)
+void VisRapport(const Tabellrapport &r)
 {
     if (!r.melding.isEmpty()) {
         msg::MsgBox(r.melding, msg::vbInformation);
@@ -28,7 +28,7 @@ namespace {
 // The report is made under the hourglass; the window shows without it.
 template <typename F> void lagOgVis(F lag)
 {
-    Rapport r;
+    Tabellrapport r;
     {
         ui::Hourglass timeglass;
         r = lag();

@@ -11,7 +11,7 @@ namespace tj {
 
 // Fills the report window with the report (heading, lines, font size) and shows it modally; a
 // report that carries a message shows it (information icon) and no window.
-void VisRapport(const Rapport &r);
+void VisRapport(const Tabellrapport &r);
 
 void VisMånedsfordeling(const Utvalg &u, const QString &rekkefolge = ArtsRekkefolge);
 void VisDagsfordeling(const Utvalg &u, const QString &rekkefolge = DatoRekkefolge);

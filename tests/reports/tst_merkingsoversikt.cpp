@@ -59,7 +59,7 @@ Utvalg utvalg(const QString &vilkar, const QVariantList &verdier, const QString 
     return u;
 }
 
-QStringList somTekst(const Rapport &r) { return QStringList{r.overskrift} + r.linjer; }
+QStringList somTekst(const Tabellrapport &r) { return QStringList{r.overskrift} + r.linjer; }
 
 // "" when the lines equal the fixture, else the first line that differs. TJ_WRITE_FIXTURES=1
 // writes the fixture anew.
@@ -118,7 +118,7 @@ private slots:
         tj::test::Vindusoppsett o(kLisenser);
         leggInnRader();
         Spraak = sprak;
-        const Rapport r = LagMerkingsoversikt(utvalg(QStringLiteral("ID > ?"), {0}, QStringLiteral("Alle")));
+        const Tabellrapport r = LagMerkingsoversikt(utvalg(QStringLiteral("ID > ?"), {0}, QStringLiteral("Alle")));
         QCOMPARE(r.skriftstorrelse, 8.0);
         QVERIFY(r.melding.isEmpty());
         const QString f = sammenlign(somTekst(r), QStringLiteral("alle-%1.txt").arg(sprak.toLower()));
@@ -134,9 +134,9 @@ private slots:
     {
         tj::test::Vindusoppsett o(kLisenser);
         leggInnRader();
-        const Rapport r = LagMerkingsoversikt(utvalg(QStringLiteral("EUSpeciesP = ? or EUSpeciesP = ?"),
-                                                     {QStringLiteral("00120"), QStringLiteral("14640")},
-                                                     QStringLiteral("Art = 00120 eller Art = 14640")));
+        const Tabellrapport r = LagMerkingsoversikt(utvalg(QStringLiteral("EUSpeciesP = ? or EUSpeciesP = ?"),
+                                                           {QStringLiteral("00120"), QStringLiteral("14640")},
+                                                           QStringLiteral("Art = 00120 eller Art = 14640")));
         const QString f = sammenlign(somTekst(r), QStringLiteral("eller.txt"));
         QVERIFY2(f.isEmpty(), qPrintable(f));
         const qsizetype rg1 = r.linjer.indexOf(QStringLiteral("Merkingsgruppe: Ringgruppe En"));
@@ -186,7 +186,7 @@ private slots:
     {
         tj::test::Vindusoppsett o(kLisenser);
         leggInnRader();
-        const Rapport r = LagUtskriftAvMerkedata(Utvalg{});
+        const Tabellrapport r = LagUtskriftAvMerkedata(Utvalg{});
         QVERIFY(r.melding.isEmpty());
         const qsizetype kari = r.linjer.indexOf(QStringLiteral("Kari Nordmann"));
         QVERIFY(kari > 0);
@@ -238,8 +238,8 @@ private slots:
     {
         tj::test::Vindusoppsett o(kLisenser);
         leggInnRader();
-        const Rapport r = LagGruppeoversikt({QStringLiteral("00120"), QStringLiteral("14640")}, QStringLiteral("2024"),
-                                            QStringLiteral("RG2"));
+        const Tabellrapport r = LagGruppeoversikt({QStringLiteral("00120"), QStringLiteral("14640")},
+                                                  QStringLiteral("2024"), QStringLiteral("RG2"));
         QCOMPARE(r.overskrift, QStringLiteral("Oversikt for Ringgruppe To (2024 og tidligere)"));
         QCOMPARE(r.skriftstorrelse, 10.0);
         const QString f = sammenlign(somTekst(r), QStringLiteral("gruppe-2024.txt"));

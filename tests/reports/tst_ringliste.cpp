@@ -166,7 +166,7 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         leggInnRinger(ringer);
-        const Rapport r = LagAnvendteRingserier(alle(), QStringLiteral("Anvendte ringer."));
+        const Tabellrapport r = LagAnvendteRingserier(alle(), QStringLiteral("Anvendte ringer."));
         QCOMPARE(r.overskrift, QStringLiteral("Anvendte ringer."));
         QCOMPARE(r.skriftstorrelse, 10.0);
         linjer.insert(linjer.size() - 1, QStringLiteral(" "));

@@ -56,7 +56,7 @@ Utvalg alle()
     return u;
 }
 
-Rapport lag(const QString &tabell)
+Tabellrapport lag(const QString &tabell)
 {
     const Utvalg u = alle();
     if (tabell == QLatin1String("maned"))
@@ -71,7 +71,7 @@ Rapport lag(const QString &tabell)
 }
 
 // The heading, then the lines, as the fixture holds them (UTF-8, one a line).
-QStringList somTekst(const Rapport &r) { return QStringList{r.overskrift} + r.linjer; }
+QStringList somTekst(const Tabellrapport &r) { return QStringList{r.overskrift} + r.linjer; }
 
 QStringList lesFixture(const QString &navn)
 {
@@ -162,7 +162,7 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         leggInnUtvalget();
-        const Rapport r = lag(tabell);
+        const Tabellrapport r = lag(tabell);
         QCOMPARE(r.skriftstorrelse, skrift);
         int tabellinjer = 0;
         for (const QString &l : r.linjer) {
@@ -208,7 +208,7 @@ private slots:
         tj::test::ProgramFolder f;
         f.openConnections();
         leggInnUtvalget();
-        const Rapport ar = lag(QStringLiteral("ar"));
+        const Tabellrapport ar = lag(QStringLiteral("ar"));
         QVERIFY(ar.linjer.filter(QStringLiteral("     0 ")).size() > 0);
         QVERIFY(ar.linjer.filter(QStringLiteral("     - ")).isEmpty());
         QVERIFY(lag(QStringLiteral("maned")).linjer.filter(QStringLiteral("     -")).size() > 0);
@@ -232,7 +232,7 @@ private slots:
     {
         tj::test::ProgramFolder f;
         f.openConnections();
-        const Rapport r = lag(QStringLiteral("maned"));
+        const Tabellrapport r = lag(QStringLiteral("maned"));
         QCOMPARE(r.linjer.size(), 7);
         QCOMPARE(r.linjer[5],
                  NullSomStrek(QStringLiteral("Totalt") + QString(29, QLatin1Char(' ')) +
