@@ -19,6 +19,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
 #include "platform/msg/Dialogs.h"
+#include "reports/Merkingsoversikt.h"
+#include "reports/Statistikk.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoppslag.h"
 #include "rings/Ringoversikt.h"
@@ -840,11 +842,154 @@ QList<long long> sizes(const QString &arg)
     return out;
 }
 
+// The statistics of a selection of every row, each against its own statement read bare (the
+// same text and values, a forward-only QSqlQuery reading every column as text).
+void statsOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    const QString be = f.backend();
+    Utvalg u;
+    u.sql = QStringLiteral("Select * from ringingdata where (ID > ?");
+    u.verdier = {0};
+    const auto bare = [&](const QString &sql) {
+        QSqlQuery q(cnRingdata.database());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant &v : UtvalgVerdier(u))
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error("bare statement failed");
+        long long len = 0;
+        const int k = q.record().count();
+        while (q.next())
+            for (int i = 0; i < k; ++i)
+                len += q.value(i).toString().size();
+        g_sink = g_sink + len;
+    };
+    struct Stat {
+        const char *navn;
+        QString kolonner, rekkefolge;
+        std::function<Tabellrapport()> lag;
+    };
+    const QString art = QLatin1String(ArtsRekkefolge), dato = QLatin1String(DatoRekkefolge);
+    const Stat stats[] = {
+        {"species by month", QStringLiteral("EUSpeciesP, EUDate"), art, [&] { return LagManedsfordeling(u, art); }},
+        {"species by day", QStringLiteral("EUSpeciesP, EUDate"), dato, [&] { return LagDagsfordeling(u, dato); }},
+        {"species by year", QStringLiteral("EUSpeciesP, EUDate"), dato, [&] { return LagArsfordeling(u, dato); }},
+        {"species by age", QStringLiteral("EUSpeciesP, EUAgeP"), dato, [&] { return LagAldersfordeling(u, dato); }},
+        {"species by hour", QStringLiteral("EUSpeciesP, EUTime"), art,
+         [&] { return LagTimesfordeling(u, QStringLiteral("01.01.2000"), art); }},
+    };
+    for (const Stat &st : stats) {
+        long long linjer = 0;
+        const QString sql = UtvalgSetning(
+            u, QStringLiteral("Select ") + st.kolonner + QStringLiteral(" from RingingData "), st.rekkefolge);
+        const auto [m, fm] = measurePair([&] { linjer = st.lag().linjer.size(); }, [&] { bare(sql); });
+        line(st.navn, n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
+    }
+    long long linjer = 0;
+    const QString gruppert = UtvalgSetning(
+        u,
+        QStringLiteral("Select NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, count(*) as N "
+                       "from RingingData "),
+        QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"));
+    const auto [m, fm] = measurePair([&] { linjer = LagMerkingsoversikt(u).linjer.size(); }, [&] { bare(gruppert); });
+    line("ringing overview", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
+}
+
+// First start (the databases made and filled) against a warm start (the same opened again).
+void startOps(bool server)
+{
+    std::vector<double> cold, warm;
+    long coldPeak = 0, warmPeak = 0;
+    for (int i = 0; i < g_runs; ++i) {
+        Folder f(server);
+        resetPeak();
+        double a = nowMs();
+        f.start();
+        cold.push_back(nowMs() - a);
+        coldPeak = std::max(coldPeak, peakKb());
+        f.stop();
+        resetPeak();
+        a = nowMs();
+        f.start();
+        warm.push_back(nowMs() - a);
+        warmPeak = std::max(warmPeak, peakKb());
+    }
+    std::sort(cold.begin(), cold.end());
+    std::sort(warm.begin(), warm.end());
+    line("first start vs warm start", app::Databasenavn().size() - 1, server ? "pg" : "sqlite",
+         {cold[cold.size() / 2], coldPeak}, {warm[warm.size() / 2], warmPeak}, QStringLiteral("floor = warm start"));
+}
+
+// AvstaRet_Ortho against GeographicLib on the same sphere, per call.
+void geodesyOps(long long n)
+{
+    std::mt19937_64 rnd(20261227);
+    std::uniform_int_distribution<int> lat(-89, 89), lon(-179, 179), min(0, 59);
+    struct Par {
+        double a1, o1, a2, o2;  // degrees-minutes numbers
+        double d1, e1, d2, e2;  // decimal degrees
+    };
+    const auto dm = [&](int deg, double &dec) {
+        const int m = min(rnd);
+        dec = (deg < 0 ? -1 : 1) * (std::abs(deg) + m / 60.0);
+        return double((deg < 0 ? -1 : 1) * (std::abs(deg) * 100 + m));
+    };
+    std::vector<Par> p(n);
+    for (auto &x : p) {
+        x.a1 = dm(lat(rnd), x.d1);
+        x.o1 = dm(lon(rnd), x.e1);
+        x.a2 = dm(lat(rnd), x.d2);
+        x.o2 = dm(lon(rnd), x.e2);
+    }
+    const GeographicLib::Geodesic g(6368000, 0);
+    const auto [m, f] = measurePair(
+        [&] {
+            long long len = 0;
+            for (const auto &x : p) {
+                double a1 = x.a1, o1 = x.o1, a2 = x.a2, o2 = x.o2;
+                len += AvstaRet_Ortho(a1, o1, a2, o2).size();
+            }
+            g_sink = g_sink + len;
+        },
+        [&] {
+            double sum = 0;
+            for (const auto &x : p) {
+                double s12, azi1, azi2;
+                g.Inverse(x.d1, x.e1, x.d2, x.e2, s12, azi1, azi2);
+                sum += s12 + azi1;
+            }
+            g_sink = g_sink + (long long)sum;
+        });
+    // How far the rounded distances lie from the reference (untimed).
+    int worst = 0;
+    for (long long i = 0; i < std::min<long long>(n, 10000); ++i) {
+        Par x = p[i];
+        const QString r = AvstaRet_Ortho(x.a1, x.o1, x.a2, x.o2);
+        double s12, azi1, azi2;
+        g.Inverse(p[i].d1, p[i].e1, p[i].d2, p[i].e2, s12, azi1, azi2);
+        worst = std::max(worst, int(std::lround(std::abs(r.left(5).trimmed().toDouble() - s12 / 1000))));
+    }
+    line("distance+direction per call", n, QStringLiteral("-"), {m.ms / n, m.peak}, {f.ms / n, f.peak},
+         QStringLiteral("max |km - reference| %1").arg(worst));
+}
+
+QList<long long> sizes(const QString &arg)
+{
+    QList<long long> out;
+    for (const QString &s : arg.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        out << s.toLongLong();
+    return out;
+}
+
 void usage()
 {
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
               "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
-              "        [--only stock,records,work,exports,start,geodesy] [--dir DIR]\n"
+              "        [--only stock,records,work,exports,stats,start,geodesy] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -857,7 +1002,8 @@ int main(int argc, char **argv)
     QStringList backends{QStringLiteral("sqlite"), QStringLiteral("pg")};
     QList<long long> lines{10000, 100000};
     QStringList only{QStringLiteral("stock"),   QStringLiteral("records"), QStringLiteral("work"),
-                     QStringLiteral("exports"), QStringLiteral("start"),   QStringLiteral("geodesy")};
+                     QStringLiteral("exports"), QStringLiteral("stats"),   QStringLiteral("start"),
+                     QStringLiteral("geodesy")};
     long long pairs = 1000000;
     QString dir = QDir::tempPath();
     const QStringList a = app.arguments();
@@ -910,6 +1056,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("work")))
                 for (long long n : rows)
                     workOps(server, n, lines);
+            if (only.contains(QLatin1String("stats")))
+                for (long long n : rows)
+                    statsOps(server, n);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

@@ -74,26 +74,29 @@ void skrivVed(print::Printer &p, double x, double y, const QString &tekst)
     p.PrintSameLine(tekst);
 }
 
-// `tidligere`: the pages of this job before this one.
-void skrivSide(print::Printer &p, const QString &tittel, int side, int tidligere, const QStringList &linjer)
+}  // namespace
+
+void SkrivListeside(print::Printer &p, const Listeside &side, bool nyttArk)
 {
-    if (tidligere > 0)
+    if (nyttArk)
         p.NewPage();
     velg(p, Stempelskrift);
-    skrivVed(p, Venstre, StempelTopp, klipp(p, Utskriftsstempel(QDateTime::currentDateTime()), StempelBredde));
+    skrivVed(p, Venstre, StempelTopp, klipp(p, side.stempel, StempelBredde));
     if (p.Page() == 0)
         throw std::runtime_error("printer");
     velg(p, Sideskrift);
-    const QString nr = klipp(p, Sidetekst(side), SideBredde);
+    const QString nr = klipp(p, side.sidetekst, SideBredde);
     skrivVed(p, SideVenstre + SideBredde - p.TextWidth(nr), StempelTopp, nr);
     velg(p, Tittelskrift);
-    skrivVed(p, Venstre, TittelTopp, klipp(p, tittel, TittelBredde));
+    skrivVed(p, Venstre, TittelTopp, klipp(p, side.tittel, TittelBredde));
+    // Each job sets the line font itself, so one list's fonts never reach the next.
     velg(p, Linjeskrift);
-    for (int i = 0; i < linjer.size(); ++i)
-        skrivVed(p, Venstre, LinjeTopp + Linjeavstand * i, klipp(p, linjer[i], linjebredde(i)));
+    p.FontSize = side.linjestorrelse;
+    for (int i = 0; i < side.linjer.size(); ++i) {
+        p.FontBold = i == 0 && side.fetForste;
+        skrivVed(p, Venstre, LinjeTopp + Linjeavstand * i, klipp(p, side.linjer[i], linjebredde(i)));
+    }
 }
-
-}  // namespace
 
 QString Sidetekst(int side)
 {
@@ -125,7 +128,12 @@ Utfall SkrivListeTilSkriver(const QString &tittel, const QStringList &linjer, in
             int side = 1;
             qsizetype i = 0;
             do {
-                skrivSide(p, tittel, side, sider, linjer.mid(i, LinjerPrSide));
+                Listeside s;
+                s.stempel = Utskriftsstempel(QDateTime::currentDateTime());
+                s.sidetekst = Sidetekst(side);
+                s.tittel = tittel;
+                s.linjer = linjer.mid(i, LinjerPrSide);
+                SkrivListeside(p, s, sider > 0);
                 i += LinjerPrSide;
                 ++side;
                 ++sider;

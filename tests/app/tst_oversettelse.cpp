@@ -49,6 +49,7 @@
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Soking_Utskrift.h"
 #include "reports/frm_Utskriftsvalg.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "rings/Ringbeholdning.h"
@@ -192,6 +193,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
+        {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
     };
     return v;
 }
