@@ -355,9 +355,11 @@ private slots:
             QCOMPARE(u.tekst, QStringLiteral("Det ble skrevet 2 forekomster til fila ") + fil);
         }
         // Written twice to one name: one copy.
-        const QString r = tj::test::compareLines(fil, tj::test::fixture(QStringLiteral("ringliste/liste.expected.RES")));
+        const QString r =
+            tj::test::compareLines(fil, tj::test::fixture(QStringLiteral("ringliste/liste.expected.RES")));
         QVERIFY2(r.isEmpty(), qPrintable(r));
-        QCOMPARE(tj::test::lesFil(fil), tj::test::lesFil(tj::test::fixture(QStringLiteral("ringliste/liste.expected.RES"))));
+        QCOMPARE(tj::test::lesFil(fil),
+                 tj::test::lesFil(tj::test::fixture(QStringLiteral("ringliste/liste.expected.RES"))));
         QCOMPARE(tj::test::loggtekst().count(QStringLiteral("Det ble skrevet 2 forekomster til fila ")), 2);
     }
 
