@@ -21,6 +21,8 @@ int16_t NyKontroll = 0;
 qint64 ValgtPostID = 0;
 QString Søketabell;
 long PostIDTeller = 0;
+int AktivStasjonslokalitet = 0;
+QString AktivGruppe;
 
 const QList<Profil> &Profiltyper()
 {
@@ -69,6 +71,8 @@ void NullstillGlobaler()
     ValgtPostID = 0;
     Søketabell.clear();
     PostIDTeller = 0;
+    AktivStasjonslokalitet = 0;
+    AktivGruppe.clear();
 }
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }
