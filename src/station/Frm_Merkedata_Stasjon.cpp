@@ -66,7 +66,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
         l->setObjectName(QLatin1String(navn));
         return l;
     };
-    auto liste = [this](const char *navn, int lengde = 22) {
+    auto liste = [this](const char *navn, int lengde = 16) {
         auto *c = new QComboBox(this);
         c->setObjectName(QLatin1String(navn));
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -101,7 +101,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Frame8->setObjectName(QStringLiteral("Frame8"));
     auto *parkert = new QVBoxLayout(Frame8);
     for (int i = 0; i < 4; ++i) {
-        auto *b = new QPushButton(QStringLiteral("Command29"), Frame8);
+        auto *b = new QPushButton(Frame8);
         b->setObjectName(QStringLiteral("Command29_%1").arg(i));
         b->hide();
         parkert->addWidget(b);
@@ -153,11 +153,17 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Command49 = knapp("Command49", QStringLiteral("2K+"));
     Command50 = knapp("Command50", QStringLiteral("3K"));
     Command51 = knapp("Command51", QStringLiteral("3K+"));
+    // Small buttons take the width of their captions.
+    for (QPushButton *b : {Command11, Command12, Command39, Command40})
+        b->setMaximumWidth(32);
+    for (QPushButton *b :
+         {Command14, Command15, Command16, Command44, Command46, Command47, Command48, Command49, Command50, Command51})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
     for (int i = 0; i < AntallRingmerkerknapper; ++i) {
         auto *b = knapp("Command42", QString());
         b->setObjectName(QStringLiteral("Command42_%1").arg(i));
         b->setEnabled(false);
-        b->setMinimumWidth(140);
+        b->setMinimumWidth(110);
         b->installEventFilter(this);
         Command42 << b;
     }
@@ -214,7 +220,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Combo3 = new QComboBox(Frame9);
     Combo3->setObjectName(QStringLiteral("Combo3"));
     Combo3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    Combo3->setMinimumContentsLength(30);
+    Combo3->setMinimumContentsLength(24);
     siste->addWidget(Combo3);
 
     auto *Frame4 = new QGroupBox(QStringLiteral("Låsbokser og dato/tid"), this);
@@ -226,6 +232,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
         const QChar b(QLatin1Char(char('A' + i)));
         auto *k = knapp(laasnavn[i], QStringLiteral("&") + b, Frame4);
         k->setFocusPolicy(Qt::NoFocus);
+        k->setMaximumWidth(40);
         k->hide();
         laas->addWidget(k, i / 6, i % 6);
         Laasknapper << k;
@@ -470,7 +477,8 @@ void Frm_Merkedata_Stasjon::Form_Load()
     Parkert = false;
 
     Steg = 9;
-    Command34->setText(QStringLiteral("Backupfil: ") + iProgrammappa(QStringLiteral("TJ_Backup.TBE")));
+    Command34->setText(T(QStringLiteral("Backupfil:")) + QLatin1Char(' ') +
+                       iProgrammappa(QStringLiteral("TJ_Backup.TBE")));
     farge(Command34, ui::State::Open);
     Command37->setText(T(QStringLiteral("Slå av")));
 

@@ -1,5 +1,6 @@
 #include "station/frm_Tidsjustering.h"
 
+#include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
 #include "station/Fangsttider.h"
 
@@ -19,12 +20,13 @@ frm_Tidsjustering::frm_Tidsjustering(const QString &navn, const QString &radteks
         : Skjema(parent), m_radtekst(radtekst)
 {
     setObjectName(QStringLiteral("frm_Tidsjustering"));
-    setWindowTitle(QStringLiteral("Tidsjustering for ") + navn);
+    setWindowTitle(T(QStringLiteral("Tidsjustering for")) + QLatin1Char(' ') + navn);
     Frame1 = new QGroupBox(navn, this);
     Label1 = new QLabel(radtekst.section(QLatin1Char(' '), 1, 1).left(10), Frame1);
     Label1->setAlignment(Qt::AlignCenter);
     Text1 = new QLineEdit(radtekst.right(8), Frame1);
-    Text1->setMaximumWidth(80);
+    Text1->setMinimumWidth(72);
+    Text1->setMaximumWidth(90);
     Command11 = new QPushButton(QStringLiteral("-"), Frame1);
     Command12 = new QPushButton(QStringLiteral("+"), Frame1);
     Command11->setEnabled(false);
