@@ -298,11 +298,13 @@ private slots:
         const QString feil =
             LagreFangstplass(s.id, ny, gammelt, {navn, redskap, QStringLiteral("2.5"), QStringLiteral("-1"), {}});
         QTEST(feil, "feil");
-        if (feil.isEmpty()) {
-            const auto fp = LesFangstplass(s.id, navn);
-            QVERIFY(fp);
-            QTEST(fp->lengde, "lengde");
-        }
+        if (!feil.isEmpty())
+            return;
+        // A change may give a name in use: both rows then carry it.
+        const qsizetype antall = Fangstplassnavn(s.id).count(navn);
+        QCOMPARE(antall, navn == QLatin1String("O'Hara") ? 2 : 1);
+        if (antall == 1)
+            QTEST(LesFangstplass(s.id, navn)->lengde, "lengde");
     }
 
     // Open periods of the active locality only; closing them all closes every locality's.
