@@ -14,7 +14,7 @@ using tj::test::Dialogs;
 
 namespace {
 
-const QString Faerder = QStringLiteral("Store Færder 5906N01023E 0 NO07");
+const QString Faerder = QStringLiteral("Store Færder +590600+0102300 0 NO07");
 
 // A fresh program folder with one active station locality and its catch places.
 struct Stasjon {
@@ -209,7 +209,7 @@ private slots:
     {
         tj::test::ProgramFolder f;
         f.openConnections();
-        const QString kapp = QStringLiteral("Kapp O'Neill 5906N01023E 0 NO07");
+        const QString kapp = QStringLiteral("Kapp O'Neill +590600+0102300 0 NO07");
         const Stasjonslokalitet s =
             LeggTilStasjonslokalitet(kapp + QStringLiteral("   "), QStringLiteral("9001"), false);
         QCOMPARE(s.lokalitet, kapp);

@@ -1,10 +1,14 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include "app/Frm_Hmeny.h"
+
 #include "common/Globals.h"
 #include "common/Tekstfil.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
+#include "places/Lokalitet.h"
+#include "places/frm_Lokaliteter.h"
 #include "platform/ui/ClickLabel.h"
 #include "platform/ui/Forms.h"
 #include "station/Frm_Merkedata_Stasjon.h"
@@ -19,6 +23,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
+#include <deque>
 
 using namespace tj;
 using tj::test::Dialogs;
@@ -27,14 +33,14 @@ using tj::test::modal;
 
 namespace {
 
-const QString Faerder = QStringLiteral("Store Færder 5906N01023E 0 NO07");
+const QString Faerder = QStringLiteral("Store Færder +590600+0102300 0 NO07");
 
 QColor farge(const QWidget *w) { return w->palette().color(QPalette::Button); }
 
 // A station with its active locality, two ringers and a group in the register.
 struct Stasjon : tj::test::Vindusoppsett {
     Stasjon()
-            : Vindusoppsett({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}, {"9001", "Færder fuglestasjon"}},
+            : Vindusoppsett({{"1001", "Ola Nordmann"}, {"2002", "Kari Ringmerker"}, {"9001", "Færder FS"}},
                             {QStringLiteral("1001")}, Profil::Fuglestasjon)
     {
         const Stasjonslokalitet s = LeggTilStasjonslokalitet(Faerder, QStringLiteral("9001"), true);
@@ -50,6 +56,52 @@ struct Stasjon : tj::test::Vindusoppsett {
     }
 };
 
+// Steps run in turn, each once a modal window of its kind is up; a step for the same kind again
+// waits until another window (or none) has been on top in between.
+class Skript {
+public:
+    template <typename T> Skript &naar(std::function<void(T *)> steg)
+    {
+        m_steg.push_back({[](QWidget *w) { return qobject_cast<T *>(w) != nullptr; },
+                          [steg](QWidget *w) { steg(qobject_cast<T *>(w)); }});
+        return *this;
+    }
+    void start()
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            if (m_steg.empty() || !w || !w->isVisible() || (w == m_sist && !m_byttet)) {
+                if (w != m_sist)
+                    m_byttet = true;
+                return;
+            }
+            if (!m_steg.front().passer(w))
+                return;
+            auto steg = m_steg.front();
+            m_steg.pop_front();
+            m_sist = w;
+            m_byttet = false;
+            // Off the poll, which a window the step opens would hold up.
+            QTimer::singleShot(0, [steg, w = QPointer<QWidget>(w)] {
+                if (w)
+                    steg.kjor(w);
+            });
+        });
+        m_timer.start(20);
+    }
+    bool ferdig() const { return m_steg.empty(); }
+
+private:
+    struct Steg {
+        std::function<bool(QWidget *)> passer;
+        std::function<void(QWidget *)> kjor;
+    };
+    std::deque<Steg> m_steg;
+    QTimer m_timer;
+    QPointer<QWidget> m_sist;
+    bool m_byttet = true;
+};
+
 }  // namespace
 
 class TestStasjonsvinduer : public QObject {
@@ -58,6 +110,87 @@ class TestStasjonsvinduer : public QObject {
 private slots:
     void init() { TJ_REQUIRE_BACKEND(); }
     void cleanup() { ui::Forms::unloadAll(); }
+
+    // With no station yet the main window's button takes a picked locality as the active one,
+    // lets the group be set (a single ringer refused with its question) and opens the idle form.
+    void mainWindowSetsUpTheFirstStation()
+    {
+        tj::test::Vindusoppsett o({{"1001", "Ola Nordmann"}, {"9001", "Færder FS"}}, {QStringLiteral("1001")},
+                                  Profil::Fuglestasjon);
+        LeggTilLokalitet(*DelLokalitetslinje(Faerder));
+        AktivGruppe = QStringLiteral("7777");  // a group left from before
+        Frm_Hmeny h;
+        QVERIFY(h.Last());
+        h.show();
+        QVERIFY(h.Command9->isEnabled());
+        Dialogs d;
+        d.expect(QStringLiteral("Du må velge en stasjon/gruppe. Vil du fortsette?"), msg::vbYes);
+        auto velgKode = [](const QString &kode) {
+            return [kode](frm_FinnRingmerker *f) {
+                QTest::keyClicks(f->Text2, kode);
+                f->List1->setCurrentRow(0);
+                QTest::mouseClick(f->Command1, Qt::LeftButton);
+            };
+        };
+        bool sett = false;
+        Skript skript;
+        skript
+            .naar<frm_Lokaliteter>([](frm_Lokaliteter *l) {
+                QTest::keyClicks(l->Text1, QStringLiteral("Store"));
+                QTest::mouseClick(l->Label1[0], Qt::LeftButton);
+            })
+            .naar<frm_Stasjonsdata>([](frm_Stasjonsdata *a) {
+                QCOMPARE(a->Label2->text(), Faerder);
+                QCOMPARE(AktivStasjon()->id, AktivStasjonslokalitet);
+                QCOMPARE(AktivGruppe, QString());
+                QTest::mouseClick(a->Label3, Qt::LeftButton);
+            })
+            .naar<frm_FinnRingmerker>(velgKode(QStringLiteral("1001")))
+            .naar<frm_FinnRingmerker>(velgKode(QStringLiteral("9001")))
+            .naar<frm_Stasjonsdata>([](frm_Stasjonsdata *a) {
+                QCOMPARE(a->Label4->text(), QStringLiteral("Færder FS"));
+                QTest::mouseClick(a->Command5, Qt::LeftButton);
+            })
+            .naar<Frm_Merkedata_Stasjon>([&](Frm_Merkedata_Stasjon *w) {
+                QCOMPARE(w->Command24->text(), Faerder);
+                QCOMPARE(w->Combo16->currentIndex(), 2);
+                QCOMPARE(farge(w->Command8), ui::stateColour(ui::State::Closed));
+                QVERIFY(!w->Command1->isEnabled());
+                sett = true;
+                QTest::mouseClick(w->Command3, Qt::LeftButton);
+            });
+        skript.start();
+        QTest::mouseClick(h.Command9, Qt::LeftButton);
+        QVERIFY(skript.ferdig());
+        QVERIFY(sett);
+        QCOMPARE(AktivGruppe, QStringLiteral("9001"));
+        QCOMPARE(AktivStasjon()->gruppe, QStringLiteral("9001"));
+        QCOMPARE(d.pending(), 0);
+    }
+
+    // An active locality without a group leaves no group of another behind.
+    void mainWindowTakesTheActiveLocalityAndItsMissingGroup()
+    {
+        Stasjon s;
+        cnStasjoner.Execute(QStringLiteral("Update Profil set Gruppe = NULL"));
+        AktivGruppe = QStringLiteral("7777");
+        AktivStasjonslokalitet = 0;
+        Frm_Hmeny h;
+        QVERIFY(h.Last());
+        h.show();
+        bool sett = false;
+        Skript skript;
+        skript.naar<Frm_Merkedata_Stasjon>([&](Frm_Merkedata_Stasjon *w) {
+            QCOMPARE(w->Command24->text(), Faerder);
+            sett = true;
+            w->close();
+        });
+        skript.start();
+        QTest::mouseClick(h.Command9, Qt::LeftButton);
+        QVERIFY(sett);
+        QCOMPARE(AktivGruppe, QString());
+        QCOMPARE(AktivStasjonslokalitet, AktivStasjon()->id);
+    }
 
     // The idle form: the locality, the code lists on their first entries (the metal ring on its
     // third, the catching method on its second), the biometric pairs disabled, the ringers of
@@ -243,7 +376,7 @@ private slots:
             QVERIFY(a.Last());
             a.show();
             QCOMPARE(a.Label2->text(), Faerder);
-            QCOMPARE(a.Label4->text(), QStringLiteral("Færder fuglestasjon"));
+            QCOMPARE(a.Label4->text(), QStringLiteral("Færder FS"));
             auto registrer = [&](bool igjen) {
                 iDialog([&] { QTest::mouseClick(a.Command3, Qt::LeftButton); },
                         [&] {
