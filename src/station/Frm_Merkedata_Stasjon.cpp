@@ -4,7 +4,6 @@
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
-#include "common/frm_Adobe.h"
 #include "common/frm_Arter.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
@@ -21,7 +20,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -33,6 +31,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tj {
 
@@ -373,9 +372,6 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Koble(Combo7, &QComboBox::activated, &Frm_Merkedata_Stasjon::Combo7_Click);
     for (QComboBox *c : {Combo15, Combo16, Combo2, Combo4, Combo5, Combo8})
         Koble(c, &QComboBox::activated, [this] { focusNextChild(); });
-    const QList<int> &sider = MerkedataManualsider();
-    for (int i = 0; i < Command36.size(); ++i)
-        Koble(Command36[i], &QPushButton::clicked, [i, &sider] { VisEuringManual(sider.value(i)); });
     Command7->installEventFilter(this);
 
     // Lock rows: the date and the time hold their steppers with them.
@@ -643,10 +639,11 @@ void Frm_Merkedata_Stasjon::ÅpneForEditering()
     for (QPushButton *b : Command42)
         b->setEnabled(true);
     SettFargerPåStasjon();
-    SettFokusFørsteFelt();
-    if (!focusWidget() || !kodelister().contains(qobject_cast<QComboBox *>(focusWidget())))
-        if (Text6->isEnabled() && !Combo2->isEnabled())
-            Text6->selectAll();
+    const QList<QComboBox *> forst{Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8, Combo2};
+    if (std::any_of(forst.begin(), forst.end(), [](QComboBox *c) { return c->isEnabled(); }))
+        SettFokusFørsteFelt();
+    else if (Text6->isEnabled())
+        Text6->selectAll();
 }
 
 void Frm_Merkedata_Stasjon::Timer1_Timer()
@@ -696,6 +693,16 @@ void Frm_Merkedata_Stasjon::Command3_Click()
     m_forlatt = true;
     Timer1->stop();
     accept();
+}
+
+// Esc leaves as the close box does, with the same steps.
+void Frm_Merkedata_Stasjon::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Skjema::keyPressEvent(e);
 }
 
 void Frm_Merkedata_Stasjon::closeEvent(QCloseEvent *e)
@@ -786,16 +793,9 @@ void Frm_Merkedata_Stasjon::NullstillKoderMistetRing(const QString &oppforing)
 
 void Frm_Merkedata_Stasjon::VisArtslinker()
 {
+    // Green exactly when the documentation window has something to show for the species.
     const QString kode = KodeFraListetekst(m_modell.art);
-    bool finnes = !kode.isEmpty() && !ArtensDokumentasjon(kode).isEmpty();
-    if (!finnes && !kode.isEmpty()) {
-        const QStringList filer = QDir(AppPath).entryList(QDir::Files);
-        for (const QString &f : filer)
-            if (f.contains(kode, Qt::CaseInsensitive) && f.endsWith(QLatin1String(".jpg"), Qt::CaseInsensitive)) {
-                finnes = true;
-                break;
-            }
-    }
+    const bool finnes = !kode.isEmpty() && !ArtensDokumentasjon(kode).isEmpty();
     farge(Command4, finnes ? ui::State::Open : ui::State::Normal);
 }
 

@@ -9,6 +9,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -168,7 +169,16 @@ void frm_Fangstplasser_Apne_Lukke::Command1_Click()
     accept();
 }
 
-// The close box leaves as "&Avslutt" does, with its question.
+// Esc and the close box leave as "&Avslutt" does, with its question.
+void frm_Fangstplasser_Apne_Lukke::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Skjema::keyPressEvent(e);
+}
+
 void frm_Fangstplasser_Apne_Lukke::closeEvent(QCloseEvent *e)
 {
     if (!m_ferdig) {

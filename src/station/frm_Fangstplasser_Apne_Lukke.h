@@ -41,6 +41,7 @@ protected:
     void Form_Load() override;
     void OversettVindu() override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void mal(int i);

@@ -5,6 +5,7 @@
 
 #include "common/Globals.h"
 #include "common/Tekstfil.h"
+#include "common/frm_Arter.h"
 #include "common/frm_FinnRingmerker.h"
 #include "common/ui/Listekontroller.h"
 #include "places/Lokalitet.h"
@@ -277,6 +278,37 @@ private slots:
         QCOMPARE(farge(w->Combo7), ui::stateColour(ui::State::Active));
     }
 
+    // The picker's choice goes on the species button; a subspecies over a species asks first.
+    void speciesFromThePicker()
+    {
+        Stasjon s;
+        cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, Spcnor, SpcEng, spcLat, NoLXL, EuNotNew) "
+                                           "values (?, ?, ?, ?, ?, ?)"),
+                            {QStringLiteral("98761"), QStringLiteral("Testunderart"), QStringLiteral("test gull"),
+                             QStringLiteral("Larus testus"), QStringLiteral("L"), -1});
+        auto w = s.skjema();
+        auto velg = [&](const QString &kode) {
+            iDialog([&] { QTest::mouseClick(w->Command7, Qt::LeftButton); },
+                    [&] {
+                        auto *a = modal<frm_Arter>();
+                        QVERIFY(a);
+                        auto *t = a->findChild<QLineEdit *>(QStringLiteral("Text3"));
+                        QTest::keyClicks(t, kode);
+                        QTest::keyClick(t, Qt::Key_Return);
+                    });
+        };
+        velg(QStringLiteral("00020"));
+        QCOMPARE(w->Command7->text(), QStringLiteral("Smålom (Gavia stellata) [00020]"));
+        QVERIFY(w->Command6->isEnabled());
+        Dialogs d;
+        d.expect(
+            QStringLiteral("Du har valgt Testunderart (Larus testus) [98761] som er en underart. Vil du fortsette?"),
+            msg::vbNo);
+        velg(QStringLiteral("98761"));
+        QCOMPARE(w->Command7->text(), QStringLiteral("Smålom (Gavia stellata) [00020]"));
+        QCOMPARE(d.pending(), 0);
+    }
+
     // A favourite label sets the species and enables "'Nymerking"; the lost-ring entry puts
     // every code list on its first entry.
     void favouriteLabels()
@@ -332,13 +364,14 @@ private slots:
     // the same.
     void leavingClosesNetsAndKeepsFavourites_data()
     {
-        QTest::addColumn<bool>("lukkeboks");
-        QTest::newRow("A&vslutt registrering") << false;
-        QTest::newRow("the close box") << true;
+        QTest::addColumn<int>("vei");
+        QTest::newRow("A&vslutt registrering") << 0;
+        QTest::newRow("the close box") << 1;
+        QTest::newRow("Esc") << 2;
     }
     void leavingClosesNetsAndKeepsFavourites()
     {
-        QFETCH(bool, lukkeboks);
+        QFETCH(int, vei);
         Stasjon s;
         LagreFangstplass(AktivStasjonslokalitet, true, {},
                          {QStringLiteral("O'Hara"), QStringLiteral("Mistnett"), {}, {}, {}});
@@ -355,10 +388,12 @@ private slots:
         Dialogs d;
         d.expect(QStringLiteral("Det finnes fortsatt fangstplasser som er åpne. Vil du stenge dem før du avslutter?"),
                  msg::vbYes);
-        if (lukkeboks)
+        if (vei == 0)
+            QTest::mouseClick(w->Command3, Qt::LeftButton);
+        else if (vei == 1)
             w->close();
         else
-            QTest::mouseClick(w->Command3, Qt::LeftButton);
+            QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(!w->isVisible());
         QVERIFY(!HarÅpneFangstperioder());
         QStringList linjer;
