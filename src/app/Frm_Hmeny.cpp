@@ -21,6 +21,7 @@
 #include "entry/Frm_Merkedata.h"
 #include "exchange/Rapportering.h"
 #include "exchange/frm_Import_Eksport.h"
+#include "places/frm_Lokaliteter.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/msg/Dialogs.h"
@@ -29,6 +30,9 @@
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
+#include "station/Frm_Merkedata_Stasjon.h"
+#include "station/Stasjonsdata.h"
+#include "station/frm_Stasjonsdata.h"
 #include "toolbox/frm_Verktoyboks.h"
 
 #include <QApplication>
@@ -141,7 +145,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command9, Command14, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command14, Label8})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -177,6 +181,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command8, &QPushButton::clicked, &Frm_Hmeny::Command8_Click);
     Koble(Command1, &QPushButton::clicked, &Frm_Hmeny::Command1_Click);
     Koble(Command3, &QPushButton::clicked, &Frm_Hmeny::Command3_Click);
+    Koble(Command9, &QPushButton::clicked, &Frm_Hmeny::Command9_Click);
     Koble(Command4, &QPushButton::clicked, &Frm_Hmeny::Command4_Click);
     Koble(Label2, &ui::ClickLabel::clicked, &Frm_Hmeny::Command3_Click);
     Koble(Command5, &QPushButton::clicked, &Frm_Hmeny::Command5_Click);
@@ -345,6 +350,39 @@ void Frm_Hmeny::Image1_Click()
 }
 
 void Frm_Hmeny::Command1_Click() { visOppgavevindu<Frm_Merkedata>(this); }
+
+// The station form opens at the active station locality; without one the user picks a locality,
+// which becomes the active one, and sets up its group and catch places first.
+void Frm_Hmeny::Command9_Click()
+{
+    if (Spraak != QLatin1String("NOR")) {
+        msg::MsgBox(T(QStringLiteral("Not available in this version.")), msg::vbInformation);
+        return;
+    }
+    Steg = 1;
+    QString linje;
+    if (const auto s = AktivStasjon()) {
+        AktivStasjonslokalitet = s->id;
+        // A locality without a group must not keep the group of the one before.
+        AktivGruppe = s->gruppe;
+        linje = s->lokalitet;
+    } else {
+        Steg = 2;
+        linje = VelgLokalitet();
+        if (linje.trimmed().isEmpty())
+            return;
+        Steg = 3;
+        linje = LeggTilStasjonslokalitet(linje, QString(), true).lokalitet;
+        AktivGruppe.clear();
+        frm_Stasjonsdata d(this);
+        d.Vis();
+        if (d.AktivLinje())
+            linje = *d.AktivLinje();
+    }
+    Steg = 4;
+    Frm_Merkedata_Stasjon f(linje, this);
+    f.Vis();
+}
 
 void Frm_Hmeny::Command3_Click() { visOppgavevindu<Frm_Ringbeholdning>(this); }
 

@@ -47,6 +47,7 @@ public:
     void Image1_Click();
     void Command1_Click();
     void Command3_Click();
+    void Command9_Click();
     // "&Import/eksport av data".
     void Command4_Click();
     void Command5_Click();

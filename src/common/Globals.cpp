@@ -23,6 +23,8 @@ int16_t NyKontroll = 0;
 qint64 ValgtPostID = 0;
 QString Søketabell;
 long PostIDTeller = 0;
+int AktivStasjonslokalitet = 0;
+QString AktivGruppe;
 
 const QList<Profil> &Profiltyper()
 {
@@ -72,6 +74,8 @@ void NullstillGlobaler()
     Søketabell.clear();
     PostIDTeller = 0;
     NullstillUtvalg();
+    AktivStasjonslokalitet = 0;
+    AktivGruppe.clear();
 }
 
 QString iProgrammappa(const QString &fileName) { return QDir(AppPath).filePath(fileName); }

@@ -46,6 +46,10 @@ extern qint64 ValgtPostID;
 extern QString Søketabell;
 // The counter of the record keys (LagPostID); 0 at start and whenever an entry form opens.
 extern long PostIDTeller;
+// The active station locality (the ID of its Profil row in Stasjoner, the key of its catch
+// places) and its group's licence code ("" for none).
+extern int AktivStasjonslokalitet;
+extern QString AktivGruppe;
 
 // Every global back to its value before start-up (connections closed); tests call it between cases.
 void NullstillGlobaler();

@@ -49,7 +49,7 @@ QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &
             continue;
         }
         const QString ferdig = std::exchange(item, QString());
-        if (ferdig.isEmpty() || !LagresLaas(ferdig.at(0), f))
+        if (ferdig.isEmpty() || !LagresLaas(ferdig.at(0), f) || f.ikkeBrukt.contains(ferdig.at(0)))
             continue;
         const QChar b = ferdig.at(0);
         const QString verdi = ferdig.mid(1);
@@ -66,22 +66,27 @@ QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &
     return laste;
 }
 
-QString LesLagredeLaaser()
+Laastabell MerkedataLaastabell() { return {&cnProfil, QStringLiteral("Profiltabell"), QStringLiteral("ID_Nummer")}; }
+
+// The table and key names are the fixed ones of the forms, never input.
+QString LesLagredeLaaser(const Laastabell &t)
 {
-    const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
+    const QVariant forste = t.cn->Scalar(QStringLiteral("Select min(%1) from %2").arg(t.nokkel, t.tabell));
     if (forste.isNull())
         return {};
     return db::Tekst(
-        cnProfil.Scalar(QStringLiteral("Select låsbokser from Profiltabell where ID_Nummer = ?"), {forste}));
+        t.cn->Scalar(QStringLiteral("Select låsbokser from %1 where %2 = ?").arg(t.tabell, t.nokkel), {forste}));
 }
 
-void LagreLaaser(const QString &tekst)
+void LagreLaaser(const QString &tekst, const Laastabell &t)
 {
-    const QVariant forste = cnProfil.Scalar(QStringLiteral("Select min(ID_Nummer) from Profiltabell"));
-    if (forste.isNull())
-        cnProfil.Execute(QStringLiteral("Insert into Profiltabell (låsbokser) values (?)"), {tekst});
-    else
-        cnProfil.Execute(QStringLiteral("Update Profiltabell set låsbokser = ? where ID_Nummer = ?"), {tekst, forste});
+    const QVariant forste = t.cn->Scalar(QStringLiteral("Select min(%1) from %2").arg(t.nokkel, t.tabell));
+    if (forste.isNull()) {
+        if (t.nyRad)
+            t.cn->Execute(QStringLiteral("Insert into %1 (låsbokser) values (?)").arg(t.tabell), {tekst});
+    } else
+        t.cn->Execute(QStringLiteral("Update %1 set låsbokser = ? where %2 = ?").arg(t.tabell, t.nokkel),
+                      {tekst, forste});
 }
 
 }  // namespace tj

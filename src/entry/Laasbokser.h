@@ -3,6 +3,8 @@
 // items, each an upper-case row letter, the value and ";". A list row keeps the position of its
 // entry, the species (A) and the locality (Q) their captions; the date (O), the time (P) and the
 // comment (R) lock only while the form keeps them disabled and are never stored.
+#include "platform/db/Connection.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
@@ -16,6 +18,7 @@ struct Laasformat {
     QString lagrede;
     QString tekstlaaser;
     bool dobbelSemikolon = false;
+    QString ikkeBrukt;  // stored letters that reading passes over
 };
 // The general entry form's: A … N, Q, S, T; the species (A) and the locality (Q) as captions.
 const Laasformat &MerkedataLaasformat();
@@ -45,8 +48,19 @@ QString Laastekst(const QList<Laas> &laste, const Laasformat &f = MerkedataLaasf
 QList<Laas> LesLaastekst(const QString &tekst, const std::function<int(QChar)> &antall,
                          const Laasformat &f = MerkedataLaasformat());
 
-// The stored text of the profile's first row ("" for none or null), and its rewrite.
-QString LesLagredeLaaser();
-void LagreLaaser(const QString &tekst);
+// Where a form keeps its stored text: the column låsbokser of the row with the lowest key of a
+// table. Without a row the general form's profile makes one; a form whose rows are records of
+// their own (the station's localities) writes nothing then.
+struct Laastabell {
+    const db::Connection *cn;
+    QString tabell, nokkel;
+    bool nyRad = true;
+};
+// The general entry form's: Profiltabell of cnProfil.
+Laastabell MerkedataLaastabell();
+
+// The stored text of the table's first row ("" for none or null), and its rewrite.
+QString LesLagredeLaaser(const Laastabell &t = MerkedataLaastabell());
+void LagreLaaser(const QString &tekst, const Laastabell &t = MerkedataLaastabell());
 
 }  // namespace tj

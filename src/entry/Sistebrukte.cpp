@@ -7,15 +7,15 @@
 
 namespace tj {
 
-QStringList LeggTilSisteArt(QStringList liste, const QString &art)
+QStringList LeggTilSisteArt(QStringList liste, const QString &art, int kapasitet)
 {
     const QString kode = KodeFraListetekst(art);
     qsizetype i = 0;
-    while (i < liste.size() && i < AntallSistebrukte && KodeFraListetekst(liste.at(i)) != kode)
+    while (i < liste.size() && i < kapasitet && KodeFraListetekst(liste.at(i)) != kode)
         ++i;
-    if (i < liste.size() && i < AntallSistebrukte)
+    if (i < liste.size() && i < kapasitet)
         liste.removeAt(i);
-    else if (liste.size() >= AntallSistebrukte)
+    else if (liste.size() >= kapasitet)
         liste.removeFirst();
     liste.append(art.trimmed());
     return liste;
@@ -32,13 +32,14 @@ QStringList LeggTilSisteLokalitet(QStringList liste, const QString &lokalitet)
     return liste;
 }
 
-QStringList Sisteetiketter(const QStringList &liste)
+QStringList Sisteetiketter(const QStringList &liste, const QStringList &merker)
 {
     QStringList sortert = liste;
     NorskSorter(sortert);
     QStringList etiketter;
-    for (int k = 0; k < sortert.size() && k < AntallSistebrukte; ++k)
-        etiketter << QString::number(k) + QStringLiteral(" - ") + sortert.at(k);
+    const qsizetype antall = merker.isEmpty() ? AntallSistebrukte : merker.size();
+    for (qsizetype k = 0; k < sortert.size() && k < antall; ++k)
+        etiketter << (merker.isEmpty() ? QString::number(k) : merker.at(k)) + QStringLiteral(" - ") + sortert.at(k);
     return etiketter;
 }
 
@@ -47,13 +48,13 @@ QString FraSisteetikett(const QString &etikett) { return etikett.mid(4); }
 QString ArtsfilSti() { return iProgrammappa(QStringLiteral("Arter_Innlegging.txt")); }
 QString LokalitetsfilSti() { return iProgrammappa(QStringLiteral("Lokaliteter_Innlegging.txt")); }
 
-QStringList LesSisteliste(const QString &sti)
+QStringList LesSisteliste(const QString &sti, int grense)
 {
     QStringList linjer;
     if (!lesLinjer(sti, linjer))
         return {};
     QStringList liste;
-    for (const QString &l : linjer.mid(0, AntallSistebrukte))
+    for (const QString &l : linjer.mid(0, grense))
         liste << (l.mid(1, 3) == QLatin1String(" - ") ? l.mid(4) : l);
     return liste;
 }

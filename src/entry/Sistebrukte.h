@@ -15,22 +15,23 @@ constexpr int AntallSistebrukte = 10;
 
 // The list after a species is used: an entry of the same species code leaves (else the oldest
 // when the list is full) and the caption, trimmed, comes last.
-QStringList LeggTilSisteArt(QStringList liste, const QString &art);
+// `kapasitet` is the room of the list (the station keeps 21).
+QStringList LeggTilSisteArt(QStringList liste, const QString &art, int kapasitet = AntallSistebrukte);
 // The same for a locality line, entries compared as whole texts and the line taken as it is.
 QStringList LeggTilSisteLokalitet(QStringList liste, const QString &lokalitet);
 
-// The label captions: the entries in Norwegian name order (`NorskSorter`), each as its digit,
-// " - " and the entry; at most ten.
-QStringList Sisteetiketter(const QStringList &liste);
-// The entry of a label caption (without its digit and " - ").
+// The label captions: the entries in Norwegian name order (`NorskSorter`), each as its label,
+// " - " and the entry; as many as there are labels (the digits 0 to 9 unless given).
+QStringList Sisteetiketter(const QStringList &liste, const QStringList &merker = {});
+// The entry of a label caption (without its one-character label and " - ").
 QString FraSisteetikett(const QString &etikett);
 
 // The files of the two lists.
 QString ArtsfilSti();
 QString LokalitetsfilSti();
-// The entries of a list file: at most ten lines, a label's form ("7 - entry") taken as the
-// entry; a missing file gives none.
-QStringList LesSisteliste(const QString &sti);
+// The entries of a list file: at most `grense` lines (every line for -1), a label's form
+// ("7 - entry") taken as the entry; a missing file gives none.
+QStringList LesSisteliste(const QString &sti, int grense = AntallSistebrukte);
 // Writes the entries, one a line, replacing the file; false when it cannot be written.
 bool SkrivSisteliste(const QString &sti, const QStringList &liste);
 

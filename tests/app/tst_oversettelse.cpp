@@ -68,6 +68,11 @@
 #include "rings/frm_SokRingnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
+#include "station/Frm_Merkedata_Stasjon.h"
+#include "station/frm_Fangstplasser.h"
+#include "station/frm_Fangstplasser_Apne_Lukke.h"
+#include "station/frm_Stasjonsdata.h"
+#include "station/frm_Tidsjustering.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_Verktoyboks.h"
@@ -177,6 +182,12 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Valg_Biometri", apne<frm_Valg_Biometri>()},
         {"frm_Biometri2", apne<frm_Biometri2>()},
         {"Frm_Merkedata", apne<Frm_Merkedata>()},
+        {"Frm_Merkedata_Stasjon", apne<Frm_Merkedata_Stasjon>()},
+        {"frm_Stasjonsdata", apne<frm_Stasjonsdata>()},
+        {"frm_Fangstplasser", apne<frm_Fangstplasser>()},
+        {"frm_Fangstplasser editing", apne<frm_Fangstplasser>(QString(), true, QString())},
+        {"frm_Fangstplasser_Åpne_Lukke", apne<frm_Fangstplasser_Apne_Lukke>()},
+        {"frm_Tidsjustering", apne<frm_Tidsjustering>(QString(), QStringLiteral("Lukket 21.05.2013 10:00:00"))},
         {"frm_BrukerProfiler",
          apne<frm_BrukerProfiler>(QString(), false, false, std::function<void(const QString &)>())},
         {"frm_Mal", apne<frm_Mal>(QStringList(), QStringList())},

@@ -1,0 +1,1038 @@
+#include "station/Frm_Merkedata_Stasjon.h"
+
+#include "common/Filer.h"
+#include "common/Kodetekst.h"
+#include "common/Listetekst.h"
+#include "common/Oversett.h"
+#include "common/frm_Arter.h"
+#include "common/frm_FinnRingmerker.h"
+#include "common/ui/Listekontroller.h"
+#include "entry/Merkedata.h"
+#include "entry/Sistebrukte.h"
+#include "places/Artsdokumentasjon.h"
+#include "platform/msg/Dialogs.h"
+#include "platform/ui/ClickLabel.h"
+#include "rings/Frm_Ringbeholdning.h"
+#include "station/Stasjonsdata.h"
+#include "station/frm_Fangstplasser_Apne_Lukke.h"
+#include "station/frm_Stasjonsdata.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace tj {
+
+namespace {
+
+// The ringer selected at the last reset, kept from one opening of the form to the next.
+int g_aktivRingmerker = 0;
+
+const QString kTittel = QStringLiteral("Merking på fast lokalitet");
+
+QString naaTekst() { return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")); }
+QString idag() { return QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")); }
+
+void farge(QWidget *w, ui::State s) { ui::setStateColour(w, s); }
+
+}  // namespace
+
+Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *parent)
+        : Skjema(parent), m_lokalitet(lokalitet)
+{
+    setObjectName(QStringLiteral("Frm_Merkedata_Stasjon"));
+    setWindowTitle(kTittel);
+    auto knapp = [this](const char *navn, const QString &tekst, QWidget *eier = nullptr) {
+        auto *b = new QPushButton(tekst, eier ? eier : this);
+        b->setObjectName(QLatin1String(navn));
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto etikett = [this](const char *navn, const QString &tekst) {
+        auto *l = new QLabel(tekst, this);
+        l->setObjectName(QLatin1String(navn));
+        return l;
+    };
+    auto liste = [this](const char *navn, int lengde = 16) {
+        auto *c = new QComboBox(this);
+        c->setObjectName(QLatin1String(navn));
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(lengde);
+        return c;
+    };
+    auto felt = [this](const char *navn) {
+        auto *t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(navn));
+        return t;
+    };
+
+    // The record's commands.
+    Command7 = knapp("Command7", QStringLiteral("Hent 'art"));
+    Command7->setToolTip(QStringLiteral("Ctrl + A"));
+    Command6 = knapp("Command6", QStringLiteral("'Nymerking"));
+    Command6->setToolTip(QStringLiteral("Ctrl + N"));
+    Command10 = knapp("Command10", QStringLiteral("'Kontroll"));
+    Command1 = knapp("Command1", QStringLiteral("Lagre data"));
+    Command1->setToolTip(QStringLiteral("Ctrl + W"));
+    Command5 = knapp("Command5", QStringLiteral("Avbryt"));
+    Command5->setToolTip(QStringLiteral("Ctrl + C"));
+    Command2 = knapp("Command2", QStringLiteral("Like merkinger"));
+    Command2->setToolTip(QStringLiteral("Ctrl + P"));
+    Command38 = knapp("Command38", QStringLiteral("Parker"));
+    Command23 = knapp("Command23", QStringLiteral("Annen ringserie"));
+    Label3 = etikett("Label3", QStringLiteral("'Art"));
+    auto *Label1_1 = etikett("Label1", QStringLiteral("Inst + Ringnummer"));
+    Label9 = etikett("Label9", QStringLiteral("Gruppe/Stasjon"));
+    Label9->hide();
+    auto *Frame8 = new QGroupBox(QStringLiteral("Parkerte merkinger/kontroller og gjenfunn"), this);
+    Frame8->setObjectName(QStringLiteral("Frame8"));
+    auto *parkert = new QVBoxLayout(Frame8);
+    for (int i = 0; i < 4; ++i) {
+        auto *b = new QPushButton(Frame8);
+        b->setObjectName(QStringLiteral("Command29_%1").arg(i));
+        b->hide();
+        parkert->addWidget(b);
+        Command29 << b;
+    }
+
+    // The fields.
+    Combo15 = liste("Combo15");
+    Combo16 = liste("Combo16");
+    Combo1 = liste("Combo1");
+    Combo5 = liste("Combo5");
+    Combo4 = liste("Combo4");
+    Combo6 = liste("Combo6");
+    Combo7 = liste("Combo7");
+    Combo8 = liste("Combo8");
+    Combo2 = liste("Combo2");
+    Label12 = etikett("Label12", QStringLiteral("ID-Metode"));
+    Label13 = etikett("Label13", QStringLiteral("Info metallring"));
+    Label2 = etikett("Label2", QStringLiteral("Andre merker"));
+    Label26 = etikett("Label26", QStringLiteral("Lokkemetode"));
+    Label25 = etikett("Label25", QStringLiteral("Fan'gstmetode"));
+    Label25->setToolTip(QStringLiteral("Ctrl + G"));
+    Label27 = etikett("Label27", QStringLiteral("'Kjønn"));
+    Label27->setToolTip(QStringLiteral("Ctrl + K"));
+    Label28 = etikett("Label28", QStringLiteral("Al'der"));
+    Label28->setToolTip(QStringLiteral("Ctrl + D"));
+    Label29 = etikett("Label29", QStringLiteral("'Status"));
+    Label29->setToolTip(QStringLiteral("Ctrl + S"));
+    Label32 = etikett("Label32", QStringLiteral("'Fangstplass"));
+    Label31 = etikett("Label31", QStringLiteral("Da'to"));
+    Label19 = etikett("Label19", QStringLiteral("/T'id"));
+    Label19->setToolTip(QStringLiteral("Ctrl + I"));
+    Label36 = etikett("Label36", QStringLiteral("Kommentar"));
+    Label7 = etikett("Label7", QStringLiteral("'Ringmerkere"));
+    Text1 = felt("Text1");
+    Text2 = felt("Text2");
+    Text6 = felt("Text6");
+    Command11 = knapp("Command11", QStringLiteral("+"));
+    Command12 = knapp("Command12", QStringLiteral("-"));
+    Command39 = knapp("Command39", QStringLiteral("+"));
+    Command40 = knapp("Command40", QStringLiteral("-"));
+    Command14 = knapp("Command14", QStringLiteral("Hunn"));
+    Command15 = knapp("Command15", QStringLiteral("Hann"));
+    Command16 = knapp("Command16", QStringLiteral("Ukjent"));
+    Command44 = knapp("Command44", QStringLiteral("Ukjent"));
+    Command46 = knapp("Command46", QStringLiteral("1K"));
+    Command47 = knapp("Command47", QStringLiteral("1K+"));
+    Command48 = knapp("Command48", QStringLiteral("2K"));
+    Command49 = knapp("Command49", QStringLiteral("2K+"));
+    Command50 = knapp("Command50", QStringLiteral("3K"));
+    Command51 = knapp("Command51", QStringLiteral("3K+"));
+    // Small buttons take the width of their captions.
+    for (QPushButton *b : {Command11, Command12, Command39, Command40})
+        b->setMaximumWidth(32);
+    for (QPushButton *b :
+         {Command14, Command15, Command16, Command44, Command46, Command47, Command48, Command49, Command50, Command51})
+        b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+    for (int i = 0; i < AntallRingmerkerknapper; ++i) {
+        auto *b = knapp("Command42", QString());
+        b->setObjectName(QStringLiteral("Command42_%1").arg(i));
+        b->setEnabled(false);
+        b->setMinimumWidth(110);
+        b->installEventFilter(this);
+        Command42 << b;
+    }
+    auto *Frame3 = new QGroupBox(QStringLiteral("Biometri mm."), this);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    auto *bio = new QGridLayout(Frame3);
+    for (int i = 0; i < 14; ++i) {
+        auto *l = new QLabel(Frame3);
+        l->setObjectName(QStringLiteral("Label4_%1").arg(i));
+        auto *t = new QLineEdit(Frame3);
+        t->setObjectName(QStringLiteral("Text3_%1").arg(i));
+        t->setMaximumWidth(90);
+        l->hide();
+        t->hide();
+        bio->addWidget(l, i % 7, (i / 7) * 2);
+        bio->addWidget(t, i % 7, (i / 7) * 2 + 1);
+        Label4 << l;
+        Text3 << t;
+    }
+
+    // The right-hand side: locality, favourites, recent birds, locks, backup, side buttons.
+    auto *Frame1 = new QGroupBox(QStringLiteral("Aktiv merkelokalitet  "), this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto *lok = new QHBoxLayout(Frame1);
+    Command24 = knapp("Command24", QString(), Frame1);
+    Ny_post = new QRadioButton(Frame1);
+    Kontroll = new QRadioButton(Frame1);
+    Editering = new QRadioButton(Frame1);
+    Navngi({{Ny_post, "Ny_post"}, {Kontroll, "Kontroll"}, {Editering, "Editering"}});
+    lok->addWidget(Command24, 1);
+    for (QRadioButton *r : {Ny_post, Kontroll, Editering}) {
+        r->hide();
+        lok->addWidget(r);
+    }
+    Frame7 = new QGroupBox(QStringLiteral("Sist brukte arter (Shift + bokstav)"), this);
+    Frame7->setObjectName(QStringLiteral("Frame7"));
+    auto *fav = new QGridLayout(Frame7);
+    fav->setVerticalSpacing(0);
+    for (int i = 0; i < AntallFavoritter; ++i) {
+        auto *l = new ui::ClickLabel(Frame7);
+        l->setObjectName(QStringLiteral("Label10_%1").arg(i));
+        fav->addWidget(l, i % 11, i / 11);
+        Label10 << l;
+    }
+    List1 = new QListWidget(this);
+    List2 = new QListWidget(this);
+    List2->setSortingEnabled(false);
+    Navngi({{List1, "List1"}, {List2, "List2"}});
+    List1->hide();
+    List2->hide();
+    Frame9 = new QGroupBox(QStringLiteral("De siste ringmerkede/kontrollerte fuglene"), this);
+    Frame9->setObjectName(QStringLiteral("Frame9"));
+    auto *siste = new QVBoxLayout(Frame9);
+    Combo3 = new QComboBox(Frame9);
+    Combo3->setObjectName(QStringLiteral("Combo3"));
+    Combo3->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combo3->setMinimumContentsLength(24);
+    siste->addWidget(Combo3);
+
+    auto *Frame4 = new QGroupBox(QStringLiteral("Låsbokser og dato/tid"), this);
+    Frame4->setObjectName(QStringLiteral("Frame4"));
+    auto *laas = new QGridLayout(Frame4);
+    const char *laasnavn[] = {"Command18", "Command19", "Command20", "Command21", "Command22", "Command25",
+                              "Command26", "Command27", "Command31", "Command32", "Command35", "Command13"};
+    for (int i = 0; i < 12; ++i) {
+        const QChar b(QLatin1Char(char('A' + i)));
+        auto *k = knapp(laasnavn[i], QStringLiteral("&") + b, Frame4);
+        k->setFocusPolicy(Qt::NoFocus);
+        k->setMaximumWidth(40);
+        k->hide();
+        laas->addWidget(k, i / 6, i % 6);
+        Laasknapper << k;
+    }
+    Command33 = knapp("Command33", QStringLiteral("Vis l&åsbokser "), Frame4);
+    Check2 = new QCheckBox(QStringLiteral("Automatisk dato/tid"), Frame4);
+    Check2->setObjectName(QStringLiteral("Check2"));
+    Check2->setChecked(true);
+    Check2->setEnabled(false);
+    Label5 = new QLabel(Frame4);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    laas->addWidget(Command33, 2, 0, 1, 3);
+    laas->addWidget(Check2, 2, 3, 1, 3);
+    laas->addWidget(Label5, 3, 0, 1, 6);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+
+    auto *Frame5 = new QGroupBox(QStringLiteral("Sikkerhetskopiering"), this);
+    Frame5->setObjectName(QStringLiteral("Frame5"));
+    auto *backup = new QVBoxLayout(Frame5);
+    Command34 = knapp("Command34", QStringLiteral("Backupfil:"), Frame5);
+    Command37 = knapp("Command37", QStringLiteral("Slå av"), Frame5);
+    backup->addWidget(Command34);
+    backup->addWidget(Command37);
+
+    Command8 = knapp("Command8", QStringLiteral("&Fangstplasser"));
+    Command4 = knapp("Command4", QStringLiteral("&Artsdokumentasjon"));
+    Command17 = knapp("Command17", QStringLiteral("&Statistikk"));
+    Command28 = knapp("Command28", QStringLiteral("Døde fugler"));
+    Command41 = knapp("Command41", QStringLiteral("Dagens loggfil"));
+    Command3 = knapp("Command3", QStringLiteral("A&vslutt registrering"));
+    for (int i = 0; i <= 10; ++i) {
+        auto *b = knapp("Command36", QStringLiteral("?"));
+        b->setObjectName(QStringLiteral("Command36_%1").arg(i));
+        b->setMaximumWidth(28);
+        Command36 << b;
+    }
+
+    // Layout: the record on the left, the fields in the middle, the rest on the right.
+    auto *venstre = new QVBoxLayout;
+    venstre->addWidget(Label3);
+    venstre->addWidget(Command7);
+    venstre->addWidget(Label1_1);
+    venstre->addWidget(Command6);
+    venstre->addWidget(Command10);
+    for (QWidget *w : {Command1, Command5, Command2, Command38, Command23})
+        venstre->addWidget(w);
+    venstre->addWidget(Label9);
+    venstre->addWidget(Frame8);
+    venstre->addWidget(Frame3);
+    venstre->addStretch();
+    venstre->addWidget(Command8);
+    venstre->addWidget(Command4);
+    venstre->addWidget(Command17);
+    venstre->addWidget(Command28);
+    venstre->addWidget(Command41);
+
+    auto *midt = new QGridLayout;
+    int rad = 0;
+    const QList<std::pair<QLabel *, QComboBox *>> lister{{Label12, Combo15}, {Label13, Combo16}, {Label2, Combo1},
+                                                         {Label26, Combo5},  {Label25, Combo4},  {Label27, Combo6},
+                                                         {Label28, Combo7},  {Label29, Combo8}};
+    for (int i = 0; i < lister.size(); ++i) {
+        midt->addWidget(lister[i].first, rad, 0);
+        midt->addWidget(lister[i].second, rad, 1, 1, 4);
+        midt->addWidget(Command36[i], rad, 5);
+        ++rad;
+    }
+    midt->addWidget(Label32, rad, 0);
+    midt->addWidget(Combo2, rad, 1, 1, 4);
+    midt->addWidget(Command36[8], rad++, 5);
+    midt->addWidget(Label31, rad, 0);
+    midt->addWidget(Text1, rad, 1, 1, 2);
+    midt->addWidget(Command11, rad, 3);
+    midt->addWidget(Command12, rad, 4);
+    midt->addWidget(Command36[9], rad++, 5);
+    midt->addWidget(Label19, rad, 0);
+    midt->addWidget(Text2, rad, 1, 1, 2);
+    midt->addWidget(Command39, rad, 3);
+    midt->addWidget(Command40, rad, 4);
+    midt->addWidget(Command36[10], rad++, 5);
+    midt->addWidget(Label36, rad, 0);
+    midt->addWidget(Text6, rad++, 1, 1, 4);
+    auto *kjonn = new QHBoxLayout;
+    for (QWidget *w : {Command16, Command15, Command14})
+        kjonn->addWidget(w);
+    kjonn->addStretch();
+    midt->addLayout(kjonn, rad++, 1, 1, 4);
+    auto *alder = new QHBoxLayout;
+    for (QWidget *w : {Command44, Command46, Command47, Command48, Command49, Command50, Command51})
+        alder->addWidget(w);
+    midt->addLayout(alder, rad++, 1, 1, 4);
+    midt->addWidget(Label7, rad, 0);
+    auto *ringmerkere = new QGridLayout;
+    for (int i = 0; i < AntallRingmerkerknapper; ++i)
+        ringmerkere->addWidget(Command42[i], i / 2, i % 2);
+    midt->addLayout(ringmerkere, rad++, 1, 1, 4);
+    midt->setRowStretch(rad, 1);
+
+    auto *hoyre = new QVBoxLayout;
+    hoyre->addWidget(Frame1);
+    hoyre->addWidget(Frame7);
+    hoyre->addWidget(Frame9);
+    hoyre->addWidget(Frame4);
+    hoyre->addWidget(Frame5);
+    hoyre->addStretch();
+    hoyre->addLayout(Knapperad({Command3}));
+
+    auto *topp = new QHBoxLayout(this);
+    topp->addLayout(venstre);
+    topp->addLayout(midt, 2);
+    topp->addLayout(hoyre, 2);
+
+    Command24->setText(m_lokalitet);
+
+    Koble(Timer1, &QTimer::timeout, &Frm_Merkedata_Stasjon::Timer1_Timer);
+    Koble(Check2, &QCheckBox::clicked, &Frm_Merkedata_Stasjon::Check2_Click);
+    Koble(Command3, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command3_Click);
+    Koble(Command7, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command7_Click);
+    Koble(Command33, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command33_Click);
+    Koble(Command24, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command24_Click);
+    Koble(Command8, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command8_Click);
+    for (int i = 0; i < AntallFavoritter; ++i)
+        Koble(Label10[i], &ui::ClickLabel::clicked, [this, i] { Label10_Click(i); });
+    for (int i = 0; i < AntallRingmerkerknapper; ++i)
+        Koble(Command42[i], &QPushButton::clicked, [this, i] { Command42_Click(i); });
+    for (int i = 0; i < Laasknapper.size(); ++i)
+        Koble(Laasknapper[i], &QPushButton::clicked, [this, i] { Laas_Click(QLatin1Char(char('A' + i))); });
+    // Quick buttons pick a list entry by position; the list's own choice handling follows.
+    const QList<std::tuple<QPushButton *, QComboBox *, int>> hurtig{
+        {Command16, Combo6, 0}, {Command15, Combo6, 1}, {Command14, Combo6, 2}, {Command44, Combo7, 0},
+        {Command46, Combo7, 3}, {Command47, Combo7, 2}, {Command48, Combo7, 5}, {Command49, Combo7, 4},
+        {Command50, Combo7, 7}, {Command51, Combo7, 6}};
+    for (const auto &[b, c, i] : hurtig)
+        Koble(b, &QPushButton::clicked, [this, c = c, i = i] { velgListe(c, i); });
+    Koble(Combo1, &QComboBox::activated, &Frm_Merkedata_Stasjon::Combo1_Click);
+    Koble(Combo6, &QComboBox::activated, &Frm_Merkedata_Stasjon::Combo6_Click);
+    Koble(Combo7, &QComboBox::activated, &Frm_Merkedata_Stasjon::Combo7_Click);
+    for (QComboBox *c : {Combo15, Combo16, Combo2, Combo4, Combo5, Combo8})
+        Koble(c, &QComboBox::activated, [this] { focusNextChild(); });
+    Command7->installEventFilter(this);
+
+    // Lock rows: the date and the time hold their steppers with them.
+    QList<Laasrad> rader;
+    const QList<QWidget *> laasfelt{Combo15, Combo16, Combo1, Combo5, Combo4, Combo6,
+                                    Combo7,  Combo8,  Text1,  Text2,  Combo2, Text6};
+    for (int i = 0; i < 12; ++i) {
+        Laasrad r{QLatin1Char(char('A' + i)), Laasknapper[i], laasfelt[i], {}, true};
+        if (i == 8)
+            r.med = {Command11, Command12};
+        if (i == 9)
+            r.med = {Command39, Command40};
+        rader << r;
+    }
+    m_laaspanel = Laaspanel(rader);
+}
+
+QList<QComboBox *> Frm_Merkedata_Stasjon::kodelister() const
+{
+    return {Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8};
+}
+
+void Frm_Merkedata_Stasjon::Form_Load()
+{
+    Steg = 1;
+    ValgtVerdi.clear();
+    Text2->setVisible(true);
+    Text1->setText(idag());
+    Timer1->setInterval(1000);
+    Parkerte = QStringList(4, QString());
+    Label5->setText(naaTekst());
+
+    Steg = 2;
+    for (QComboBox *c : kodelister()) {
+        const Kodetabell *t = KodetabellFor(c->objectName());
+        c->addItems(LesKodeliste(*t, Spraak));
+        // A table shorter than the entry to select shows its last entry.
+        c->setCurrentIndex(std::min(t->start, int(c->count()) - 1));
+    }
+
+    Steg = 3;
+    for (ui::ClickLabel *l : Label10)
+        l->clear();
+    if (FilFinnes(FavorittfilSti())) {
+        const QStringList fav = LesFavoritter();
+        List1->clear();
+        List1->addItems(fav);
+        List2->addItems(fav);
+        const QStringList e = Favorittetiketter(fav);
+        for (int i = 0; i < e.size(); ++i)
+            Label10[i]->setText(e[i]);
+    }
+
+    Steg = 4;
+    m_modell = Stasjonsmodell{};
+    m_modell.aktivRingmerker = g_aktivRingmerker;
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Command1,  Command38, Command2,  Command5,  Command23, Command11, Command12, Command39,
+             Command40, Command14, Command15, Command16, Command44, Command46, Command47, Command48,
+             Command49, Command50, Command51, Combo15,   Combo16,   Combo1,    Combo2,    Combo4,
+             Combo5,    Combo6,    Combo7,    Combo8,    Text1,     Text2,     Text6})
+        w->setEnabled(false);
+    prev_date = Text1->text();
+    for (QLabel *l : {Label12, Label13, Label2, Label26, Label25, Label27, Label28, Label29, Label31, Label32, Label36,
+                      Label7, Label19, Label9})
+        l->setEnabled(false);
+    m_laaspanel.VisKnapper(false);
+    Command33->hide();
+
+    Steg = 5;
+    Command6->setEnabled(false);
+    Command10->setText(T(QStringLiteral("'Kontroll")));
+    Command6->setText(T(QStringLiteral("'Nymerking")));
+
+    Steg = 6;
+    Ny_post->setChecked(true);
+
+    Steg = 7;
+    int par = 0;
+    for (db::Recordset rs(cnProfil, QStringLiteral("Select Biometri from Profiltabell order by ID_Nummer"));
+         !rs.eof() && par < Label4.size(); rs.MoveNext()) {
+        const QString b = rs.text(QStringLiteral("Biometri"));
+        if (b.isEmpty())
+            continue;
+        Label4[par]->setText(b);
+        Label4[par]->setVisible(true);
+        Text3[par]->setVisible(true);
+        Label4[par]->setEnabled(false);
+        Text3[par]->setEnabled(false);
+        ++par;
+    }
+
+    Steg = 8;
+    malFangstplasser();
+    fyllFangstplasser(FyllÅpneFangstplasser());
+    SettLåsboksPreferanser();
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Command11, Command12, Command39, Command40})
+        w->setEnabled(false);
+    Parkert = false;
+
+    Steg = 9;
+    Command34->setText(T(QStringLiteral("Backupfil:")) + QLatin1Char(' ') +
+                       iProgrammappa(QStringLiteral("TJ_Backup.TBE")));
+    farge(Command34, ui::State::Open);
+    Command37->setText(T(QStringLiteral("Slå av")));
+
+    Steg = 10;
+    m_modell.ringmerkere = LesValgteRingmerkere();
+    visRingmerkere();
+
+    Steg = 11;
+    PostIDTeller = 0;
+    Steg = 12;
+    rsMerkedata = db::Recordset(cnRingdata, QStringLiteral("Select * from ringingdata where id = 0"));
+    malKnapper();
+    Timer1->start();
+}
+
+void Frm_Merkedata_Stasjon::visRingmerkere()
+{
+    for (int i = 0; i < AntallRingmerkerknapper; ++i)
+        Command42[i]->setText(Ringmerkertekst(m_modell.ringmerkere[i]));
+}
+
+// The one painter of the state colours: every colour comes from the model.
+void Frm_Merkedata_Stasjon::malKnapper()
+{
+    const bool ny = m_modell.modus == Stasjonsmodus::NyMerking;
+    farge(Command6, ny ? ui::State::Active : ui::State::Normal);
+    farge(Command10, m_modell.kontroll() ? ui::State::Active : ui::State::Normal);
+    farge(Command7, m_modell.apen() && Command7->isEnabled() ? ui::State::Active : ui::State::Normal);
+    for (int i = 0; i < AntallRingmerkerknapper; ++i)
+        farge(Command42[i], i == m_modell.valgtRingmerker ? ui::State::Active : ui::State::Normal);
+    farge(Check2, m_modell.autoTid ? ui::State::Normal : ui::State::Closed);
+    // The quick buttons of the sex and the age shown: yellow while a record is entered, else green.
+    const ui::State vist = m_modell.apen() ? ui::State::Active : ui::State::Open;
+    const int kjonn = Combo6->currentIndex();
+    QPushButton *k = kjonn < 0 ? nullptr : kjonn == 0 ? Command16 : kjonn == 1 ? Command15 : Command14;
+    for (QPushButton *b : {Command14, Command15, Command16})
+        farge(b, b == k ? vist : ui::State::Normal);
+    const QHash<int, QPushButton *> aldre{{0, Command44}, {2, Command47}, {3, Command46}, {4, Command49},
+                                          {5, Command48}, {6, Command51}, {7, Command50}};
+    QPushButton *a = aldre.value(Combo7->currentIndex());
+    for (QPushButton *b : {Command44, Command46, Command47, Command48, Command49, Command50, Command51})
+        farge(b, b == a ? vist : ui::State::Normal);
+}
+
+void Frm_Merkedata_Stasjon::malFangstplasser()
+{
+    m_apneFangst = HarÅpneFangstperioder();
+    farge(Command8, m_apneFangst ? ui::State::Open : ui::State::Closed);
+}
+
+void Frm_Merkedata_Stasjon::fyllFangstplasser(const QStringList &l)
+{
+    Combo2->clear();
+    Combo2->addItems(l);
+    Combo2->setCurrentIndex(0);
+}
+
+void Frm_Merkedata_Stasjon::velgListe(QComboBox *c, int i)
+{
+    if (i >= c->count())
+        return;
+    c->setCurrentIndex(i);
+    emit c->activated(i);
+}
+
+void Frm_Merkedata_Stasjon::Reset_form()
+{
+    SettFargerAvStasjon();
+    if (m_modell.kontroll()) {
+        m_modell.nyRing = Ring();
+        Command6->setText(T(QStringLiteral("'Nymerking")));
+        Command23->setEnabled(false);
+    }
+    Command6->setEnabled(true);
+    Command10->setEnabled(true);
+    Command7->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Command1,  Command38, Command2,  Command11, Command12, Command39,
+                                                       Command40, Command5,  Command14, Command15, Command16, Command44,
+                                                       Command46, Command47, Command48, Command49, Command50, Command51,
+                                                       Combo15,   Combo16,   Combo1,    Combo2,    Combo4,    Combo5,
+                                                       Combo6,    Combo7,    Combo8,    Text1,     Text2,     Text6})
+        w->setEnabled(false);
+    for (QLabel *l : {Label12, Label13, Label2, Label26, Label25, Label27, Label28, Label29, Label31, Label32, Label36,
+                      Label7, Label19, Label9})
+        l->setEnabled(false);
+    m_laaspanel.VisKnapper(false);
+    Command33->hide();
+    Command33->setText(T(QStringLiteral("Vis l&åsbokser")));
+    for (int i = 0; i < Text3.size(); ++i) {
+        Text3[i]->clear();
+        Text3[i]->setEnabled(false);
+        Label4[i]->setEnabled(false);
+    }
+    if (m_modell.valgtRingmerker >= 0)
+        m_modell.aktivRingmerker = g_aktivRingmerker = m_modell.valgtRingmerker;
+    m_modell.valgtRingmerker = -1;
+    Combo3->setVisible(true);
+    Combo3->clear();
+    Combo3->addItem(QStringLiteral(" "));
+    Combo3->setCurrentIndex(0);
+    farge(Combo3, ui::State::Blank);
+    Frame9->setVisible(true);
+    m_modell.redigerer = false;
+    Ny_post->setChecked(true);
+    Parkert = false;
+    Command23->setText(T(QStringLiteral("Annen ringserie")));
+    farge(Command23, ui::State::Normal);
+    Command23->setEnabled(false);
+    for (QPushButton *b : Command29)
+        b->setEnabled(true);
+    for (QPushButton *b : Command42)
+        b->setEnabled(false);
+    m_modell.modus = Stasjonsmodus::Hvile;
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::ÅpneForEditering()
+{
+    const QString art = KodeFraListetekst(m_modell.art);
+    const bool mistet = art == QLatin1String("99999");
+    if (m_modell.modus == Stasjonsmodus::Hvile)
+        m_modell.modus = m_modell.nyRing.tom() ? Stasjonsmodus::Kontroll : Stasjonsmodus::NyMerking;
+    Command1->setEnabled(true);
+    Command38->setEnabled(!mistet);
+    Command5->setEnabled(true);
+    Command7->setEnabled(true);
+    Command10->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{
+             Command11, Command12, Command39, Command40, Command14, Command15, Command16, Command44, Command46,
+             Command47, Command48, Command49, Command50, Command51, Combo15,   Combo16,   Combo1,    Combo2,
+             Combo4,    Combo5,    Combo6,    Combo7,    Combo8,    Text1,     Text2,     Text6})
+        w->setEnabled(true);
+    m_modell.laaser.clear();
+    for (QPushButton *b : Command29)
+        b->setEnabled(false);
+    if (!m_modell.redigerer && m_modell.autoTid)
+        Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
+    for (QLabel *l : {Label12, Label13, Label2, Label26, Label25, Label27, Label28, Label29, Label31, Label32, Label36,
+                      Label7, Label19})
+        l->setEnabled(true);
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8,
+                                                       Combo2, Text6, Text1, Text2})
+        farge(w, ui::State::Blank);
+    Command33->setVisible(true);
+    for (int i = 0; i < Text3.size(); ++i)
+        if (!Text3[i]->isHidden()) {
+            Text3[i]->setEnabled(true);
+            Label4[i]->setEnabled(true);
+        }
+    if (!mistet && !m_modell.redigerer && m_modell.modus == Stasjonsmodus::NyMerking && Combo16->count() > 3)
+        Combo16->setCurrentIndex(3);
+    if (m_modell.kontroll() && Combo16->count() > 4)
+        Combo16->setCurrentIndex(4);
+    if (!m_modell.redigerer) {
+        Combo3->setVisible(false);
+        Frame9->setVisible(false);
+    }
+    if (!mistet && !m_modell.redigerer)
+        SettLåsboksPreferanser();
+    if (m_modell.valgtRingmerker < 0)
+        m_modell.valgtRingmerker = m_modell.aktivRingmerker;
+    for (QPushButton *b : Command42)
+        b->setEnabled(true);
+    SettFargerPåStasjon();
+    const QList<QComboBox *> forst{Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8, Combo2};
+    if (std::any_of(forst.begin(), forst.end(), [](QComboBox *c) { return c->isEnabled(); }))
+        SettFokusFørsteFelt();
+    else if (Text6->isEnabled())
+        Text6->selectAll();
+}
+
+void Frm_Merkedata_Stasjon::Timer1_Timer()
+{
+    setWindowTitle(kTittel + QStringLiteral("  (") + naaTekst() + QLatin1Char(')'));
+    Label5->setText(naaTekst());
+    if (m_modell.klokkeSkriverDato())
+        Text1->setText(idag());
+    if (m_modell.klokkeSkriverTid())
+        Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
+}
+
+void Frm_Merkedata_Stasjon::Check2_Click()
+{
+    m_modell.autoTid = Check2->isChecked();
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Command11, Command12, Command39, Command40})
+        w->setEnabled(!m_modell.autoTid);
+    malKnapper();
+}
+
+// The shared part of "A&vslutt registrering" and the close box; true when the form may go.
+bool Frm_Merkedata_Stasjon::forlat()
+{
+    if (HarÅpneFangstperioder() &&
+        msg::MsgBox(
+            QStringLiteral("Det finnes fortsatt fangstplasser som er åpne. Vil du stenge dem før du avslutter?"),
+            msg::vbQuestion | msg::vbYesNo) == msg::vbYes)
+        StengAlleFangstplasser();
+    if (!Command29[0]->isHidden()) {
+        msg::MsgBox(
+            T(QStringLiteral("Du har parkert merkinger/gjenfunn. Disse må avsluttes før du kan forlate skjemaet.")),
+            msg::vbInformation);
+        return false;
+    }
+    skrivFavorittfil();
+    // An open record is saved or dropped by the record commands, which come with their own work.
+    if (Command1->isEnabled())
+        Command1->setEnabled(false);
+    ui::Forms::unload<Frm_Ringbeholdning>();
+    return true;
+}
+
+void Frm_Merkedata_Stasjon::Command3_Click()
+{
+    if (!forlat())
+        return;
+    m_forlatt = true;
+    Timer1->stop();
+    accept();
+}
+
+// Esc leaves as the close box does, with the same steps.
+void Frm_Merkedata_Stasjon::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Skjema::keyPressEvent(e);
+}
+
+void Frm_Merkedata_Stasjon::closeEvent(QCloseEvent *e)
+{
+    if (!m_forlatt) {
+        bool ok = false;
+        Vakt([&] { ok = forlat(); });
+        if (!ok) {
+            e->ignore();
+            return;
+        }
+        m_forlatt = true;
+        Timer1->stop();
+    }
+    Skjema::closeEvent(e);
+}
+
+void Frm_Merkedata_Stasjon::skrivFavorittfil()
+{
+    QStringList l;
+    for (int i = 0; i < List1->count(); ++i)
+        l << List1->item(i)->text();
+    SkrivSisteliste(FavorittfilSti(), l);
+}
+
+void Frm_Merkedata_Stasjon::settArt(const QString &art)
+{
+    m_modell.art = art;
+    Command7->setText(art);
+}
+
+void Frm_Merkedata_Stasjon::Command7_Click()
+{
+    if (m_modell.apen() && msg::MsgBox(T(QStringLiteral("Er du sikker på at du vil endre arten?")),
+                                       msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return;
+    if (Command24->text().isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Du må sette opp en merkelokalitet før du kan registrere merkinger.")),
+                    msg::vbInformation);
+        return;
+    }
+    const QString valgt = VelgArtFraListe(QString());
+    const QString kode = KodeFraListetekst(valgt);
+    if (!kode.isEmpty() && !kode.endsWith(QLatin1Char('0')) && !KodeFraListetekst(m_modell.art).isEmpty() &&
+        msg::MsgBox(T(QStringLiteral("Du har valgt")) + QLatin1Char(' ') + valgt + QLatin1Char(' ') +
+                        T(QStringLiteral("som er en underart. Vil du fortsette?")),
+                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return;
+    if (kode.isEmpty())
+        return;
+    settArt(valgt);
+    Command6->setEnabled(true);
+    Command10->setEnabled(true);
+    VisArtslinker();
+    if (Ny_post->isChecked() && kode == QLatin1String("99999"))
+        NullstillKoderMistetRing(QStringLiteral("[99999]"));
+}
+
+void Frm_Merkedata_Stasjon::Label10_Click(int i)
+{
+    if (m_modell.apen() && msg::MsgBox(T(QStringLiteral("Er du sikker på at du vil endre arten?")),
+                                       msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return;
+    const QString tekst = Label10[i]->text();
+    if (!Command7->isEnabled() || tekst.trimmed().isEmpty())
+        return;
+    settArt(tekst.mid(4));
+    if (Combo3->currentText().trimmed().isEmpty())
+        farge(Combo3, ui::State::Blank);
+    VisArtslinker();
+    Command6->setEnabled(true);
+    if (KodeFraListetekst(m_modell.art) == QLatin1String("99999"))
+        NullstillKoderMistetRing(QStringLiteral("[99999]"));
+    else if (!m_modell.apen())
+        Command6->click();  // the new ringing's own command (it starts its ring when it lands)
+    QCoreApplication::processEvents();
+    SettFokusFørsteFelt();
+}
+
+void Frm_Merkedata_Stasjon::NullstillKoderMistetRing(const QString &oppforing)
+{
+    if (KodeFraListetekst(oppforing) != QLatin1String("99999"))
+        return;
+    for (QComboBox *c : kodelister())
+        if (c->count() > 0)
+            c->setCurrentIndex(0);
+}
+
+void Frm_Merkedata_Stasjon::VisArtslinker()
+{
+    // Green exactly when the documentation window has something to show for the species.
+    const QString kode = KodeFraListetekst(m_modell.art);
+    const bool finnes = !kode.isEmpty() && !ArtensDokumentasjon(kode).isEmpty();
+    farge(Command4, finnes ? ui::State::Open : ui::State::Normal);
+}
+
+void Frm_Merkedata_Stasjon::OppdaterSistBrukteArter()
+{
+    QStringList l;
+    for (int i = 0; i < List1->count(); ++i)
+        l << List1->item(i)->text();
+    l = LeggTilFavoritt(l, m_modell.art);
+    List1->clear();
+    List1->addItems(l);
+    List2->clear();
+    List2->addItems(l);
+    const QStringList e = Favorittetiketter(l);
+    for (int i = 0; i < Label10.size(); ++i)
+        Label10[i]->setText(e.value(i));
+}
+
+void Frm_Merkedata_Stasjon::Command42_Click(int i)
+{
+    if (m_modell.ringmerkere[i].isEmpty())
+        return;
+    m_modell.valgtRingmerker = i;
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::Command42_HoyreKlikk(int i)
+{
+    if (!m_modell.ringmerkere[i].isEmpty() &&
+        msg::MsgBox(QStringLiteral("Vil du nullstille denne boksen?"), msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
+        m_modell.ringmerkere[i].clear();
+        visRingmerkere();
+        SkrivValgteRingmerkere(m_modell.ringmerkere);
+        return;
+    }
+    const QString kode = VelgRingmerker(FinnRingmerkerValg{}).value_or(QString());
+    if (kode.isEmpty())
+        return;
+    if (!ErRingmerker(LisensTekst(kode))) {
+        msg::MsgBox(T(QStringLiteral("Du må velge en ringmerker")), msg::vbInformation);
+        return;
+    }
+    m_modell.ringmerkere[i] = kode;
+    visRingmerkere();
+    SkrivValgteRingmerkere(m_modell.ringmerkere);
+}
+
+bool Frm_Merkedata_Stasjon::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto *m = static_cast<QMouseEvent *>(e);
+        const int i = Command42.indexOf(qobject_cast<QPushButton *>(o));
+        if (i >= 0 && m->button() == Qt::RightButton && Command42[i]->isEnabled()) {
+            Vakt([this, i] { Command42_HoyreKlikk(i); });
+            return true;
+        }
+    }
+    if (o == Command7 && e->type() == QEvent::KeyPress) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        int i = -1;
+        if (k->key() >= Qt::Key_0 && k->key() <= Qt::Key_9)
+            i = k->key() - Qt::Key_0;
+        else if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter)
+            i = 0;
+        if (i >= 0) {
+            if (!Label10[i]->text().isEmpty())
+                settArt(Label10[i]->text().mid(4));
+            return true;
+        }
+    }
+    return Skjema::eventFilter(o, e);
+}
+
+void Frm_Merkedata_Stasjon::laasFelt(QChar bokstav, bool las)
+{
+    m_laaspanel.Sett(bokstav, las);
+    if (las)
+        m_modell.laaser.insert(bokstav);
+    else
+        m_modell.laaser.remove(bokstav);
+}
+
+void Frm_Merkedata_Stasjon::Laas_Click(QChar bokstav)
+{
+    QWidget *felt = m_laaspanel.rad(bokstav)->felt;
+    const bool las = felt->isEnabled();
+    laasFelt(bokstav, las);
+    if (auto *t = qobject_cast<QLineEdit *>(felt); t && las)
+        t->selectAll();
+    if (!las) {
+        if (bokstav == QLatin1Char('I') || bokstav == QLatin1Char('J'))
+            farge(felt, ui::State::Active);
+        else if (bokstav != QLatin1Char('L'))
+            felt->setFocus();
+    }
+    SettFargerPåStasjon();
+}
+
+void Frm_Merkedata_Stasjon::Command33_Click()
+{
+    if (Laasknapper.last()->isHidden()) {
+        m_laaspanel.VisKnapper(true);
+        Laasknapper[10]->setEnabled(false);  // the catch place is never locked
+        Command33->setText(QStringLiteral("Skjul l&åsbokser"));
+        SettLåsboksPreferanser();
+        SettFargerPåStasjon();
+        return;
+    }
+    m_laaspanel.VisKnapper(false);
+    Command33->setText(QStringLiteral("Vis l&åsbokser"));
+    if (msg::MsgBox(QStringLiteral("Vil du lagre låsboksinnstillingene?"), msg::vbQuestion | msg::vbYesNo) ==
+        msg::vbYes)
+        LagreLåsboksPreferanser();
+}
+
+void Frm_Merkedata_Stasjon::LagreLåsboksPreferanser()
+{
+    const Laasformat &f = StasjonLaasformat();
+    const QList<Laas> laste = m_laaspanel.Lagrede(f, [this](QChar b) {
+        if (b == QLatin1Char('B') && m_modell.kontroll())
+            return false;
+        return !m_laaspanel.rad(b)->felt->isEnabled();
+    });
+    LagreLaaser(Laastekst(laste, f), StasjonLaastabell());
+}
+
+void Frm_Merkedata_Stasjon::SettLåsboksPreferanser()
+{
+    const QString tekst = LesLagredeLaaser(StasjonLaastabell());
+    if (tekst.isEmpty())
+        return;
+    const QList<Laas> laste = LesStasjonslaaser(
+        tekst, [this](QChar b) { return m_laaspanel.Antall(b); }, m_modell.kontroll() || Kontroll->isChecked(),
+        Combo16->currentIndex());
+    m_laaspanel.Bruk(laste, [](QComboBox *c, int i) { c->setCurrentIndex(i); });
+    for (const Laas &l : laste)
+        m_modell.laaser.insert(l.bokstav);
+    const bool dato = m_modell.laaser.contains(QLatin1Char('I')), tid = m_modell.laaser.contains(QLatin1Char('J'));
+    if (dato || tid)
+        Check2->setEnabled(false);
+}
+
+void Frm_Merkedata_Stasjon::SettFargerPåStasjon()
+{
+    if (Command7->isEnabled())
+        farge(Command7, ui::State::Active);
+    for (QComboBox *c : {Combo15, Combo16, Combo1, Combo2, Combo4, Combo5, Combo6, Combo7, Combo8})
+        if (c->isEnabled())
+            farge(c, ui::State::Active);
+    for (QLineEdit *t : {Text1, Text2})
+        if (t->isEnabled())
+            farge(t, ui::State::Active);
+    if (!Text1->isEnabled() && !Text2->isEnabled() && !Check2->isChecked()) {
+        Check2->setChecked(true);
+        Check2_Click();
+    }
+    Check2->setEnabled(Text1->isEnabled() && Text2->isEnabled());
+    if (Text6->isEnabled())
+        farge(Text6, ui::State::Active);
+    for (QLineEdit *t : Text3)
+        farge(t, ui::State::Active);
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::SettFargerAvStasjon()
+{
+    Check2->setEnabled(false);
+    SettLåsboksPreferanser();
+    for (QComboBox *c : {Combo15, Combo16, Combo1, Combo2, Combo4, Combo5, Combo6, Combo7, Combo8, Combo3})
+        if (c->isEnabled())
+            farge(c, ui::State::Blank);
+    for (QLineEdit *t : {Text1, Text2})
+        if (!m_modell.laaser.contains(t == Text1 ? QLatin1Char('I') : QLatin1Char('J')))
+            farge(t, ui::State::Blank);
+    if (Text6->isEnabled())
+        farge(Text6, ui::State::Blank);
+    for (QLineEdit *t : Text3)
+        farge(t, ui::State::Blank);
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::SettFokusFørsteFelt()
+{
+    for (QComboBox *c : {Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8, Combo2})
+        if (c->isEnabled()) {
+            c->setFocus();
+            return;
+        }
+}
+
+void Frm_Merkedata_Stasjon::Combo1_Click()
+{
+    const bool farger =
+        Combo1->currentText().startsWith(QLatin1Char('B')) || Combo1->currentText().startsWith(QLatin1Char('C'));
+    Command23->setText(farger ? T(QStringLiteral("Fargekode")) : T(QStringLiteral("Annen ringserie")));
+    farge(Command23, farger ? ui::State::Active : ui::State::Normal);
+    Command23->setEnabled(farger);
+    focusNextChild();
+}
+
+void Frm_Merkedata_Stasjon::Combo6_Click()
+{
+    malKnapper();
+    focusNextChild();
+}
+
+void Frm_Merkedata_Stasjon::Combo7_Click()
+{
+    malKnapper();
+    if (KodeFraListetekst(Combo7->currentText()) == QLatin1String("1"))
+        msg::MsgBox(T(QStringLiteral("Hvis du ønsker å legge inn kullstørrelse og ungealder må du bruke den andre "
+                                     "innleggingsrutinen 'Merkinger/gjenfunn/kontroller'.")),
+                    msg::vbInformation);
+    focusNextChild();
+}
+
+void Frm_Merkedata_Stasjon::Command24_Click()
+{
+    frm_Stasjonsdata d(this);
+    d.Vis();
+    if (d.AktivLinje())
+        Command24->setText(*d.AktivLinje());
+    fyllFangstplasser(FyllÅpneFangstplasser());
+    malFangstplasser();
+}
+
+void Frm_Merkedata_Stasjon::Command8_Click()
+{
+    if (Fangstplassnavn(AktivStasjonslokalitet).isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Ingen fangstplasser registrert")), msg::vbInformation);
+        return;
+    }
+    frm_Fangstplasser_Apne_Lukke d(this);
+    d.Vis();
+    if (d.Lagret())
+        malFangstplasser();
+    fyllFangstplasser(FyllÅpneFangstplasser());
+}
+
+}  // namespace tj

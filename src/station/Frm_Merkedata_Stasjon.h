@@ -1,0 +1,120 @@
+#pragma once
+// The bird station's entry form: one bird after another at the active station locality and one
+// of its open catch places. Its state (mode, rings, species, ringers, locks, the clock's box)
+// lives in the form model (station/Stasjonsskjema), from which the colours are painted.
+#include "common/ui/Vindu.h"
+#include "entry/ui/Laaspanel.h"
+#include "station/Stasjonsskjema.h"
+
+#include <QVector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace tj {
+
+namespace ui {
+class ClickLabel;
+}
+
+class Frm_Merkedata_Stasjon : public Skjema {
+    Q_OBJECT
+public:
+    // `lokalitet`: the active locality line, shown on Command24.
+    explicit Frm_Merkedata_Stasjon(const QString &lokalitet = {}, QWidget *parent = nullptr);
+
+    QPushButton *Command7;   // "Hent 'art"
+    QPushButton *Command6;   // "'Nymerking"
+    QPushButton *Command10;  // "'Kontroll"
+    QPushButton *Command1, *Command5, *Command2, *Command38, *Command23;
+    QVector<QPushButton *> Command29;  // parked birds
+    QComboBox *Combo15, *Combo16, *Combo1, *Combo5, *Combo4, *Combo6, *Combo7, *Combo8, *Combo2, *Combo3;
+    QLabel *Label12, *Label13, *Label2, *Label26, *Label25, *Label27, *Label28, *Label29, *Label32, *Label31, *Label19,
+        *Label36, *Label7, *Label3, *Label9, *Label5;
+    QLineEdit *Text1, *Text2, *Text6;
+    QPushButton *Command11, *Command12, *Command39, *Command40;  // date and time steppers
+    QPushButton *Command14, *Command15, *Command16;              // "Hunn", "Hann", "Ukjent"
+    QPushButton *Command44, *Command46, *Command47, *Command48, *Command49, *Command50, *Command51;  // ages
+    QVector<QPushButton *> Command42;                                                                // ringer buttons
+    QGroupBox *Frame7;
+    QVector<ui::ClickLabel *> Label10;  // favourites
+    QListWidget *List1, *List2;
+    QVector<QLabel *> Label4;
+    QVector<QLineEdit *> Text3;
+    QPushButton *Command24;  // the active locality
+    QRadioButton *Ny_post, *Kontroll, *Editering;
+    QGroupBox *Frame9;
+    QVector<QPushButton *> Laasknapper;  // Command18 … Command13, "&A" to "&L"
+    QPushButton *Command33;              // "Vis l&åsbokser"
+    QCheckBox *Check2;                   // "Automatisk dato/tid"
+    QTimer *Timer1;
+    QPushButton *Command34, *Command37, *Command8, *Command4, *Command17, *Command28, *Command41, *Command3;
+    QVector<QPushButton *> Command36;
+
+    const Stasjonsmodell &modell() const { return m_modell; }
+
+    void Reset_form();
+    void ÅpneForEditering();
+    void Timer1_Timer();
+    void Check2_Click();
+    void Command3_Click();
+    void Command7_Click();
+    void Label10_Click(int i);
+    void Command42_Click(int i);
+    void Command42_HoyreKlikk(int i);
+    void Laas_Click(QChar bokstav);
+    void Command33_Click();
+    void Command24_Click();
+    void Command8_Click();
+    void Combo1_Click();
+    void Combo6_Click();
+    void Combo7_Click();
+
+    void LagreLåsboksPreferanser();
+    void SettLåsboksPreferanser();
+    void SettFargerPåStasjon();
+    void SettFargerAvStasjon();
+    void SettFokusFørsteFelt();
+    void NullstillKoderMistetRing(const QString &oppforing);
+    void VisArtslinker();
+    void OppdaterSistBrukteArter();
+
+protected:
+    void Form_Load() override;
+    void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
+
+private:
+    QList<QComboBox *> kodelister() const;
+    void malKnapper();
+    void malFangstplasser();
+    void fyllFangstplasser(const QStringList &l);
+    void visRingmerkere();
+    void skrivFavorittfil();
+    void settArt(const QString &art);
+    void velgListe(QComboBox *c, int i);
+    void laasFelt(QChar bokstav, bool las);
+    bool forlat();
+
+    Stasjonsmodell m_modell;
+    Laaspanel m_laaspanel;
+    QString m_lokalitet;
+    bool m_apneFangst = false;
+    bool m_forlatt = false;
+    bool m_lagrerAvslutt = false;
+
+public:
+    QString prev_date, prev_time;
+    QStringList Parkerte;
+    bool Parkert = false;
+};
+
+}  // namespace tj
