@@ -65,6 +65,7 @@
 #include "rings/frm_SokRingnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
+#include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_Verktoyboks.h"
@@ -188,6 +189,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
+        {"frm_GruppeEditering", apne<frm_GruppeEditering>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
     };
     return v;

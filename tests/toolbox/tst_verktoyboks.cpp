@@ -115,9 +115,9 @@ private slots:
         QVERIFY(rsUtvalg);
         QCOMPARE(rsUtvalg->ider, QList<qint64>{o.id[0]});
         QCOMPARE(rsUtvalg->beskrivelse, tekst(w.get()));
-        for (auto *k : {w->Command19, w->Command16})
+        for (auto *k : {w->Command19, w->Command16, w->Command20})
             QVERIFY(k->isEnabled());
-        for (auto *k : {w->Command15, w->Command20, w->Command21})  // wait for their windows
+        for (auto *k : {w->Command15, w->Command21})  // wait for their windows
             QVERIFY(!k->isEnabled());
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
 
