@@ -13,6 +13,7 @@
 #include "toolbox/Verdilister.h"
 #include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokevariabel.h"
+#include "toolbox/frm_TabellOppdatering.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -171,6 +172,7 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     Koble(Command19, &QPushButton::clicked, &frm_Verktoyboks::Command19_Click);
     Koble(Command16, &QPushButton::clicked, &frm_Verktoyboks::Command16_Click);
     Koble(Command20, &QPushButton::clicked, &frm_Verktoyboks::Command20_Click);
+    Koble(Command21, &QPushButton::clicked, &frm_Verktoyboks::Command21_Click);
     Koble(Command23, &QPushButton::clicked, &frm_Verktoyboks::Command23_Click);
     Koble(Command13, &QPushButton::clicked, &frm_Verktoyboks::Command13_Click);
 }
@@ -233,12 +235,10 @@ void frm_Verktoyboks::Oppdater()
         List2->clear();
         List2->addItems(b.verdiliste);
     }
-    // "Rapportformater" and "TabellOpprydding" wait for their windows (the export menu of the
-    // selection, the table clean-up).
+    // "Rapportformater" waits for its window (the export menu of the selection).
     for (auto *k : {Command19, Command16, Command20})
         k->setEnabled(b.resultat);
-    for (auto *k : {Command15, Command21})
-        k->setEnabled(false);
+    Command15->setEnabled(false);
     if (!b.resultat && !m_treff)
         ui::setStateColour(Command19, ui::State::Normal);
 }
@@ -427,6 +427,12 @@ void frm_Verktoyboks::Command20_Click()
     m_bygger.resultat = false;
     ui::setStateColour(Command19, ui::State::Normal);
     Oppdater();
+}
+
+void frm_Verktoyboks::Command21_Click()
+{
+    frm_TabellOppdatering t(this);
+    t.Vis();
 }
 
 void frm_Verktoyboks::Command23_Click()

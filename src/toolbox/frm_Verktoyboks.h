@@ -69,6 +69,7 @@ public slots:
     void Command19_Click();
     void Command16_Click();
     void Command20_Click();
+    void Command21_Click();
     void Command23_Click();
     void Command13_Click();
 

@@ -68,6 +68,7 @@
 #include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
+#include "toolbox/frm_TabellOppdatering.h"
 #include "toolbox/frm_Verktoyboks.h"
 
 #include <QAbstractButton>
@@ -190,6 +191,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
         {"frm_GruppeEditering", apne<frm_GruppeEditering>()},
+        {"frm_TabellOppdatering", apne<frm_TabellOppdatering>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
     };
     return v;

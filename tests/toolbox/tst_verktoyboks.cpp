@@ -117,8 +117,8 @@ private slots:
         QCOMPARE(rsUtvalg->beskrivelse, tekst(w.get()));
         for (auto *k : {w->Command19, w->Command16, w->Command20})
             QVERIFY(k->isEnabled());
-        for (auto *k : {w->Command15, w->Command21})  // wait for their windows
-            QVERIFY(!k->isEnabled());
+        QVERIFY(!w->Command15->isEnabled());  // waits for its window
+        QVERIFY(w->Command21->isEnabled());
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
 
         // The count opens the record display on the selection, at its first row.
