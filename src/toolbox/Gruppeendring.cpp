@@ -171,6 +171,10 @@ Gruppeverdiprove ProvGruppeverdi(const QString &norsk, const QString &verdi)
             return {{}, T(QStringLiteral("Ulovlig tid angitt"))};
         return {t.tekst, {}};
     }
+    if (norsk == QLatin1String("Ringnummer") &&
+        NesteEllerForrigeRing(verdi.trimmed().toUpper(), QStringLiteral("+")).isEmpty())
+        // Without a number there is no next ring: the records would get empty rings.
+        return {{}, T(QStringLiteral("Ugyldig ringnummer"))};
     return {verdi, {}};
 }
 

@@ -170,6 +170,8 @@ private slots:
         QTest::newRow("hour 25") << "Tidspunkt-dato"
                                  << "2500"
                                  << "Ulovlig tid angitt";
+        QTest::newRow("ring without number")
+            << QStringLiteral("Ringnummer") << QStringLiteral("JA") << QStringLiteral("Ugyldig ringnummer");
         QTest::newRow("letters") << "Tidspunkt-dato"
                                  << "ab"
                                  << "Ulovlig tid angitt";
