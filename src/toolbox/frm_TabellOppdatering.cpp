@@ -114,11 +114,15 @@ void frm_TabellOppdatering::Command2_Click()
             ProgressBar1->setValue(0);
         QApplication::processEvents();
     };
-    h.fremdrift = [this](int, qint64 gjort, qint64 totalt) {
+    h.fremdrift = [this](int oppgave, qint64 gjort, qint64 totalt) {
         ProgressBar1->setMaximum(int(std::max<qint64>(totalt, 1)));
         ProgressBar1->setValue(int(gjort));
+        // The duplicate ringings and the figures show their count on the button.
+        if (oppgave == 2 || oppgave == 6)
+            Command2->setText(QString::number(gjort));
         QApplication::processEvents();
     };
+    const QString knapp = Command2->text();  // as translated
     Utfall u;
     {
         // The run takes no other command while it works.
@@ -130,6 +134,7 @@ void frm_TabellOppdatering::Command2_Click()
         Frame1->setEnabled(true);
         Command1->setEnabled(true);
         Command2->setEnabled(true);
+        Command2->setText(knapp);
     }
     if (!VisUtfall(u) || u.erAvbrutt())
         return;

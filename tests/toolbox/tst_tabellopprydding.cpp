@@ -307,7 +307,8 @@ private slots:
     {
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
-        rad("JA...00001", "2", "11980", "2006-05-01");
+        rad("JA...00001", "2", "11980", "2006-05-01", {{"EUCoordinates", "+590000+0100000"}});
+        rad("JA...00001", "4", "11980", "2007-05-01", {{"EUCoordinates", "+600000+0110000"}});
         Dialogs d;
         auto w = tj::test::lastetVindu<frm_TabellOppdatering>();
         QVERIFY(!w->Combo1->isVisible());
@@ -315,13 +316,17 @@ private slots:
         QTest::mouseClick(w->Command2, Qt::LeftButton);
         QVERIFY(tj::test::loggtekst().isEmpty());
         w->Check7->setChecked(true);
+        w->Check6->setChecked(true);
         d.expect("Oppdateringen er ferdig! Alle endringer og oppdagede feil er skrevet til loggfila (Loggfil.txt). "
                  "Vil du se hva som er gjort nå?",
                  msg::vbNo);
         QTest::mouseClick(w->Command2, Qt::LeftButton);
-        QCOMPARE(tj::test::rapporteringsstatus(), QStringList{"R"});
+        QCOMPARE(tj::test::rapporteringsstatus(), (QStringList{"R", "R"}));
+        QCOMPARE(cnRingdata.Scalar("Select EUElapsedTime from RingingData where EUMetalRi = '4'").toString(),
+                 QStringLiteral("365"));
         QVERIFY(w->Check7->isChecked());
         QVERIFY(w->Command2->isEnabled());
+        QCOMPARE(w->Command2->text(), QStringLiteral("&Start sjekk"));
         QCOMPARE(d.pending(), 0);
     }
 };
