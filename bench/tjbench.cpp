@@ -24,6 +24,7 @@
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoppslag.h"
 #include "rings/Ringoversikt.h"
+#include "toolbox/Gruppeendring.h"
 #include "toolbox/Sokeuttrykk.h"
 
 #include <GeographicLib/Geodesic.hpp>
@@ -480,6 +481,24 @@ void recordOps(bool server, long long n)
     };
     const auto [tm, tf] = measurePair(sok, naken);
     line("toolbox search (LesUtvalg)", n, be, tm, tf, check(treff, golv));
+
+    // Group editing: one field over a licence's rows (1 in 12), against one bare UPDATE.
+    Utvalg lisens;
+    lisens.sql = QStringLiteral("Select * from ringingdata where (") + Artsvilkar(true, true, true) +
+                 QStringLiteral(") and (NOLicense like ?");
+    lisens.verdier = {QStringLiteral("1001")};
+    long long endret = 0, golvEndret = 0;
+    const auto gruppe = [&] {
+        endret = LagreGruppeendring(lisens, {QStringLiteral("Kjønn"), QStringLiteral("F"), QString()}, [] {
+                     return int(msg::vbNo);
+                 }).endret;
+    };
+    const auto bar = [&] {
+        golvEndret =
+            cnRingdata.Execute(QStringLiteral("UPDATE RingingData SET EUSexP = 'F' WHERE NOLicense LIKE '1001'"));
+    };
+    const auto [gm, gf] = measurePair(gruppe, bar);
+    line("group edit (LagreGruppeendring)", n, be, gm, gf, check(endret, golvEndret));
 }
 
 // ---- Imports, exports, saves and searches on a record table ----------------------------------

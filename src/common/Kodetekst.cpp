@@ -159,6 +159,16 @@ bool ErRingmerker(const QString &tekst)
     return true;
 }
 
+bool ErGruppeEllerSentral(const QString &navn)
+{
+    if (navn.contains(QStringLiteral("Sentralen")))
+        return true;
+    for (const char *m : {"RG", "OS", "FS"})
+        if (navn.indexOf(QLatin1String(m), 2) >= 0)
+            return true;
+    return false;
+}
+
 QString RingMetall(const QString &institusjon, const QString &tekst)
 {
     // The stock and the metal table hold the series in capitals.

@@ -32,6 +32,9 @@ QString LisensTekst(const QString &lisenskode);
 // True unless the text names the centre, a group or a station ("Sentralen" or "RG" anywhere,
 // "FS" or "OS" from the third character on; letter case counts).
 bool ErRingmerker(const QString &tekst);
+// Group editing's own split of the profile's licences: a group, a station or the centre when the
+// name holds "RG", "OS" or "FS" from its third character on, or "Sentralen" anywhere.
+bool ErGruppeEllerSentral(const QString &navn);
 
 // "Stål", "Aluminium", "Ukjent" or "" for an institution code and a ring without filler dots (its
 // series in any letter case).

@@ -11,8 +11,8 @@
 #include "common/PostID.h"
 #include "common/Poster.h"
 #include "common/Ringnummer.h"
+#include "entry/Funntall.h"
 #include "entry/Merkedata.h"
-#include "places/AvstandMellomPoster.h"
 #include "places/Lokalitet.h"
 #include "platform/msg/Dialogs.h"
 #include "rings/Ringbytte.h"
@@ -200,35 +200,6 @@ QString endretStatus(const QString &lagret, const Sporsmal &spor)
                                                                                  : QStringLiteral("R");
 }
 
-// The whole days between the two records' dates, without sign; "-1" when a date is missing.
-QString dagerMellom(const db::Recordset &a, const db::Recordset &b)
-{
-    const QDate da = QDate::fromString(a.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
-    const QDate db_ = QDate::fromString(b.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
-    if (!da.isValid() || !db_.isValid())
-        return QStringLiteral("-1");
-    return QString::number(std::abs(da.daysTo(db_)));
-}
-
-struct Funntall {
-    QString avstand, retning, dager;
-};
-
-// The figures of an encounter from its ringing; "-1" for what cannot be computed.
-Funntall beregnFunntall(const db::Recordset &merking, const db::Recordset &funn)
-{
-    auto ellers = [](const QString &t) { return t.isEmpty() ? QStringLiteral("-1") : t; };
-    return {ellers(BeregnAvstandMellomPoster(merking, funn)), ellers(BeregnRetningMellomPoster(merking, funn)),
-            dagerMellom(merking, funn)};
-}
-
-void lagreFunntall(const QVariant &id, const Funntall &f)
-{
-    cnRingdata.Execute(
-        QStringLiteral("Update RingingData set EUElapsedTime = ?, EUDistance = ?, EUDirection = ? where ID = ?"),
-        {f.dager, f.avstand, f.retning, id});
-}
-
 // Writes one row and its follow-up in the stock and the encounter figures; its key. `melding`
 // gets the notice of the save.
 qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, const QString &sisteRing,
@@ -297,7 +268,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         int oppdatert = 0;
         for (; !funn.eof(); funn.MoveNext())
             if (!ErMerking(funn.text(felt::Navn(felt::EUMetalRi)))) {
-                lagreFunntall(funn.value(QStringLiteral("ID")), beregnFunntall(skrevet(), funn));
+                LagreFunntall(funn.value(QStringLiteral("ID")), BeregnFunntall(skrevet(), funn));
                 ++oppdatert;
             }
         if (oppdatert > 0)
@@ -305,8 +276,8 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     } else {
         db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
         if (!merking.eof()) {
-            const Funntall f = beregnFunntall(merking, skrevet());
-            lagreFunntall(id, f);
+            const Funntall f = BeregnFunntall(merking, skrevet());
+            LagreFunntall(id, f);
             const QDate dato = QDate::fromString(IsoDato(r.dato), Qt::ISODate);
             melding = T(QStringLiteral("Gjenfunnet/kontrollen ble registrert")) + QLatin1Char(' ') +
                       FormaterTidsrom(dato, f.dager.toInt(), Spraak) + QStringLiteral(" [") +

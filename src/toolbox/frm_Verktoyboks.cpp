@@ -11,7 +11,9 @@
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
 #include "toolbox/Verdilister.h"
+#include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokevariabel.h"
+#include "toolbox/frm_TabellOppdatering.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -169,6 +171,8 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     Koble(Combo1, &QComboBox::activated, &frm_Verktoyboks::Combo1_Click);
     Koble(Command19, &QPushButton::clicked, &frm_Verktoyboks::Command19_Click);
     Koble(Command16, &QPushButton::clicked, &frm_Verktoyboks::Command16_Click);
+    Koble(Command20, &QPushButton::clicked, &frm_Verktoyboks::Command20_Click);
+    Koble(Command21, &QPushButton::clicked, &frm_Verktoyboks::Command21_Click);
     Koble(Command23, &QPushButton::clicked, &frm_Verktoyboks::Command23_Click);
     Koble(Command13, &QPushButton::clicked, &frm_Verktoyboks::Command13_Click);
 }
@@ -231,12 +235,10 @@ void frm_Verktoyboks::Oppdater()
         List2->clear();
         List2->addItems(b.verdiliste);
     }
-    // "Rapportformater", "&UtvalgsEditering" and "TabellOpprydding" wait for their windows
-    // (the export menu of the selection, group editing, the table clean-up).
-    for (auto *k : {Command19, Command16})
+    // "Rapportformater" waits for its window (the export menu of the selection).
+    for (auto *k : {Command19, Command16, Command20})
         k->setEnabled(b.resultat);
-    for (auto *k : {Command15, Command20, Command21})
-        k->setEnabled(false);
+    Command15->setEnabled(false);
     if (!b.resultat && !m_treff)
         ui::setStateColour(Command19, ui::State::Normal);
 }
@@ -410,6 +412,28 @@ void frm_Verktoyboks::Command19_Click()
 }
 
 void frm_Verktoyboks::Command16_Click() { msg::MsgBox(T(QStringLiteral("Under utarbeiding.")), msg::vbInformation); }
+
+void frm_Verktoyboks::Command20_Click()
+{
+    if (!rsUtvalg)
+        return;
+    frm_GruppeEditering g(rsUtvalg, this);
+    g.Vis();
+    if (!g.Fjernet())
+        return;
+    // The selection's rows are gone: the result buttons go back to none found.
+    Command19->setText(T(QStringLiteral("Antall forekomster:")) + QStringLiteral(" 0"));
+    m_treff = false;
+    m_bygger.resultat = false;
+    ui::setStateColour(Command19, ui::State::Normal);
+    Oppdater();
+}
+
+void frm_Verktoyboks::Command21_Click()
+{
+    frm_TabellOppdatering t(this);
+    t.Vis();
+}
 
 void frm_Verktoyboks::Command23_Click()
 {

@@ -68,6 +68,8 @@ public slots:
     void Combo1_Click();
     void Command19_Click();
     void Command16_Click();
+    void Command20_Click();
+    void Command21_Click();
     void Command23_Click();
     void Command13_Click();
 

@@ -73,8 +73,10 @@
 #include "station/frm_Fangstplasser_Apne_Lukke.h"
 #include "station/frm_Stasjonsdata.h"
 #include "station/frm_Tidsjustering.h"
+#include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
+#include "toolbox/frm_TabellOppdatering.h"
 #include "toolbox/frm_Verktoyboks.h"
 
 #include <QAbstractButton>
@@ -203,6 +205,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
+        {"frm_GruppeEditering", apne<frm_GruppeEditering>()},
+        {"frm_TabellOppdatering", apne<frm_TabellOppdatering>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
         {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
     };

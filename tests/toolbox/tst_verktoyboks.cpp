@@ -6,10 +6,12 @@
 #include "common/Tekstfil.h"
 #include "common/Utvalg.h"
 #include "common/ui/Listekontroller.h"
+#include "platform/db/Connection.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
+#include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_Verktoyboks.h"
 
@@ -115,10 +117,10 @@ private slots:
         QVERIFY(rsUtvalg);
         QCOMPARE(rsUtvalg->ider, QList<qint64>{o.id[0]});
         QCOMPARE(rsUtvalg->beskrivelse, tekst(w.get()));
-        for (auto *k : {w->Command19, w->Command16})
+        for (auto *k : {w->Command19, w->Command16, w->Command20})
             QVERIFY(k->isEnabled());
-        for (auto *k : {w->Command15, w->Command20, w->Command21})  // wait for their windows
-            QVERIFY(!k->isEnabled());
+        QVERIFY(!w->Command15->isEnabled());  // waits for its window
+        QVERIFY(w->Command21->isEnabled());
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
 
         // The count opens the record display on the selection, at its first row.
@@ -204,6 +206,32 @@ private slots:
         w->close();
         QCOMPARE(d.pending(), 0);
         QVERIFY(!QFile::exists(Sokekriteriefil()));
+    }
+
+    // Group editing deletes the selection and the toolbox's result buttons go back to none found.
+    void groupDeletionResetsTheResultButtons()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        Dialogs d;
+        auto w = tj::test::lastetVindu<frm_Verktoyboks>();
+        byggGratrostEtter2005(w.get());
+        klikk(w->Command10);
+        QVERIFY(w->Command20->isEnabled());
+        d.expect(QStringLiteral("Vil du virkelig fjerne 1 poster fra databasen?"), msg::vbYes);
+        d.expect(QStringLiteral("Totalt 1 poster er fjernet."));
+        iDialog([&] { klikk(w->Command20); },
+                [&] {
+                    auto *g = modal<frm_GruppeEditering>();
+                    QVERIFY(g);
+                    klikk(g->Command3);
+                });
+        QCOMPARE(w->Command19->text(), QStringLiteral("Antall forekomster: 0"));
+        for (auto *k : {w->Command19, w->Command15, w->Command16, w->Command20})
+            QVERIFY(!k->isEnabled());
+        QCOMPARE(w->Command19->palette().color(QPalette::Button), w->Command10->palette().color(QPalette::Button));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toInt(), 2);
+        QCOMPARE(d.pending(), 0);
     }
 
     void typedValues()

@@ -1,0 +1,280 @@
+#include "toolbox/Gruppeendring.h"
+
+#include "common/DatoTid.h"
+#include "common/Globals.h"
+#include "common/Kodetekst.h"
+#include "common/Loggfil.h"
+#include "common/Oversett.h"
+#include "common/Ringnummer.h"
+#include "entry/Datofelt.h"
+#include "places/Lokalitet.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Strom.h"
+#include "rings/Ringbytte.h"
+#include "toolbox/Sokeuttrykk.h"
+
+#include <QHash>
+
+namespace tj {
+
+namespace {
+
+struct Kodetabellkilde {
+    const char *tabell, *sprakkolonne, *tekstkolonne, *kodekolonne;
+};
+
+const QHash<QString, Kodetabellkilde> &kodetabeller()
+{
+    static const QHash<QString, Kodetabellkilde> k{
+        {QStringLiteral("ID-Metode"), {"PIM", "pimlang", "PimText", "PimCode"}},
+        {QStringLiteral("Info.ang.ring"), {"MRI", "MRIlang", "mritext", "MRICode"}},
+        {QStringLiteral("Andre_merker"), {"OMI", "omilang", "OmiText", "OMICode"}},
+        {QStringLiteral("Manipulert"), {"Manipulated", "Manipulatedlang", "Manipulatedtext", "ManipulatedCode"}},
+        {QStringLiteral("Transportert"), {"MovedBefore", "MovedBeforeLang", "MovedBeforetext", "MovedBeforeCode"}},
+        {QStringLiteral("Lokkemetode"), {"CL", "CLlang", "CLtext", "CLCode"}},
+        {QStringLiteral("Fangstmetode"), {"CM", "CMLang", "CMtext", "CMCode"}},
+        {QStringLiteral("Forhold"), {"Condition", "ConditionLang", "Conditiontext", "ConditionCode"}},
+        {QStringLiteral("Omstendigheter"), {"CIR", "CIRlang", "CIRText", "CirCode"}},
+        {QStringLiteral("Ang.omstendigheter"), {"CP", "CPlang", "CPtext", "CPCode"}},
+        {QStringLiteral("Kjønn"), {"Sex", "SexLang", "Sextxt", "SexCode"}},
+        {QStringLiteral("Alder"), {"Age", "AgeLang", "AgeText", "AgeCode"}},
+        {QStringLiteral("Status"), {"S", "SLang", "Stext", "scode"}},
+        {QStringLiteral("Tidspunkt-nøyaktighet"), {"Aod", "AodLang", "Aodtext", "AodCode"}},
+    };
+    return k;
+}
+
+QString oppforing(const QString &tekst, const QString &kode) { return tekst + QStringLiteral(" [") + kode + u']'; }
+
+// The profile's licence codes of one kind, in the profile table's order.
+QStringList profilensLisenser(bool grupper)
+{
+    QStringList koder;
+    db::Strom s(cnProfil, QStringLiteral("Select lisenskode from Profiltabell order by ID_Nummer"));
+    while (s.next())
+        if (!s.text(0).trimmed().isEmpty())
+            koder << s.text(0);
+    QStringList liste;
+    for (const QString &kode : koder) {
+        const QString navn = LisensTekst(kode);
+        if (ErGruppeEllerSentral(navn) == grupper)
+            liste << oppforing(navn, kode);
+    }
+    return liste;
+}
+
+// " where (" the kinds ") and (" the condition ")": the selection's own, values bound after ours.
+QString setning(const Utvalg &u, const QString &forst) { return u.setning(forst, QStringLiteral(")")); }
+
+QVariantList verdier(const QVariantList &forst, const Utvalg &u) { return forst + u.verdier; }
+
+int oppdater(const Utvalg &u, const QString &sett, const QVariantList &nye)
+{
+    return cnRingdata.Execute(setning(u, QStringLiteral("Update RingingData set ") + sett + u' '), verdier(nye, u));
+}
+
+QString dagMaanedAar(const QString &dato)
+{
+    // DD.MM.YYYY read by its places, never through a locale.
+    return dato.mid(6, 4) + u'-' + dato.mid(3, 2) + u'-' + dato.left(2);
+}
+
+}  // namespace
+
+const QStringList &Gruppeparametere()
+{
+    static const QStringList p{
+        QStringLiteral("Institusjon"),
+        QStringLiteral("Ringnummer"),
+        QStringLiteral("Art"),
+        QStringLiteral("ID-Metode"),
+        QStringLiteral("Info.ang.ring"),
+        QStringLiteral("Andre_merker"),
+        QStringLiteral("Manipulert"),
+        QStringLiteral("Transportert"),
+        QStringLiteral("Lokkemetode"),
+        QStringLiteral("Fangstmetode"),
+        QStringLiteral("Forhold"),
+        QStringLiteral("Omstendigheter"),
+        QStringLiteral("Ang.omstendigheter"),
+        QStringLiteral("Kjønn"),
+        QStringLiteral("Alder"),
+        QStringLiteral("Status"),
+        QStringLiteral("Dato"),
+        QStringLiteral("Tidspunkt-dato"),
+        QStringLiteral("Tidspunkt-nøyaktighet"),
+        QStringLiteral("Lokalitet"),
+        QStringLiteral("Kommentar"),
+        QStringLiteral("Ringmerker"),
+        QStringLiteral("Merkingsgruppe"),
+        QStringLiteral("Rapporteringsstatus"),
+    };
+    return p;
+}
+
+Gruppeverdiform GruppeverdiformFor(const QString &norsk)
+{
+    if (norsk == QLatin1String("Lokalitet"))
+        return Gruppeverdiform::Lokalitet;
+    if (norsk == QLatin1String("Kommentar"))
+        return Gruppeverdiform::Kommentar;
+    if (norsk == QLatin1String("Ringnummer") || norsk == QLatin1String("Dato") ||
+        norsk == QLatin1String("Tidspunkt-dato"))
+        return Gruppeverdiform::Skrevet;
+    return Gruppeverdiform::Liste;
+}
+
+QStringList GruppeVerdiliste(const QString &norsk)
+{
+    QStringList liste;
+    if (const auto it = kodetabeller().constFind(norsk); it != kodetabeller().constEnd()) {
+        db::Strom s(cnBasisdata,
+                    QStringLiteral("Select %1, %2 from %3 where %4 = ?")
+                        .arg(QLatin1String(it->tekstkolonne), QLatin1String(it->kodekolonne), QLatin1String(it->tabell),
+                             QLatin1String(it->sprakkolonne)),
+                    {Spraak});
+        while (s.next())
+            liste << oppforing(s.text(0), s.text(1));
+    } else if (norsk == QLatin1String("Institusjon")) {
+        db::Strom s(cnBasisdata, QStringLiteral("Select SchemeCo, SchemeID from Scheme"));
+        while (s.next())
+            liste << oppforing(s.text(0), s.text(1));
+    } else if (norsk == QLatin1String("Art")) {
+        QStringList koder;
+        db::Strom s(cnBasisdata, QStringLiteral("Select EUNr from species where EUNr IS NOT NULL and Spcnor IS NOT "
+                                                "NULL order by Spcnor"));
+        while (s.next())
+            koder << s.text(0);
+        for (const QString &k : koder)
+            liste << oppforing(ArtsnavnFraEUNr(k, Spraak), k);
+    } else if (norsk == QLatin1String("Ringmerker") || norsk == QLatin1String("Merkingsgruppe")) {
+        liste = profilensLisenser(norsk == QLatin1String("Merkingsgruppe"));
+    } else if (norsk == QLatin1String("Rapporteringsstatus")) {
+        liste << T(QStringLiteral("Rapportert")) + QStringLiteral(" [R]")
+              << T(QStringLiteral("Endret")) + QStringLiteral(" [E]")
+              << T(QStringLiteral("Ikke rapportert")) + QStringLiteral(" [X]");
+    }
+    return liste;
+}
+
+Gruppeverdiprove ProvGruppeverdi(const QString &norsk, const QString &verdi)
+{
+    if (norsk == QLatin1String("Dato")) {
+        QString kopi = verdi;
+        if (!ErGyldigDato(kopi))
+            return {{}, T(QStringLiteral("Ulovlig dato"))};
+        return {verdi, {}};
+    }
+    if (norsk == QLatin1String("Tidspunkt-dato")) {
+        const Tidsprove t = ProvTid(verdi);
+        if (t.avvist)
+            return {{}, T(QStringLiteral("Ulovlig tid angitt"))};
+        return {t.tekst, {}};
+    }
+    if (norsk == QLatin1String("Ringnummer") &&
+        NesteEllerForrigeRing(verdi.trimmed().toUpper(), QStringLiteral("+")).isEmpty())
+        // Without a number there is no next ring: the records would get empty rings.
+        return {{}, T(QStringLiteral("Ugyldig ringnummer"))};
+    return {verdi, {}};
+}
+
+int TellUtvalg(const Utvalg &utvalg)
+{
+    return cnRingdata.Scalar(setning(utvalg, QStringLiteral("Select count(*) from RingingData ")), utvalg.verdier)
+        .toInt();
+}
+
+Gruppeutfall LagreGruppeendring(const Utvalg &u, const Gruppeendring &e, const Reflaggsporsmal &sporsmal)
+{
+    int steg = 0;
+    Gruppeutfall ut;
+    bool reflagg = false;
+    if (!erSentralen() && sporsmal) {
+        const int svar = sporsmal();
+        if (svar == msg::vbCancel) {
+            ut.utfall = Utfall::stoppet();
+            return ut;
+        }
+        reflagg = svar == msg::vbYes;
+    }
+    try {
+        steg = 10;
+        db::Transaction t(cnRingdata);
+        if (reflagg)
+            cnRingdata.Execute(u.setning(QStringLiteral("Update RingingData set NOReported = 'E' "),
+                                         QStringLiteral(") and NOReported = 'R'")),
+                               u.verdier);
+        steg = 20;
+        const QString &p = e.parameter;
+        const Gruppeverdiform form = GruppeverdiformFor(p);
+        if (p == QLatin1String("Ringnummer")) {
+            QList<std::pair<qint64, QString>> rader;
+            {
+                db::Strom s(cnRingdata,
+                            u.setning(QStringLiteral("Select ID, EUScheme from RingingData "),
+                                      QStringLiteral(") order by EUScheme, EUIdentNum, ID")),
+                            u.verdier);
+                while (s.next())
+                    rader.append({s.value(0).toLongLong(), s.text(1)});
+            }
+            steg = 30;
+            QString r = e.verdi;
+            for (const auto &[id, ordning] : rader) {
+                const QString ring10 = EURINGRingnummer(r);
+                ut.endret += cnRingdata.Execute(QStringLiteral("Update RingingData set EUIdentnum = ? where ID = ?"),
+                                                {ring10, id});
+                TaUtAvBeholdning(ordning, ring10);
+                r = NesteEllerForrigeRing(r.trimmed().toUpper(), QStringLiteral("+"));
+            }
+            ut.beholdningsmerknad = true;
+        } else if (p == QLatin1String("Dato")) {
+            ut.endret = oppdater(u, QStringLiteral("EUDate = ?"), {dagMaanedAar(e.verdi)});
+        } else if (form == Gruppeverdiform::Lokalitet) {
+            const auto l = DelLokalitetslinje(e.verdi);
+            if (!l)
+                throw db::DbError(0, T(QStringLiteral("Ulovlig lokalitet")));
+            ut.endret =
+                oppdater(u, QStringLiteral("EUPlaceCode = ?, EUCoordinates = ?, EUAccCoordinates = ?, NOPlace = ?"),
+                         {l->stedkode, l->koordinater, l->noyaktighet, l->navn.trimmed()});
+        } else {
+            // The picked codes, the comment and the time: the column the search maps the key to.
+            const auto felt = SokefeltFor(p);
+            if (!felt)
+                throw db::DbError(0, p + QStringLiteral(" ikke_Funnet"));
+            ut.endret = oppdater(u, felt->kolonne + QStringLiteral(" = ?"), {e.verdi});
+        }
+        steg = 40;
+        t.commit();
+    } catch (const std::exception &x) {
+        ut.utfall = Standardfeil(x, steg, QStringLiteral("LagreGruppeendring"));
+        ut.endret = 0;
+        ut.beholdningsmerknad = false;
+        return ut;
+    }
+    const QString tekst = T(QStringLiteral("Tabellen er oppdatert med")) + u' ' + QString::number(ut.endret) + u' ' +
+                          T(QStringLiteral("endrede poster")) + QStringLiteral(". (") + e.beskrivelse + u')';
+    SkrivTilLoggfil(tekst);
+    ut.utfall = Utfall::ferdig(tekst);
+    return ut;
+}
+
+Gruppeutfall FjernUtvalg(const Utvalg &u)
+{
+    Gruppeutfall ut;
+    try {
+        db::Transaction t(cnRingdata);
+        ut.endret = cnRingdata.Execute(setning(u, QStringLiteral("Delete from RingingData ")), u.verdier);
+        t.commit();
+    } catch (const std::exception &x) {
+        ut.endret = 0;
+        ut.utfall = Standardfeil(x, 10, QStringLiteral("FjernUtvalg"));
+        return ut;
+    }
+    const QString tekst = T(QStringLiteral("Totalt")) + u' ' + QString::number(ut.endret) + u' ' +
+                          T(QStringLiteral("poster er fjernet."));
+    SkrivTilLoggfil(tekst + QStringLiteral(" (") + u.lesbar() + QStringLiteral(")."));
+    ut.utfall = Utfall::ferdig(tekst);
+    return ut;
+}
+
+}  // namespace tj
