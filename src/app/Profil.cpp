@@ -1,5 +1,6 @@
 #include "app/Profil.h"
 
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Settings.h"
@@ -27,13 +28,6 @@ void lagreIProfiltabell(const QString &kolonne, const QString &verdi)
 
 // Links written on Windows carry backslashes; both kinds separate folders here.
 bool harMappeskille(const QString &sti) { return sti.contains(QLatin1Char('/')) || sti.contains(QLatin1Char('\\')); }
-
-QString medSkille(QString mappe)
-{
-    if (!mappe.endsWith(QLatin1Char('/')) && !mappe.endsWith(QLatin1Char('\\')))
-        mappe += QDir::separator();
-    return mappe;
-}
 
 QString sammeMappeNavn(const QString &mappe)
 {
@@ -139,23 +133,9 @@ void FjernLisens(const QVariant &id)
     t.commit();
 }
 
-QString LagreDokumentasjonsmappe(const QString &mappe)
-{
-    const QString lagret = medSkille(mappe);
-    db::Transaction t(cnStasjoner);
-    db::Recordset rs(cnStasjoner, QStringLiteral("Select ID from Profil order by ID"));
-    if (rs.eof())
-        cnStasjoner.Execute(QStringLiteral("Insert into Profil (Aktiv, DokumentasjonsMappe) values (0, ?)"), {lagret});
-    else
-        cnStasjoner.Execute(QStringLiteral("Update Profil set DokumentasjonsMappe = ? where ID = ?"),
-                            {lagret, rs.value(QStringLiteral("ID"))});
-    t.commit();
-    return lagret;
-}
-
 QStringList KopierBildefiler(const QString &mappe)
 {
-    const QString til = medSkille(mappe);
+    const QString til = MedMappeskille(mappe);
     const QString nyMappe = sammeMappeNavn(til);
     QList<std::pair<QVariant, QString>> nyeLenker;
     QHash<QString, QString> kopiert;  // source file -> its copy, for links that share a file

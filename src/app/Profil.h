@@ -46,9 +46,6 @@ QString IngenLisensFunnet();
 // never the first: it holds the profile kind and the settings.
 void FjernLisens(const QVariant &id);
 
-// Stores the folder, ended by a folder separator, in the first station row (an installation
-// without stations gets a row that is never active); returns the text stored.
-QString LagreDokumentasjonsmappe(const QString &mappe);
 // Copies the picture files that the documentation's links name in other folders into `mappe`
 // and points those links at the copies (one transaction). A file of the same name already in
 // `mappe` is never overwritten; such a file, and one that fails to copy, keeps its link and

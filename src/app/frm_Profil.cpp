@@ -118,7 +118,7 @@ void frm_Profil::Command7_Click()
     if (valgt.isEmpty())
         return;
     Steg = 20;
-    const QString mappe = app::LagreDokumentasjonsmappe(valgt);
+    const QString mappe = LagreDokumentasjonsmappe(valgt);
     Steg = 30;
     if (msg::MsgBox(T(QStringLiteral("Skal bildefilene som dokumentasjonen lenker til, kopieres til den nye mappa?")),
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)

@@ -82,6 +82,27 @@ QString HentDokumentasjonsMappe()
     return AppPath;
 }
 
+QString MedMappeskille(QString mappe)
+{
+    if (!mappe.endsWith(QLatin1Char('/')) && !mappe.endsWith(QLatin1Char('\\')))
+        mappe += QDir::separator();
+    return mappe;
+}
+
+QString LagreDokumentasjonsmappe(const QString &mappe)
+{
+    const QString lagret = MedMappeskille(mappe);
+    db::Transaction t(cnStasjoner);
+    db::Recordset rs(cnStasjoner, QStringLiteral("Select ID from Profil order by ID"));
+    if (rs.eof())
+        cnStasjoner.Execute(QStringLiteral("Insert into Profil (Aktiv, DokumentasjonsMappe) values (0, ?)"), {lagret});
+    else
+        cnStasjoner.Execute(QStringLiteral("Update Profil set DokumentasjonsMappe = ? where ID = ?"),
+                            {lagret, rs.value(QStringLiteral("ID"))});
+    t.commit();
+    return lagret;
+}
+
 float HentNettareal(int stasjonslokalitet, const QString &fangstplass)
 {
     db::Recordset rs(cnStasjoner,

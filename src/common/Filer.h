@@ -24,6 +24,11 @@ void LeggLinjeTilFil(const QString &path, const QString &verdi);
 // The folder of the species documentation (DokumentasjonsMappe of the first station profile row,
 // as stored); the program folder when none is stored.
 QString HentDokumentasjonsMappe();
+// Stores the folder, ended by a folder separator, in the first station row (an installation
+// without stations gets a row that is never active); returns the text stored.
+QString LagreDokumentasjonsmappe(const QString &mappe);
+// The folder ended by a folder separator.
+QString MedMappeskille(QString mappe);
 // Net area in m² of a catch place of a station locality: length times height of its
 // Fangstplasser row (decimal comma or point); 0 when there is no row or no number.
 float HentNettareal(int stasjonslokalitet, const QString &fangstplass);
