@@ -197,16 +197,16 @@ void byttRing(const QString &renset, QStringList &v)
     for (; !rs.eof(); rs.MoveNext()) {
         cnRingdata.Execute(QStringLiteral("Update RingingData set EUScheme = ?, EUIdentnum = ?, Free = ? where ID = ?"),
                            {v[felt::EUScheme], v[felt::EUIdentnum],
-                            rs.text(QStringLiteral("Free")) + QStringLiteral("(Tidligere ringnummer: ") + gammelScheme +
+                            rs.text(felt::Navn(felt::Free)) + QStringLiteral("(Tidligere ringnummer: ") + gammelScheme +
                                 QLatin1Char(' ') + gammelRing + QLatin1Char(')'),
                             rs.value(QStringLiteral("ID"))});
-        if (!ErMerking(rs.text(QStringLiteral("EUMetalRi"))))
+        if (!ErMerking(rs.text(felt::Navn(felt::EUMetalRi))))
             continue;
         const QDate ny = QDate::fromString(v[felt::EUDate], QStringLiteral("dd.MM.yyyy"));
-        const QDate gammel = QDate::fromString(rs.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
+        const QDate gammel = QDate::fromString(rs.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
         if (ny.isValid() && gammel.isValid())
             v[felt::EUElapsedTime] = QString::number(std::abs(gammel.daysTo(ny)));
-        const QString fra = rs.text(QStringLiteral("EUCoordinates"));
+        const QString fra = rs.text(felt::Navn(felt::EUCoordinates));
         const QString til = v[felt::EUCoordinates];
         double b1 = tallAv(fra.mid(0, 5)), l1 = tallAv(fra.mid(7, 6)), b2 = tallAv(til.mid(0, 5)),
                l2 = tallAv(til.mid(7, 6));
@@ -445,17 +445,17 @@ bool gjenfunn(Kjoring &k, const QString &raa, const QString &l, Filart fil)
                                         "EUOtherMI from RingingData where EUIdentnum = ? order by ID"),
                          {ident});
         for (; !rs.eof(); rs.MoveNext()) {
-            const QString p = rs.text(QStringLiteral("EUCoordinates"));
-            const QDate d = QDate::fromString(rs.text(QStringLiteral("EUDate")).left(10), Qt::ISODate);
-            if (rs.text(QStringLiteral("EUScheme")) == scheme && d.isValid() &&
+            const QString p = rs.text(felt::Navn(felt::EUCoordinates));
+            const QDate d = QDate::fromString(rs.text(felt::Navn(felt::EUDate)).left(10), Qt::ISODate);
+            if (rs.text(felt::Navn(felt::EUScheme)) == scheme && d.isValid() &&
                 d.toString(QStringLiteral("yyyyMMdd")) == dag && p.mid(1, 4) == posisjon.mid(1, 4) &&
-                p.mid(9, 4) == posisjon.mid(9, 4) && rs.text(QStringLiteral("EUTime")) == tid &&
-                rs.text(QStringLiteral("EUAccCoordinates")) == noyaktighet &&
-                !ErMerking(rs.text(QStringLiteral("EUMetalRi")))) {
+                p.mid(9, 4) == posisjon.mid(9, 4) && rs.text(felt::Navn(felt::EUTime)) == tid &&
+                rs.text(felt::Navn(felt::EUAccCoordinates)) == noyaktighet &&
+                !ErMerking(rs.text(felt::Navn(felt::EUMetalRi)))) {
                 finnes = true;
                 break;
             }
-            andreMerker = rs.text(QStringLiteral("EUOtherMI"));
+            andreMerker = rs.text(felt::Navn(felt::EUOtherMI));
         }
     }
     if (ring.contains(QLatin1Char('-'))) {

@@ -1,5 +1,6 @@
 #include "reports/Merkingsoversikt.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
@@ -18,8 +19,8 @@ Tellinger LesTellinger(const Utvalg &u)
                                              "count(*) as N from RingingData "),
                               QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)")),
                 UtvalgVerdier(u));
-    const int g = s.kolonne(QStringLiteral("NOGroup")), l = s.kolonne(QStringLiteral("NOLicense")),
-              a = s.kolonne(QStringLiteral("EUSpeciesP")), p = s.kolonne(QStringLiteral("P")),
+    const int g = s.kolonne(felt::Navn(felt::NOGroup)), l = s.kolonne(felt::Navn(felt::NOLicense)),
+              a = s.kolonne(felt::Navn(felt::EUSpeciesP)), p = s.kolonne(QStringLiteral("P")),
               n = s.kolonne(QStringLiteral("N"));
     Tellinger t;
     while (s.next()) {
@@ -179,7 +180,7 @@ Tabellrapport LagGruppeoversikt(const QStringList &arter, const QString &ar, con
                                "from RingingData where Val(EUMetalRi) <= 3 and Year(EUDate) <= ? and NOGroup = ? "
                                "group by EUSpeciesP, Year(EUDate), iif(EUAgeP = '1', 1, 0)"),
                 {aret, gruppe});
-    const int ka = s.kolonne(QStringLiteral("EUSpeciesP")), ky = s.kolonne(QStringLiteral("Ar")),
+    const int ka = s.kolonne(felt::Navn(felt::EUSpeciesP)), ky = s.kolonne(QStringLiteral("Ar")),
               kp = s.kolonne(QStringLiteral("P")), kn = s.kolonne(QStringLiteral("N"));
     while (s.next()) {
         const QString art = s.text(ka);

@@ -1,5 +1,6 @@
 #include "reports/Ringliste.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
@@ -19,7 +20,7 @@ namespace tj {
 
 QStringList AnvendteRingserier(db::Strom &rader)
 {
-    const int ko = rader.kolonne(QStringLiteral("EUScheme")), ki = rader.kolonne(QStringLiteral("EUIdentnum"));
+    const int ko = rader.kolonne(felt::Navn(felt::EUScheme)), ki = rader.kolonne(felt::Navn(felt::EUIdentnum));
     QStringList ut;
     ut << T(QStringLiteral("Anvendte ringserier")) + QLatin1Char(':') << QStringLiteral(" ");
     QString forste, forrige;
@@ -164,17 +165,17 @@ private:
 class Felter {
 public:
     explicit Felter(const db::Strom &s) : m_s(s) {}
-    QString operator()(const char *navn)
+    QString operator()(felt::Kolonne k)
     {
-        auto it = m_pos.constFind(QLatin1String(navn));
+        auto it = m_pos.constFind(k);
         if (it == m_pos.constEnd())
-            it = m_pos.insert(QLatin1String(navn), m_s.kolonne(QLatin1String(navn)));
+            it = m_pos.insert(k, m_s.kolonne(felt::Navn(k)));
         return m_s.text(*it);
     }
 
 private:
     const db::Strom &m_s;
-    QHash<QString, int> m_pos;
+    QHash<int, int> m_pos;
 };
 
 constexpr char Ringlistekolonner[] =
@@ -225,14 +226,14 @@ Utfall SkrivMerkelisterTilSkriver(db::Strom &rader)
     try {
         Ringlistebygger b;
         while (rader.next()) {
-            const QString ident = f("EUIdentnum");
+            const QString ident = f(felt::EUIdentnum);
             const QString linje =
-                ident.right(2) + QStringLiteral("  ") + Venstrefelt(o.art(f("EUSpeciesP")), 15) + QLatin1Char(' ') +
-                Venstrefelt(o.kjonn(f("EUSexP")), 6) + QLatin1Char(' ') + Venstrefelt(o.alder(f("EUAgeP")), 6) +
-                QLatin1Char(' ') + dato(f("EUDate")) + QLatin1Char(' ') + Venstrefelt(f("NOPlace"), 20) +
-                QLatin1Char(' ') + f("EUPLaceCode") + QLatin1Char(' ') + f("EUCoordinates") + QLatin1Char(' ') +
-                f("EUAccCoordinates") + QLatin1Char(' ') + f("NOGroup") + QLatin1Char(' ') + f("NOLicense");
-            if (const auto s = b.legg(f("EUScheme"), ident, linje))
+                ident.right(2) + QStringLiteral("  ") + Venstrefelt(o.art(f(felt::EUSpeciesP)), 15) + QLatin1Char(' ') +
+                Venstrefelt(o.kjonn(f(felt::EUSexP)), 6) + QLatin1Char(' ') + Venstrefelt(o.alder(f(felt::EUAgeP)), 6) +
+                QLatin1Char(' ') + dato(f(felt::EUDate)) + QLatin1Char(' ') + Venstrefelt(f(felt::NOPlace), 20) +
+                QLatin1Char(' ') + f(felt::EUPLaceCode) + QLatin1Char(' ') + f(felt::EUCoordinates) + QLatin1Char(' ') +
+                f(felt::EUAccCoordinates) + QLatin1Char(' ') + f(felt::NOGroup) + QLatin1Char(' ') + f(felt::NOLicense);
+            if (const auto s = b.legg(f(felt::EUScheme), ident, linje))
                 skriv(*s, false);
         }
         if (const auto s = b.ferdig())
@@ -264,25 +265,25 @@ qint64 SkrivMerkelinjer(QIODevice &ut, db::Strom &rader)
     Oppslag o;
     qint64 n = 0;
     while (rader.next()) {
-        const QString sted = f("EUPLaceCode");
-        const QStringList verdier{f("EUScheme"),
-                                  FjernPunktum(f("EUIdentnum")),
-                                  o.art(f("EUSpeciesP")),
-                                  o.kjonn(f("EUSexP")),
-                                  o.alder(f("EUAgeP")),
-                                  f("EUStatus"),
-                                  f("EUBroodSize"),
-                                  f("EUPullusAge"),
-                                  f("EUAccPullusAge"),
-                                  dato(f("EUDate")),
-                                  f("EUTime"),
-                                  f("NOPlace"),
+        const QString sted = f(felt::EUPLaceCode);
+        const QStringList verdier{f(felt::EUScheme),
+                                  FjernPunktum(f(felt::EUIdentnum)),
+                                  o.art(f(felt::EUSpeciesP)),
+                                  o.kjonn(f(felt::EUSexP)),
+                                  o.alder(f(felt::EUAgeP)),
+                                  f(felt::EUStatus),
+                                  f(felt::EUBroodSize),
+                                  f(felt::EUPullusAge),
+                                  f(felt::EUAccPullusAge),
+                                  dato(f(felt::EUDate)),
+                                  f(felt::EUTime),
+                                  f(felt::NOPlace),
                                   o.fylke(sted),
                                   o.kommune(sted),
-                                  f("EUCoordinates"),
-                                  f("EUAccCoordinates"),
-                                  f("EUBiometrical"),
-                                  f("Free")};
+                                  f(felt::EUCoordinates),
+                                  f(felt::EUAccCoordinates),
+                                  f(felt::EUBiometrical),
+                                  f(felt::Free)};
         const QByteArray linje = tilAnsi(verdier.join(QLatin1Char(' '))) + "\r\n";
         if (ut.write(linje) != linje.size())
             throw std::runtime_error("write");

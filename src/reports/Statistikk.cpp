@@ -1,5 +1,6 @@
 #include "reports/Statistikk.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
@@ -174,8 +175,8 @@ struct Kolonner {
 
 Kolonner kolonnerAv(const db::Strom &s)
 {
-    return {s.kolonne(QStringLiteral("EUSpeciesP")), s.kolonne(QStringLiteral("EUDate")),
-            s.kolonne(QStringLiteral("EUAgeP")), s.kolonne(QStringLiteral("EUTime"))};
+    return {s.kolonne(felt::Navn(felt::EUSpeciesP)), s.kolonne(felt::Navn(felt::EUDate)),
+            s.kolonne(felt::Navn(felt::EUAgeP)), s.kolonne(felt::Navn(felt::EUTime))};
 }
 
 const Periodeoppsett Manedsoppsett{32, QStringLiteral("   "), 6, QStringLiteral(" "), QStringLiteral("    "), 6};
