@@ -9,6 +9,7 @@
 #include "common/ui/Listekontroller.h"
 #include "entry/Merkedata.h"
 #include "entry/Sistebrukte.h"
+#include "marks/Biometri.h"
 #include "places/Artsdokumentasjon.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
@@ -451,11 +452,9 @@ void Frm_Merkedata_Stasjon::Form_Load()
 
     Steg = 7;
     int par = 0;
-    for (db::Recordset rs(cnProfil, QStringLiteral("Select Biometri from Profiltabell order by ID_Nummer"));
-         !rs.eof() && par < Label4.size(); rs.MoveNext()) {
-        const QString b = rs.text(QStringLiteral("Biometri"));
-        if (b.isEmpty())
-            continue;
+    for (const QString &b : ProfilensBiometrivariabler()) {
+        if (par >= Label4.size())
+            break;
         Label4[par]->setText(b);
         Label4[par]->setVisible(true);
         Text3[par]->setVisible(true);
@@ -485,7 +484,7 @@ void Frm_Merkedata_Stasjon::Form_Load()
     Steg = 11;
     PostIDTeller = 0;
     Steg = 12;
-    rsMerkedata = db::Recordset(cnRingdata, QStringLiteral("Select * from ringingdata where id = 0"));
+    rsMerkedata = IngenPoster();
     malKnapper();
     Timer1->start();
 }
