@@ -266,32 +266,37 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     if (r.utfall != Jobbutfall::skrevet || !tilkoblet)
         return r;
 
-    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), path);
-    if (opp) {
-        SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                        T(QStringLiteral("ble sendt til sentralen via ftp-server")));
-        merkSendt(r.skrevet, path, s);
-        r.merket = true;
-        return r;
-    }
-    if (opp.erAvbrutt()) {
-        ikkeMerket(path, s);
-        return r;
-    }
-    spor(s, opp.tekst, opp.knapper);
-    SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                    T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
-                    QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
-    if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
-        spor(s, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
-             msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
-        SendTBEFilMedEpost(path, r.skrevet.size(), s.spor)) {
-        merkSendt(r.skrevet, path, s);
-        r.merket = true;
-        return r;
-    }
-    ikkeMerket(path, s);
+    r.path = path;
+    SendTBEFilTilSentralen(r, s.spor);
     return r;
+}
+
+void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting)
+{
+    const TBESpor s{spor};
+    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), r.path, opplasting);
+    if (opp) {
+        SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
+                        T(QStringLiteral("ble sendt til sentralen via ftp-server")));
+        merkSendt(r.skrevet, r.path, s);
+        r.merket = true;
+        return;
+    }
+    if (opp.erFeil()) {
+        Spor(spor, opp.tekst, opp.knapper);
+        SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
+                        T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
+                        QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
+        if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
+            Spor(spor, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
+                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
+            SendTBEFilMedEpost(r.path, r.skrevet.size(), spor)) {
+            merkSendt(r.skrevet, r.path, s);
+            r.merket = true;
+            return;
+        }
+    }
+    ikkeMerket(r.path, s);
 }
 
 }  // namespace tj

@@ -3,6 +3,7 @@
 // and marked reported only when the file reached the centre. The jobs ask and tell through the
 // caller's `spor` and show nothing themselves; a failure comes back in the outcome for the
 // window's guard to show.
+#include "common/Sending.h"
 #include "common/Sporsmal.h"
 #include "exchange/TBE.h"
 
@@ -49,6 +50,11 @@ void MerkRapportert(const QList<QVariant> &id);
 // Mails a written TBE file to the centre of the settings; false when no mail is set up or the
 // send failed (its message told through `spor`).
 bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &spor = {});
+
+// Sends the written file `r.path` to the centre: the upload with the scheme's account, and after a
+// failed upload the mail when one is set up and wanted. The rows of `r.skrevet` are marked
+// reported (`r.merket`) only when one of them went; the notices and questions go through `spor`.
+void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting = {});
 
 struct Rapporteringshjelp {
     // The base name of the file ("yyyymmddhhnnss_code"), nothing when no sender was chosen.

@@ -24,54 +24,6 @@ namespace {
 
 const QString kUrapportert = QStringLiteral(" and (NOReported is null or NOReported <> 'R')");
 
-QString sentralensAdresse() { return settings::text(QLatin1String(settings::SentralEpost)).trimmed(); }
-
-void merkSendt(const QList<QVariant> &id, const QString &path, const Sporsmal &spor)
-{
-    MerkRapportert(id);
-    SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(id.size()) + QLatin1Char(' ') +
-                    T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path + QLatin1Char(' ') +
-                    T(QStringLiteral("ble registrert som rapportert.")));
-    Spor(spor, T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
-}
-
-void ikkeMerket(const QString &path, const Sporsmal &spor)
-{
-    Spor(spor,
-         T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') + path +
-             QLatin1Char('.'),
-         msg::vbInformation);
-}
-
-// The written file to the centre, as "Status og rapportering" sends its own: the upload with
-// the account of the scheme, else the mail; the rows are marked only when one of them went.
-void send(TBEJobbresultat &r, const Aarsfilhjelp &h)
-{
-    const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), r.path, h.opplasting);
-    if (opp) {
-        SkrivTilLoggfil(T(QStringLiteral("Fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
-                        T(QStringLiteral("ble sendt til sentralen via ftp-server")));
-        merkSendt(r.skrevet, r.path, h.spor);
-        r.merket = true;
-        return;
-    }
-    if (opp.erFeil()) {
-        Spor(h.spor, opp.tekst, opp.knapper);
-        SkrivTilLoggfil(T(QStringLiteral("Opplastingen av fila")) + QLatin1Char(' ') + r.path + QLatin1Char(' ') +
-                        T(QStringLiteral("mislyktes. Du må sende fila til sentralen som vedlegg til en mail til")) +
-                        QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
-        if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
-            Spor(h.spor, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
-                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
-            SendTBEFilMedEpost(r.path, r.skrevet.size(), h.spor)) {
-            merkSendt(r.skrevet, r.path, h.spor);
-            r.merket = true;
-            return;
-        }
-    }
-    ikkeMerket(r.path, h.spor);
-}
-
 TBEJobbresultat avbrutt()
 {
     TBEJobbresultat r;
@@ -184,7 +136,7 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
 
     TBEJobbresultat r = SkrivTBEFil(rs, path, automatisk ? -1 : 0, {h.spor, h.fremdrift});
     if (r.utfall == Jobbutfall::skrevet && automatisk)
-        send(r, h);
+        SendTBEFilTilSentralen(r, h.spor, h.opplasting);
     return r;
 }
 
