@@ -195,6 +195,9 @@ private:
     void StegNyRing(const QString &fortegn);
     // The validator on the controls; shows the error list and gives false when it refuses.
     bool Sjekk();
+    // Writes the record and shows a failure; once written the record and the ring's rows are the
+    // form's, then EtterLagring. False when nothing was written.
+    bool Lagre(const Registrering &r, const Lagring &l);
     // After a save: the date remembered, the comment cleared unless it is to be kept.
     void EtterLagring();
     void NullstillBiometriOgFargekode();

@@ -449,14 +449,8 @@ void Frm_Merkedata::Command1_Click()
 
     Steg = 30;
     const Ring ring = m_modell.ring();
-    const Lagringsresultat lagret =
-        LagreRegistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
-    VisUtfall(lagret.utfall);
-    if (!lagret.skrevet)
+    if (!Lagre(r, l))
         return;
-    m_modell.postId = lagret.id;
-    m_poster = lagret.poster;
-    EtterLagring();
 
     Steg = 40;
     if (nyMerking) {
@@ -503,15 +497,22 @@ void Frm_Merkedata::Command2_Click()
     l.art = Lagringsart::NyMerking;
     l.gruppekode = r.gruppe;
     l.antall = d.Antall();
+    if (!Lagre(r, l))
+        return;
+    Reset_form();
+}
+
+bool Frm_Merkedata::Lagre(const Registrering &r, const Lagring &l)
+{
     const Lagringsresultat lagret =
         LagreRegistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
     VisUtfall(lagret.utfall);
     if (!lagret.skrevet)
-        return;
+        return false;
     m_modell.postId = lagret.id;
     m_poster = lagret.poster;
     EtterLagring();
-    Reset_form();
+    return true;
 }
 
 void Frm_Merkedata::EtterLagring()

@@ -1,12 +1,21 @@
 #include "exchange/Filimport.h"
 
 #include "common/Feilmelding.h"
+#include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
 
 #include <QSaveFile>
 
 namespace tj {
+
+void MeldImportert(Importresultat &r, const QString &hva, const QString &path)
+{
+    r.utfall.tekst = T(QStringLiteral("Det ble importert")) + QLatin1Char(' ') + QString::number(r.tall.lagt) +
+                     QLatin1Char(' ') + T(hva) + QLatin1Char(' ') + path;
+    r.utfall.knapper = msg::vbInformation;
+    SkrivTilLoggfil(r.utfall.tekst + QLatin1Char('.'));
+}
 
 QString LinjeIFil(const QString &path, qint64 n)
 {

@@ -27,6 +27,10 @@ struct Importresultat {
     QStringList feilliste;
 };
 
+// The end of an import of localities or rings: "Det ble importert n <hva> fra fila path" as its
+// information and its log line.
+void MeldImportert(Importresultat &r, const QString &hva, const QString &path);
+
 // "Linje n i fila path" (n counted from 1).
 QString LinjeIFil(const QString &path, qint64 n);
 

@@ -83,10 +83,7 @@ Importresultat ImporterTBL(const QString &path, const Importvisning &vis)
         r.utfall = *stopp;
         return r;
     }
-    r.utfall.tekst = T(QStringLiteral("Det ble importert")) + QLatin1Char(' ') + QString::number(r.tall.lagt) +
-                     QLatin1Char(' ') + T(QStringLiteral("lokaliteter fra fila")) + QLatin1Char(' ') + path;
-    r.utfall.knapper = msg::vbInformation;
-    SkrivTilLoggfil(r.utfall.tekst + QLatin1Char('.'));
+    MeldImportert(r, QStringLiteral("lokaliteter fra fila"), path);
     return r;
 }
 

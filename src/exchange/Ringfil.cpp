@@ -137,10 +137,7 @@ Importresultat ImporterTBA(const QString &path, const QDate &idag, const Importv
         r.utfall = *stopp;
         return r;
     }
-    r.utfall.tekst = T(QStringLiteral("Det ble importert")) + QLatin1Char(' ') + QString::number(r.tall.lagt) +
-                     QLatin1Char(' ') + T(QStringLiteral("ringer fra fila")) + QLatin1Char(' ') + path;
-    r.utfall.knapper = msg::vbInformation;
-    SkrivTilLoggfil(r.utfall.tekst + QLatin1Char('.'));
+    MeldImportert(r, QStringLiteral("ringer fra fila"), path);
     return r;
 }
 
