@@ -5,6 +5,7 @@
 #include "common/Utvalg.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
+#include "platform/ui/Forms.h"
 #include "reports/Hurtigmeny.h"
 #include "reports/Statistikk.h"
 #include "reports/frm_Hurtigmeny.h"
@@ -333,6 +334,39 @@ private slots:
                     r->Command1->click();
                 });
         QVERIFY(vist);
+        QVERIFY(d.shown.isEmpty());
+    }
+
+    // The group's table needs a group among the profile's licences: single ringers only give
+    // nothing; two groups ask which (a cancel gives nothing).
+    void groupTableTakesTheProfilesGroup_data()
+    {
+        QTest::addColumn<QStringList>("koder");
+        QTest::newRow("single ringers only") << QStringList{"1001"};
+        QTest::newRow("two groups, the choice cancelled") << QStringList{"1001", "2001", "2002"};
+    }
+    void groupTableTakesTheProfilesGroup()
+    {
+        QFETCH(QStringList, koder);
+        tj::test::Vindusoppsett o({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")},
+                                   {QStringLiteral("2002"), QStringLiteral("Fuglestasjonen OS")}},
+                                  koder);
+        leggInnPoster();
+        auto w = meny(2025);
+        Dialogs d;
+        bool spurt = false;
+        if (koder.size() == 1)
+            w->Command15->click();
+        else
+            iDialog([&] { w->Command15->click(); },
+                    [&] {
+                        QWidget *m = QApplication::activeModalWidget();
+                        spurt = m && m->objectName() == QLatin1String("frm_FinnRingmerker");
+                        if (m)
+                            m->close();
+                    });
+        QCOMPARE(spurt, koder.size() > 1);
+        QVERIFY(!ui::Forms::isLoaded<frm_Rapport>());
         QVERIFY(d.shown.isEmpty());
     }
 
