@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "common/Utvalg.h"
+#include "common/frm_VelgAvsender.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
@@ -474,6 +475,32 @@ private slots:
         QCOMPARE(d.shown.size(), 2);
         QCOMPARE(w->Aar(), iAar() - 1);
         QCOMPARE(w->windowTitle(), QStringLiteral("Oversikter og utskrifter for %1").arg(iAar()));
+    }
+
+    // The whole road offline: the sender chosen in its picker, the file made, the closing notice.
+    void annualReportOffline()
+    {
+        tj::test::Vindusoppsett o({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}}, {QStringLiteral("1001")});
+        leggInnPoster();
+        auto w = meny(2025);
+        w->settTilkoblingstest([] { return false; });
+        Dialogs d;
+        d.answer(msg::vbYes).answer(msg::vbOK);
+        iDialog([&] { w->Command17->click(); },
+                [] {
+                    auto *v = modal<frm_VelgAvsender>();
+                    QVERIFY(v);
+                    v->List1->setCurrentRow(0);
+                    v->Command2->click();
+                });
+        const QStringList filer =
+            QDir(o.folder.path()).entryList({QStringLiteral("Annual_Report_*_1001.TXT")}, QDir::Files);
+        QCOMPARE(filer.size(), 1);
+        QCOMPARE(d.shown.size(), 2);
+        QVERIFY(d.shown[1].text.startsWith(QStringLiteral("Årsrapporten er laget og heter ") +
+                                           QDir(o.folder.path()).filePath(filer[0])));
+        QVERIFY(test::lesFil(QDir(o.folder.path()).filePath(filer[0]))
+                    .startsWith("\xC5rsrapport for Ola Nordmann (1001). Mottatt "));
     }
 
     // "Island totals" counts the boxes and asks before the reports.
