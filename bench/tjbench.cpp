@@ -19,7 +19,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
 #include "platform/msg/Dialogs.h"
+#include "reports/Aarsfil.h"
+#include "reports/Aarsrapport.h"
 #include "reports/Merkingsoversikt.h"
+#include "reports/Rutetotaler.h"
 #include "reports/Statistikk.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoppslag.h"
@@ -918,11 +921,149 @@ void statsOps(bool server, long long n)
     line("ringing overview", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
 }
 
+// The rows of a statement read bare (a forward-only QSqlQuery, the values bound) and written with
+// no formatting, each value followed by ";"; the rows.
+long long bareRows(const QString &sql, const QVariantList &verdier, QIODevice &ut)
+{
+    QSqlQuery q(cnRingdata.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &v : verdier)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error("bare statement failed");
+    long long rows = 0;
+    const int kolonner = q.record().count();
+    while (q.next()) {
+        QByteArray l;
+        for (int i = 0; i < kolonner; ++i)
+            l += q.value(i).toString().toLatin1() + ';';
+        ut.write(l + "\r\n");
+        ++rows;
+    }
+    return rows;
+}
+
+// The year quick menu's jobs: the annual report of one holder and the box totals over the record
+// table, and the year's TBE file; each against its statements run bare, the file unformatted.
+void yearOps(bool server, long long n, long long aarsrader)
+{
+    const int aar = 2000;
+    {
+        Folder f(server);
+        f.start();
+        loadRingingData(f, n);
+        loadRings(f, std::min(n, 100000LL));
+        const QString be = f.backend();
+        const QString ut = QDir(f.path).filePath(QStringLiteral("rapport.txt"));
+        const QString gulv = QDir(f.path).filePath(QStringLiteral("gulv.txt"));
+        const QString kode = QStringLiteral("1001");
+        long long linjer = 0, bare = 0;
+        const auto [am, af] = measurePair(
+            [&] {
+                QFile fil(ut);
+                if (!fil.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("cannot write the report");
+                SkrivAarsrapport(fil, kode, aar, QStringLiteral("01.01.2001"));
+                fil.close();
+                linjer = linesOf(ut);
+            },
+            [&] {
+                QFile fil(gulv);
+                if (!fil.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("cannot write the floor's file");
+                bare = bareRows(QStringLiteral("Select NoInst, NoSerie, NoNumber from rings where NOLicenseCode = ? "
+                                               "order by NoNumber, NoInst"),
+                                {kode}, fil);
+                for (const char *slag : {"<", ">="})
+                    bare += bareRows(QStringLiteral("Select EUScheme, EUIdentnum, EUSpeciesP, EUAgeP from RingingData "
+                                                    "where NOLicense = ? and year(EUDate) = ? and EUMetalRi %1 '4' "
+                                                    "order by EUScheme, EUIdentnum, ID")
+                                         .arg(QLatin1String(slag)),
+                                     {kode, aar}, fil);
+            });
+        line("annual report", n, be, am, af, QStringLiteral("%1 lines, floor %2 rows").arg(linjer).arg(bare));
+
+        const char *grenser[] = {"BreddeFra", "BreddeTil", "LengdeFra", "LengdeTil"};
+        const int verdier[4][4] = {{580000, 600000, 100000, 150000},
+                                   {600000, 620000, 150000, 200000},
+                                   {620000, 640000, 200000, 250000},
+                                   {640000, 690000, 250000, 300000}};
+        for (int b = 0; b < 4; ++b)
+            for (int g = 0; g < 4; ++g)
+                settings::setValue(settings::ruteKey(b + 1, grenser[g]), verdier[b][g]);
+        const QList<Koordinatrute> ruter = Koordinatruter();
+        long long talt = 0, bareTalt = 0;
+        const auto [rm, rf] = measurePair(
+            [&] {
+                talt = 0;
+                for (const Koordinatrute &r : ruter)
+                    talt += TellRute(aar, r);
+            },
+            [&] {
+                bareTalt = 0;
+                for (const Koordinatrute &r : ruter) {
+                    QSqlQuery q(cnRingdata.database());
+                    q.setForwardOnly(true);
+                    q.prepare(QStringLiteral(
+                        "Select count(*) as Total from ringingdata where year(EUDate) = ? and val(EUMetalRi) < 4 and "
+                        "val(mid(EUCoordinates, 2, 6)) >= ? and val(mid(EUCoordinates, 2, 6)) <= ? and "
+                        "val(mid(EUCoordinates, 9, 7)) >= ? and val(mid(EUCoordinates, 9, 7)) <= ?"));
+                    for (const QVariant &v : QVariantList{aar, double(r.breddeFra), double(r.breddeTil),
+                                                          double(r.lengdeFra), double(r.lengdeTil)})
+                        q.addBindValue(v);
+                    if (!q.exec() || !q.next())
+                        throw std::runtime_error("bare count failed");
+                    bareTalt += q.value(0).toLongLong();
+                }
+            });
+        line("box totals", n, be, rm, rf, check(talt, bareTalt));
+    }
+    {
+        // Every row in the year, none reported.
+        Folder f(server);
+        f.start();
+        loadRingingData(f, aarsrader);
+        {
+            db::Transaction t(cnRingdata);
+            cnRingdata.Execute(
+                QStringLiteral("UPDATE RingingData SET EUDate = '2000' || substr(EUDate, 5), NOReported = 'X'"));
+            t.commit();
+        }
+        settle(f);
+        const QString be = f.backend();
+        const QString ut = QDir(f.path).filePath(QStringLiteral("aar.TBE"));
+        const QString gulv = QDir(f.path).filePath(QStringLiteral("gulv.txt"));
+        Aarsfilhjelp h;
+        h.spor = [](const QString &tekst, int knapper) -> int {
+            if (tekst.startsWith(QStringLiteral("Skal merkingene")))
+                return msg::vbNo;
+            return (knapper & 0xF) == msg::vbYesNo ? int(msg::vbYes) : int(msg::vbOK);
+        };
+        h.velgAvsenderFilnavn = [] { return std::optional<QString>(QStringLiteral("20000101000000_1001")); };
+        h.tilkoblet = [] { return false; };
+        h.lagreSom = [&ut](const QString &) { return std::optional<QString>(ut); };
+        long long skrevet = 0, bare = 0;
+        const auto [tm, tf] = measurePair(
+            [&] {
+                const TBEJobbresultat r = SkrivAarsfil(aar, true, true, h);
+                skrevet = r.utfall == Jobbutfall::skrevet ? linesOf(ut) : -1;
+            },
+            [&] {
+                QFile fil(gulv);
+                if (!fil.open(QIODevice::WriteOnly))
+                    throw std::runtime_error("cannot write the floor's file");
+                bare = bareRows(AarsfilSql(true, true, false), {aar}, fil);
+            });
+        line("year TBE file", aarsrader, be, tm, tf, check(skrevet, bare));
+    }
+}
+
 void usage()
 {
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
               "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
-              "        [--only stock,records,work,exports,stats,start,geodesy] [--dir DIR]\n"
+              "        [--only stock,records,work,exports,stats,start,geodesy,year] [--yearfile 100000] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -936,8 +1077,9 @@ int main(int argc, char **argv)
     QList<long long> lines{10000, 100000};
     QStringList only{QStringLiteral("stock"),   QStringLiteral("records"), QStringLiteral("work"),
                      QStringLiteral("exports"), QStringLiteral("stats"),   QStringLiteral("start"),
-                     QStringLiteral("geodesy")};
+                     QStringLiteral("geodesy"), QStringLiteral("year")};
     long long pairs = 1000000;
+    long long aarsfil = 100000;
     QString dir = QDir::tempPath();
     const QStringList a = app.arguments();
     for (int i = 1; i < a.size(); ++i) {
@@ -956,6 +1098,8 @@ int main(int argc, char **argv)
             pairs = std::max(1LL, v.toLongLong()), ++i;
         else if (a[i] == QLatin1String("--only"))
             only = v.split(QLatin1Char(','), Qt::SkipEmptyParts), ++i;
+        else if (a[i] == QLatin1String("--yearfile"))
+            aarsfil = std::max(1LL, v.toLongLong()), ++i;
         else if (a[i] == QLatin1String("--dir"))
             dir = v, ++i;
         else {
@@ -992,6 +1136,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("stats")))
                 for (long long n : rows)
                     statsOps(server, n);
+            if (only.contains(QLatin1String("year")))
+                for (long long n : rows)
+                    yearOps(server, n, aarsfil);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

@@ -28,6 +28,7 @@
 #include "platform/sys/Tilkobling.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
+#include "reports/frm_Hurtigmeny.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "station/Frm_Merkedata_Stasjon.h"
@@ -145,7 +146,7 @@ Frm_Hmeny::Frm_Hmeny()
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
 
     // Windows that later work brings; their buttons wait until then.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command14, Label8})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command14})
         w->setEnabled(false);
     // Developer and maintenance controls are never shown.
     for (QWidget *w : std::initializer_list<QWidget *>{Command36, List1, List2})
@@ -191,6 +192,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command15, &QPushButton::clicked, &Frm_Hmeny::Command15_Click);
     Koble(Command17, &QPushButton::clicked, &Frm_Hmeny::Command17_Click);
     Koble(Command27, &QPushButton::clicked, &Frm_Hmeny::Command27_Click);
+    Koble(Label8, &ui::ClickLabel::clicked, &Frm_Hmeny::Label8_Click);
 
     // The counters are written by TellOpp in the language of the moment; translating leaves them.
     const QList<QWidget *> tellere{Label2, Label3, Label4, Label5, Label6};
@@ -209,6 +211,7 @@ Frm_Hmeny::Frm_Hmeny()
     // The windows of later folders that earlier ones open.
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
     Apnertabell().VisPoster = VisPoster;
+    Apnertabell().Hurtigmeny = VisHurtigmeny;
 }
 
 void Frm_Hmeny::Form_Load()
@@ -460,6 +463,22 @@ void Frm_Hmeny::Command27_Click()
     TellOpp();
     if (r.utfall == Jobbutfall::feil)
         throw Feil(r.feilnummer, r.feil);
+}
+
+void Frm_Hmeny::Label8_Click()
+{
+    if (m_opptatt)
+        return;
+    Apne(Apnertabell().Hurtigmeny, this);
+}
+
+void Frm_Hmeny::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        Vakt([this] { Label8_Click(); });
+        return;
+    }
+    Hovedskjema::keyPressEvent(e);
 }
 
 void Frm_Hmeny::changeEvent(QEvent *e)

@@ -61,6 +61,8 @@ public:
     void Command17_Click();
     // "Status og rapportering".
     void Command27_Click();
+    // "F2 - Hurtigmeny ...", and F2: the year quick menu.
+    void Label8_Click();
     // The online test of the reporting (tests give their own).
     void settTilkoblingstest(std::function<bool()> f) { m_tilkoblet = std::move(f); }
 
@@ -69,6 +71,7 @@ protected:
     void OversettVindu() override;
     void changeEvent(QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void settCaption();

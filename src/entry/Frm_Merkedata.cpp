@@ -447,6 +447,7 @@ Frm_Merkedata::Frm_Merkedata()
     Koble(Command2, &QPushButton::clicked, &Frm_Merkedata::Command2_Click);
     Koble(Command38, &QPushButton::clicked, &Frm_Merkedata::Command38_Click);
     Koble(Command55, &QPushButton::clicked, &Frm_Merkedata::Command55_Click);
+    Koble(Label8, &ui::ClickLabel::clicked, &Frm_Merkedata::Label8_Click);
     Koble(Command57, &QPushButton::clicked, &Frm_Merkedata::Command57_Click);
     for (int i = 0; i < Command63.size(); ++i) {
         Command63.at(i)->setEnabled(true);
@@ -705,6 +706,7 @@ void Frm_Merkedata::Reset_form()
     // Today's log lies in the report window of a later folder: "Dagens loggfil" stays disabled
     // when the table of openers has no such window.
     Command55->setEnabled(bool(Apnertabell().DagensLoggfil));
+    Label8->setEnabled(bool(Apnertabell().Hurtigmeny));
 
     // After a change the new-ringing button keeps the caption the change gave it.
     if (!m_modell.oppslag())

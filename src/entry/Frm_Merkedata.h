@@ -121,6 +121,8 @@ public:
     void Command9_Click();
     void Command59_Click();
     void Command55_Click();
+    // "F2 - Hurtigmeny ...", and F2: the year quick menu of a later folder.
+    void Label8_Click();
     void Command57_Click();
     // "?": the EURING code manual at the page of the field row `i`.
     void Command63_Click(int i);

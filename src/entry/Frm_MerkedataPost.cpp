@@ -300,6 +300,8 @@ void Frm_Merkedata::Command59_Click()
 
 void Frm_Merkedata::Command55_Click() { Apne(Apnertabell().DagensLoggfil, this); }
 
+void Frm_Merkedata::Label8_Click() { Apne(Apnertabell().Hurtigmeny, this); }
+
 void Frm_Merkedata::Command57_Click()
 {
     if (!m_poster.isOpen() || m_poster.eof() || m_poster.bof())

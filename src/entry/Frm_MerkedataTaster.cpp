@@ -247,6 +247,10 @@ bool Frm_Merkedata::Tast(QObject *o, const QKeyEvent *e)
     const int siffer = k >= Qt::Key_0 && k <= Qt::Key_9 ? k - Qt::Key_0 : -1;
     const bool enter = k == Qt::Key_Return || k == Qt::Key_Enter;
 
+    if (k == Qt::Key_F2 && m == Qt::NoModifier) {
+        Label8_Click();
+        return true;
+    }
     if (enter) {
         QMetaObject::invokeMethod(
             this, [this] { focusNextChild(); }, Qt::QueuedConnection);

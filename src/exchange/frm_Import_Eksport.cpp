@@ -482,12 +482,18 @@ void frm_Import_Eksport::closeEvent(QCloseEvent *e)
     Skjema::closeEvent(e);
 }
 
-// Esc is the ring-stock export's key, as the window's cancel button.
+// Esc is the ring-stock export's key, as the window's cancel button; F2 opens the quick menu.
 void frm_Import_Eksport::keyPressEvent(QKeyEvent *e)
 {
     if (e->key() == Qt::Key_Escape) {
         if (Command3->isEnabled() && !m_opptatt)
             Command3->click();
+        return;
+    }
+    // F2: the year quick menu, which lies in a later folder.
+    if (e->key() == Qt::Key_F2 && e->modifiers() == Qt::NoModifier) {
+        if (!m_opptatt)
+            Vakt([this] { Apne(Apnertabell().Hurtigmeny, this); });
         return;
     }
     Skjema::keyPressEvent(e);

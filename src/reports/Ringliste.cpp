@@ -15,36 +15,43 @@
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <stdexcept>
+#include <utility>
 
 namespace tj {
+
+void Brukteruner::legg(const QString &ring)
+{
+    if (m_totalt > 0 && ring != m_forrige && ring != NesteEllerForrigeRing(m_forrige, QStringLiteral("+"))) {
+        m_linjer << m_forste + QStringLiteral(" - ") + m_forrige + QStringLiteral(" Antall ringer: ") +
+                        QString::number(m_iRun);
+        m_iRun = 0;
+    }
+    if (m_iRun == 0)
+        m_forste = ring;
+    m_forrige = ring;
+    ++m_iRun;
+    ++m_totalt;
+}
+
+QStringList Brukteruner::ferdig()
+{
+    if (m_iRun > 0)
+        m_linjer << m_forste + QStringLiteral(" - ") + m_forrige + QStringLiteral(" Antall ringer: ") +
+                        QString::number(m_iRun);
+    m_iRun = 0;
+    return std::exchange(m_linjer, {});
+}
 
 QStringList AnvendteRingserier(db::Strom &rader)
 {
     const int ko = rader.kolonne(felt::Navn(felt::EUScheme)), ki = rader.kolonne(felt::Navn(felt::EUIdentnum));
     QStringList ut;
     ut << T(QStringLiteral("Anvendte ringserier")) + QLatin1Char(':') << QStringLiteral(" ");
-    QString forste, forrige;
-    qint64 iRun = 0, totalt = 0;
-    const auto run = [&] {
-        ut << forste + QStringLiteral(" - ") + forrige + QStringLiteral(" Antall ringer: ") + QString::number(iRun);
-    };
-    while (rader.next()) {
-        const QString ring = rader.text(ko) + QLatin1Char(' ') + FjernPunktum(rader.text(ki));
-        if (totalt == 0)
-            forste = ring;
-        else if (ring != forrige && ring != NesteEllerForrigeRing(forrige, QStringLiteral("+"))) {
-            run();
-            forste = ring;
-            iRun = 0;
-        }
-        forrige = ring;
-        ++iRun;
-        ++totalt;
-    }
-    if (totalt > 0)
-        run();
-    ut << QStringLiteral(" ")
-       << T(QStringLiteral("Antall ringer totalt")) + QStringLiteral(": ") + QString::number(totalt);
+    Brukteruner runer;
+    while (rader.next())
+        runer.legg(rader.text(ko) + QLatin1Char(' ') + FjernPunktum(rader.text(ki)));
+    ut << runer.ferdig() << QStringLiteral(" ")
+       << T(QStringLiteral("Antall ringer totalt")) + QStringLiteral(": ") + QString::number(runer.totalt());
     return ut;
 }
 

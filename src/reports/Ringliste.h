@@ -10,6 +10,21 @@
 
 namespace tj {
 
+// Runs of rings used, from ring texts ("ZAN 1234501") given in ring order: a ring that follows
+// the previous one by the successor rule, or repeats it, continues its run and is counted again.
+class Brukteruner {
+public:
+    void legg(const QString &ringtekst);
+    // "ZAN 1234501 - ZAN 1234560 Antall ringer: 60", one line per run.
+    QStringList ferdig();
+    qint64 totalt() const { return m_totalt; }
+
+private:
+    QStringList m_linjer;
+    QString m_forste, m_forrige;
+    qint64 m_iRun = 0, m_totalt = 0;
+};
+
 // "Anvendte ringserier": a line per run of consecutive rings with its count of records, then the
 // total. Reads EUScheme and EUIdentnum.
 QStringList AnvendteRingserier(db::Strom &rader);

@@ -58,6 +58,19 @@ void LesRute(int aar, const Koordinatrute &rute, db::Recordset &rs)
         rs.Open(cnRingdata, QStringLiteral("Select * from ringingdata where 1 = 0"));
 }
 
+Utvalg RuteUtvalg(int aar, const Koordinatrute &rute)
+{
+    Utvalg u;
+    u.merkinger = true;
+    if (!rute.satt) {
+        u.sql = QStringLiteral("Select * from ringingdata where (1 = 0");
+        return u;
+    }
+    u.sql = QStringLiteral("Select *") + QString(kRute).replace(QStringLiteral(" where "), QStringLiteral(" where ("));
+    u.verdier = verdier(aar, rute);
+    return u;
+}
+
 Utfall Rutetotaler(int aar, const Rutehjelp &h)
 {
     const QList<Koordinatrute> ruter = Koordinatruter();
@@ -83,7 +96,7 @@ Utfall Rutetotaler(int aar, const Rutehjelp &h)
         if (!rs.eof()) {
             Spor(h.spor, ruter[i].navn, msg::vbOKOnly);
             if (h.visAldersfordeling)
-                h.visAldersfordeling(rs);
+                h.visAldersfordeling(RuteUtvalg(aar, ruter[i]));
         }
         if (i < ruter.size() - 1 && Spor(h.spor, QStringLiteral("Quit?"), msg::vbQuestion | msg::vbYesNo) == msg::vbYes)
             return Utfall::stoppet();

@@ -4,6 +4,7 @@
 // settings of the edition; a box whose bounds are not all set matches nothing.
 #include "common/Sporsmal.h"
 #include "common/Utfall.h"
+#include "common/Utvalg.h"
 
 #include <QList>
 #include <QString>
@@ -29,11 +30,13 @@ QList<Koordinatrute> Koordinatruter();
 qlonglong TellRute(int aar, const Koordinatrute &rute);
 // The year's ringings in the box (none for a box not set).
 void LesRute(int aar, const Koordinatrute &rute, db::Recordset &rs);
+// The same rows as a selection, for the reports.
+Utvalg RuteUtvalg(int aar, const Koordinatrute &rute);
 
 struct Rutehjelp {
     Sporsmal spor;
     // The age distribution report of a box's ringings; returns when the user closed it.
-    std::function<void(db::Recordset &)> visAldersfordeling;
+    std::function<void(const Utvalg &)> visAldersfordeling;
 };
 
 // Counts the boxes, tells the four counts, and when the user wants them shows each box's

@@ -195,8 +195,8 @@ void frm_Rapport::Command3_Click()
         // A file that cannot be written ends the save without a word, as a cancelled dialog does.
         if (!SkrivTabellfil(fil, Linjer()))
             return;
-        msg::MsgBox(T(QStringLiteral("Tabellen er skrevet til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'),
-                    msg::vbInformation);
+        // The confirmation is not translated, as designed.
+        msg::MsgBox(QStringLiteral("Tabellen er skrevet til fila ") + fil + QLatin1Char('.'), msg::vbInformation);
     } catch (const std::exception &e) {
         qWarning("Saving the report table failed: %s", e.what());
     }

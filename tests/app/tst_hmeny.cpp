@@ -14,6 +14,7 @@
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
 #include "platform/ui/Forms.h"
+#include "reports/frm_Hurtigmeny.h"
 #include "reports/frm_Rapport.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "toolbox/frm_Verktoyboks.h"
@@ -22,6 +23,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -416,6 +418,7 @@ private slots:
         auto w = start();
         QVERIFY(Apnertabell().DagensLoggfil);
         QVERIFY(Apnertabell().VisPoster);
+        QVERIFY(Apnertabell().Hurtigmeny);
         QStringList vist;
         tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
                           [&] {
@@ -445,6 +448,41 @@ private slots:
                           });
         QVERIFY(modalt);
         QVERIFY(!ui::Forms::isLoaded<frm_Import_Eksport>());
+    }
+
+    // F2 and the F2 label open the year quick menu on the current year, today in its date box.
+    void f2OpensTheQuickMenu_data()
+    {
+        QTest::addColumn<bool>("tast");
+        QTest::newRow("F2") << true;
+        QTest::newRow("label") << false;
+    }
+    void f2OpensTheQuickMenu()
+    {
+        QFETCH(bool, tast);
+        ProgramFolder f;
+        Dialogs dialogs;
+        auto w = start();
+        QVERIFY(w->Label8->isEnabled());
+        QString tittel, dato;
+        tj::test::iDialog(
+            [&] {
+                if (tast)
+                    QTest::keyClick(w.get(), Qt::Key_F2);
+                else
+                    QTest::mouseClick(w->Label8, Qt::LeftButton);
+            },
+            [&] {
+                auto *m = tj::test::modal<frm_Hurtigmeny>();
+                QVERIFY(m);
+                tittel = m->windowTitle();
+                dato = m->Text1->text();
+                QTest::mouseClick(m->Command3, Qt::LeftButton);
+            });
+        QCOMPARE(tittel, QStringLiteral("Oversikter og utskrifter for %1").arg(QDate::currentDate().year()));
+        QCOMPARE(dato, QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+        QVERIFY(!ui::Forms::isLoaded<frm_Hurtigmeny>());
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     // The upkeep window does not block: the click returns with it open, and a second click brings

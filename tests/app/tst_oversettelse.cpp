@@ -48,6 +48,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
+#include "reports/frm_Hurtigmeny.h"
 #include "reports/frm_Rapport.h"
 #include "reports/frm_Soking_Utskrift.h"
 #include "reports/frm_Utskriftsvalg.h"
@@ -209,6 +210,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TabellOppdatering", apne<frm_TabellOppdatering>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
         {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
+        {"frm_Hurtigmeny", apne<frm_Hurtigmeny>()},
     };
     return v;
 }

@@ -207,6 +207,27 @@ private slots:
         QVERIFY(w.Command55->isEnabled());
     }
 
+    // F2 and the F2 label open the quick menu through the opener's table; without one the label waits.
+    void quickMenuComesFromTheOpener()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Oppsett o;
+        Dialogs d;
+        const auto gammel = std::exchange(Apnertabell().Hurtigmeny, {});
+        const auto tilbake = qScopeGuard([&] { Apnertabell().Hurtigmeny = gammel; });
+        auto uten = tj::test::lastetVindu<Frm_Merkedata>();
+        QVERIFY(!uten->Label8->isEnabled());
+        int vist = 0;
+        Apnertabell().Hurtigmeny = [&] { ++vist; };
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        QVERIFY(w->Label8->isEnabled());
+        QTest::mouseClick(w->Label8, Qt::LeftButton);
+        QCOMPARE(vist, 1);
+        QTest::keyClick(w->Command7, Qt::Key_F2);
+        QCOMPARE(vist, 2);
+        QVERIFY(d.shown.isEmpty());
+    }
+
     void helpButtonsOpenTheManualAtTheFieldsPage()
     {
         TJ_REQUIRE_BACKEND();

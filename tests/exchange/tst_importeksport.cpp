@@ -103,6 +103,19 @@ private slots:
         QCOMPARE(vist, 1);
     }
 
+    void f2OpensTheQuickMenu()
+    {
+        Vindusoppsett o;
+        int vist = 0;
+        const auto gammel = std::exchange(Apnertabell().Hurtigmeny, [&] { ++vist; });
+        const auto tilbake = qScopeGuard([&] { Apnertabell().Hurtigmeny = gammel; });
+        frm_Import_Eksport w;
+        QVERIFY(w.Last());
+        w.show();
+        QTest::keyClick(w.findChild<QPushButton *>(QStringLiteral("Command10")), Qt::Key_F2);
+        QCOMPARE(vist, 1);
+    }
+
     void importsTwoFiles()
     {
         Vindusoppsett o;

@@ -2,6 +2,7 @@
 #include "TestMain.h"
 
 #include "common/Globals.h"
+#include "common/Oversett.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/Forms.h"
 #include "reports/frm_Rapport.h"
@@ -136,6 +137,22 @@ private slots:
         QCOMPARE(dialogs.shown[0].kind, msg::DialogKind::SaveFile);
         QCOMPARE(dialogs.shown[1].text, QStringLiteral("Tabellen er skrevet til fila ") + navn + QLatin1Char('.'));
         QCOMPARE(dialogs.shown[1].buttons, int(msg::vbInformation));
+    }
+
+    // The confirmation is the design's Norwegian in every language.
+    void confirmationIsNotTranslated()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        Spraak = QStringLiteral("ENG");
+        QVERIFY(T(QStringLiteral("Tabellen er skrevet til fila")) != QLatin1String("Tabellen er skrevet til fila"));
+        tj::test::Dialogs dialogs;
+        const QString navn = this->fil(QStringLiteral("engelsk.TXT"));
+        dialogs.answer(msg::vbOK, navn)
+            .expect(QStringLiteral("Tabellen er skrevet til fila ") + navn + QLatin1Char('.'));
+        QTest::mouseClick(fyll({QStringLiteral("a b")})->Command3, Qt::LeftButton);
+        QCOMPARE(dialogs.shown.size(), 2);
     }
 
     void textFileNotWritten_data()

@@ -5,6 +5,7 @@
 #include "common/Settings.h"
 #include "platform/db/Recordset.h"
 #include "reports/Rutetotaler.h"
+#include "reports/Statistikk.h"
 
 using namespace tj;
 
@@ -135,7 +136,11 @@ private slots:
             Q_UNUSED(knapper);
             return msg::vbOK;
         };
-        h.visAldersfordeling = [&](db::Recordset &rs) {
+        h.visAldersfordeling = [&](const Utvalg &u) {
+            db::Recordset rs(
+                cnRingdata,
+                UtvalgSetning(u, QStringLiteral("Select * from RingingData "), QStringLiteral(") order by ID")),
+                UtvalgVerdier(u));
             QStringList ringer;
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
                 ringer << rs.text(QStringLiteral("EUIdentnum"));

@@ -13,6 +13,7 @@ namespace tj {
 
 struct Apnere {
     std::function<void()> DagensLoggfil;  // the view of today's lines of the activity log
+    std::function<void()> Hurtigmeny;     // the year quick menu (F2)
     // The record display: the rows' IDs in order and the index to start at; gives the index shown last.
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
 };
