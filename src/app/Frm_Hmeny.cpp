@@ -29,6 +29,7 @@
 #include "platform/ui/Forms.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Statistikk.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "station/Frm_Merkedata_Stasjon.h"
 #include "station/Stasjonsdata.h"
@@ -209,6 +210,9 @@ Frm_Hmeny::Frm_Hmeny()
     // The windows of later folders that earlier ones open.
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
     Apnertabell().VisPoster = VisPoster;
+    Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
+        VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
+    };
 }
 
 void Frm_Hmeny::Form_Load()
