@@ -60,6 +60,7 @@ frm_Statistikk::frm_Statistikk(const QString &lokalitetslinje, QWidget *parent)
     Command4 = new QPushButton(QStringLiteral("-"), Frame2);
     Text1 = new QLineEdit(Frame2);
     Text1->setAlignment(Qt::AlignCenter);
+    Text1->setMinimumWidth(Text1->fontMetrics().horizontalAdvance(QStringLiteral("00.00.00000")) + 12);
     Command3 = new QPushButton(QStringLiteral("+"), Frame2);
     auto *d = new QHBoxLayout(Frame2);
     d->addWidget(Check1);
