@@ -35,14 +35,58 @@ QDateTime tilSekund(const QDateTime &t)
     return s;
 }
 
-QDateTime tilMinutt(const QDateTime &t)
+// Moments as seconds on a plain day count: comparing and subtracting them needs no time zone.
+qint64 sekunder(const QDateTime &t)
 {
-    QDateTime s = t;
-    s.setTime(QTime(t.time().hour(), t.time().minute()));
-    return s;
+    return t.date().toJulianDay() * 86400 + t.time().hour() * 3600 + t.time().minute() * 60 + t.time().second();
 }
 
-qint64 minutter(const QDateTime &x, const QDateTime &y) { return std::llabs(tilMinutt(x).secsTo(tilMinutt(y)) / 60); }
+qint64 minutter(qint64 x, qint64 y) { return std::llabs(x / 60 - y / 60); }
+
+qint64 apneMinutter(qint64 S, qint64 E, qint64 A, qint64 L)
+{
+    if (S <= A && L <= E)
+        return minutter(A, L);
+    if (S <= A && A <= E && L > E)
+        return minutter(A, E);
+    if (A < S && S <= L && L <= E)
+        return minutter(S, L);
+    if (A <= S && L >= E)
+        return minutter(S, E);
+    return 0;
+}
+
+int siffer(const QString &s, int fra, int antall, bool &ok)
+{
+    int n = 0;
+    for (int i = fra; i < fra + antall; ++i) {
+        const QChar c = s.at(i);
+        ok = ok && c.isDigit();
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+// A stored time ("YYYY-MM-DD HH:MM:SS") read without a date-time parse; other forms through
+// the common reader. Nothing for no time.
+std::optional<qint64> lagretSekund(const QVariant &v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString();
+        if (s.size() >= 19 && s.at(4) == QLatin1Char('-') && s.at(7) == QLatin1Char('-') &&
+            s.at(13) == QLatin1Char(':') && s.at(16) == QLatin1Char(':')) {
+            bool ok = true;
+            const QDate d(siffer(s, 0, 4, ok), siffer(s, 5, 2, ok), siffer(s, 8, 2, ok));
+            const int t = siffer(s, 11, 2, ok), m = siffer(s, 14, 2, ok), sek = siffer(s, 17, 2, ok);
+            if (ok && d.isValid() && t < 24 && m < 60 && sek < 60)
+                return d.toJulianDay() * 86400 + t * 3600 + m * 60 + sek;
+        }
+    }
+    const QDateTime t = LesLagretTid(v);
+    if (!t.isValid())
+        return std::nullopt;
+    return sekunder(t);
+}
 
 QString utenHale(const QString &s)
 {
@@ -51,8 +95,6 @@ QString utenHale(const QString &s)
         --n;
     return s.left(n);
 }
-
-QDate lagretDato(const QString &s) { return QDate::fromString(s.left(10), Qt::ISODate); }
 
 bool toSiffer(const QString &s, int pos, int hoyst, int &verdi)
 {
@@ -66,13 +108,12 @@ struct Post {
     QString art;
     int kolonne = 0;
     QString plass;  // NOCatchingsite without trailing blanks
-    QDateTime tid;
 };
 
 struct Apning {
     QString plass;
-    QDateTime apnet;
-    std::optional<QDateTime> lukket;
+    qint64 apnet = 0;
+    std::optional<qint64> lukket;
 };
 
 // Species in the order of their EURING number.
@@ -117,29 +158,28 @@ qint64 ApneMinutter(const Fangstperiode &p, const QDateTime &apnet, const std::o
 {
     if (!apnet.isValid())
         return 0;
-    const QDateTime S = tilSekund(p.start), E = tilSekund(p.slutt), A = tilSekund(apnet);
-    const QDateTime L = tilSekund(lukket ? *lukket : naa);
-    if (S <= A && L <= E)
-        return minutter(A, L);
-    if (S <= A && A <= E && L > E)
-        return minutter(A, E);
-    if (A < S && S <= L && L <= E)
-        return minutter(S, L);
-    if (A <= S && L >= E)
-        return minutter(S, E);
-    return 0;
+    return apneMinutter(sekunder(p.start), sekunder(p.slutt), sekunder(apnet), sekunder(lukket ? *lukket : naa));
 }
 
-QDateTime Registreringstidspunkt(const QDate &dato, const QString &euTime)
+namespace {
+
+int klokkeslett(const QString &euTime)
 {
     int t = 0, m = 0;
     if (euTime.size() == 4 && toSiffer(euTime, 0, 23, t)) {
         if (euTime.mid(2) == QLatin1String("--"))
-            return QDateTime(dato, QTime(t, 0));
+            return t * 3600;
         if (toSiffer(euTime, 2, 59, m))
-            return QDateTime(dato, QTime(t, m));
+            return t * 3600 + m * 60;
     }
-    return QDateTime(dato, QTime(0, 0));
+    return 0;
+}
+
+}  // namespace
+
+QDateTime Registreringstidspunkt(const QDate &dato, const QString &euTime)
+{
+    return QDateTime(dato, QTime::fromMSecsSinceStartOfDay(klokkeslett(euTime) * 1000));
 }
 
 int Alderskolonne(const QString &euAge)
@@ -185,11 +225,14 @@ Fangstrapport LagFangstStatistikk(const QString &periodetekst, int stasjon, cons
                      QStringLiteral("Select Fangstplass, Åpnet, Lukket from Fangstperioder where Fangstlokalitet = ?"),
                      {stasjon});
          s.next();) {
+        const auto apnet = lagretSekund(s.value(1));
+        if (!apnet)
+            continue;
         const QVariant lukket = s.value(2);
-        Apning a{s.text(0), LesLagretTid(s.value(1)), std::nullopt};
+        Apning a{s.text(0), *apnet, std::nullopt};
         if (!lukket.isNull() && !db::Tekst(lukket).trimmed().isEmpty()) {
-            a.lukket = LesLagretTid(lukket);
-            if (!a.lukket->isValid())
+            a.lukket = lagretSekund(lukket);
+            if (!a.lukket)
                 continue;
         }
         apninger << a;
@@ -210,18 +253,21 @@ Fangstrapport LagFangstStatistikk(const QString &periodetekst, int stasjon, cons
 
     QList<Post> poster;
     const QDateTime S = tilSekund(periode->start), E = tilSekund(periode->slutt);
+    const qint64 s0 = sekunder(S), e0 = sekunder(E);
     for (db::Strom s(cnRingdata,
                      QStringLiteral("Select EUSpeciesP, EUAgeP, NOCatchingsite, EUDate, EUTime from RingingData "
                                     "where EUCoordinates = ? and EUDate >= ? and EUDate < ?"),
                      {koordinater, S.date().toString(Qt::ISODate), E.date().addDays(1).toString(Qt::ISODate)});
          s.next();) {
-        const QDate d = lagretDato(s.text(3));
-        if (!d.isValid())
+        const QString dato = s.text(3);
+        bool ok = dato.size() >= 10 && dato.at(4) == QLatin1Char('-') && dato.at(7) == QLatin1Char('-');
+        const QDate d = ok ? QDate(siffer(dato, 0, 4, ok), siffer(dato, 5, 2, ok), siffer(dato, 8, 2, ok)) : QDate();
+        if (!ok || !d.isValid())
             continue;
-        const QDateTime t = Registreringstidspunkt(d, s.text(4));
-        if (t < S || t > E)
+        const qint64 t = d.toJulianDay() * 86400 + klokkeslett(s.text(4));
+        if (t < s0 || t > e0)
             continue;
-        poster << Post{s.text(0), Alderskolonne(s.text(1)), utenHale(s.text(2)), t};
+        poster << Post{s.text(0), Alderskolonne(s.text(1)), utenHale(s.text(2))};
     }
 
     QHash<QString, QString> navn;
@@ -232,14 +278,20 @@ Fangstrapport LagFangstStatistikk(const QString &periodetekst, int stasjon, cons
         return *it;
     };
 
+    // Each opening's minutes once; a block sums those of its place.
+    const qint64 n0 = sekunder(tilSekund(naa));
+    QHash<QString, qint64> plassMinutter;
+    qint64 alleMinutter = 0;
+    for (const Apning &a : apninger) {
+        const qint64 m = apneMinutter(s0, e0, a.apnet, a.lukket.value_or(n0));
+        plassMinutter[a.plass] += m;
+        alleMinutter += m;
+    }
     const QString apenFra = Tidsstempel(S), apenTil = Tidsstempel(E);
     for (int blokk = 0; blokk <= plasser.size(); ++blokk) {
         const QString plass = blokk == 0 ? QString() : plasser.at(blokk - 1);
         const QString trimmet = plass.trimmed();
-        qint64 M = 0;
-        for (const Apning &a : apninger)
-            if (blokk == 0 || a.plass == plass)
-                M += ApneMinutter(*periode, a.apnet, a.lukket, naa);
+        const qint64 M = blokk == 0 ? alleMinutter : plassMinutter.value(plass);
         if (blokk == 0 && M == 0) {
             r.melding = T(QStringLiteral("Fangstredskapene har ikke vært åpne i løpet av den angitte perioden."));
             r.linjer.clear();
