@@ -938,8 +938,9 @@ void stationOps(bool server, long long n)
         cnRingdata.Execute(
             QStringLiteral("UPDATE RingingData SET EUCoordinates = ?, NOCatchingsite = 'Nett ' || CAST(ID %% 8 + 1 "
                            "AS TEXT), EUDate = %1 WHERE ID %% 20 = 0")
-                .arg(server ? QStringLiteral("to_char(CAST(? AS DATE) - CAST(ID % 1000 AS INTEGER), 'YYYY-MM-DD')")
-                            : QStringLiteral("date(?, '-' || (ID % 1000) || ' days')"))
+                .arg(server
+                         ? QStringLiteral("to_char(CAST(? AS DATE) - CAST((ID / 20) % 1000 AS INTEGER), 'YYYY-MM-DD')")
+                         : QStringLiteral("date(?, '-' || ((ID / 20) % 1000) || ' days')"))
                 .replace(QStringLiteral("%%"), QStringLiteral("%")),
             {koord, idag.toString(Qt::ISODate)});
         t.commit();

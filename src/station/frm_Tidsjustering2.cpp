@@ -118,7 +118,11 @@ frm_Tidsjustering2::frm_Tidsjustering2(QWidget *parent) : Skjema(parent)
 
     Koble(Combo1, &QComboBox::activated, &frm_Tidsjustering2::Liste);
     Koble(Combo2, &QComboBox::activated, &frm_Tidsjustering2::Liste);
-    Koble(List1, &QListWidget::itemClicked, [this] { VelgPeriode(List1->currentRow()); });
+    // A click or an arrow key chooses a period.
+    Koble(List1, &QListWidget::currentRowChanged, [this] {
+        if (List1->currentRow() >= 0 && m_perioder.value(List1->currentRow()).id != m_valgt)
+            VelgPeriode(List1->currentRow());
+    });
     Koble(Command22, &QPushButton::clicked, &frm_Tidsjustering2::Command22_Click);
     Koble(Command23, &QPushButton::clicked, &frm_Tidsjustering2::Command23_Click);
     Koble(Command21, &QPushButton::clicked, [this] { accept(); });

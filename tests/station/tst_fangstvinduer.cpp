@@ -169,7 +169,6 @@ private slots:
                     QCOMPARE(w->Label4->text(), QStringLiteral("20 minutter"));
                     QVERIFY(w->Command22->isEnabled() && w->Frame4->isEnabled());
 
-                    w->List1->setCurrentRow(1);
                     QTest::mouseClick(w->List1->viewport(), Qt::LeftButton, {},
                                       w->List1->visualItemRect(w->List1->item(1)).center());
                     QCOMPARE(w->Text2->text(), QStringLiteral("07:00"));
