@@ -27,6 +27,9 @@
 #include "rings/Ringbeholdning.h"
 #include "rings/Ringoppslag.h"
 #include "rings/Ringoversikt.h"
+#include "station/Fangststatistikk.h"
+#include "station/Sisteregistreringer.h"
+#include "station/Stasjonsdata.h"
 #include "toolbox/Gruppeendring.h"
 #include "toolbox/Sokeuttrykk.h"
 
@@ -1057,6 +1060,97 @@ void yearOps(bool server, long long n, long long aarsrader)
             });
         line("year TBE file", aarsrader, be, tm, tf, check(skrevet, bare));
     }
+// A station at one locality: every 20th row moved there, on its eight nets, dated over the last
+// 1000 days up to today; each net open 05:00-12:00 every day, and open since 05:00 today. A day's
+// catch statistics and the recent-birds list against their statements read bare.
+void stationOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    const QString be = f.backend();
+    const QString linje = QStringLiteral("Fuglestasjonen +590600+0102300 0 NO07");
+    const QString koord = KoordinaterFraLokalitetslinje(linje);
+    const QDate idag = QDate::currentDate();
+    {
+        db::Transaction t(cnRingdata);
+        cnRingdata.Execute(
+            QStringLiteral("UPDATE RingingData SET EUCoordinates = ?, NOCatchingsite = 'Nett ' || CAST(ID %% 8 + 1 "
+                           "AS TEXT), EUDate = %1 WHERE ID %% 20 = 0")
+                .arg(server
+                         ? QStringLiteral("to_char(CAST(? AS DATE) - CAST((ID / 20) % 1000 AS INTEGER), 'YYYY-MM-DD')")
+                         : QStringLiteral("date(?, '-' || ((ID / 20) % 1000) || ' days')"))
+                .replace(QStringLiteral("%%"), QStringLiteral("%")),
+            {koord, idag.toString(Qt::ISODate)});
+        t.commit();
+    }
+    settle(f);
+    const int id = LeggTilStasjonslokalitet(linje, QString(), true).id;
+    QList<QVariantList> plasser, perioder;
+    for (int p = 1; p <= 8; ++p) {
+        const QString navn = QStringLiteral("Nett %1").arg(p);
+        plasser << QVariantList{id, navn, QStringLiteral("Mistnett"), QStringLiteral("12"), QStringLiteral("2,5")};
+        for (int d = 0; d < 1000; ++d) {
+            const QDate dag = idag.addDays(-d);
+            perioder << QVariantList{id, navn, LagretTid(QDateTime(dag, QTime(5, 0))),
+                                     d == 0 ? QVariant(QMetaType(QMetaType::QString))
+                                            : QVariant(LagretTid(QDateTime(dag, QTime(12, 0))))};
+        }
+    }
+    cnStasjoner.ExecuteMany(QStringLiteral("Insert into Fangstplasser (Fangstlokalitet, Fangstplass, Fangstredskap, "
+                                           "Lengde_Nett, Høyde_Nett) values (?, ?, ?, ?, ?)"),
+                            plasser);
+    cnStasjoner.ExecuteMany(QStringLiteral("Insert into Fangstperioder (Fangstlokalitet, Fangstplass, Åpnet, Lukket) "
+                                           "values (?, ?, ?, ?)"),
+                            perioder);
+    const auto bare = [](const db::Connection &cn, const QString &sql, const QVariantList &verdier) {
+        QSqlQuery q(cn.database());
+        q.setForwardOnly(true);
+        q.prepare(sql);
+        for (const QVariant &v : verdier)
+            q.addBindValue(v);
+        if (!q.exec())
+            throw std::runtime_error("bare statement failed");
+        long long len = 0;
+        const int k = q.record().count();
+        while (q.next())
+            for (int i = 0; i < k; ++i)
+                len += q.value(i).toString().size();
+        g_sink = g_sink + len;
+    };
+    const QString dag = idag.toString(QStringLiteral("dd.MM.yyyy"));
+    long long linjer = 0;
+    const auto [m, fm] = measurePair(
+        [&] {
+            linjer = LagFangstStatistikk(dag, id, linje, QDateTime::currentDateTime(), QStringLiteral("NOR"),
+                                         QStringLiteral(","))
+                         .linjer.size();
+        },
+        [&] {
+            bare(cnStasjoner, QStringLiteral("Select Fangstplass from Fangstplasser where Fangstlokalitet = ?"), {id});
+            bare(cnStasjoner,
+                 QStringLiteral("Select Fangstplass, Åpnet, Lukket from Fangstperioder where Fangstlokalitet = ?"),
+                 {id});
+            bare(cnRingdata,
+                 QStringLiteral("Select NOCatchingsite, count(*) from RingingData where EUCoordinates = ? "
+                                "group by NOCatchingsite"),
+                 {koord});
+            bare(cnRingdata,
+                 QStringLiteral("Select EUSpeciesP, EUAgeP, NOCatchingsite, EUDate, EUTime from RingingData "
+                                "where EUCoordinates = ? and EUDate >= ? and EUDate < ?"),
+                 {koord, idag.toString(Qt::ISODate), idag.addDays(1).toString(Qt::ISODate)});
+        });
+    line("station catch statistics (day)", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
+    long long rader = 0;
+    const auto [m2, fm2] = measurePair(
+        [&] { rader = SisteFuglerListe(koord, idag, QStringLiteral("NOR")).size(); },
+        [&] {
+            bare(cnRingdata,
+                 QStringLiteral("Select ID, EUTime, EUScheme, EUIdentnum, EUMetalRi, EUSpeciesP, EUSexP, EUAgeP "
+                                "from RingingData where EUCoordinates = ? and EUDate >= ? order by ID desc"),
+                 {koord, idag.addDays(-7).toString(Qt::ISODate)});
+        });
+    line("station recent birds", n, be, m2, fm2, QStringLiteral("%1 rows").arg(rader));
 }
 
 void usage()
@@ -1064,6 +1158,7 @@ void usage()
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
               "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
               "        [--only stock,records,work,exports,stats,start,geodesy,year] [--yearfile 100000] [--dir DIR]\n"
+              "        [--only stock,records,work,exports,stats,start,geodesy,station] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -1077,7 +1172,7 @@ int main(int argc, char **argv)
     QList<long long> lines{10000, 100000};
     QStringList only{QStringLiteral("stock"),   QStringLiteral("records"), QStringLiteral("work"),
                      QStringLiteral("exports"), QStringLiteral("stats"),   QStringLiteral("start"),
-                     QStringLiteral("geodesy"), QStringLiteral("year")};
+                     QStringLiteral("geodesy"), QStringLiteral("year"),    QStringLiteral("station")};
     long long pairs = 1000000;
     long long aarsfil = 100000;
     QString dir = QDir::tempPath();
@@ -1139,6 +1234,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("year")))
                 for (long long n : rows)
                     yearOps(server, n, aarsfil);
+            if (only.contains(QLatin1String("station")))
+                for (long long n : rows)
+                    stationOps(server, n);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

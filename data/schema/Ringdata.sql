@@ -64,6 +64,8 @@ CREATE INDEX RingingData_NOReported ON RingingData (NOReported);
 CREATE INDEX RingingData_Identnum ON RingingData (EUIdentnum);
 -- The rows still to report, in the order they are written.
 CREATE INDEX RingingData_Urapportert ON RingingData (ID) WHERE NOReported IS NULL OR NOReported <> 'R';
+-- A station's rows by date (the recent birds and the catch statistics).
+CREATE INDEX RingingData_Koordinater ON RingingData (EUCoordinates, EUDate);
 
 -- Older encounters, same columns as RingingData. Only read.
 CREATE TABLE Arkiv (

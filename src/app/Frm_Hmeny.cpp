@@ -30,6 +30,7 @@
 #include "reports/frm_Display.h"
 #include "reports/frm_Hurtigmeny.h"
 #include "reports/frm_Rapport.h"
+#include "reports/frm_Statistikk.h"
 #include "rings/Frm_Ringbeholdning.h"
 #include "station/Frm_Merkedata_Stasjon.h"
 #include "station/Stasjonsdata.h"
@@ -212,6 +213,9 @@ Frm_Hmeny::Frm_Hmeny()
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
     Apnertabell().VisPoster = VisPoster;
     Apnertabell().Hurtigmeny = VisHurtigmeny;
+    Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
+        VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
+    };
 }
 
 void Frm_Hmeny::Form_Load()

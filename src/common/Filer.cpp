@@ -111,8 +111,13 @@ float HentNettareal(int stasjonslokalitet, const QString &fangstplass)
                      {stasjonslokalitet, fangstplass.trimmed()});
     if (rs.eof())
         return 0;
-    return static_cast<float>(maal(rs.text(QStringLiteral("Lengde_Nett"))) *
-                              maal(rs.text(QStringLiteral("Høyde_Nett"))));
+    // A place saved with the editor's proposed "-1" by "-1" (a trap) has no net: its product of 1
+    // would turn the statistics' rates into birds per square metre.
+    const double lengde = maal(rs.text(QStringLiteral("Lengde_Nett")));
+    const double hoyde = maal(rs.text(QStringLiteral("Høyde_Nett")));
+    if (lengde <= 0 || hoyde <= 0)
+        return 0;
+    return static_cast<float>(lengde * hoyde);
 }
 
 }  // namespace tj

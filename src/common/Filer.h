@@ -30,7 +30,8 @@ QString LagreDokumentasjonsmappe(const QString &mappe);
 // The folder ended by a folder separator.
 QString MedMappeskille(QString mappe);
 // Net area in m² of a catch place of a station locality: length times height of its
-// Fangstplasser row (decimal comma or point); 0 when there is no row or no number.
+// Fangstplasser row (decimal comma or point); 0 when there is no row, or when the length or the
+// height is not above 0.
 float HentNettareal(int stasjonslokalitet, const QString &fangstplass);
 
 }  // namespace tj

@@ -183,6 +183,9 @@ Utfall OppgraderDatabaser()
             QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Identnum ON RingingData (EUIdentnum)"));
         cnRingdata.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Urapportert ON RingingData (ID) "
                                           "WHERE NOReported IS NULL OR NOReported <> 'R'"));
+        // The station's recent birds and catch statistics read a locality's rows by date.
+        cnRingdata.Execute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS RingingData_Koordinater ON RingingData (EUCoordinates, EUDate)"));
         steg = 150;
         // A server database made before the text functions were plain SQL functions gets them
         // anew: the planner inlines those, not the older procedural ones.

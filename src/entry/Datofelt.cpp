@@ -3,6 +3,7 @@
 #include "common/DatoTid.h"
 #include "common/Tegn.h"
 #include "entry/Registrering.h"
+#include "platform/msg/Dialogs.h"
 
 namespace tj {
 
@@ -37,15 +38,43 @@ QString FullforDato(const QString &tekst, const QString &forrige, QChar s)
     return t.left(2) + s + t.mid(3, 2) + s + t.right(4);
 }
 
-Datoprove ProvDato(const QString &fullfort, const QString &forrige, const QDate &idag, QChar skilletegn)
+Datofeltvalg Datofeltvalg::Merkedata()
 {
-    const Datoprove ulovlig{forrige, QStringLiteral("Ulovlig dato")};
+    return {false, QStringLiteral("Denne datoen har ennå ikke vært!"), msg::vbExclamation};
+}
+
+Datofeltvalg Datofeltvalg::Stasjon()
+{
+    return {true, QStringLiteral("Denne datoen har ennå ikke vært"), msg::vbInformation};
+}
+
+namespace {
+
+// Whether the text's date, written yyyymmdd, is after today's.
+bool etterIdag(const QString &t, const QDate &idag)
+{
+    if (t.size() < 10)
+        return false;
+    bool okD = false, okM = false, okA = false;
+    const int d = t.left(2).toInt(&okD), m = t.mid(3, 2).toInt(&okM), a = t.mid(6, 4).toInt(&okA);
+    return okD && okM && okA && a * 10000 + m * 100 + d > idag.year() * 10000 + idag.month() * 100 + idag.day();
+}
+
+}  // namespace
+
+Datoprove ProvDato(const QString &fullfort, const QString &forrige, const QDate &idag, QChar skilletegn,
+                   const Datofeltvalg &valg)
+{
+    const Datoprove ulovlig{forrige, QStringLiteral("Ulovlig dato"), msg::vbExclamation};
+    const Datoprove fremtid{Datotekst(idag, skilletegn), valg.fremtidsmelding, valg.fremtidsikon};
+    if (valg.fremtidForst && etterIdag(fullfort, idag))
+        return fremtid;
     const int n = fullfort.size();
     if (n != 10 && n != 8 && n != 6)
         return ulovlig;
     const QDate d = LesDatotekst(fullfort);
     if (d.isValid() && d > idag)
-        return {Datotekst(idag, skilletegn), QStringLiteral("Denne datoen har ennå ikke vært!")};
+        return fremtid;
     if (fullfort.contains(QLatin1Char('-')) || fullfort.contains(QLatin1Char('+')) ||
         !ErGyldigDato(fullfort, idag, skilletegn))
         return ulovlig;
@@ -83,6 +112,11 @@ Tidsprove ProvTid(const QString &tekst)
     gyldig = gyldig && Tekstverdi(t.left(2)) <= 23 && Tekstverdi(t.mid(2, 2)) <= 59 &&
              !(t.at(0) != QLatin1Char('-') && t.at(1) == QLatin1Char('-'));
     return gyldig ? Tidsprove{t, false} : Tidsprove{QStringLiteral("----"), true};
+}
+
+Tidsfeltsteg PlussITidsfelt(const QString &forrige, bool velgMinutter)
+{
+    return {TimeSteg(forrige, true), 2, velgMinutter ? 2 : 0};
 }
 
 QString TimeSteg(const QString &tid, bool opp)

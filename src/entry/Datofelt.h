@@ -16,14 +16,27 @@ QDate LesDatotekst(const QString &tekst);
 // other text rebuilt as characters 1-2, the separator, 4-5, the separator and the last four.
 QString FullforDato(const QString &tekst, const QString &forrige, QChar skilletegn);
 
-// What the field holds after the tests of a completed date, and the warning to show ("" for none).
+// What the field holds after the tests of a completed date, the warning to show ("" for none)
+// and its icon (msg::vbExclamation, msg::vbInformation).
 struct Datoprove {
     QString tekst;
     QString melding;
+    int ikon = 0;
+};
+// Where the forms' date fields differ: the general form tests the length first and warns of a
+// future date with "!" and the exclamation icon; the station tests the future first and tells
+// it without "!" and with the information icon.
+struct Datofeltvalg {
+    bool fremtidForst = false;
+    QString fremtidsmelding;
+    int fremtidsikon = 0;
+    static Datofeltvalg Merkedata();
+    static Datofeltvalg Stasjon();
 };
 // Refused ("Ulovlig dato") texts fall back to the remembered date; a date after today warns and
 // gives today's date.
-Datoprove ProvDato(const QString &fullfort, const QString &forrige, const QDate &idag, QChar skilletegn);
+Datoprove ProvDato(const QString &fullfort, const QString &forrige, const QDate &idag, QChar skilletegn,
+                   const Datofeltvalg &valg = Datofeltvalg::Merkedata());
 
 // The date `dager` days on; never after today when `tilIdag` (the day then stays where it was,
 // and `stoppet` tells it). Nothing for a text that is no date.
@@ -35,6 +48,16 @@ struct Tidsprove {
     bool avvist = false;  // "Ulovlig tid angitt"
 };
 Tidsprove ProvTid(const QString &tekst);
+
+// The time field after "+": the hour stepped from the remembered time, and the selection the
+// field then shows (the general form selects the minutes; the station puts the caret after the
+// hour with nothing selected).
+struct Tidsfeltsteg {
+    QString tekst;
+    int start = 2;
+    int lengde = 0;
+};
+Tidsfeltsteg PlussITidsfelt(const QString &forrige, bool velgMinutter);
 
 // One hour up or down from a time text; the minutes are dropped: "----", "00--" … "23--", "----".
 QString TimeSteg(const QString &tid, bool opp);

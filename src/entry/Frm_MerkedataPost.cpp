@@ -281,21 +281,10 @@ void Frm_Merkedata::Command9_Click()
 
 void Frm_Merkedata::Command59_Click()
 {
-    // A cancelled editor leaves the code as it was.
-    const std::optional<QString> q = RedigerFargekode(Combo1->currentText(), Command59->text());
-    if (!q)
-        return;
-    if (!q->isEmpty()) {
-        Command59->setText(*q);
+    if (const std::optional<QString> ny = FargekodeknappKlikk(Combo1->currentText(), Command59->text())) {
+        Command59->setText(*ny);
         Command59->setVisible(true);
-        return;
     }
-    const QString norsk = OversettTilNorsk(Command59->text(), Spraak);
-    if (norsk != QLatin1String("Fargekode") && !norsk.isEmpty() &&
-        msg::MsgBox(T(QStringLiteral("Vil du beholde koden som er registrert?")), msg::vbQuestion | msg::vbYesNo) ==
-            msg::vbYes)
-        return;
-    Command59->setText(T(QStringLiteral("Fargekode")));
 }
 
 void Frm_Merkedata::Command55_Click() { Apne(Apnertabell().DagensLoggfil, this); }

@@ -97,7 +97,7 @@ void Frm_Merkedata::Text1_LostFocus()
     Text1->setText(p.tekst);
     m_prover = false;
     if (!p.melding.isEmpty())
-        msg::MsgBox(T(p.melding), msg::vbExclamation);
+        msg::MsgBox(T(p.melding), p.ikon);
 }
 
 void Frm_Merkedata::Text1_DblClick()
@@ -150,10 +150,11 @@ void Frm_Merkedata::Text2_DblClick()
 
 void Frm_Merkedata::Text2_Pluss()
 {
-    prev_time = TimeSteg(prev_time, true);
+    const Tidsfeltsteg t = PlussITidsfelt(prev_time, true);
+    prev_time = t.tekst;
     Text2->setText(prev_time);
     Text2->setFocus();
-    Text2->setSelection(2, 2);
+    Text2->setSelection(t.start, t.lengde);
 }
 
 void Frm_Merkedata::Command39_Click()

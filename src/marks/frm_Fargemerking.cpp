@@ -1,5 +1,7 @@
 #include "marks/frm_Fargemerking.h"
 
+#include "common/Globals.h"
+#include "common/Oversett.h"
 #include "marks/frm_Fargemerking_Hals.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
@@ -245,6 +247,22 @@ std::optional<QString> RedigerFargekode(const QString &andreMerker, const QStrin
     if (andreMerker.startsWith(QLatin1Char('C')))
         return HentHalsringKode(kode);
     return std::nullopt;
+}
+
+std::optional<QString> FargekodeknappKlikk(const QString &andreMerker, const QString &tekst, bool oversettSporsmal)
+{
+    // A cancelled editor leaves the code as it was.
+    const std::optional<QString> ny = RedigerFargekode(andreMerker, tekst);
+    if (!ny)
+        return std::nullopt;
+    if (!ny->isEmpty())
+        return ny;
+    const QString norsk = OversettTilNorsk(tekst, Spraak);
+    const QString sporsmal = QStringLiteral("Vil du beholde koden som er registrert?");
+    if (norsk != QLatin1String("Fargekode") && !norsk.isEmpty() &&
+        msg::MsgBox(oversettSporsmal ? T(sporsmal) : sporsmal, msg::vbQuestion | msg::vbYesNo) == msg::vbYes)
+        return std::nullopt;
+    return T(QStringLiteral("Fargekode"));
 }
 
 }  // namespace tj

@@ -51,4 +51,11 @@ std::optional<QString> HentBeinFargekode(const QString &kode);
 // with "B", the collar editor when it begins with "C"; nothing for a cancel or another code.
 std::optional<QString> RedigerFargekode(const QString &andreMerker, const QString &kode);
 
+// A click on that button, for either form: the editor's code as the new caption; an editor left
+// empty while the caption holds a code asks "Vil du beholde koden som er registrert?" (Yes keeps
+// it, No gives the placeholder). Nothing when the caption stays as it is. The station form asks
+// its question untranslated.
+std::optional<QString> FargekodeknappKlikk(const QString &andreMerker, const QString &tekst,
+                                           bool oversettSporsmal = true);
+
 }  // namespace tj

@@ -23,16 +23,21 @@ void TaUtAvBeholdning(const QString &ordning, const QString &ring10)
     cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
 }
 
-void ByttRingIBeholdning(const QString &nyOrdning, const QString &nyRing10, const QString &gammelOrdning,
-                         const QString &gammelRing10, const QString &lisens, const QDate &dato)
+void LeggTilbakeIBeholdning(const QString &ordning, const QString &ring10, const QString &lisens, const QDate &dato)
 {
-    TaUtAvBeholdning(nyOrdning, nyRing10);
     // A ring already back in the stock is not put there a second time.
     cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode, NoDate) "
                                       "Select ?, ?, ?, ?, ? Where not exists "
                                       "(Select 1 from rings where NoInst = ? and NoNumber = ?)"),
-                       {gammelOrdning, SerieFraRingnummer(FjernPunktum(gammelRing10)), gammelRing10, lisens,
-                        dato.toString(Qt::ISODate), gammelOrdning, gammelRing10});
+                       {ordning, SerieFraRingnummer(FjernPunktum(ring10)), ring10, lisens, dato.toString(Qt::ISODate),
+                        ordning, ring10});
+}
+
+void ByttRingIBeholdning(const QString &nyOrdning, const QString &nyRing10, const QString &gammelOrdning,
+                         const QString &gammelRing10, const QString &lisens, const QDate &dato)
+{
+    TaUtAvBeholdning(nyOrdning, nyRing10);
+    LeggTilbakeIBeholdning(gammelOrdning, gammelRing10, lisens, dato);
 }
 
 }  // namespace tj

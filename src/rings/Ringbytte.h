@@ -20,6 +20,10 @@ Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const 
 // The ring leaves the stock (nothing when it is not there).
 void TaUtAvBeholdning(const QString &ordning, const QString &ring10);
 
+// The ring goes back to the stock, held by the licence from the date given; nothing when the
+// stock holds it already. Runs no transaction of its own.
+void LeggTilbakeIBeholdning(const QString &ordning, const QString &ring10, const QString &lisens, const QDate &dato);
+
 // The given ring leaves the stock (nothing when it is not there) and the record's previous
 // ring goes back to it, held by the record's licence from the date given. Runs no transaction
 // of its own.

@@ -6,6 +6,7 @@
 #include "platform/ui/ClickLabel.h"
 #include "station/Stasjonsdata.h"
 #include "station/frm_Tidsjustering.h"
+#include "station/frm_Tidsjustering2.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -46,8 +47,6 @@ frm_Fangstplasser_Apne_Lukke::frm_Fangstplasser_Apne_Lukke(QWidget *parent) : Sk
             {Command7, "Command7"}});
     for (QPushButton *b : {Command5, Command3, Command2, Command1, Command7})
         b->setAutoDefault(false);
-    // The adjustment of stored periods comes with its own work.
-    Command7->setEnabled(false);
     Command5->setEnabled(false);
     auto *v = new QVBoxLayout(this);
     v->addWidget(Frame1, 1);
@@ -60,6 +59,8 @@ frm_Fangstplasser_Apne_Lukke::frm_Fangstplasser_Apne_Lukke(QWidget *parent) : Sk
     Koble(Command3, &QPushButton::clicked, [this] { Alle(false); });
     Koble(Command2, &QPushButton::clicked, [this] { Alle(true); });
     Koble(Command1, &QPushButton::clicked, &frm_Fangstplasser_Apne_Lukke::Command1_Click);
+    // The rows are not read again when the period editor closes.
+    Koble(Command7, &QPushButton::clicked, [this] { frm_Tidsjustering2(this).Vis(); });
 }
 
 void frm_Fangstplasser_Apne_Lukke::Form_Load()

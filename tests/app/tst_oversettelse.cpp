@@ -73,7 +73,9 @@
 #include "station/frm_Fangstplasser.h"
 #include "station/frm_Fangstplasser_Apne_Lukke.h"
 #include "station/frm_Stasjonsdata.h"
+#include "station/frm_Statistikk.h"
 #include "station/frm_Tidsjustering.h"
+#include "station/frm_Tidsjustering2.h"
 #include "toolbox/frm_GruppeEditering.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
@@ -191,6 +193,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Fangstplasser editing", apne<frm_Fangstplasser>(QString(), true, QString())},
         {"frm_Fangstplasser_Åpne_Lukke", apne<frm_Fangstplasser_Apne_Lukke>()},
         {"frm_Tidsjustering", apne<frm_Tidsjustering>(QString(), QStringLiteral("Lukket 21.05.2013 10:00:00"))},
+        {"frm_Tidsjustering2", apne<frm_Tidsjustering2>()},
+        {"frm_Statistikk", apne<frm_Statistikk>(QStringLiteral("Store Færder +590600+0102300 0 NO07"))},
         {"frm_BrukerProfiler",
          apne<frm_BrukerProfiler>(QString(), false, false, std::function<void(const QString &)>())},
         {"frm_Mal", apne<frm_Mal>(QStringList(), QStringList())},

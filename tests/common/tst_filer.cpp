@@ -139,7 +139,8 @@ private slots:
         QTest::addColumn<float>("expected");
         QTest::newRow("decimal comma") << 1 << "Nett 1" << 7.5f;
         QTest::newRow("decimal point") << 1 << "Nett 2" << 7.5f;
-        QTest::newRow("proposed -1 values") << 1 << "Felle" << 1.0f;
+        QTest::newRow("proposed -1 values") << 1 << "Felle" << 0.0f;
+        QTest::newRow("negative height") << 1 << "Skjev" << 0.0f;
         QTest::newRow("name trimmed") << 1 << "  Nett 1 " << 7.5f;
         QTest::newRow("empty length") << 1 << "Uten lengde" << 0.0f;
         QTest::newRow("length no number") << 1 << "Ukjent" << 0.0f;
@@ -159,6 +160,7 @@ private slots:
         const QList<QStringList> rows{{QStringLiteral("Nett 1"), QStringLiteral("2,5"), QStringLiteral("3")},
                                       {QStringLiteral("Nett 2"), QStringLiteral("2.5"), QStringLiteral("3,0")},
                                       {QStringLiteral("Felle"), QStringLiteral("-1"), QStringLiteral("-1")},
+                                      {QStringLiteral("Skjev"), QStringLiteral("3"), QStringLiteral("-2")},
                                       {QStringLiteral("Uten lengde"), QString(), QStringLiteral("2")},
                                       {QStringLiteral("Ukjent"), QStringLiteral("lang"), QStringLiteral("2")},
                                       {QStringLiteral("Høgmyr Ø"), QStringLiteral("12 m"), QStringLiteral("2")}};

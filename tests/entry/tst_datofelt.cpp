@@ -6,6 +6,7 @@
 #include "entry/Datofelt.h"
 #include "entry/Kodelister.h"
 #include "entry/Registrering.h"
+#include "platform/msg/Dialogs.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -79,6 +80,57 @@ private slots:
         const Datoprove p = ProvDato(FullforDato(typed, forrige, s), forrige, Idag, s);
         QCOMPARE(p.tekst, felt);
         QCOMPARE(p.melding, melding);
+    }
+
+    // The station's options on the same completion, with the remembered date 20.05.2013.
+    void stationDates_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("fullfor");
+        QTest::addColumn<QString>("felt");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<int>("ikon");
+        for (const char *t : {"15", "1505", "150513", "15.05.13", "15052013"})
+            QTest::addRow("%s", t) << t << true << "15.05.2013"
+                                   << "" << 0;
+        QTest::newRow("day 32") << "32" << true << "20.05.2013"
+                                << "Ulovlig dato" << int(msg::vbExclamation);
+        QTest::newRow("month 13") << "1513" << true << "20.05.2013"
+                                  << "Ulovlig dato" << int(msg::vbExclamation);
+        QTest::newRow("tomorrow") << "21.12.2026" << true << "20.12.2026"
+                                  << "Denne datoen har ennå ikke vært" << int(msg::vbInformation);
+        // The future is told before the length is looked at.
+        QTest::newRow("future with a trailing blank") << "21.12.2026 " << false << "20.12.2026"
+                                                      << "Denne datoen har ennå ikke vært" << int(msg::vbInformation);
+    }
+    void stationDates()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, fullfor);
+        QFETCH(QString, felt);
+        QFETCH(QString, melding);
+        QFETCH(int, ikon);
+        const QString forrige = QStringLiteral("20.05.2013");
+        const QString t = fullfor ? FullforDato(typed, forrige, '.') : typed;
+        const Datoprove p = ProvDato(t, forrige, Idag, '.', Datofeltvalg::Stasjon());
+        QCOMPARE(p.tekst, felt);
+        QCOMPARE(p.melding, melding);
+        if (!melding.isEmpty())
+            QCOMPARE(p.ikon, ikon);
+        // The general form warns of the same text only after its length test.
+        if (!fullfor)
+            QCOMPARE(ProvDato(t, forrige, Idag, '.').melding, QStringLiteral("Ulovlig dato"));
+    }
+
+    void plusInTheTimeField()
+    {
+        const Tidsfeltsteg stasjon = PlussITidsfelt(QStringLiteral("0715"), false);
+        QCOMPARE(stasjon.tekst, QStringLiteral("08--"));
+        QCOMPARE(stasjon.start, 2);
+        QCOMPARE(stasjon.lengde, 0);
+        const Tidsfeltsteg merkedata = PlussITidsfelt(QStringLiteral("23--"), true);
+        QCOMPARE(merkedata.tekst, QStringLiteral("----"));
+        QCOMPARE(merkedata.lengde, 2);
     }
 
     void daySteps()

@@ -228,6 +228,45 @@ private slots:
         QCOMPARE(d.pending(), 0);
     }
 
+    // The click both entry forms share: a cancel keeps the caption; an emptied editor asks
+    // whether the registered code stays, and the placeholder asks nothing.
+    void colourCodeButtonClick_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("svar");  // 0: no question
+        QTest::addColumn<QString>("ny");
+        QTest::newRow("kept") << ":RBY:LAM" << int(msg::vbYes) << "";
+        QTest::newRow("dropped") << ":RBY:LAM" << int(msg::vbNo) << "Fargekode";
+        QTest::newRow("placeholder") << "Fargekode" << 0 << "Fargekode";
+    }
+    void colourCodeButtonClick()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(int, svar);
+        QFETCH(QString, ny);
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        std::optional<QString> kode = QStringLiteral("ingen");
+        iDialog([&] { kode = FargekodeknappKlikk(QStringLiteral("BB"), tekst, false); },
+                [&] {
+                    auto *w = modal<frm_Fargemerking>();
+                    QVERIFY(w);
+                    for (QLineEdit *e : w->Text1)
+                        e->clear();
+                    d.expect(QStringLiteral("Ingen koder angitt. Vil du fortsette uten å lagre noen kode?"),
+                             msg::vbYes);
+                    if (svar)
+                        d.expect(QStringLiteral("Vil du beholde koden som er registrert?"), svar);
+                    QTest::mouseClick(w->Command3, Qt::LeftButton);
+                });
+        QCOMPARE(kode.value_or(QString()), ny);
+        QCOMPARE(d.pending(), 0);
+        iDialog([&] { kode = FargekodeknappKlikk(QStringLiteral("CB"), QStringLiteral(":NCRW")); },
+                [&] { QTest::mouseClick(modal<frm_Fargemerking_Hals>()->Command4, Qt::LeftButton); });
+        QVERIFY(!kode);
+        QVERIFY(!FargekodeknappKlikk(QStringLiteral("ZZ"), QStringLiteral(":NCRW")));
+    }
+
     void collarColoursPlacedInTheBox()
     {
         tj::test::Vindusoppsett o;

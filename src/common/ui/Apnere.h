@@ -4,6 +4,8 @@
 // it, so every window lives in its own feature folder and no file includes upwards. An entry
 // left empty opens nothing: its caller offers nothing then (a test, or a start without it).
 #include <QList>
+#include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 
@@ -16,6 +18,8 @@ struct Apnere {
     std::function<void()> Hurtigmeny;     // the year quick menu (F2)
     // The record display: the rows' IDs in order and the index to start at; gives the index shown last.
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
+    // The report window with a heading and its lines, shown modally.
+    std::function<void(const QString &overskrift, const QStringList &linjer)> VisRapport;
 };
 
 // The program's one table.
