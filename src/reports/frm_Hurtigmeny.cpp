@@ -266,23 +266,27 @@ bool frm_Hurtigmeny::slag(bool fil, Postslag &s) const
     return false;
 }
 
+// Whether the selection has a row; else the user is told that there is nothing for the year or day.
+bool frm_Hurtigmeny::finnesPoster(const Utvalg &u, const QString &melding, const QString &hva) const
+{
+    bool finnes = false;
+    {
+        ui::Hourglass timeglass;
+        finnes = HarPoster(u);
+    }
+    if (!finnes)
+        msg::MsgBox(melding + QLatin1Char(' ') + hva + QLatin1Char('.'), msg::vbInformation);
+    return finnes;
+}
+
 void frm_Hurtigmeny::artsrapport(const std::function<void(const Utvalg &)> &vis)
 {
     Postslag s;
     if (!slag(false, s))
         return;
     const Utvalg u = AaretsUtvalg(Aar(), s);
-    bool finnes = false;
-    {
-        ui::Hourglass timeglass;
-        finnes = HarPoster(u);
-    }
-    if (!finnes) {
-        msg::MsgBox(T(QStringLiteral("Ingen forekomster å vise for")) + QLatin1Char(' ') + QString::number(Aar()) +
-                        QLatin1Char('.'),
-                    msg::vbInformation);
+    if (!finnesPoster(u, T(QStringLiteral("Ingen forekomster å vise for")), QString::number(Aar())))
         return;
-    }
     vis(u);
 }
 
@@ -311,36 +315,19 @@ void frm_Hurtigmeny::Command9_Click()
     Postslag s;
     if (!slag(false, s))
         return;
-    bool finnes = false;
-    {
-        ui::Hourglass timeglass;
-        finnes = HarPoster(AaretsUtvalg(Aar(), s));
-    }
     // Replaced also for a year without records.
     UtvalgSQL = AaretsUtvalgSQL(Aar(), s);
-    if (!finnes) {
-        msg::MsgBox(T(QStringLiteral("Ingen forekomster å vise for")) + QLatin1Char(' ') + QString::number(Aar()) +
-                        QLatin1Char('.'),
-                    msg::vbInformation);
+    if (!finnesPoster(AaretsUtvalg(Aar(), s), T(QStringLiteral("Ingen forekomster å vise for")),
+                      QString::number(Aar())))
         return;
-    }
     VisMerkingsoversikt(UtvalgSQL);
 }
 
 void frm_Hurtigmeny::Command12_Click()
 {
     const Utvalg u = AaretsMerkinger(Aar());
-    bool finnes = false;
-    {
-        ui::Hourglass timeglass;
-        finnes = HarPoster(u);
-    }
-    if (!finnes) {
-        msg::MsgBox(T(QStringLiteral("Ingen forekomster å vise for")) + QLatin1Char(' ') + QString::number(Aar()) +
-                        QLatin1Char('.'),
-                    msg::vbInformation);
+    if (!finnesPoster(u, T(QStringLiteral("Ingen forekomster å vise for")), QString::number(Aar())))
         return;
-    }
     VisAnvendteRingserier(u, QStringLiteral("Anvendte ringer i ") + QString::number(Aar()));
 }
 
@@ -377,16 +364,8 @@ void frm_Hurtigmeny::Text1_DblClick()
     }
     const QDate dag(dato.mid(6, 4).toInt(), dato.mid(3, 2).toInt(), dato.left(2).toInt());
     const Utvalg u = DagensUtvalg(Aar(), dag, s);
-    bool finnes = false;
-    {
-        ui::Hourglass timeglass;
-        finnes = HarPoster(u);
-    }
-    if (!finnes) {
-        msg::MsgBox(T(QStringLiteral("Ingen forekomster å vise for")) + QLatin1Char(' ') + dato + QLatin1Char('.'),
-                    msg::vbInformation);
+    if (!finnesPoster(u, T(QStringLiteral("Ingen forekomster å vise for")), dato))
         return;
-    }
     VisTimesfordeling(u, dato, QLatin1String(ArtsRekkefolge));
 }
 
@@ -398,18 +377,11 @@ void frm_Hurtigmeny::skrivFil(bool tekstfil)
     if (!slag(true, s))
         return;
     const Utvalg u = AaretsUtvalg(Aar(), s);
-    bool finnes = false;
-    {
-        ui::Hourglass timeglass;
-        finnes = HarPoster(u);
-    }
-    if (!finnes) {
-        msg::MsgBox((tekstfil ? T(QStringLiteral("Ingen forekomster å skrive ut for"))
-                              : T(QStringLiteral("Ingen forekomster å vise for"))) +
-                        QLatin1Char(' ') + QString::number(Aar()) + QLatin1Char('.'),
-                    msg::vbInformation);
+    if (!finnesPoster(u,
+                      tekstfil ? T(QStringLiteral("Ingen forekomster å skrive ut for"))
+                               : T(QStringLiteral("Ingen forekomster å vise for")),
+                      QString::number(Aar())))
         return;
-    }
     const QString fil = msg::SaveFileName(
         QString(), QString(), tekstfil ? QStringLiteral("*.TXT-filer (*.TXT)") : QStringLiteral("*.RES-filer (*.RES)"));
     // A cancelled dialog does nothing.

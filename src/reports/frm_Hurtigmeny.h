@@ -94,6 +94,7 @@ private:
     void visAaret();
     // The kinds ticked; with none the kinds message (of the file buttons or of the others) and false.
     bool slag(bool fil, Postslag &slag) const;
+    bool finnesPoster(const Utvalg &u, const QString &melding, const QString &hva) const;
     void artsrapport(const std::function<void(const Utvalg &)> &vis);
     void skrivFil(bool tekstfil);
     bool tilkoblet() const;
