@@ -73,7 +73,11 @@
 #include "station/frm_Fangstplasser_Apne_Lukke.h"
 #include "station/frm_Stasjonsdata.h"
 #include "station/frm_Tidsjustering.h"
+#include "toolbox/frm_DataEksport.h"
+#include "toolbox/frm_GISEksport.h"
 #include "toolbox/frm_GruppeEditering.h"
+#include "toolbox/frm_Join.h"
+#include "toolbox/frm_Merkedata_Eksport.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_TabellOppdatering.h"
@@ -209,6 +213,10 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TabellOppdatering", apne<frm_TabellOppdatering>()},
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
         {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
+        {"frm_Merkedata_Eksport", apne<frm_Merkedata_Eksport>(Utvalgsref(), Utvalgsref(), Utvalgsref(), QString())},
+        {"frm_GISEksport", apne<frm_GISEksport>(false, false)},
+        {"frm_Join", apne<frm_Join>(Utvalgsref(), Utvalgsref())},
+        {"frm_DataEksport", apne<frm_DataEksport>()},
     };
     return v;
 }
