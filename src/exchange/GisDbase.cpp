@@ -14,16 +14,12 @@
 #include <QDate>
 #include <QFile>
 #include <QHash>
-#include <QSet>
 #include <array>
 #include <optional>
 
 namespace tj {
 
 namespace {
-
-// The ringings are read in blocks, and the encounters of a block's rings in one query.
-constexpr int kBlokk = 500;
 
 using Verdier = std::array<QVariant, felt::AntallKolonner>;
 
@@ -32,31 +28,6 @@ struct Parpost {
     QVariant id;
     const QVariant &operator[](felt::Kolonne k) const { return v[k]; }
 };
-
-Parpost lesPost(const Rad &rad)
-{
-    Parpost p;
-    for (int k = 0; k < felt::AntallKolonner; ++k)
-        p.v[k] = rad.verdi(static_cast<felt::Kolonne>(k));
-    p.id = rad.id();
-    return p;
-}
-
-struct Ringnokkel {
-    QString ordning, ring;
-    friend bool operator==(const Ringnokkel &a, const Ringnokkel &b)
-    {
-        return a.ordning == b.ordning && a.ring == b.ring;
-    }
-    friend size_t qHash(const Ringnokkel &k, size_t seed = 0) { return qHashMulti(seed, k.ordning, k.ring); }
-};
-
-std::optional<Ringnokkel> ringAv(const Parpost &p)
-{
-    if (p[felt::EUScheme].isNull() || p[felt::EUIdentnum].isNull())
-        return std::nullopt;
-    return Ringnokkel{p[felt::EUScheme].toString(), p[felt::EUIdentnum].toString()};
-}
 
 QDate dato(const QVariant &v)
 {
@@ -67,37 +38,33 @@ QDate dato(const QVariant &v)
     return QDate::fromString(v.toString().left(10), Qt::ISODate);
 }
 
-// The encounters of the part that carry these rings, each ring's in the part's order.
-QHash<Ringnokkel, QList<Parpost>> gjenfunnAv(const QList<Ringnokkel> &ringer, const Utvalg &gjenfunn)
+// The pairs in one forward read: the two parts joined by ring (scheme and number), the
+// ringings in the part's order and each one's encounters in theirs. A ringing's columns come
+// first (0-47, its ID 48), then the encounter's (49-96, its ID 97).
+QString parSetning(const Utvalg &merkinger, const Utvalg &gjenfunn)
 {
-    QHash<Ringnokkel, QList<Parpost>> h;
-    if (ringer.isEmpty())
-        return h;
-    // Two lists of values keep each ring one look-up in the ring index; the pairs the lists
-    // cross into that were not asked for are passed over.
-    QStringList ordninger;
-    for (const Ringnokkel &k : ringer)
-        if (!ordninger.contains(k.ordning))
-            ordninger << k.ordning;
-    QVariantList verdier = gjenfunn.verdier;
-    for (const QString &o : ordninger)
-        verdier << o;
-    for (const Ringnokkel &k : ringer)
-        verdier << k.ring;
-    const auto plasser = [](qsizetype n) { return QStringList(n, QStringLiteral("?")).join(QStringLiteral(", ")); };
-    const QString hale = QStringLiteral(") and EUScheme in (") + plasser(ordninger.size()) +
-                         QStringLiteral(") and EUIdentnum in (") + plasser(ringer.size()) + QLatin1Char(')') +
-                         QString::fromLatin1(GisRekkefolge).mid(1);
-    const QSet<Ringnokkel> bedt(ringer.cbegin(), ringer.cend());
-    db::Strom s(cnRingdata, gjenfunn.setning(QStringLiteral("Select * from RingingData "), hale), verdier);
-    const Rad rad(s);
-    while (s.next()) {
-        Parpost p = lesPost(rad);
-        const std::optional<Ringnokkel> k = ringAv(p);
-        if (k && bedt.contains(*k))
-            h[*k].append(std::move(p));
+    QStringList kolonner;
+    for (const char *p : {"m.", "g."}) {
+        for (const felt::Felt &f : felt::Felter())
+            kolonner << QLatin1String(p) + QLatin1String(f.navn);
+        kolonner << QLatin1String(p) + QLatin1String(felt::ID);
     }
-    return h;
+    const QString forst = QStringLiteral("Select * from RingingData ");
+    return QStringLiteral("Select ") + kolonner.join(QStringLiteral(", ")) + QStringLiteral(" from (") +
+           merkinger.setning(forst, QStringLiteral(")")) + QStringLiteral(") m inner join (") +
+           gjenfunn.setning(forst, QStringLiteral(")")) +
+           QStringLiteral(") g on g.EUScheme = m.EUScheme and g.EUIdentnum = m.EUIdentnum order by m.EUScheme, "
+                          "m.EUIdentNum, nz(format(m.EUDate, 'YYYYMMDD'), ''), m.ID, "
+                          "nz(format(g.EUDate, 'YYYYMMDD'), ''), g.ID");
+}
+
+Parpost lesPost(const db::Strom &s, int fra)
+{
+    Parpost p;
+    for (int k = 0; k < felt::AntallKolonner; ++k)
+        p.v[k] = s.value(fra + k);
+    p.id = s.value(fra + felt::AntallKolonner);
+    return p;
 }
 
 class Navn {
@@ -231,7 +198,7 @@ bool LagGisMal(const QString &path, QString *feil)
     return ok;
 }
 
-Gisdbaseutfall SkrivGisDbase(db::Strom &merkinger, const Utvalg &gjenfunn, dbf::Tabell &tabell,
+Gisdbaseutfall SkrivGisDbase(const Utvalg &merkinger, const Utvalg &gjenfunn, dbf::Tabell &tabell,
                              const Eksportfremdrift &fremdrift)
 {
     Gisdbaseutfall r;
@@ -244,38 +211,18 @@ Gisdbaseutfall SkrivGisDbase(db::Strom &merkinger, const Utvalg &gjenfunn, dbf::
                 throw Feil(3265,
                            QStringLiteral("Malen mangler kolonnen ") + QLatin1String(felt::GisDbaseKolonner()[i].navn));
         }
-        const Rad rad(merkinger);
+        db::Strom par(cnRingdata, parSetning(merkinger, gjenfunn), merkinger.verdier + gjenfunn.verdier);
         Navn navn;
-        QList<Parpost> blokk;
-        bool slutt = false;
-        while (!slutt) {
-            blokk.clear();
-            QList<Ringnokkel> ringer;
-            QSet<Ringnokkel> sett;
-            while (blokk.size() < kBlokk && !(slutt = !merkinger.next())) {
-                blokk.append(lesPost(rad));
-                if (const auto k = ringAv(blokk.last()); k && !sett.contains(*k)) {
-                    sett.insert(*k);
-                    ringer << *k;
-                }
-            }
-            const QHash<Ringnokkel, QList<Parpost>> par = gjenfunnAv(ringer, gjenfunn);
-            for (const Parpost &m : blokk) {
-                r.merkingId = m.id;
-                const auto k = ringAv(m);
-                const auto p = k ? par.constFind(*k) : par.constEnd();
-                if (p == par.constEnd())
-                    continue;
-                for (const Parpost &g : *p) {
-                    r.gjenfunnId = g.id;
-                    skrivRad(tabell, raden(m, g, navn), plass);
-                    ++u.antall;
-                    ++u.linjer;
-                    if (fremdrift && !fremdrift(u.antall, 0)) {
-                        u.avbrutt = true;
-                        return r;
-                    }
-                }
+        while (par.next()) {
+            const Parpost m = lesPost(par, 0), g = lesPost(par, felt::AntallKolonner + 1);
+            r.merkingId = m.id;
+            r.gjenfunnId = g.id;
+            skrivRad(tabell, raden(m, g, navn), plass);
+            ++u.antall;
+            ++u.linjer;
+            if (fremdrift && !fremdrift(u.antall, 0)) {
+                u.avbrutt = true;
+                return r;
             }
         }
         u.hel = true;
@@ -306,16 +253,7 @@ Eksportjobb EksporterGisDbase(const Utvalg &merkinger, const Utvalg &gjenfunn, c
             r.utfall.feil = tabell.feil();
             return IkkeSkrevet(r.utfall, prosedyre);
         }
-        try {
-            db::Strom rader(
-                cnRingdata,
-                merkinger.setning(QStringLiteral("Select * from RingingData "), QLatin1String(GisRekkefolge)),
-                merkinger.verdier);
-            r = SkrivGisDbase(rader, gjenfunn, tabell, fremdrift);
-        } catch (const std::exception &e) {
-            r.utfall.feilnummer = Feilnummer(e);
-            r.utfall.feil = Feilbeskrivelse(e);
-        }
+        r = SkrivGisDbase(merkinger, gjenfunn, tabell, fremdrift);
     }  // the table is closed, its header written, before anything is told
     if (!r.utfall.hel) {
         if (!r.utfall.avbrutt) {

@@ -27,11 +27,11 @@ struct Gisdbaseutfall {
     QVariant merkingId, gjenfunnId;
 };
 
-// Appends the rows of the pairs to the open table: the ringings as `merkinger` reads them, the
-// encounters of the part `gjenfunn` (read by ring, in GisRekkefolge). `antall` counts the rows.
+// Appends the rows of the pairs to the open table, read in one forward join of the two parts:
+// the ringings in GisRekkefolge, each one's encounters by date, then ID. `antall` counts the rows.
 // A value that is no number for a number column, or one the table refuses or cuts (but the
 // comment, cut to its field), ends the write; the rows before it stay.
-Gisdbaseutfall SkrivGisDbase(db::Strom &merkinger, const Utvalg &gjenfunn, dbf::Tabell &tabell,
+Gisdbaseutfall SkrivGisDbase(const Utvalg &merkinger, const Utvalg &gjenfunn, dbf::Tabell &tabell,
                              const Eksportfremdrift &fremdrift = {});
 
 // "Merking + gjenfunn": the template copied to `path` (replacing a file there) and the pairs

@@ -6,6 +6,7 @@
 #include "exchange/GisDbase.h"
 #include "exchange/GisEksport.h"
 #include "places/Geodesi.h"
+#include "platform/db/Connection.h"
 #include "platform/dbf/Dbf.h"
 
 #include <QDir>
@@ -291,6 +292,28 @@ private slots:
         dbf::Tabell t;
         QVERIFY(t.Apne(path));
         QCOMPARE(t.antallRader(), 2);
+    }
+
+    // More pairs than a reader holds at once, on both backends.
+    void manyPairs()
+    {
+        Gisoppsett o;
+        {
+            db::Transaction t(cnRingdata);
+            for (int i = 0; i < 700; ++i)
+                for (const char *metall : {"2", "4"})
+                    cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, "
+                                                      "EUDate) values ('ZAN', ?, ?, '2010-06-01')"),
+                                       {QStringLiteral("EA%1").arg(i, 8, 10, QLatin1Char('.')), QLatin1String(metall)});
+            t.commit();
+        }
+        const QString path = iProgrammappa(QStringLiteral("MANGE.DBF"));
+        Dialogs d;
+        d.expect(QStringLiteral("Det ble overført 704 kontroller/gjenfunn til fila ") + path + QLatin1Char('.'));
+        QVERIFY(EksporterGisDbase(o.merkinger, o.gjenfunn, path, kDialog).utfall.ok());
+        dbf::Tabell t;
+        QVERIFY(t.Apne(path));
+        QCOMPARE(t.antallRader(), 704);
     }
 
     void longCommentIsCut()

@@ -166,6 +166,22 @@ private slots:
         QCOMPARE(m.Command11->text(), QStringLiteral("5"));  // the count stays
     }
 
+    // The EURING 2000 file covers the scheme's encounters whatever the selection holds.
+    void euringFile()
+    {
+        Eksportoppsett o;
+        frm_Merkedata_Eksport m(utvalg(QStringLiteral("Select * from ringingdata where (ID = ?"), {1}), {}, {},
+                                QStringLiteral(") order by ID"));
+        QVERIFY(m.Last());
+        m.show();
+        const QString path = iProgrammappa(QStringLiteral("euring.TXT"));
+        Dialogs d;
+        d.answer(msg::vbOK, path).answer(msg::vbNo).answer(msg::vbOK);
+        klikk(m.Command13);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(lesFil(path), lesFil(fixture(QStringLiteral("exports/euring-generalisert.expected.txt"))));
+    }
+
     void escAsksTheLinkedQuestion()
     {
         Eksportoppsett o;
