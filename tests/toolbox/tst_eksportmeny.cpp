@@ -17,6 +17,8 @@
 #include <QDate>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 using namespace tj;
@@ -248,6 +250,38 @@ private slots:
         QCOMPARE(d.shown.size(), 2);
         QVERIFY2(d.shown.last().text.contains(QStringLiteral("SkrivTBEFil")), qPrintable(d.shown.last().text));
         QVERIFY(!d.shown.last().text.contains(QStringLiteral("De utvalgte")));
+    }
+
+    // The report buttons fill the report window; the ring list file follows ring order.
+    void reportsAndRingLists()
+    {
+        Eksportoppsett o;
+        frm_Merkedata_Eksport m(alle(), {}, {}, QLatin1String(ArtsRekkefolge));
+        QVERIFY(m.Last());
+        m.show();
+        QString overskrift;
+        iDialog([&] { klikk(m.Command12); },
+                [&] {
+                    auto *r = modal<frm_Rapport>();
+                    QVERIFY(r);
+                    overskrift = r->Label1->text();
+                    QVERIFY(r->List1->count() > 1);
+                    r->close();
+                });
+        QCOMPARE(overskrift, QStringLiteral("Anvendte ringer."));
+        QCOMPARE(m.Rekkefolge(), QLatin1String(ArtsRekkefolge));  // its own read
+        const QString path = iProgrammappa(QStringLiteral("liste.RES"));
+        Dialogs d;
+        d.answer(msg::vbOK, path);
+        d.expect(QStringLiteral("Det ble skrevet 14 forekomster til fila ") + path);
+        klikk(m.Command3);
+        QCOMPARE(d.pending(), 0);
+        QCOMPARE(m.Rekkefolge(), QLatin1String(RingRekkefolge));
+        QVERIFY(lesFil(path).startsWith("DER "));  // by ring: the German scheme first
+        // No to the printer question prints nothing.
+        d.expect(QStringLiteral("Vil du starte utskriften til skriver?"), msg::vbNo);
+        klikk(m.Command9);
+        QCOMPARE(d.pending(), 0);
     }
 
     // After "&Art og dag" the selection is read by date.
