@@ -4,6 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/packages.sh $(grep -hv '^#' scripts/deps.txt scripts/test-deps.txt)
+# The GIS exports are tested under a locale whose decimal sign is a comma.
+if ! locale -a 2>/dev/null | grep -qix 'nb_NO\.utf-\?8'; then
+  if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
+  "${SUDO[@]}" localedef -i nb_NO -f UTF-8 nb_NO.UTF-8
+fi
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTJ_SANITIZE=ON -DBUILD_TESTING=ON >/dev/null
 cmake --build build-test
 

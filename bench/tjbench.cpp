@@ -10,6 +10,8 @@
 #include "common/Settings.h"
 #include "entry/Registrering.h"
 #include "exchange/Euring2000.h"
+#include "exchange/GisDbase.h"
+#include "exchange/GisEksport.h"
 #include "exchange/KobletTBE.h"
 #include "exchange/Rapportering.h"
 #include "exchange/TBEImport.h"
@@ -49,6 +51,7 @@
 #include <malloc.h>
 #include <optional>
 #include <random>
+#include <shapefil.h>
 #include <string>
 #include <vector>
 
@@ -807,6 +810,96 @@ void exportOps(bool server, long long n)
          QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
 }
 
+// The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns
+// read as the column it comes from (a fixed value as a constant), written by shapelib straight
+// into a copy of the template: the least the dBase export needs.
+long long bareDbf(const QString &path)
+{
+    QStringList felt;
+    for (const felt::Dbasekolonne &k : felt::GisDbaseKolonner())
+        felt << (k.post == felt::Gispost::Ingen
+                     ? QStringLiteral("'%1'").arg(QLatin1String(k.fast))
+                     : (k.post == felt::Gispost::Merking ? QStringLiteral("m.") : QStringLiteral("g.")) +
+                           felt::Navn(k.kolonne));
+    QSqlQuery q(cnRingdata.database());
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT ") + felt.join(QStringLiteral(", ")) +
+                QStringLiteral(" FROM RingingData m JOIN RingingData g ON g.EUScheme = m.EUScheme AND "
+                               "g.EUIdentnum = m.EUIdentnum WHERE m.EUMetalRi < '4' AND g.EUMetalRi >= '4' "
+                               "ORDER BY m.EUScheme, m.EUIdentnum, m.ID, g.EUDate, g.ID")))
+        throw std::runtime_error("bare pair query failed");
+    QFile::remove(path);
+    if (!QFile::copy(GisMal(), path))
+        throw std::runtime_error("cannot copy the template");
+    DBFHandle h = DBFOpen(QFile::encodeName(path).constData(), "rb+");
+    if (!h)
+        throw std::runtime_error("cannot open the floor's table");
+    long long rows = 0;
+    while (q.next()) {
+        const int r = DBFGetRecordCount(h);
+        for (int i = 0; i < felt::GisDbaseAntall; ++i) {
+            if (felt::GisDbaseKolonner()[i].type == 'N')
+                DBFWriteDoubleAttribute(h, r, i, q.value(i).toDouble());
+            else
+                DBFWriteStringAttribute(h, r, i, q.value(i).toString().toLatin1().constData());
+        }
+        ++rows;
+    }
+    DBFClose(h);
+    return rows;
+}
+
+// The GIS exports of a selection's two parts: the text files against a bare read written to a
+// file, the dBase table against shapelib writing the bare pairs. Every fifth row is an
+// encounter of the ring two rows before it.
+void gisOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    {
+        db::Transaction t(cnRingdata);
+        cnRingdata.Execute(QStringLiteral(
+            "UPDATE RingingData SET EUScheme = (SELECT p.EUScheme FROM RingingData p WHERE p.ID = RingingData.ID - 2), "
+            "EUIdentnum = (SELECT p.EUIdentnum FROM RingingData p WHERE p.ID = RingingData.ID - 2) "
+            "WHERE EUMetalRi = '4' AND ID > 2"));
+        t.commit();
+    }
+    settle(f);
+    const QString be = f.backend();
+    const QString ut = QDir(f.path).filePath(QStringLiteral("gis.txt"));
+    const QString gulv = QDir(f.path).filePath(QStringLiteral("gulv.txt"));
+    long long skrevet = 0, bare = 0;
+    Utvalg merkinger, gjenfunn;
+    merkinger.sql = QStringLiteral("Select * from ringingdata where (EUMetalRi < ?");
+    merkinger.verdier = {QStringLiteral("4")};
+    gjenfunn.sql = QStringLiteral("Select * from ringingdata where (EUMetalRi >= ?");
+    gjenfunn.verdier = {QStringLiteral("4")};
+
+    for (const bool gj : {false, true}) {
+        const Utvalg &u = gj ? gjenfunn : merkinger;
+        const QString sql = u.setning(QStringLiteral("Select * from RingingData "), QLatin1String(GisRekkefolge))
+                                .replace(QStringLiteral("?"), QStringLiteral("'4'"));
+        const auto [m, fl] = measurePair(
+            [&] {
+                const Eksportjobb j = gj ? EksporterGisGjenfunn(u, ut) : EksporterGisMerkinger(u, ut);
+                skrevet = j.utfall.ok() ? j.antall : -1;
+            },
+            [&] { bare = bareWrite(sql, gulv); });
+        line(gj ? "GIS text, encounters" : "GIS text, ringings", n, be, m, fl, check(skrevet, bare));
+    }
+
+    const QString dbf = QDir(f.path).filePath(QStringLiteral("GIS.DBF"));
+    const QString gulvDbf = QDir(f.path).filePath(QStringLiteral("GULV.DBF"));
+    const auto [dm, df] = measurePair(
+        [&] {
+            const Eksportjobb j = EksporterGisDbase(merkinger, gjenfunn, dbf);
+            skrevet = j.utfall.ok() ? j.antall : -1;
+        },
+        [&] { bare = bareDbf(gulvDbf); });
+    line("GIS dBase pairs", n, be, dm, df, check(skrevet, bare));
+}
+
 void geodesyOps(long long n)
 {
     std::mt19937_64 rnd(20261227);
@@ -1157,8 +1250,8 @@ void usage()
 {
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
               "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
-              "        [--only stock,records,work,exports,stats,start,geodesy,year] [--yearfile 100000] [--dir DIR]\n"
-              "        [--only stock,records,work,exports,stats,start,geodesy,station] [--dir DIR]\n"
+              "        [--only stock,records,work,exports,stats,start,geodesy,year,station,gis] [--yearfile 100000]\n"
+              "        [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -1240,6 +1333,10 @@ int main(int argc, char **argv)
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);
+        for (const QString &b : backends)
+            if (only.contains(QLatin1String("gis")))
+                for (long long n : rows)
+                    gisOps(b == QLatin1String("pg"), n);
     } catch (const db::DbError &e) {
         std::fprintf(stderr, "database error %d: %s\n", e.number(), qPrintable(e.description()));
         return 1;

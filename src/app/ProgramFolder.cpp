@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "exchange/GisDbase.h"
 #include "platform/db/Strom.h"
 
 #include <QDir>
@@ -307,6 +308,13 @@ void lagProgrammappe(const QString &folder)
                 QFile::setPermissions(dst, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
                                                QFileDevice::ReadOther);
         }
+    }
+    // The GIS export's dBase template, made again wherever it is missing.
+    const QString mal = dir.filePath(QLatin1String(GisMalnavn));
+    if (!QFile::exists(mal)) {
+        QString feil;
+        if (!LagGisMal(mal, &feil))
+            qWarning("%s", qPrintable(feil));
     }
     settings::open(folder);
 }

@@ -200,4 +200,101 @@ const std::array<Euring2000Felt, Euring2000Antall> &Euring2000Felter() { return 
 
 const std::array<Tekstfilkolonne, TekstfilAntall> &TekstfilKolonner() { return kTekstfil; }
 
+namespace {
+
+constexpr Gis GT = Gis::Tekst, GF = Gis::Fast;
+
+constexpr std::array<Giskolonne, GisGjenfunnAntall> kGis{{
+    {"POSTTTYPE", EUMetalRi, GF, "1"},
+    {"LOPENUMMER", EUMetalRi, GF, ""},
+    {"INST", EUScheme, GT},
+    {"RINGNUMBER", EUIdentnum, GT},
+    {"SPECIES", EUSpeciesP, GT},
+    {"SCIENTIFIC", EUSpeciesP, Gis::Artsnavn},
+    {"B_SEX", EUSexP, Gis::Kjonn},
+    {"B_AGE", EUAgeP, GT},
+    {"B_STATUS", EUStatus, GT},
+    {"B_DAY", EUDate, Gis::Dag},
+    {"B_MONTH", EUDate, Gis::Maned},
+    {"B_YEAR", EUDate, Gis::Ar},
+    {"B_CLOCK", EUAccDate, GT},
+    {"B_LOCALITY", NOPlace, GT},
+    {"B_FKNR", EUPLaceCode, GT},
+    {"B_LAT", EUCoordinates, Gis::Bredde},
+    {"B_LON", EUCoordinates, Gis::Lengde},
+    {"GROUP", NOGroup, Gis::Lisensnavn},
+    {"RINGER", NOLicense, Gis::Lisensnavn},
+    {"COLOR", NOColorRing, GF, "COLOR"},
+    {"BIOMETRY", EUBiometrical, GF, "BIOMETRY"},
+    {"PLUMAGE", EUMetalRi, GF, "Plumage"},
+    {"R_POST", EUMetalRi, GF, "3"},
+    {"R_VERI", EUVerification, GF, "0"},
+    {"DEATH_COND", EUCondition, GT},
+    {"DEATH", EUCircumstances, GT},
+    {"R_TRANSP", EUMoved, GT},
+    {"R_CHANGE", EUMetalRi, GF, "0"},
+    {"R_STATUS", EUStatus, GT},
+}};
+
+constexpr Gispost M = Gispost::Merking, G = Gispost::Gjenfunn, I = Gispost::Ingen;
+constexpr Dbase DN = Dbase::Tall, DT = Dbase::Tekst;
+
+// Numbers six wide without decimals, positions N(10,5); the widths of the texts are those of
+// the values they take (names and localities 60, the comment dBase's longest text).
+constexpr std::array<Dbasekolonne, GisDbaseAntall> kDbase{{
+    {"Posttype", 'N', 6, 0, M, EUMetalRi, DN},
+    {"R_post", 'N', 6, 0, G, EUMetalRi, DN},
+    {"Inst", 'C', 3, 0, M, EUScheme, DT},
+    {"RingNumber", 'C', 10, 0, M, EUIdentnum, Dbase::Ring},
+    {"Species", 'N', 6, 0, M, EUSpeciesP, DN},
+    {"Scientific", 'C', 60, 0, M, EUSpeciesP, Dbase::Artsnavn},
+    {"B_Sex", 'N', 6, 0, M, EUSexP, Dbase::Kjonn},
+    {"B_Age", 'C', 1, 0, M, EUAgeP, DT},
+    {"B_Status", 'C', 1, 0, M, EUStatus, DT},
+    {"B_Day", 'N', 6, 0, M, EUDate, Dbase::Dag},
+    {"B_Month", 'N', 6, 0, M, EUDate, Dbase::Maned},
+    {"B_Year", 'N', 6, 0, M, EUDate, Dbase::Ar},
+    {"B_Clock", 'C', 1, 0, M, EUAccDate, DT},
+    {"B_Locality", 'C', 60, 0, M, NOPlace, DT},
+    {"B_FKNR", 'C', 4, 0, M, EUPLaceCode, DT},
+    {"B_LAT", 'N', 10, 5, M, EUCoordinates, Dbase::Bredde},
+    {"B_LON", 'N', 10, 5, M, EUCoordinates, Dbase::Lengde},
+    {"Ringer", 'C', 60, 0, M, NOGroup, Dbase::Lisensnavn},
+    {"Ringer_IN", 'C', 60, 0, M, NOLicense, Dbase::Lisensnavn},
+    {"Color", 'C', 1, 0, I, NOColorRing, Dbase::Fast, "0"},
+    {"Biometry", 'C', 1, 0, I, EUBiometrical, Dbase::Fast, "0"},
+    {"Plumage", 'C', 1, 0, I, EUMetalRi, Dbase::Fast, "0"},
+    {"R_Veri", 'N', 6, 0, I, EUVerification, Dbase::Fast, "0"},
+    {"Death_Cond", 'N', 6, 0, G, EUCondition, DN},
+    {"Death", 'N', 6, 0, G, EUCircumstances, DN},
+    {"R_Transp", 'N', 6, 0, G, EUMoved, DN},
+    {"R_Change", 'N', 6, 0, I, EUMetalRi, Dbase::Fast, "0"},
+    {"R_Status", 'C', 1, 0, G, EUStatus, DT},
+    {"R_Day", 'N', 6, 0, G, EUDate, Dbase::Dag},
+    {"R_Month", 'N', 6, 0, G, EUDate, Dbase::Maned},
+    {"R_Year", 'N', 6, 0, G, EUDate, Dbase::Ar},
+    {"R_Clock", 'C', 2, 0, G, EUAccDate, Dbase::Klokke},
+    {"R_Locality", 'C', 60, 0, G, NOPlace, DT},
+    {"R_Country", 'C', 2, 0, G, EUPLaceCode, Dbase::Land},
+    {"R_FKNR", 'C', 2, 0, G, EUPLaceCode, Dbase::Fylke},
+    {"R_Lat", 'N', 10, 5, G, EUCoordinates, Dbase::Bredde},
+    {"R_Lon", 'N', 10, 5, G, EUCoordinates, Dbase::Lengde},
+    {"R_Biometry", 'C', 8, 0, I, EUBiometrical, Dbase::Fast, "Biometry"},
+    {"R_Sex", 'N', 6, 0, I, EUSexP, Dbase::Fast, "0"},
+    {"Distance", 'N', 6, 0, G, EUDistance, DN},
+    {"Direction", 'N', 6, 0, G, EUDirection, DN},
+    {"ElTime", 'N', 6, 0, G, EUElapsedTime, DN},
+    {"Cal_Year", 'N', 6, 0, M, EUAgeP, Dbase::CalYear},
+    {"Min_Calend", 'N', 6, 0, M, EUAgeP, Dbase::MinCalend},
+    {"Year_Life", 'N', 6, 0, M, EUAgeP, Dbase::YearLife},
+    {"Min_Life", 'N', 6, 0, M, EUAgeP, Dbase::MinLife},
+    {"Comments", 'C', 254, 0, G, Free, Dbase::Kommentar},
+}};
+
+}  // namespace
+
+const std::array<Giskolonne, GisGjenfunnAntall> &GisKolonner() { return kGis; }
+
+const std::array<Dbasekolonne, GisDbaseAntall> &GisDbaseKolonner() { return kDbase; }
+
 }  // namespace tj::felt

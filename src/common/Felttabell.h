@@ -142,4 +142,67 @@ struct Tekstfilkolonne {
 inline constexpr int TekstfilAntall = 54;
 const std::array<Tekstfilkolonne, TekstfilAntall> &TekstfilKolonner();
 
+// The GIS text files for map programs: 22 columns of a record, and in the file of controls and
+// recoveries 7 more. A column is the stored value, a fixed text or a value made from the column.
+enum class Gis {
+    Fast,        // the fixed text, whatever the row holds
+    Tekst,       // as stored
+    Artsnavn,    // the scientific name of the species
+    Kjonn,       // "1" for "M", "2" for "F", "3" for any other
+    Dag,         // of the date, two digits
+    Maned,       // of the date, two digits
+    Ar,          // of the date
+    Bredde,      // decimal degrees of the position's first 7 characters
+    Lengde,      // decimal degrees of the position from its 8th character
+    Lisensnavn,  // the licence holder's name
+};
+struct Giskolonne {
+    const char *overskrift;
+    Kolonne kolonne;
+    Gis form;
+    const char *fast = nullptr;
+};
+inline constexpr int GisMerkingAntall = 22;
+inline constexpr int GisGjenfunnAntall = 29;
+// All 29; the ringing file has the first 22.
+const std::array<Giskolonne, GisGjenfunnAntall> &GisKolonner();
+
+// The GIS dBase table: a row per ringing and encounter of one ring, 47 columns. Its template
+// (Template.DBF of the program folder) is made from these names, types and widths.
+enum class Dbase {
+    Tall,      // the stored text read as a number; empty or null -1
+    Tekst,     // as stored
+    Ring,      // without filler points
+    Artsnavn,  // the scientific name
+    Kjonn,     // KjønnSomTallkode
+    Dag,       // of the date
+    Maned,
+    Ar,
+    Klokke,  // right-aligned in two characters
+    Land,    // the place code's first two characters
+    Fylke,   // the place code's last two characters
+    Bredde,  // decimal degrees
+    Lengde,
+    Lisensnavn,  // the licence holder's name
+    Kommentar,   // as stored, cut to the field
+    Fast,        // the fixed value
+    CalYear,     // the four ages derived from the ringing's age and the two dates
+    MinCalend,
+    YearLife,
+    MinLife,
+};
+enum class Gispost { Merking, Gjenfunn, Ingen };
+struct Dbasekolonne {
+    const char *navn;
+    char type;  // 'N' number, 'C' text
+    int bredde;
+    int desimaler;
+    Gispost post;  // the record of the pair the value comes from
+    Kolonne kolonne;
+    Dbase form;
+    const char *fast = nullptr;
+};
+inline constexpr int GisDbaseAntall = 47;
+const std::array<Dbasekolonne, GisDbaseAntall> &GisDbaseKolonner();
+
 }  // namespace tj::felt

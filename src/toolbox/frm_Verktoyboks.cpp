@@ -4,14 +4,17 @@
 #include "common/Sortering.h"
 #include "common/Utvalg.h"
 #include "common/ui/Listekontroller.h"
+#include "exchange/GisEksport.h"
 #include "platform/db/Connection.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "reports/Statistikk.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
 #include "toolbox/Verdilister.h"
 #include "toolbox/frm_GruppeEditering.h"
+#include "toolbox/frm_Merkedata_Eksport.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_TabellOppdatering.h"
 
@@ -170,6 +173,7 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     Koble(Command10, &QPushButton::clicked, &frm_Verktoyboks::Command10_Click);
     Koble(Combo1, &QComboBox::activated, &frm_Verktoyboks::Combo1_Click);
     Koble(Command19, &QPushButton::clicked, &frm_Verktoyboks::Command19_Click);
+    Koble(Command15, &QPushButton::clicked, &frm_Verktoyboks::Command15_Click);
     Koble(Command16, &QPushButton::clicked, &frm_Verktoyboks::Command16_Click);
     Koble(Command20, &QPushButton::clicked, &frm_Verktoyboks::Command20_Click);
     Koble(Command21, &QPushButton::clicked, &frm_Verktoyboks::Command21_Click);
@@ -235,10 +239,8 @@ void frm_Verktoyboks::Oppdater()
         List2->clear();
         List2->addItems(b.verdiliste);
     }
-    // "Rapportformater" waits for its window (the export menu of the selection).
-    for (auto *k : {Command19, Command16, Command20})
+    for (auto *k : {Command19, Command15, Command16, Command20})
         k->setEnabled(b.resultat);
-    Command15->setEnabled(false);
     if (!b.resultat && !m_treff)
         ui::setStateColour(Command19, ui::State::Normal);
 }
@@ -409,6 +411,19 @@ void frm_Verktoyboks::Command19_Click()
 {
     if (rsUtvalg)
         VisPoster(this, rsUtvalg->ider, 0);
+}
+
+void frm_Verktoyboks::Command15_Click()
+{
+    if (!rsUtvalg)
+        return;
+    // The menu reads the selection by species and date; the centre may keep the search's order.
+    QString rekkefolge = QLatin1String(ArtsRekkefolge);
+    if (erSentralen() && msg::MsgBox(T(QStringLiteral("Vil du sortere lista etter artsnummer?")),
+                                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
+        rekkefolge = QLatin1String(GisRekkefolge);
+    frm_Merkedata_Eksport m(rsUtvalg, rsUtvalgMerkinger, rsUtvalgGjenfunn, rekkefolge, this);
+    m.Vis();
 }
 
 void frm_Verktoyboks::Command16_Click() { msg::MsgBox(T(QStringLiteral("Under utarbeiding.")), msg::vbInformation); }

@@ -67,6 +67,7 @@ public slots:
     void Command10_Click();
     void Combo1_Click();
     void Command19_Click();
+    void Command15_Click();
     void Command16_Click();
     void Command20_Click();
     void Command21_Click();

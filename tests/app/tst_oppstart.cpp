@@ -49,7 +49,8 @@ void write(const QString &file, const QByteArray &bytes)
 
 QStringList databaseFiles(const QString &folder)
 {
-    return QDir(folder).entryList({QStringLiteral("*.db*")}, QDir::Files, QDir::Name);
+    // Letter case counts: the GIS export's Template.DBF is no database.
+    return QDir(folder).entryList({QStringLiteral("*.db*")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
 }
 
 // A folder of local files, made as a first start makes it; the connections are the program's.

@@ -76,7 +76,11 @@
 #include "station/frm_Statistikk.h"
 #include "station/frm_Tidsjustering.h"
 #include "station/frm_Tidsjustering2.h"
+#include "toolbox/frm_DataEksport.h"
+#include "toolbox/frm_GISEksport.h"
 #include "toolbox/frm_GruppeEditering.h"
+#include "toolbox/frm_Join.h"
+#include "toolbox/frm_Merkedata_Eksport.h"
 #include "toolbox/frm_Sokestreng.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_TabellOppdatering.h"
@@ -215,6 +219,10 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Sokestreng", apne<frm_Sokestreng>()},
         {"frm_Soking_Utskrift", apne<frm_Soking_Utskrift>()},
         {"frm_Hurtigmeny", apne<frm_Hurtigmeny>()},
+        {"frm_Merkedata_Eksport", apne<frm_Merkedata_Eksport>(Utvalgsref(), Utvalgsref(), Utvalgsref(), QString())},
+        {"frm_GISEksport", apne<frm_GISEksport>(false, false)},
+        {"frm_Join", apne<frm_Join>(Utvalgsref(), Utvalgsref())},
+        {"frm_DataEksport", apne<frm_DataEksport>()},
     };
     return v;
 }

@@ -8,10 +8,12 @@
 #include "common/ui/Listekontroller.h"
 #include "platform/db/Connection.h"
 #include "platform/ui/Forms.h"
+#include "reports/Statistikk.h"
 #include "reports/frm_Display.h"
 #include "reports/frm_Rapport.h"
 #include "toolbox/Lagredesok.h"
 #include "toolbox/frm_GruppeEditering.h"
+#include "toolbox/frm_Merkedata_Eksport.h"
 #include "toolbox/frm_Sokevariabel.h"
 #include "toolbox/frm_Verktoyboks.h"
 
@@ -117,9 +119,16 @@ private slots:
         QVERIFY(rsUtvalg);
         QCOMPARE(rsUtvalg->ider, QList<qint64>{o.id[0]});
         QCOMPARE(rsUtvalg->beskrivelse, tekst(w.get()));
-        for (auto *k : {w->Command19, w->Command16, w->Command20})
+        for (auto *k : {w->Command19, w->Command15, w->Command16, w->Command20})
             QVERIFY(k->isEnabled());
-        QVERIFY(!w->Command15->isEnabled());  // waits for its window
+        // "Rapportformater" opens the export menu on the selection, by species and date.
+        iDialog([&] { klikk(w->Command15); },
+                [&] {
+                    auto *m = modal<frm_Merkedata_Eksport>();
+                    QVERIFY(m);
+                    QCOMPARE(m->Rekkefolge(), QLatin1String(ArtsRekkefolge));
+                    klikk(m->Command4);
+                });
         QVERIFY(w->Command21->isEnabled());
         QCOMPARE(Oppforinger(w->Combo1), (QStringList{"Art =  'Gråtrost [11980]' ", "År > '[2005]' "}));
 
