@@ -4,6 +4,7 @@
 // it, so every window lives in its own feature folder and no file includes upwards. An entry
 // left empty opens nothing: its caller offers nothing then (a test, or a start without it).
 #include <QList>
+#include <QString>
 #include <QtGlobal>
 #include <functional>
 
@@ -11,10 +12,16 @@ class QWidget;
 
 namespace tj {
 
+namespace db {
+class Recordset;
+}
+
 struct Apnere {
     std::function<void()> DagensLoggfil;  // the view of today's lines of the activity log
     // The record display: the rows' IDs in order and the index to start at; gives the index shown last.
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
+    // The TBE line of a record set's current row (the station's backup line is made from it).
+    std::function<QString(const db::Recordset &rad)> TBELinje;
 };
 
 // The program's one table.
