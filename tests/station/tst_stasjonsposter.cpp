@@ -8,8 +8,11 @@
 #include "common/ui/Apnere.h"
 #include "exchange/TBE.h"
 #include "platform/ui/ClickLabel.h"
+#include "platform/ui/Fokusfelt.h"
 #include "platform/ui/Forms.h"
+#include "rings/frm_Forste_Ring.h"
 #include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_Velg_Ringserie.h"
 #include "station/Frm_Merkedata_Stasjon.h"
 #include "station/Stasjonsdata.h"
 #include "station/Stasjonsregistrering.h"
@@ -316,6 +319,48 @@ private slots:
         QVERIFY(w->Command1->isEnabled());
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654321"));
         QCOMPARE(antall(QStringLiteral("RingingData")), 0);
+    }
+
+    // The green "'Nymerking" of a control shows the ring's records; a ring change refused at its
+    // question stays open, and one taken from the stock stores the new ring and takes it out.
+    void ringChangeAndTheRingsRecords()
+    {
+        Stasjon s;
+        const qint64 merket = s.merking(-10);
+        QList<qint64> vist;
+        Apnertabell().VisPoster = [&](QWidget *, const QList<qint64> &ider, int start) {
+            vist = ider;
+            return start;
+        };
+        auto w = s.skjema();
+        Dialogs d;
+        kontroll(w.get());
+        QTest::mouseClick(w->Command6, Qt::LeftButton);
+        QCOMPARE(vist, QList<qint64>{merket});
+        QVERIFY(w->modell().kontroll());
+
+        const QString sporsmal = QStringLiteral(
+            "Ved at metallringen ble byttet må begge ringnumrene oppgis. Du skal oppgi det opprinnelige nummeret som "
+            "primærnummer. Det nye nummeret kan velges fra ringbeholdningen. Vil du fortsette?");
+        w->Combo16->setCurrentIndex(5);
+        d.expect(sporsmal, msg::vbNo);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QVERIFY(w->Command1->isEnabled());
+        QCOMPARE(antall(QStringLiteral("RingingData")), 1);
+
+        d.expect(sporsmal, msg::vbYes);
+        iDialog([&] { QTest::mouseClick(w->Command1, Qt::LeftButton); },
+                [&] {
+                    auto *v = modal<frm_Velg_Ringserie>();
+                    QVERIFY(v);
+                    d.answer(msg::vbOK);  // the figures, once saved
+                    v->List1->setCurrentRow(0);
+                    iDialog([&] { QTest::mouseClick(v->Command1, Qt::LeftButton); },
+                            [&] { QTest::keyClick(modal<frm_Forste_Ring>()->Text1, Qt::Key_Return); });
+                });
+        QCOMPARE(antall(QStringLiteral("RingingData where EUMetalRi = '5' and NOLastRingnumber = 'ZAN...7654322'")), 1);
+        QVERIFY(!ErRingenIBeholdning(QStringLiteral("ZAN 7654322")));
+        QVERIFY(!w->Command1->isEnabled());
     }
 
     void cancelAndBiometrics()
