@@ -23,6 +23,18 @@ QStringList runsAv(const QString &sql, const QVariantList &verdier = {})
     return runs.ferdig();
 }
 
+// The species' ring size in mm ("," as the decimal point); nothing without one.
+std::optional<double> ringstorrelse(const QString &artskode)
+{
+    db::Recordset art(cnBasisdata, QStringLiteral("Select MusRingSize from species where EUNr = ?"), {artskode});
+    if (art.eof())
+        return std::nullopt;
+    bool ok = false;
+    const double mm =
+        art.text(QStringLiteral("MusRingSize")).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(mm) : std::nullopt;
+}
+
 }  // namespace
 
 QStringList AlleRingserier()
@@ -39,18 +51,10 @@ Artsserier RingserierForArt(const QString &artskode)
 {
     // A subspecies takes the ring of its species.
     const QString kode = artskode.left(4) + QLatin1Char('0');
-    bool harStorrelse = false;
-    double storrelse = 0;
-    {
-        db::Recordset art(cnBasisdata, QStringLiteral("Select MusRingSize from species where EUNr = ?"), {kode});
-        if (!art.eof())
-            storrelse = art.text(QStringLiteral("MusRingSize"))
-                            .trimmed()
-                            .replace(QLatin1Char(','), QLatin1Char('.'))
-                            .toDouble(&harStorrelse);
-    }
-    if (!harStorrelse)
+    const std::optional<double> mm = ringstorrelse(kode);
+    if (!mm)
         return {AlleRingserier(), T(QStringLiteral("Finner ikke ringstørrelse"))};
+    const double storrelse = *mm;
 
     // The size table gives each size's series of the two national schemes that keep one.
     QStringList vilkar;
@@ -86,19 +90,10 @@ std::optional<Ring> ForeslåRingForArtStasjon(const QString &tekst)
                 return r;
         }
     }
-    bool harStorrelse = false;
-    double storrelse = 0;
-    {
-        db::Recordset art(cnBasisdata, QStringLiteral("Select MusRingSize from species where EUNr = ?"),
-                          {KodeFraListetekst(tekst)});
-        if (!art.eof())
-            storrelse = art.text(QStringLiteral("MusRingSize"))
-                            .trimmed()
-                            .replace(QLatin1Char(','), QLatin1Char('.'))
-                            .toDouble(&harStorrelse);
-    }
-    if (!harStorrelse)
+    const std::optional<double> mm = ringstorrelse(KodeFraListetekst(tekst));
+    if (!mm)
         return std::nullopt;
+    const double storrelse = *mm;
     // The size table is small: the nearest size is found here, the same on both backends.
     QString zan, zab;
     double naermest = -1;

@@ -56,25 +56,11 @@ struct Stasjon {
 // A new station ringing as the form gathers it.
 Registrering stasjonsmerking(const QString &ring = QStringLiteral("7654321"))
 {
-    Registrering r;
-    r.ordning = QStringLiteral("ZAN");
-    r.ring = ring;
-    r.metall = QStringLiteral("2");
-    r.andreMerker = QStringLiteral("ZZ");
-    r.art = QStringLiteral("14640");
-    r.fangstmetode = QStringLiteral("M");
-    r.lokkemetode = QStringLiteral("N");
-    r.kjonn = QStringLiteral("F");
-    r.alder = QStringLiteral("3");
-    r.status = QStringLiteral("U");
+    Registrering r = tj::test::enMerking(ring);
     SettStasjonsverdier(r);
-    r.dato = QStringLiteral("01.06.2024");
-    r.tid = QStringLiteral("0730");
     r.lokalitet = Faerder;
     r.biometri = QStringLiteral("VI:55!");
     r.kommentar = QStringLiteral("sterk");
-    r.ringmerker = QStringLiteral("1001");
-    r.gruppe = QStringLiteral("9001");
     r.fargekode = QStringLiteral("");
     r.fangstplass = QStringLiteral("Nett 1");
     return r;
