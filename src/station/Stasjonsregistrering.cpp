@@ -6,7 +6,6 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
-#include "entry/Merkedata.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QDir>
@@ -198,13 +197,11 @@ std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring 
     const QString nesteTekst = neste ? neste->tekst() : QStringLiteral("");
     const QString serie = brukt.ordning() + SerieFraRingnummer(brukt.utenPunktum());
     db::Transaction t(cnStasjoner);
-    if (cnStasjoner.Scalar(QStringLiteral("Select count(*) from SisteRingnummer where Art = ?"), {artskode})
-            .toLongLong() == 0)
+    // The species' row, made when it has none.
+    if (cnStasjoner.Execute(QStringLiteral("Update SisteRingnummer set Ringserie = ?, Ringnummer = ? where Art = ?"),
+                            {serie, nesteTekst, artskode}) == 0)
         cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values (?, ?, ?)"),
                             {artskode, serie, nesteTekst});
-    else
-        cnStasjoner.Execute(QStringLiteral("Update SisteRingnummer set Ringserie = ?, Ringnummer = ? where Art = ?"),
-                            {serie, nesteTekst, artskode});
     // Every species that was offered the ring just used moves on with it.
     cnStasjoner.Execute(
         QStringLiteral("Update SisteRingnummer set Ringnummer = ? where Ringserie = ? and Ringnummer = ?"),
@@ -221,7 +218,12 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
         return res;
     }
     if (l.art != Lagringsart::Endring) {
-        db::Recordset poster = LesRingensPoster(r.ordning, EURINGRingnummer(r.ring));
+        // Only the five columns the test compares.
+        db::Recordset poster(
+            cnRingdata,
+            QStringLiteral("Select EUScheme, EUMetalRi, EUDate, EUTime, EUCoordinates from RingingData "
+                           "where EUScheme = ? and EUIdentnum = ?"),
+            {r.ordning, EURINGRingnummer(r.ring)});
         if (FinnesRegistreringen(r, poster)) {
             Spor(spor, T(QStringLiteral("Denne registreringen finnes allerede i arkivet!")), msg::vbInformation);
             return res;
