@@ -363,6 +363,23 @@ private slots:
         QVERIFY(!w->Command1->isEnabled());
     }
 
+    // A proposed ring that already has a ringing abandons the new ringing.
+    void ringAlreadyUsed()
+    {
+        Stasjon s;
+        s.merking(-10);
+        cnRingdata.Execute(
+            QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('ZAN', '7', '...7654321')"));
+        auto w = s.skjema();
+        Dialogs d;
+        d.expect(QStringLiteral("Ringen er allerede brukt på en fugl."));
+        QTest::mouseClick(w->Label10[0], Qt::LeftButton);
+        QVERIFY(!w->modell().apen());
+        QVERIFY(!w->Command1->isEnabled());
+        QVERIFY(w->Command23->isEnabled());  // a ring of another series may be taken
+        QCOMPARE(d.pending(), 0);
+    }
+
     void cancelAndBiometrics()
     {
         Stasjon s;
