@@ -758,6 +758,12 @@ void Frm_Merkedata_Stasjon::settArt(const QString &art)
     Command7->setText(art);
 }
 
+void Frm_Merkedata_Stasjon::utenArt()
+{
+    m_modell.art.clear();
+    Command7->setText(QStringLiteral("Hent 'art"));
+}
+
 void Frm_Merkedata_Stasjon::Command7_Click()
 {
     if (m_modell.apen() && msg::MsgBox(T(QStringLiteral("Er du sikker på at du vil endre arten?")),
@@ -1068,11 +1074,11 @@ void Frm_Merkedata_Stasjon::settKode(QComboBox *c, const QString &kode)
 void Frm_Merkedata_Stasjon::visBackup()
 {
     if (m_modell.backup) {
-        Command34->setText(QStringLiteral("Backupfil: ") + QDir::toNativeSeparators(Backupfil()));
-        Command37->setText(QStringLiteral("Slå av"));
+        Command34->setText(T(QStringLiteral("Backupfil:")) + QLatin1Char(' ') + QDir::toNativeSeparators(Backupfil()));
+        Command37->setText(T(QStringLiteral("Slå av")));
     } else {
-        Command34->setText(QStringLiteral("Ingen aktiv backupfil!"));
-        Command37->setText(QStringLiteral("Slå på"));
+        Command34->setText(T(QStringLiteral("Ingen aktiv backupfil!")));
+        Command37->setText(T(QStringLiteral("Slå på")));
     }
     Command34->setEnabled(m_modell.backup);
     farge(Command34, m_modell.backup ? ui::State::Open : ui::State::Closed);
@@ -1239,7 +1245,7 @@ void Frm_Merkedata_Stasjon::Command10_Click()
                     ArtsnavnFraEUNr(FunnetArtskode, QStringLiteral("LAT")) + QStringLiteral(") [") + FunnetArtskode +
                     QLatin1Char(']'));
         else
-            settArt(QString());
+            utenArt();
     }
     m_modell.kontrollRing = ring;
     m_modell.modus = Stasjonsmodus::Kontroll;
@@ -1267,7 +1273,7 @@ void Frm_Merkedata_Stasjon::Command10_Click()
                       T(QStringLiteral("forekomst(er)")));
     Command6->setEnabled(true);
     if (m_modell.ringensPoster.isEmpty() && FunnetArtskode.isEmpty())
-        settArt(QString());
+        utenArt();
     FunnetArtskode.clear();
     Command23->setEnabled(false);
     malKnapper();

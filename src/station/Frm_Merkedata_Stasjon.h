@@ -116,6 +116,7 @@ private:
     void visRingmerkere();
     void skrivFavorittfil();
     void settArt(const QString &art);
+    void utenArt();  // no species known: the button's own caption
     void velgListe(QComboBox *c, int i);
     void settKode(QComboBox *c, const QString &kode);
     void visBackup();
