@@ -14,6 +14,7 @@
 #include "exchange/GisEksport.h"
 #include "exchange/KobletTBE.h"
 #include "exchange/Rapportering.h"
+#include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
 #include "exchange/TekstfilEksport.h"
 #include "places/Geodesi.h"
@@ -32,6 +33,7 @@
 #include "station/Fangststatistikk.h"
 #include "station/Sisteregistreringer.h"
 #include "station/Stasjonsdata.h"
+#include "station/Stasjonsregistrering.h"
 #include "toolbox/Gruppeendring.h"
 #include "toolbox/Sokeuttrykk.h"
 
@@ -662,6 +664,59 @@ void workOps(bool server, long long n, const QList<long long> &lines)
             },
             [&] { fl.exec(dropNew); });
         line("record saved (LagreRegistrering)", n, be, sm, sf, check(saved, floorSaved));
+    }
+
+    // One station ringing saved: the duplicate test, the row, its ring out of the stock, the
+    // backup line and the species' next ring.
+    {
+        Registrering r;
+        r.ordning = QStringLiteral("ZAN");
+        r.ring = QStringLiteral("KY100001");
+        r.metall = QStringLiteral("2");
+        r.andreMerker = QStringLiteral("ZZ");
+        r.art = QStringLiteral("01840");
+        r.fangstmetode = QStringLiteral("M");
+        r.lokkemetode = QStringLiteral("N");
+        r.kjonn = QStringLiteral("U");
+        r.alder = QStringLiteral("3");
+        r.status = QStringLiteral("U");
+        SettStasjonsverdier(r);
+        r.dato = QStringLiteral("01.06.2024");
+        r.tid = QStringLiteral("1200");
+        r.lokalitet = QStringLiteral("Benkestad +591000+0101000 0 NO35");
+        r.ringmerker = QStringLiteral("1001");
+        r.gruppe = QStringLiteral("9001");
+        r.fangstplass = QStringLiteral("Nett 1");
+        Stasjonslagring sl;
+        sl.gruppe = QStringLiteral("9001");
+        sl.backupfil = QDir(f.path).filePath(QStringLiteral("TJ_Backup.TBE"));
+        sl.tbeLinje = [](const db::Recordset &rs) { return LagTBELinje(rs); };
+        long long saved = 0, floorSaved = 0;
+        const auto [sm, sf] = measurePair(
+            [&] {
+                sl.naa = QDateTime::currentDateTime();
+                const Stasjonsresultat res = LagreStasjonsregistrering(r, sl);
+                if (!res.lagret.skrevet || !res.backupfeil.isEmpty())
+                    throw std::runtime_error("station save failed: " + res.lagret.utfall.tekst.toStdString());
+                saved = 1;
+            },
+            [&] {
+                fl.exec("BEGIN");
+                floorSaved = fl.exec(
+                    "INSERT INTO RingingData (EUScheme, EUIdentMet, EUIdentnum, EUVerification, EUMetalRi, "
+                    "EUSpeciesP, EUSexP, EUAgeP, EUDate, EUTime, EUPLaceCode, EUCoordinates, EUAccCoordinates, "
+                    "EUCondition, EUCircumstances, NOPlace, NOLicense, NOInDate, NOReported, NOID) VALUES ('ZAN', "
+                    "'A0', 'KY..100001', '0', '2', '01840', 'U', '3', '2024-06-01', '1200', 'NO35', "
+                    "'+591000+0101000', '0', '8', '20', 'Benkestad', '1001', '2026-12-28', 'X', 'KYBENCH1')");
+                fl.exec("DELETE FROM rings WHERE NoInst = 'ZAN' AND NoNumber = 'KY..100001'");
+                fl.exec("COMMIT");
+            },
+            [&] {
+                fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
+                        "'KY..100001', '2026-01-01', '1001')");
+            },
+            [&] { fl.exec(dropNew); });
+        line("station save (LagreStasjonsreg.)", n, be, sm, sf, check(saved, floorSaved));
     }
 
     // The ring searches: a free text and an exact ring.

@@ -50,6 +50,10 @@ std::optional<Registrering> LesRegistrering(qint64 id)
     r.ringmerkerNavn = t(felt::NORingerFinder);
     r.gruppe = t(felt::NOGroup);
     r.fargekode = t(felt::NOColorRing).trimmed();
+    // "-" is the stored form of no catch place.
+    r.fangstplass = t(felt::NOCatchingsite).trimmed();
+    if (r.fangstplass == QLatin1String("-"))
+        r.fangstplass.clear();
     return r;
 }
 

@@ -60,19 +60,16 @@ QStringList Tidsfeil(const QString &tid)
     return l;
 }
 
-QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g)
+QStringList Ringmerkerfeil(const Registrering &r)
+{
+    if (r.ringmerker.isEmpty())
+        return {T(QStringLiteral("Du må velge en ringmerker."))};
+    return {};
+}
+
+QStringList Tomkodefeil(const Registrering &r)
 {
     QStringList l;
-    if (r.ringmerker.isEmpty())
-        l << T(QStringLiteral("Du må velge en ringmerker."));
-    if (!Ring::fraTastet(r.ordning, r.ring).gyldig())
-        l << T(QStringLiteral("Ugyldig ringnummer")) + QStringLiteral(": ") + r.ordning + QLatin1Char(' ') + r.ring;
-    if (g.nyMerking && Tekstverdi(r.metall) > 3)
-        l << T(QStringLiteral("Ved nymerking kan ikke fuglen allerede ha ring. Da er det i tilfelle en kontroll."));
-    if (r.art == QLatin1String("99999") && !g.forsteValg)
-        l << T(QStringLiteral("Ringen er mistet. Du kan kun endre dato, merker og gruppe."));
-    if (r.kommentar.contains(QLatin1Char('\'')))
-        l << T(QStringLiteral("Ikke lov å bruke tegnet ' i kommentarene."));
     const QList<QPair<const QString *, const char *>> koder{{&r.andreMerker, "Feil i andre merker"},
                                                             {&r.art, "Feil i artsangivelse"},
                                                             {&r.fangstmetode, "Feil i fangstmetode"},
@@ -83,10 +80,40 @@ QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g)
     for (const auto &[kode, linje] : koder)
         if (kode->isEmpty())
             l << T(QString::fromUtf8(linje));
+    return l;
+}
+
+QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g)
+{
+    QStringList l = Ringmerkerfeil(r);
+    if (!Ring::fraTastet(r.ordning, r.ring).gyldig())
+        l << T(QStringLiteral("Ugyldig ringnummer")) + QStringLiteral(": ") + r.ordning + QLatin1Char(' ') + r.ring;
+    if (g.nyMerking && Tekstverdi(r.metall) > 3)
+        l << T(QStringLiteral("Ved nymerking kan ikke fuglen allerede ha ring. Da er det i tilfelle en kontroll."));
+    if (r.art == QLatin1String("99999") && !g.forsteValg)
+        l << T(QStringLiteral("Ringen er mistet. Du kan kun endre dato, merker og gruppe."));
+    if (r.kommentar.contains(QLatin1Char('\'')))
+        l << T(QStringLiteral("Ikke lov å bruke tegnet ' i kommentarene."));
+    l << Tomkodefeil(r);
     if (!ErGyldigDato(r.dato, g.idag, g.skilletegn))
         l << T(QStringLiteral("Feil i dato"));
     l << Tidsfeil(r.tid);
     return l;
+}
+
+bool FinnesRegistreringen(const Registrering &r, db::Recordset &poster)
+{
+    if (poster.eof() && poster.bof())
+        return false;
+    const QString dato = IsoDato(r.dato);
+    const QString koordinater = DelLokalitetslinje(r.lokalitet).value_or(Lokalitet{}).koordinater;
+    for (poster.MoveFirst(); !poster.eof(); poster.MoveNext())
+        if (poster.text(felt::Navn(felt::EUScheme)) == r.ordning &&
+            poster.text(felt::Navn(felt::EUMetalRi)) == r.metall &&
+            poster.text(felt::Navn(felt::EUDate)).left(10) == dato && poster.text(felt::Navn(felt::EUTime)) == r.tid &&
+            poster.text(felt::Navn(felt::EUCoordinates)) == koordinater)
+            return true;
+    return false;
 }
 
 bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g)
@@ -161,10 +188,18 @@ Kolonner skjemakolonner(const Registrering &r)
             {felt::Navn(felt::NOColorRing), r.fargekode.isNull() ? QStringLiteral("") : r.fargekode}};
 }
 
-// The fixed columns of a new row: the centre's conclusions empty, figures not yet computed, not
-// reported, its key and its replacement ring ("" for none).
-Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &sisteRing)
+// The catch place as stored: "-" for none.
+QString fangstplass(const Registrering &r)
 {
+    const QString s = r.fangstplass.trimmed();
+    return s.isEmpty() ? QStringLiteral("-") : s;
+}
+
+// The fixed columns of a new row: the centre's conclusions empty, figures not yet computed, not
+// reported, its key and its replacement ring ("" for none), and the form's defaults.
+Kolonner nyRadkolonner(const Registrering &r, const Lagring &l, const QString &noid, const QString &sisteRing)
+{
+    const QDate idag = l.naa.date();
     // "", not a null QString: Qt binds that as null.
     const QString tom = QStringLiteral("");
     return {{felt::Navn(felt::EUVerification), QStringLiteral("0")},
@@ -177,10 +212,10 @@ Kolonner nyRadkolonner(const QString &noid, const QDate &idag, const QString &si
             {felt::Navn(felt::EUElapsedTime), QStringLiteral("-1")},
             {felt::Navn(felt::NOInDate), idag.toString(Qt::ISODate)},
             {felt::Navn(felt::NOReported), QStringLiteral("X")},
-            {felt::Navn(felt::NORCircum), tom},
+            {felt::Navn(felt::NORCircum), l.rapportOmstendighet.isNull() ? tom : l.rapportOmstendighet},
             {felt::Navn(felt::NoreXRingnr), tom},
             {felt::Navn(felt::NOReference), tom},
-            {felt::Navn(felt::NOCatchingsite), QStringLiteral("-")},
+            {felt::Navn(felt::NOCatchingsite), fangstplass(r)},
             {felt::Navn(felt::NOID), noid},
             {felt::Navn(felt::NOLastRingnumber), sisteRing.isNull() ? tom : sisteRing}};
 }
@@ -217,8 +252,18 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         while (
             cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid}).toLongLong() >
             0);
-        k += nyRadkolonner(noid, l.naa.date(), sisteRing);
+        k += nyRadkolonner(r, l, noid, sisteRing);
     } else {
+        if (!l.kolonner.isEmpty()) {
+            // Only what the form shows; the rest of the row stays as stored.
+            k.append({felt::Navn(felt::NOCatchingsite), fangstplass(r)});
+            Kolonner vist;
+            for (const QString &kolonne : l.kolonner)
+                for (const auto &par : k)
+                    if (par.first == kolonne)
+                        vist.append(par);
+            k = vist;
+        }
         k.append({felt::Navn(felt::NOReported), status});
         if (!sisteRing.isEmpty())
             k.append({felt::Navn(felt::NOLastRingnumber), sisteRing});

@@ -34,6 +34,7 @@ struct Registrering {
     QString biometri, kommentar;
     QString ringmerker, ringmerkerNavn, gruppe;  // licence codes and the ringer's name
     QString fargekode;                           // NOColorRing
+    QString fangstplass;                         // NOCatchingsite; "" for none
     friend bool operator==(const Registrering &, const Registrering &) = default;
 };
 
@@ -52,6 +53,13 @@ bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g);
 
 // The time tests of the validator on a four-character time text.
 QStringList Tidsfeil(const QString &tid);
+// The ringer and the empty codes, rules both forms' validators share.
+QStringList Ringmerkerfeil(const Registrering &r);
+QStringList Tomkodefeil(const Registrering &r);
+
+// Whether the ring's rows hold this record already: the same scheme, metal-ring code, date, time
+// and coordinates. Reads `poster` from its first row and leaves it at its end.
+bool FinnesRegistreringen(const Registrering &r, db::Recordset &poster);
 
 enum class Lagringsart { NyMerking, NyKontroll, NyttGjenfunn, Endring };
 
@@ -65,6 +73,11 @@ struct Lagring {
     // ring goes back to it.
     bool byttRing = false;
     int antall = 1;  // a new ringing: the batch of identical ringings on consecutive rings
+    // The form's defaults for what a new row gets and the form does not show.
+    QString rapportOmstendighet;  // NORCircum
+    // The columns an edit writes, beside the status, a ring change and the figures; empty: every
+    // column the general form shows. The others keep their stored values.
+    QStringList kolonner;  // by name, as the field table gives them
     QDateTime naa = QDateTime::currentDateTime();
 };
 

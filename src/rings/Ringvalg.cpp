@@ -1,6 +1,7 @@
 #include "rings/Ringvalg.h"
 
 #include "common/Globals.h"
+#include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
 #include "common/Tegn.h"
@@ -8,6 +9,7 @@
 #include "rings/Ringbeholdning.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tj {
 
@@ -19,6 +21,18 @@ QStringList runsAv(const QString &sql, const QVariantList &verdier = {})
     for (db::Strom rs(cnRingdata, sql, verdier); rs.next();)
         runs.legg(rs.text(0), rs.text(1), rs.text(2));
     return runs.ferdig();
+}
+
+// The species' ring size in mm ("," as the decimal point); nothing without one.
+std::optional<double> ringstorrelse(const QString &artskode)
+{
+    db::Recordset art(cnBasisdata, QStringLiteral("Select MusRingSize from species where EUNr = ?"), {artskode});
+    if (art.eof())
+        return std::nullopt;
+    bool ok = false;
+    const double mm =
+        art.text(QStringLiteral("MusRingSize")).trimmed().replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+    return ok ? std::optional<double>(mm) : std::nullopt;
 }
 
 }  // namespace
@@ -37,18 +51,10 @@ Artsserier RingserierForArt(const QString &artskode)
 {
     // A subspecies takes the ring of its species.
     const QString kode = artskode.left(4) + QLatin1Char('0');
-    bool harStorrelse = false;
-    double storrelse = 0;
-    {
-        db::Recordset art(cnBasisdata, QStringLiteral("Select MusRingSize from species where EUNr = ?"), {kode});
-        if (!art.eof())
-            storrelse = art.text(QStringLiteral("MusRingSize"))
-                            .trimmed()
-                            .replace(QLatin1Char(','), QLatin1Char('.'))
-                            .toDouble(&harStorrelse);
-    }
-    if (!harStorrelse)
+    const std::optional<double> mm = ringstorrelse(kode);
+    if (!mm)
         return {AlleRingserier(), T(QStringLiteral("Finner ikke ringstørrelse"))};
+    const double storrelse = *mm;
 
     // The size table gives each size's series of the two national schemes that keep one.
     QStringList vilkar;
@@ -71,6 +77,54 @@ Artsserier RingserierForArt(const QString &artskode)
                           vilkar.join(QStringLiteral(" or ")) + QStringLiteral(" order by NoInst, NoNumber"),
                       verdier);
     return {runs.isEmpty() ? AlleRingserier() : runs, {}};
+}
+
+std::optional<Ring> ForeslåRingForArtStasjon(const QString &tekst)
+{
+    {
+        db::Recordset siste(cnStasjoner, QStringLiteral("Select Ringnummer from SisteRingnummer where Art = ?"),
+                            {tekst});
+        if (!siste.eof()) {
+            const Ring r = Ring::fraRingtekst(siste.text(QStringLiteral("Ringnummer")));
+            if (!r.tom())
+                return r;
+        }
+    }
+    const std::optional<double> mm = ringstorrelse(KodeFraListetekst(tekst));
+    if (!mm)
+        return std::nullopt;
+    const double storrelse = *mm;
+    // The size table is small: the nearest size is found here, the same on both backends.
+    QString zan, zab;
+    double naermest = -1;
+    for (db::Recordset s(cnBasisdata, QStringLiteral("Select Sizemm, SizeNos, SizeNOO from Ringsize")); !s.eof();
+         s.MoveNext()) {
+        bool ok = false;
+        const double mm = s.value(QStringLiteral("Sizemm")).toDouble(&ok);
+        if (!ok || (naermest >= 0 && std::abs(mm - storrelse) >= naermest))
+            continue;
+        naermest = std::abs(mm - storrelse);
+        zan = s.text(QStringLiteral("SizeNos")).trimmed();
+        zab = s.text(QStringLiteral("SizeNOO")).trimmed();
+    }
+    if (naermest < 0)
+        return std::nullopt;
+    {
+        db::Recordset rs(cnRingdata,
+                         QStringLiteral("Select NoInst, NoNumber from rings where (NoInst = 'ZAN' and NoSerie = ?) or "
+                                        "(NoInst = 'ZAB' and NoSerie = ?) order by NoInst, NoNumber limit 1"),
+                         {zan, zab});
+        if (!rs.eof())
+            return Ring::fraLagret(rs.text(QStringLiteral("NoInst")), rs.text(QStringLiteral("NoNumber")));
+    }
+    if (zab.isEmpty())
+        return std::nullopt;
+    for (db::Strom rs(cnRingdata, QStringLiteral("Select NoInst, NoSerie, NoNumber from rings where NoInst = 'ZAB' "
+                                                 "order by NoInst, NoNumber"));
+         rs.next();)
+        if (rs.text(1).startsWith(zab))
+            return Ring::fraLagret(rs.text(0), rs.text(2));
+    return std::nullopt;
 }
 
 int ForvalgtRun(const QStringList &runs, const QString &ring10)

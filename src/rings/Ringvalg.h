@@ -23,6 +23,12 @@ struct Artsserier {
 // species has no ring size (with the translated notice), when no series suits it or none of them
 // is in stock.
 Artsserier RingserierForArt(const QString &artskode);
+// A station's proposal for a new ringing of the species entry `tekst`, without a window: the ring
+// of a SisteRingnummer row whose Art is the text; else the first stock ring (by scheme and number)
+// of the ZAN and ZAB series of the size nearest the species' ring size, failing them of the ZAB
+// series that begin with that size's ZAB series. Nothing when none fits: the caller lets the user
+// choose among the species' series.
+std::optional<Ring> ForeslåRingForArtStasjon(const QString &tekst);
 // Whether a species code gives no ring choice at all ("99999", "00000").
 bool ErUtenRingvalg(const QString &artskode);
 

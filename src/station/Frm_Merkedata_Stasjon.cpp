@@ -1,12 +1,17 @@
 #include "station/Frm_Merkedata_Stasjon.h"
 
+#include "common/Felttabell.h"
 #include "common/Filer.h"
+#include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
 #include "common/frm_Arter.h"
+#include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
+#include "common/ui/VisUtfall.h"
 #include "entry/Merkedata.h"
 #include "entry/Sistebrukte.h"
 #include "marks/Biometri.h"
@@ -14,6 +19,9 @@
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
 #include "rings/Frm_Ringbeholdning.h"
+#include "rings/Ringvalg.h"
+#include "rings/frm_Hent_Ringnummer.h"
+#include "rings/frm_Velg_Ringserie.h"
 #include "station/Stasjonsdata.h"
 #include "station/frm_Fangstplasser_Apne_Lukke.h"
 #include "station/frm_Stasjonsdata.h"
@@ -21,6 +29,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -355,6 +364,14 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Koble(Command33, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command33_Click);
     Koble(Command24, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command24_Click);
     Koble(Command8, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command8_Click);
+    Koble(Command6, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command6_Click);
+    Koble(Command10, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command10_Click);
+    Koble(Command1, &QPushButton::clicked, [this] { Command1_Click(); });
+    Koble(Command5, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command5_Click);
+    Koble(Command34, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command34_Click);
+    Koble(Command37, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command37_Click);
+    for (int i = 0; i < Text3.size(); ++i)
+        Koble(Text3[i], &QLineEdit::editingFinished, [this, i] { Text3_LostFocus(i); });
     for (int i = 0; i < AntallFavoritter; ++i)
         Koble(Label10[i], &ui::ClickLabel::clicked, [this, i] { Label10_Click(i); });
     for (int i = 0; i < AntallRingmerkerknapper; ++i)
@@ -472,10 +489,8 @@ void Frm_Merkedata_Stasjon::Form_Load()
     Parkert = false;
 
     Steg = 9;
-    Command34->setText(T(QStringLiteral("Backupfil:")) + QLatin1Char(' ') +
-                       iProgrammappa(QStringLiteral("TJ_Backup.TBE")));
-    farge(Command34, ui::State::Open);
-    Command37->setText(T(QStringLiteral("Slå av")));
+    m_modell.backup = true;
+    visBackup();
 
     Steg = 10;
     m_modell.ringmerkere = LesValgteRingmerkere();
@@ -499,7 +514,8 @@ void Frm_Merkedata_Stasjon::visRingmerkere()
 void Frm_Merkedata_Stasjon::malKnapper()
 {
     const bool ny = m_modell.modus == Stasjonsmodus::NyMerking;
-    farge(Command6, ny ? ui::State::Active : ui::State::Normal);
+    // Green after a control look-up: it shows the ring's records.
+    farge(Command6, ny ? ui::State::Active : m_modell.kontroll() ? ui::State::Open : ui::State::Normal);
     farge(Command10, m_modell.kontroll() ? ui::State::Active : ui::State::Normal);
     farge(Command7, m_modell.apen() && Command7->isEnabled() ? ui::State::Active : ui::State::Normal);
     for (int i = 0; i < AntallRingmerkerknapper; ++i)
@@ -582,6 +598,8 @@ void Frm_Merkedata_Stasjon::Reset_form()
     Command23->setText(T(QStringLiteral("Annen ringserie")));
     farge(Command23, ui::State::Normal);
     Command23->setEnabled(false);
+    m_modell.fargemerket = false;
+    m_modell.ringensPoster.clear();
     for (QPushButton *b : Command29)
         b->setEnabled(true);
     for (QPushButton *b : Command42)
@@ -678,9 +696,16 @@ bool Frm_Merkedata_Stasjon::forlat()
         return false;
     }
     skrivFavorittfil();
-    // An open record is saved or dropped by the record commands, which come with their own work.
-    if (Command1->isEnabled())
-        Command1->setEnabled(false);
+    // A record that "Lagre data" refuses or cannot write keeps the form open.
+    if (Command1->isEnabled()) {
+        if (msg::MsgBox(T(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?")),
+                        msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
+            if (!Command1_Click())
+                return false;
+        } else {
+            Command1->setEnabled(false);
+        }
+    }
     ui::Forms::unload<Frm_Ringbeholdning>();
     return true;
 }
@@ -731,6 +756,12 @@ void Frm_Merkedata_Stasjon::settArt(const QString &art)
 {
     m_modell.art = art;
     Command7->setText(art);
+}
+
+void Frm_Merkedata_Stasjon::utenArt()
+{
+    m_modell.art.clear();
+    Command7->setText(QStringLiteral("Hent 'art"));
 }
 
 void Frm_Merkedata_Stasjon::Command7_Click()
@@ -990,6 +1021,7 @@ void Frm_Merkedata_Stasjon::Combo1_Click()
     const bool farger =
         Combo1->currentText().startsWith(QLatin1Char('B')) || Combo1->currentText().startsWith(QLatin1Char('C'));
     Command23->setText(farger ? T(QStringLiteral("Fargekode")) : T(QStringLiteral("Annen ringserie")));
+    m_modell.fargemerket = farger;
     farge(Command23, farger ? ui::State::Active : ui::State::Normal);
     Command23->setEnabled(farger);
     focusNextChild();
@@ -1032,6 +1064,368 @@ void Frm_Merkedata_Stasjon::Command8_Click()
     if (d.Lagret())
         malFangstplasser();
     fyllFangstplasser(FyllÅpneFangstplasser());
+}
+
+void Frm_Merkedata_Stasjon::settKode(QComboBox *c, const QString &kode)
+{
+    c->setCurrentIndex(c->findText(KomboTekstForKode(kode, c)));
+}
+
+void Frm_Merkedata_Stasjon::visBackup()
+{
+    if (m_modell.backup) {
+        Command34->setText(T(QStringLiteral("Backupfil:")) + QLatin1Char(' ') + QDir::toNativeSeparators(Backupfil()));
+        Command37->setText(T(QStringLiteral("Slå av")));
+    } else {
+        Command34->setText(T(QStringLiteral("Ingen aktiv backupfil!")));
+        Command37->setText(T(QStringLiteral("Slå på")));
+    }
+    Command34->setEnabled(m_modell.backup);
+    farge(Command34, m_modell.backup ? ui::State::Open : ui::State::Closed);
+}
+
+Registrering Frm_Merkedata_Stasjon::Felter() const
+{
+    Registrering r;
+    const Ring ring = m_modell.modus == Stasjonsmodus::NyMerking ? m_modell.nyRing : m_modell.kontrollRing;
+    r.ordning = ring.ordning();
+    r.ring = ring.utenPunktum();
+    const auto kode = [](const QComboBox *c) { return KodeFraListetekst(c->currentText()); };
+    r.metall = kode(Combo16);
+    r.andreMerker = kode(Combo1);
+    r.art = KodeFraListetekst(m_modell.art);
+    r.fangstmetode = kode(Combo4);
+    r.lokkemetode = kode(Combo5);
+    r.kjonn = kode(Combo6);
+    r.alder = kode(Combo7);
+    r.status = kode(Combo8);
+    SettStasjonsverdier(r);
+    r.dato = Text1->text();
+    r.tid = Text2->text();
+    r.lokalitet = Command24->text();
+    QList<std::pair<QString, QString>> bio;
+    for (int i = 0; i < Text3.size(); ++i)
+        if (!Text3[i]->isHidden())
+            bio.append({Label4[i]->text(), Text3[i]->text()});
+    r.biometri = LagBiometritekst(bio);
+    r.kommentar = Text6->text();
+    r.ringmerker = m_modell.valgtRingmerker >= 0 ? m_modell.ringmerkere[m_modell.valgtRingmerker] : QString();
+    r.gruppe = AktivGruppe;
+    r.fargekode = m_modell.fargemerket ? Command23->text() : QStringLiteral("");
+    r.fangstplass = Combo2->currentText().trimmed();
+    return r;
+}
+
+Stasjonsgrunnlag Frm_Merkedata_Stasjon::Grunnlag() const
+{
+    Stasjonsgrunnlag g;
+    g.nyMerking = m_modell.modus == Stasjonsmodus::NyMerking;
+    g.redigerer = !Combo3->isHidden();
+    for (QComboBox *c : {Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8})
+        g.forsteValg = g.forsteValg && c->currentIndex() <= 0;
+    g.fargemerket = m_modell.fargemerket;
+    g.stasjonslokalitet = AktivStasjonslokalitet;
+    return g;
+}
+
+void Frm_Merkedata_Stasjon::Command6_Click()
+{
+    Steg = 10;
+    if (m_modell.kontroll()) {
+        // Green: the looked-up ring's records.
+        if (m_modell.ringensPoster.isEmpty())
+            msg::MsgBox(T(QStringLiteral("Ingen forekomster å vise.")), msg::vbInformation);
+        else if (const auto &vis = Apnertabell().VisPoster)
+            vis(this, m_modell.ringensPoster, 0);
+        return;
+    }
+    if (m_modell.modus == Stasjonsmodus::NyMerking) {
+        msg::MsgBox(T(QStringLiteral("Avslutt registringen før du velger ny.")), msg::vbInformation);
+        return;
+    }
+
+    Steg = 20;
+    const QString kode = KodeFraListetekst(m_modell.art);
+    std::optional<Ring> ring;
+    if (kode == QLatin1String("99999")) {
+        ring = VelgRingserie();
+    } else {
+        const Ringforslag f = SisteRingForArt(kode);
+        if (f.hva == Ringforslag::Forslag)
+            ring = f.ring;
+        else if (f.hva == Ringforslag::Ingen)
+            ring = ForeslåRingForArtStasjon(m_modell.art);
+        if (!ring)
+            ring = VelgRingForArt(kode);
+        // A species that takes no ring choice ("00000") is offered the whole stock.
+        if (ring && ring->tom())
+            ring = VelgRingserie();
+    }
+    if (!ring || ring->tom()) {
+        Reset_form();
+        return;
+    }
+
+    Steg = 30;
+    m_modell.nyRing = *ring;
+    Command6->setText(ring->tekst());
+    Command10->setText(QStringLiteral("'Kontroll"));
+    Command2->setText(QStringLiteral("Like merkinger"));
+    if (ErRingenMerket(*ring, m_poster)) {
+        msg::MsgBox(T(QStringLiteral("Ringen er allerede brukt på en fugl.")), msg::vbInformation);
+        Reset_form();
+        Command23->setEnabled(true);
+        return;
+    }
+    m_modell.modus = Stasjonsmodus::NyMerking;
+    Combo3->setVisible(false);
+    Frame9->setVisible(false);
+    Command2->setEnabled(true);
+    ÅpneForEditering();
+    SettFargerPåStasjon();
+    Command23->setEnabled(true);
+    if (kode == QLatin1String("99999") && Combo16->count() > 0)
+        Combo16->setCurrentIndex(0);
+}
+
+void Frm_Merkedata_Stasjon::Command10_Click()
+{
+    Steg = 10;
+    if (m_modell.modus == Stasjonsmodus::NyMerking) {
+        msg::MsgBox(T(QStringLiteral("Du må først avslutte registreringen av")) + QLatin1Char(' ') + Command6->text() +
+                        QLatin1Char('.'),
+                    msg::vbInformation);
+        return;
+    }
+    if (m_modell.kontroll()) {
+        msg::MsgBox(T(QStringLiteral("Avslutt registringen av")) + QLatin1Char(' ') + Command10->text() +
+                        QLatin1Char(' ') + T(QStringLiteral("før du velger ny")),
+                    msg::vbInformation);
+        return;
+    }
+    m_modell.nyRing = Ring();
+    Command6->setText(T(QStringLiteral("'Nymerking")));
+    Command2->setText(QStringLiteral("Fjern merking"));
+    Command2->setEnabled(true);
+
+    Steg = 20;
+    const std::optional<Ringnummervalg> valg = VelgRingnummer();
+    if (!valg) {
+        Command2->setEnabled(false);
+        return;
+    }
+    Command2->setEnabled(m_modell.redigerer);
+    for (QWidget *w : {Command5, Command1, Command38, Command23})
+        w->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Combo15, Combo16, Combo1, Combo2, Combo5, Combo4, Combo6, Combo7,
+                                                       Combo8, Text6, Text1, Text2}) {
+        w->setEnabled(false);
+        farge(w, ui::State::Blank);
+    }
+
+    Steg = 30;
+    Kontroll->setChecked(true);
+    Ring ring;
+    if (valg->postId) {
+        ValgtPostID = *valg->postId;
+        db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {ValgtPostID});
+        if (rad.eof())
+            return;
+        if (rad.text(felt::Navn(felt::EUSpeciesP)) == QLatin1String("99999")) {
+            msg::MsgBox(T(QStringLiteral("Du kan ikke hente opp ringer som er mistet.")), msg::vbInformation);
+            return;
+        }
+        ring = Ring::fraLagret(rad.text(felt::Navn(felt::EUScheme)), rad.text(felt::Navn(felt::EUIdentnum)));
+        FyllKoderFraPost(rad);
+    } else {
+        ring = valg->ring;
+        Command10->setText(ring.tekst());
+        if (!FunnetArtskode.isEmpty())
+            settArt(ArtsnavnFraEUNr(FunnetArtskode, Spraak) + QStringLiteral(" (") +
+                    ArtsnavnFraEUNr(FunnetArtskode, QStringLiteral("LAT")) + QStringLiteral(") [") + FunnetArtskode +
+                    QLatin1Char(']'));
+        else
+            utenArt();
+    }
+    m_modell.kontrollRing = ring;
+    m_modell.modus = Stasjonsmodus::Kontroll;
+
+    Steg = 40;
+    // The defaults of a control.
+    for (const auto &[c, i] : {std::pair{Combo15, 0}, std::pair{Combo16, 4}, std::pair{Combo1, 0}, std::pair{Combo4, 1},
+                               std::pair{Combo6, 0}, std::pair{Combo7, 0}, std::pair{Combo8, 0}})
+        c->setCurrentIndex(std::min(i, int(c->count()) - 1));
+    Text6->clear();
+    ÅpneForEditering();
+    SettFargerPåStasjon();
+
+    Steg = 50;
+    m_poster.Open(cnRingdata,
+                  QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUMetalRi, "
+                                 "EUDate"),
+                  {ring.ordning(), ring.lagret()});
+    m_modell.ringensPoster.clear();
+    for (; !m_poster.eof(); m_poster.MoveNext())
+        m_modell.ringensPoster << m_poster.value(QLatin1String(felt::ID)).toLongLong();
+    if (!m_modell.ringensPoster.isEmpty())
+        m_poster.MoveFirst();
+    Command6->setText(QString::number(m_modell.ringensPoster.size()) + QLatin1Char(' ') +
+                      T(QStringLiteral("forekomst(er)")));
+    Command6->setEnabled(true);
+    if (m_modell.ringensPoster.isEmpty() && FunnetArtskode.isEmpty())
+        utenArt();
+    FunnetArtskode.clear();
+    Command23->setEnabled(false);
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::FyllKoderFraPost(const db::Recordset &rad)
+{
+    const auto t = [&rad](felt::Kolonne k) { return rad.text(felt::Navn(k)); };
+    Command10->setText(Ring::fraLagret(t(felt::EUScheme), t(felt::EUIdentnum)).tekst());
+    if (Combo16->count() > 4)
+        Combo16->setCurrentIndex(4);
+    settKode(Combo1, t(felt::EUOtherMI));
+    const QString art = t(felt::EUSpeciesP);
+    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
+            QStringLiteral(") [") + art + QLatin1Char(']'));
+    settKode(Combo4, t(felt::EUCatchingMet));
+    settKode(Combo5, t(felt::EUCatchingLur));
+    settKode(Combo6, t(felt::EUSexP));
+    settKode(Combo8, t(felt::EUStatus));
+    Text1->setText(idag());
+    Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));  // the field's own form
+    const QString farger = t(felt::NOColorRing);
+    if (!farger.trimmed().isEmpty()) {
+        m_modell.fargemerket = true;
+        farge(Command23, ui::State::Active);
+        Command23->setText(farger);
+        Command23->setEnabled(true);
+    }
+    Text6->setText(t(felt::Free));
+}
+
+bool Frm_Merkedata_Stasjon::Command1_Click()
+{
+    Steg = 10;
+    const Registrering r = Felter();
+    if (!KontrollerRegistrering(r, Grunnlag())) {
+        frm_Feilmeldinger::VisHvisFeil();
+        return false;
+    }
+
+    Steg = 20;
+    const bool redigerer = !Combo3->isHidden();
+    const bool kontroll = m_modell.kontroll();
+    db::Recordset poster = LesRingensPoster(r.ordning, EURINGRingnummer(r.ring));
+    if (HarFunnForMerkedato(r, poster)) {
+        msg::MsgBox(Command6->text().trimmed() + QLatin1Char(' ') +
+                        T(QStringLiteral("er allerede registrert som kontrollert eller gjenfunnet før merkedato.")),
+                    msg::vbExclamation);
+        return false;
+    }
+    if (!m_modell.redigerer && HarAndreArter(r, poster)) {
+        msg::MsgBox(T(QStringLiteral("Det er registrert andre arter på samme ringnummer. Sjekk opp!")),
+                    msg::vbExclamation);
+        Reset_form();
+        return false;
+    }
+    if (kontroll && Tekstverdi(r.metall) <= 3) {
+        msg::MsgBox(T(QStringLiteral("Merkinger kan ikke legges inn på denne måten.")), msg::vbExclamation);
+        return false;
+    }
+    Ring nyRing;
+    if (kontroll && r.metall == QLatin1String("5")) {
+        if (msg::MsgBox(
+                T(QStringLiteral("Ved at metallringen ble byttet må begge ringnumrene oppgis. Du skal oppgi det "
+                                 "opprinnelige nummeret som primærnummer. Det nye nummeret kan velges fra "
+                                 "ringbeholdningen. Vil du fortsette?")),
+                msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+            return false;
+        const std::optional<Ring> valgt = VelgRingForArt(r.art);
+        if (!valgt || valgt->tom())
+            return false;
+        if (!ErGyldigNyRing(valgt->tekst())) {
+            msg::MsgBox(T(QStringLiteral("Ulovlig ringnummer! Prøv på nytt.")), msg::vbInformation);
+            return false;
+        }
+        nyRing = *valgt;
+    }
+
+    Steg = 30;
+    Stasjonslagring l;
+    l.art = redigerer ? Lagringsart::Endring : kontroll ? Lagringsart::NyKontroll : Lagringsart::NyMerking;
+    l.id = redigerer ? ValgtPostID : -1;
+    l.gruppe = AktivGruppe;
+    l.nyRing = nyRing;
+    l.parkert = Parkert;
+    l.backup = m_modell.backup;
+    l.backupfil = Backupfil();
+    l.tbeLinje = Apnertabell().TBELinje;
+    const Stasjonsresultat res =
+        LagreStasjonsregistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
+    if (!res.lagret.skrevet) {
+        VisUtfall(res.lagret.utfall);
+        return false;
+    }
+    ValgtPostID = res.lagret.id;
+    if (!res.backupfeil.isEmpty()) {
+        // Told once: the backup switches off, so the form shows that no line is written.
+        msg::MsgBox(T(QStringLiteral("Kan ikke skrive til backupfila")) + QLatin1Char(' ') +
+                        QDir::toNativeSeparators(l.backupfil) + QStringLiteral(": ") + res.backupfeil,
+                    msg::vbExclamation);
+        m_modell.backup = false;
+        visBackup();
+    }
+    if (res.serieSlutt)
+        msg::MsgBox(SerieSluttMelding(m_modell.nyRing), msg::vbInformation);
+
+    Steg = 40;
+    if (Parkert || kontroll || redigerer)
+        fyllFangstplasser(FyllÅpneFangstplasser());
+    OppdaterSistBrukteArter();
+    Reset_form();
+    if (r.art == QLatin1String("99999"))
+        msg::MsgBox(
+            T(QStringLiteral(
+                "Husk å sette tilbake parameterne ved neste ordinære merking etter innlegging av mistet ring.")),
+            msg::vbInformation);
+    return true;
+}
+
+void Frm_Merkedata_Stasjon::Command5_Click()
+{
+    if (msg::MsgBox(QStringLiteral("Vil du avbryte denne registreringen?"), msg::vbQuestion | msg::vbYesNo) !=
+        msg::vbYes)
+        return;
+    if (m_modell.redigerer)
+        fyllFangstplasser(FyllÅpneFangstplasser());
+    Reset_form();
+}
+
+void Frm_Merkedata_Stasjon::Command34_Click()
+{
+    const QString fil = msg::SaveFileName(QStringLiteral("Velg disk og katalog hvor sikkerhetskopien (TBE-fil) skal "
+                                                         "lagres."),
+                                          Backupfil(), QStringLiteral("*.TBE-filer (*.TBE)"));
+    if (VelgBackupfil(fil))
+        visBackup();
+}
+
+void Frm_Merkedata_Stasjon::Command37_Click()
+{
+    m_modell.backup = !m_modell.backup;
+    visBackup();
+}
+
+void Frm_Merkedata_Stasjon::Text3_LostFocus(int i)
+{
+    if (!ErUlovligBiometriverdi(Text3[i]->text()))
+        return;
+    msg::MsgBox(T(QStringLiteral("En biometriverdi kan ikke inneholde tegnene : og !")) + QStringLiteral("\n") +
+                    Label4[i]->text() + QStringLiteral(": ") + Text3[i]->text(),
+                msg::vbInformation);
+    Text3[i]->setFocus();
 }
 
 }  // namespace tj

@@ -3,7 +3,10 @@
 // of its open catch places. Its state (mode, rings, species, ringers, locks, the clock's box)
 // lives in the form model (station/Stasjonsskjema), from which the colours are painted.
 #include "common/ui/Vindu.h"
+#include "entry/Registrering.h"
 #include "entry/ui/Laaspanel.h"
+#include "platform/db/Recordset.h"
+#include "station/Stasjonsregistrering.h"
 #include "station/Stasjonsskjema.h"
 
 #include <QVector>
@@ -76,6 +79,19 @@ public:
     void Combo1_Click();
     void Combo6_Click();
     void Combo7_Click();
+    void Command6_Click();
+    void Command10_Click();
+    // "Lagre data"; true when the record was written.
+    bool Command1_Click();
+    void Command5_Click();
+    void Command34_Click();
+    void Command37_Click();
+    void Text3_LostFocus(int i);
+    void FyllKoderFraPost(const db::Recordset &rad);
+
+    // The open record as the core takes it, and what its validator needs beyond it.
+    Registrering Felter() const;
+    Stasjonsgrunnlag Grunnlag() const;
 
     void LagreLåsboksPreferanser();
     void SettLåsboksPreferanser();
@@ -100,7 +116,10 @@ private:
     void visRingmerkere();
     void skrivFavorittfil();
     void settArt(const QString &art);
+    void utenArt();  // no species known: the button's own caption
     void velgListe(QComboBox *c, int i);
+    void settKode(QComboBox *c, const QString &kode);
+    void visBackup();
     void laasFelt(QChar bokstav, bool las);
     bool forlat();
 
@@ -110,6 +129,7 @@ private:
     bool m_apneFangst = false;
     bool m_forlatt = false;
     bool m_lagrerAvslutt = false;
+    db::Recordset m_poster;  // the rows of the ring in the form
 
 public:
     QString prev_date, prev_time;

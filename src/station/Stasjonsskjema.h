@@ -58,10 +58,13 @@ public:
     Ring kontrollRing;       // the ring on "'Kontroll"
     QString art;             // the species entry on "Hent 'art"; "" for none
     std::array<QString, AntallRingmerkerknapper> ringmerkere;
-    int valgtRingmerker = -1;  // the yellow ringer button; -1 for none
-    int aktivRingmerker = 0;   // the one selected at the last reset
-    bool autoTid = true;       // "Automatisk dato/tid" ticked
-    QSet<QChar> laaser;        // the locked rows
+    int valgtRingmerker = -1;     // the yellow ringer button; -1 for none
+    int aktivRingmerker = 0;      // the one selected at the last reset
+    bool autoTid = true;          // "Automatisk dato/tid" ticked
+    QSet<QChar> laaser;           // the locked rows
+    bool fargemerket = false;     // the other marks ask for a colour code ("Fargekode" yellow)
+    bool backup = true;           // the running backup file is written
+    QList<qint64> ringensPoster;  // after a control look-up: the ring's rows, shown by "'Nymerking"
     bool apen() const { return modus != Stasjonsmodus::Hvile; }
     bool kontroll() const { return modus == Stasjonsmodus::Kontroll; }
     // The licence code of the ringer in force: the selected button's, else button 0's.

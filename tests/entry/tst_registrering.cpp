@@ -445,6 +445,51 @@ private slots:
         QVERIFY(d.shown.isEmpty());
     }
 
+    // A form's defaults for a new row, and an edit limited to the columns its form shows.
+    void formDefaultsAndShownColumns_data()
+    {
+        QTest::addColumn<QStringList>("kolonner");
+        QTest::addColumn<QString>("kjonn");
+        QTest::addColumn<QString>("kull");
+        QTest::addColumn<QString>("fangstplass");
+        QTest::newRow("every column of the general form") << QStringList() << "M"
+                                                          << "07"
+                                                          << "Nett 1";
+        QTest::newRow("sex and catch place only") << QStringList{"EUSexP", "NOCatchingsite"} << "M"
+                                                  << "--"
+                                                  << "Nett 2";
+        QTest::newRow("nothing of the two") << QStringList{"Free"} << "F"
+                                            << "--"
+                                            << "Nett 1";
+    }
+    void formDefaultsAndShownColumns()
+    {
+        QFETCH(QStringList, kolonner);
+        QFETCH(QString, kjonn);
+        QFETCH(QString, kull);
+        QFETCH(QString, fangstplass);
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        Registrering r = merking();
+        r.fangstplass = QStringLiteral("Nett 1");
+        Lagring l = lagring(Lagringsart::NyMerking);
+        l.rapportOmstendighet = QStringLiteral("Intentionally by man - other means");
+        const qint64 id = lagreSomSkjemaet(r, l).id;
+        QCOMPARE(felt(id, QStringLiteral("NOCatchingsite")), QStringLiteral("Nett 1"));
+        QCOMPARE(felt(id, QStringLiteral("NORCircum")), l.rapportOmstendighet);
+        r.kjonn = QStringLiteral("M");
+        r.kullstorrelse = QStringLiteral("07");
+        r.fangstplass = QStringLiteral("Nett 2");
+        Lagring e = lagring(Lagringsart::Endring, id);
+        e.kolonner = kolonner;
+        QVERIFY(lagreSomSkjemaet(r, e).skrevet);
+        QCOMPARE(felt(id, QStringLiteral("EUSexP")), kjonn);
+        QCOMPARE(felt(id, QStringLiteral("EUBroodSize")), kull);
+        QCOMPARE(felt(id, QStringLiteral("NOCatchingsite")), fangstplass);
+        QCOMPARE(felt(id, QStringLiteral("NORCircum")), l.rapportOmstendighet);
+    }
+
     void replacementRingLeavesTheStock()
     {
         TJ_REQUIRE_BACKEND();

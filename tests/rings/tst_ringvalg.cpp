@@ -120,6 +120,28 @@ private slots:
         QVERIFY(!ErUtenRingvalg(QStringLiteral("14640")));
     }
 
+    // The station's proposal without a window: the ring a SisteRingnummer row keeps for the text,
+    // else the first stock ring of the nearest size's series, else of a ZAB series it begins.
+    void stationProposal()
+    {
+        Stokk s;
+        const auto forslag = [](const QString &tekst) {
+            return ForeslåRingForArtStasjon(tekst).value_or(Ring()).tekst();
+        };
+        const QString meis = QStringLiteral("Kjøttmeis (Parus major) [14640]");
+        QCOMPARE(forslag(meis), QStringLiteral("ZAN TA012345"));
+        QCOMPARE(forslag(QStringLiteral("[36380]")), QStringLiteral("ZAB JA0001"));  // 20 mm: 10 mm is nearest
+        QCOMPARE(forslag(QStringLiteral("[01520]")), QString());                     // no size
+        cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values (?, ?, ?)"),
+                            {meis, QStringLiteral("ZANJA"), QStringLiteral("ZAN JA0003")});
+        QCOMPARE(forslag(meis), QStringLiteral("ZAN JA0003"));
+        cnBasisdata.Execute(QStringLiteral("Insert into Ringsize (Sizemm, SizeNos, SizeNOO) values (30, 'XX', 'K')"));
+        cnBasisdata.Execute(QStringLiteral("Update species set MusRingSize = '29' where EUNr = '01520'"));
+        QCOMPARE(forslag(QStringLiteral("[01520]")), QString());
+        leggInnRinger(QStringLiteral("ZAB"), {QStringLiteral("KB0002"), QStringLiteral("KB0001")});
+        QCOMPARE(forslag(QStringLiteral("[01520]")), QStringLiteral("ZAB KB0001"));
+    }
+
     void lastRecordOfTheSpecies()
     {
         Stokk s;

@@ -4,6 +4,7 @@
 #include "app/Frm_Hmeny.h"
 
 #include "common/Globals.h"
+#include "common/Ringnummer.h"
 #include "common/Tekstfil.h"
 #include "common/frm_Arter.h"
 #include "common/frm_FinnRingmerker.h"
@@ -47,6 +48,11 @@ struct Stasjon : tj::test::Vindusoppsett {
         const Stasjonslokalitet s = LeggTilStasjonslokalitet(Faerder, QStringLiteral("9001"), true);
         AktivStasjonslokalitet = s.id;
         AktivGruppe = s.gruppe;
+        // A favourite opens its new ringing with the ring its species is offered.
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('ZAN', '1', ?)"),
+                           {EURINGRingnummer(QStringLiteral("1234567"))});
+        cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values "
+                                           "('10990', 'ZAN1', 'ZAN 1234567')"));
     }
     std::unique_ptr<Frm_Merkedata_Stasjon> skjema()
     {
@@ -325,6 +331,8 @@ private slots:
         QVERIFY(w->Command6->isEnabled());
         for (QComboBox *c : {w->Combo15, w->Combo16, w->Combo4})
             c->setCurrentIndex(1);
+        Dialogs d;
+        d.expect(QStringLiteral("Er du sikker på at du vil endre arten?"), msg::vbYes);
         QTest::mouseClick(w->Label10[0], Qt::LeftButton);
         QCOMPARE(w->Command7->text(), QStringLiteral("Mistet ring (-) [99999]"));
         for (QComboBox *c : {w->Combo15, w->Combo16, w->Combo1, w->Combo5, w->Combo4, w->Combo6, w->Combo7, w->Combo8})
@@ -388,6 +396,7 @@ private slots:
         Dialogs d;
         d.expect(QStringLiteral("Det finnes fortsatt fangstplasser som er åpne. Vil du stenge dem før du avslutter?"),
                  msg::vbYes);
+        d.expect(QStringLiteral("Vil du lagre dataene på det aktive ringnummeret før du avslutter?"), msg::vbNo);
         if (vei == 0)
             QTest::mouseClick(w->Command3, Qt::LeftButton);
         else if (vei == 1)

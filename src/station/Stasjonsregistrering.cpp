@@ -1,0 +1,259 @@
+#include "station/Stasjonsregistrering.h"
+
+#include "common/DatoTid.h"
+#include "common/Feilliste.h"
+#include "common/Felttabell.h"
+#include "common/Globals.h"
+#include "common/Oversett.h"
+#include "common/Tekstfil.h"
+#include "platform/msg/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace tj {
+
+void SettStasjonsverdier(Registrering &r)
+{
+    r.identMet = QStringLiteral("A0");
+    r.manipulert = QStringLiteral("N");
+    r.flyttet = QStringLiteral("0");
+    r.kullstorrelse = QStringLiteral("--");
+    r.ungealder = QStringLiteral("--");
+    r.ungealderNoyaktighet = QStringLiteral("0");
+    r.forhold = QStringLiteral("8");
+    r.omstendigheter = r.art == QLatin1String("99999") ? QStringLiteral("99") : QStringLiteral("20");
+    r.omstendigheterAntatt = QStringLiteral("0");
+    r.datoNoyaktighet = QStringLiteral("0");
+    r.ringmerkerNavn = QStringLiteral("");
+}
+
+QString StasjonensRapportomstendighet() { return QStringLiteral("Intentionally by man - other means"); }
+
+const QStringList &Stasjonskolonner()
+{
+    static const QStringList k = [] {
+        using namespace felt;
+        QStringList l;
+        for (Kolonne c :
+             {EUMetalRi, EUScheme, EUIdentnum, EUOtherMI, EUSpeciesP, EUCatchingMet, EUCatchingLur, EUSexP, EUAgeP,
+              EUStatus, EUDate, EUTime, EUBiometrical, NOColorRing, Free, NOLicense, NOCatchingsite})
+            l << Navn(c);
+        return l;
+    }();
+    return k;
+}
+
+bool ErFangstplassenApen(int stasjon, const QString &plass)
+{
+    return cnStasjoner
+               .Scalar(QStringLiteral("Select count(*) from Fangstperioder where Fangstplass = ? and Lukket is null "
+                                      "and Fangstlokalitet = ?"),
+                       {plass, stasjon})
+               .toLongLong() > 0;
+}
+
+QStringList Stasjonsfeil(const Registrering &r, const Stasjonsgrunnlag &g)
+{
+    QStringList l = Ringmerkerfeil(r);
+    if (g.nyMerking && Tekstverdi(r.metall) > 3)
+        l << T(QStringLiteral("Ved nymerking kan ikke fuglen allerede ha ring. Da er det i tilfelle en kontroll."));
+    if (r.gruppe.isEmpty())
+        l << T(QStringLiteral("Du må oppgi en gruppe/stasjon for")) + QLatin1Char(' ') + r.lokalitet +
+                 QStringLiteral(". ") + T(QStringLiteral("Trykk på lokalitetsnavnet og velg gruppe."));
+    if (r.art == QLatin1String("99999") && !g.forsteValg)
+        l << T(QStringLiteral("Ringen er mistet. Du kan kun endre dato, merker og gruppe."));
+    if (r.kommentar.contains(QLatin1Char('\'')))
+        l << T(QStringLiteral("Ikke lov å bruke tegnet ' i kommentarene."));
+    static const QStringList reirmetoder{QStringLiteral("O"), QStringLiteral("R"), QStringLiteral("N"),
+                                         QStringLiteral("H"), QStringLiteral("Z")};
+    if (r.alder == QLatin1String("1") && !reirmetoder.contains(r.fangstmetode))
+        l << T(QStringLiteral("Det er ikke mulig å legge inn reirungemerkinger i dette skjemaet"));
+    // A new ringing without a ring on its button.
+    if (g.nyMerking && r.ring.trimmed().isEmpty())
+        l << T(QStringLiteral("Det må angis et ringnummer"));
+    if (g.fargemerket && !r.fargekode.startsWith(QLatin1Char(':')))
+        l << T(QStringLiteral(
+            "Fuglen skal være fargemerket. Du må angi en fargekode. Trykk på boksen under artsangivelsen."));
+    l << Tomkodefeil(r);
+    if (!ErGyldigDato(r.dato, g.idag, g.skilletegn))
+        l << T(QStringLiteral("Feil i dato"));
+    l << Tidsfeil(r.tid);
+    const QString plass = r.fangstplass.trimmed();
+    if (!plass.isEmpty() && plass != QLatin1String("-") && !g.redigerer &&
+        !ErFangstplassenApen(g.stasjonslokalitet, r.fangstplass))
+        l << T(QStringLiteral("Fangstplassen")) + QLatin1Char(' ') + r.fangstplass + QLatin1Char(' ') +
+                 T(QStringLiteral("er ikke åpen"));
+    return l;
+}
+
+bool KontrollerRegistrering(const Registrering &r, const Stasjonsgrunnlag &g)
+{
+    feilliste::Tom();
+    const QStringList l = Stasjonsfeil(r, g);
+    for (const QString &linje : l)
+        feilliste::LeggTil(linje);
+    return l.isEmpty();
+}
+
+bool HarFunnForMerkedato(const Registrering &r, db::Recordset &poster)
+{
+    if (Tekstverdi(r.metall) >= 4 || (poster.eof() && poster.bof()))
+        return false;
+    const QString dato = IsoDato(r.dato);
+    for (poster.MoveFirst(); !poster.eof(); poster.MoveNext()) {
+        const QString funn = poster.text(felt::Navn(felt::EUDate)).left(10);
+        if (Tekstverdi(poster.text(felt::Navn(felt::EUMetalRi))) > 3 && !funn.isEmpty() && funn < dato)
+            return true;
+    }
+    return false;
+}
+
+bool HarAndreArter(const Registrering &r, db::Recordset &poster)
+{
+    if (poster.eof() && poster.bof())
+        return false;
+    for (poster.MoveFirst(); !poster.eof(); poster.MoveNext())
+        if (poster.text(felt::Navn(felt::EUSpeciesP)).left(4) != r.art.left(4))
+            return true;
+    return false;
+}
+
+bool ErGyldigNyRing(const QString &ringtekst)
+{
+    const QString t = ringtekst.toUpper();
+    return t.size() >= 9 && t.size() <= 14 && t.startsWith(QLatin1String("ZA")) && t.at(3) == QLatin1Char(' ');
+}
+
+namespace {
+QString g_backupfil;
+}
+
+QString Backupfil() { return g_backupfil.isEmpty() ? iProgrammappa(QStringLiteral("TJ_Backup.TBE")) : g_backupfil; }
+
+bool VelgBackupfil(const QString &fil)
+{
+    if (fil.isEmpty() || !QDir::isAbsolutePath(fil))
+        return false;
+    g_backupfil = fil;
+    return true;
+}
+
+QString Backuplinje(const QString &tbeLinje)
+{
+    QStringList f = tbeLinje.split(QLatin1Char(';')).mid(0, 45);
+    while (f.size() < 45)
+        f << QString();
+    QString &k = f[24];
+    if (k.size() >= 15)
+        k = k.left(5) + QStringLiteral("00") + k.mid(7, 6) + QStringLiteral("00") + k.mid(15);
+    // The line is written before the follow-up gives a control its figures.
+    for (int i : {30, 31, 32})
+        f[i] = QStringLiteral("-1");
+    return f.join(QLatin1Char(';')) + QLatin1Char(';');
+}
+
+std::optional<QString> SkrivBackuplinje(const QString &fil, const QString &linje)
+{
+    QFile f(fil);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        return f.errorString();
+    const QByteArray b = tilAnsi(linje + QStringLiteral("\r\n"));
+    if (f.write(b) != b.size() || !f.flush())
+        return f.errorString();
+    return std::nullopt;
+}
+
+Ringforslag SisteRingForArt(const QString &artskode)
+{
+    Ringforslag f;
+    const QString lagret = db::Tekst(
+        cnStasjoner.Scalar(QStringLiteral("Select Ringnummer from SisteRingnummer where Art = ?"), {artskode}));
+    const Ring siste = Ring::fraRingtekst(lagret.trimmed());
+    if (siste.tom())
+        return f;
+    if (ErRingenIBeholdning(siste.tekst())) {
+        f.hva = Ringforslag::Forslag;
+        f.ring = siste;
+        return f;
+    }
+    // Gone from the stock: the next higher ring of its series.
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select NoInst, NoNumber from rings where NoInst = ? and NoSerie = ? and "
+                                    "NoNumber > ? order by NoNumber"),
+                     {siste.ordning(), SerieFraRingnummer(siste.utenPunktum()), siste.lagret()});
+    if (rs.eof()) {
+        f.hva = Ringforslag::VelgForArt;
+        return f;
+    }
+    f.hva = Ringforslag::Forslag;
+    f.ring = Ring::fraLagret(rs.text(QStringLiteral("NoInst")), rs.text(QStringLiteral("NoNumber")));
+    return f;
+}
+
+std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring &brukt)
+{
+    const std::optional<Ring> neste = NesteRingnummer(brukt);
+    const QString nesteTekst = neste ? neste->tekst() : QStringLiteral("");
+    const QString serie = brukt.ordning() + SerieFraRingnummer(brukt.utenPunktum());
+    db::Transaction t(cnStasjoner);
+    // The species' row, made when it has none.
+    if (cnStasjoner.Execute(QStringLiteral("Update SisteRingnummer set Ringserie = ?, Ringnummer = ? where Art = ?"),
+                            {serie, nesteTekst, artskode}) == 0)
+        cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values (?, ?, ?)"),
+                            {artskode, serie, nesteTekst});
+    // Every species that was offered the ring just used moves on with it.
+    cnStasjoner.Execute(
+        QStringLiteral("Update SisteRingnummer set Ringnummer = ? where Ringserie = ? and Ringnummer = ?"),
+        {nesteTekst, serie, brukt.tekst()});
+    t.commit();
+    return neste;
+}
+
+Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjonslagring &l, const Sporsmal &spor)
+{
+    Stasjonsresultat res;
+    if (l.art == Lagringsart::NyKontroll && Tekstverdi(r.metall) < 4) {
+        Spor(spor, T(QStringLiteral("Merkinger kan ikke legges inn på denne måten.")), msg::vbInformation);
+        return res;
+    }
+    if (l.art != Lagringsart::Endring) {
+        // Only the five columns the test compares.
+        db::Recordset poster(
+            cnRingdata,
+            QStringLiteral("Select EUScheme, EUMetalRi, EUDate, EUTime, EUCoordinates from RingingData "
+                           "where EUScheme = ? and EUIdentnum = ?"),
+            {r.ordning, EURINGRingnummer(r.ring)});
+        if (FinnesRegistreringen(r, poster)) {
+            Spor(spor, T(QStringLiteral("Denne registreringen finnes allerede i arkivet!")), msg::vbInformation);
+            return res;
+        }
+    }
+    Lagring k;
+    k.art = l.art;
+    k.id = l.id;
+    k.gruppekode = l.gruppe;
+    k.nyRing = l.nyRing;
+    k.nyRingFraBeholdning = !l.nyRing.tom();
+    k.naa = l.naa;
+    k.rapportOmstendighet = StasjonensRapportomstendighet();
+    if (l.art == Lagringsart::Endring) {
+        k.kolonner = Stasjonskolonner();
+        // The circumstances follow the species only where it turns into a lost ring or back.
+        const QString lagret =
+            db::Tekst(cnRingdata.Scalar(QStringLiteral("Select EUSpeciesP from RingingData where ID = ?"), {l.id}));
+        if ((lagret == QLatin1String("99999")) != (r.art == QLatin1String("99999")))
+            k.kolonner << felt::Navn(felt::EUCircumstances);
+    }
+    res.lagret = LagreRegistrering(r, k, spor);
+    if (!res.lagret.skrevet)
+        return res;
+    if (l.backup && l.tbeLinje)
+        if (const auto feil = SkrivBackuplinje(l.backupfil, Backuplinje(l.tbeLinje(res.lagret.poster))))
+            res.backupfeil = *feil;
+    if (l.art == Lagringsart::NyMerking && !l.parkert)
+        res.serieSlutt = !OppdaterSisteRingnummer(r.art, Ring::fraTastet(r.ordning, r.ring));
+    return res;
+}
+
+}  // namespace tj
