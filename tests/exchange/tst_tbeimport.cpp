@@ -540,16 +540,39 @@ private slots:
         QVERIFY(loggtekst().contains(QStringLiteral("har et NUL-tegn og er ikke importert:")));
     }
 
-    // A value is data, never SQL: apostrophes and statement text are stored as they stand.
+    // A value is data, never SQL: apostrophes, statement text and the punctuation of a list of
+    // keys are stored as they stand, and the same line is found again by its ID and its ring.
+    void apostrophesAreData_data()
+    {
+        QTest::addColumn<QString>("sted");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("noid");
+        QTest::newRow("apostrophes") << QStringLiteral("O'Brien') or ('1'='1") << QStringLiteral("JA..'12345")
+                                     << QStringLiteral("X1");
+        QTest::newRow("list punctuation")
+            << QStringLiteral("Sted") << QStringLiteral("J\"A,{1}\\") << QStringLiteral("a\"b\\,{c}");
+    }
     void apostrophesAreData()
     {
+        QFETCH(QString, sted);
+        QFETCH(QString, nummer);
+        QFETCH(QString, noid);
         Vindusoppsett o;
-        const QString sted = QStringLiteral("O'Brien') or ('1'='1");
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {felt::EUIdentnum, "JA..'12345"}})});
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values "
+                                          "('ZAN', 'JA', ?, '1001')"),
+                           {nummer});
+        const QString f =
+            tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {felt::EUIdentnum, nummer}, {felt::NOID, noid}})});
         QCOMPARE(importer({f}).merkinger, 1);
         QCOMPARE(db::Tekst(rader().value(QStringLiteral("NOPlace"))), sted);
-        QCOMPARE(db::Tekst(rader().value(QStringLiteral("EUIdentnum"))), QStringLiteral("JA..'12345"));
+        QCOMPARE(db::Tekst(rader().value(QStringLiteral("EUIdentnum"))), nummer);
+        QCOMPARE(db::Tekst(rader().value(QStringLiteral("NOID"))), noid);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 0);
         QCOMPARE(importer({f}).merkinger, 0);
+        // Known by its ID alone too.
+        const QString annenRing =
+            tbeFil(QStringLiteral("b.TBE"), {linje({{felt::EUIdentnum, "JA...99999"}, {felt::NOID, noid}})});
+        QCOMPARE(importer({annenRing}).merkinger, 0);
     }
 
     void wrongIdentificationIsNeverImported()
