@@ -108,8 +108,26 @@ QString idag() { return QDate::currentDate().toString(Qt::ISODate); }
 
 class TestTBEImport : public QObject {
     Q_OBJECT
+    // One program folder for the rows of a table that only read and write RingingData and the log.
+    std::unique_ptr<Vindusoppsett> m_delt;
+    void deltMappe()
+    {
+        if (!m_delt) {
+            m_delt = std::make_unique<Vindusoppsett>();
+            return;
+        }
+        cnRingdata.Execute(QStringLiteral("Delete from RingingData"));
+        QFile::remove(iProgrammappa(QStringLiteral("loggfil.txt")));
+    }
+
 private slots:
-    void init() { TJ_REQUIRE_BACKEND(); }
+    void init()
+    {
+        TJ_REQUIRE_BACKEND();
+        if (m_delt && QLatin1String(QTest::currentTestFunction()) != QLatin1String("existence"))
+            m_delt.reset();
+    }
+    void cleanupTestCase() { m_delt.reset(); }
 
     void lineShape_data()
     {
@@ -368,7 +386,7 @@ private slots:
         QFETCH(bool, finnes);
         QFETCH(QString, logg);
         QFETCH(QString, posisjon);
-        Vindusoppsett o;
+        deltMappe();
         lagre(lagret);
         const QStringList v = TBEVerdier(inn);
         TBELager lager;
