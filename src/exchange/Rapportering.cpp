@@ -92,13 +92,20 @@ void MerkRapportert(const QList<QVariant> &id)
 {
     // A few hundred keys a statement: one statement a row is a round trip a row on the server.
     constexpr qsizetype bit = 500;
+    const auto setning = [](qsizetype n) {
+        return QStringLiteral("Update ringingdata Set NOReported = 'R' where ID in (") +
+               QStringList(n, QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')');
+    };
     db::Transaction t(cnRingdata);
-    for (qsizetype a = 0; a < id.size(); a += bit) {
-        const QVariantList del = id.mid(a, bit);
-        cnRingdata.Execute(QStringLiteral("Update ringingdata Set NOReported = 'R' where ID in (") +
-                               QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')) + QLatin1Char(')'),
-                           del);
-    }
+    // The whole slices as one statement run for each (the bulk path), the rest after them.
+    QList<QVariantList> hele;
+    qsizetype a = 0;
+    for (; a + bit <= id.size(); a += bit)
+        hele << id.mid(a, bit);
+    if (!hele.isEmpty())
+        cnRingdata.ExecuteMany(setning(bit), hele);
+    if (a < id.size())
+        cnRingdata.Execute(setning(id.size() - a), id.mid(a));
     t.commit();
 }
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QIODevice>
 #include <array>
+#include <optional>
 
 namespace tj {
 
@@ -23,6 +24,29 @@ QString utenBlanke(const QString &s)
     return s.mid(a, b - a);
 }
 
+// A stored ISO date "YYYY-MM-DD" (a time after it or not) turned round by hand: the date
+// formatting goes through the locale and costs more than the rest of a line. Nothing for
+// another form, which takes the general way.
+std::optional<QString> isoSomDato(const QString &s)
+{
+    if (s.size() < 10 || s.at(4) != QLatin1Char('-') || s.at(7) != QLatin1Char('-'))
+        return std::nullopt;
+    int tall[8];
+    int k = 0;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char16_t c = s.at(i).unicode();
+        if (c < u'0' || c > u'9')
+            return std::nullopt;
+        tall[k++] = c - u'0';
+    }
+    const int ar = tall[0] * 1000 + tall[1] * 100 + tall[2] * 10 + tall[3];
+    if (!QDate(ar, tall[4] * 10 + tall[5], tall[6] * 10 + tall[7]).isValid())
+        return std::nullopt;
+    const QChar ut[10] = {s.at(8),          s.at(9), QLatin1Char('.'), s.at(5), s.at(6),
+                          QLatin1Char('.'), s.at(0), s.at(1),          s.at(2), s.at(3)};
+    return QString(ut, 10);
+}
+
 QString somDato(const QVariant &v)
 {
     if (v.isNull())
@@ -30,6 +54,8 @@ QString somDato(const QVariant &v)
     if (v.metaType().id() == QMetaType::QDate || v.metaType().id() == QMetaType::QDateTime)
         return v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
     const QString s = v.toString();
+    if (std::optional<QString> d = isoSomDato(s))
+        return *std::move(d);
     const QDate d = QDate::fromString(s.left(10), Qt::ISODate);
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : s;
 }
@@ -49,8 +75,9 @@ QString Feltverdi(QString s)
 
 namespace {
 
-// The line from the row's values, each asked for by its column (`verdi(kolonne)`).
-template <typename Verdi> QString lagLinje(const Verdi &verdi, bool generaliser)
+// The line from the row's values, each asked for by its column (`verdi(kolonne)`, or as text,
+// a null as "", by `tekst(kolonne)`).
+template <typename Verdi, typename Tekst> QString lagLinje(const Verdi &verdi, const Tekst &tekst, bool generaliser)
 {
     QString linje;
     linje.reserve(256);
@@ -58,8 +85,7 @@ template <typename Verdi> QString lagLinje(const Verdi &verdi, bool generaliser)
         if (k.tbe < 0)
             continue;
         const felt::Kolonne kolonne = felt::Kolonne(&k - felt::Felter().data());
-        const QVariant v = verdi(kolonne);
-        QString s = k.tbeForm == felt::Form::Dato ? somDato(v) : db::Tekst(v);
+        QString s = k.tbeForm == felt::Form::Dato ? somDato(verdi(kolonne)) : tekst(kolonne);
         if (k.tbe == felt::TBE(felt::EUCoordinates) && generaliser)
             s = GeneraliserKoordinater(s, db::Tekst(verdi(felt::EUAccCoordinates)), db::Tekst(verdi(felt::EUSpeciesP)));
         s = Feltverdi(s);
@@ -83,7 +109,9 @@ void sjekkGeneraliserbar(const std::function<QVariant(felt::Kolonne)> &verdi)
 
 QString LagTBELinje(const db::Recordset &rs, bool generaliser)
 {
-    return lagLinje([&](felt::Kolonne k) { return rs.value(felt::Navn(k)); }, generaliser);
+    const auto verdi = [&](felt::Kolonne k) { return rs.value(felt::Navn(k)); };
+    return lagLinje(
+        verdi, [&](felt::Kolonne k) { return db::Tekst(verdi(k)); }, generaliser);
 }
 
 TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBEFremdriftsmelding &fremdrift)
@@ -129,6 +157,11 @@ TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser
                                             QStringLiteral(" i samlingen."));
             return rs.value(plass[k]);
         };
+        const auto tekst = [&](felt::Kolonne k) {
+            if (plass[k] < 0)
+                verdi(k);
+            return rs.text(plass[k]);
+        };
         // Written a block at a time: a write per line costs more than the line.
         QByteArray blokk;
         const auto tom = [&] {
@@ -139,7 +172,7 @@ TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser
         while (rs.next()) {
             if (generaliser)
                 sjekkGeneraliserbar(verdi);
-            blokk += tilAnsi(lagLinje(verdi, generaliser) + QStringLiteral("\r\n"));
+            blokk += tilAnsi(lagLinje(verdi, tekst, generaliser) + QStringLiteral("\r\n"));
             u.skrevet << (id >= 0 ? rs.value(id) : QVariant());
             if (blokk.size() > (1 << 16))
                 tom();

@@ -17,6 +17,7 @@
 #include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
+#include <future>
 
 namespace tj {
 
@@ -62,13 +63,37 @@ void oppdaterSekunderIKoordinater(TBELager &lager, const QStringList &v, int i)
 }
 
 // Runs `f` on the values a few hundred at a time, with the "?,?,..." of an "in (...)" list.
+// Keys a statement: the server's time a key grows past a few hundred.
+constexpr qsizetype kBit = 400;
+
 void iBiter(const QVariantList &alle, const std::function<void(const QVariantList &, const QString &)> &f)
 {
-    constexpr qsizetype bit = 400;
-    for (qsizetype a = 0; a < alle.size(); a += bit) {
-        const QVariantList del = alle.mid(a, bit);
+    for (qsizetype a = 0; a < alle.size(); a += kBit) {
+        const QVariantList del = alle.mid(a, kBit);
         f(del, QStringList(del.size(), QStringLiteral("?")).join(QLatin1Char(',')));
     }
+}
+
+// The texts as one array value for "= ANY(CAST(? AS text[]))" on the server: one value to bind
+// in place of hundreds, each element quoted.
+QString somTekstliste(const QVariantList &tekster)
+{
+    QString ut;
+    ut.reserve(tekster.size() * 14 + 2);
+    ut += QLatin1Char('{');
+    for (const QVariant &v : tekster) {
+        if (ut.size() > 1)
+            ut += QLatin1Char(',');
+        ut += QLatin1Char('"');
+        for (const QChar c : v.toString()) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                ut += QLatin1Char('\\');
+            ut += c;
+        }
+        ut += QLatin1Char('"');
+    }
+    ut += QLatin1Char('}');
+    return ut;
 }
 
 QVariantList somVerdier(const QStringList &tekster)
@@ -304,29 +329,43 @@ void TBELager::Last(const QList<QStringList> &linjer)
     const QString kolonner = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
                                             "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
     QHash<qint64, Rad> funnet;
-    auto les = [&](const QString &kolonne, const QSet<QString> &verdier) {
-        iBiter(somVerdier(QStringList(verdier.begin(), verdier.end())),
-               [&](const QVariantList &par, const QString &merker) {
-                   db::Resultat q =
-                       cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
-                   while (q.next()) {
-                       Rad r;
-                       r.id = q.value(0);
-                       r.noid = db::Tekst(q.value(1));
-                       r.scheme = db::Tekst(q.value(2));
-                       r.identnum = db::Tekst(q.value(3));
-                       r.metal = db::Tekst(q.value(4));
-                       r.species = db::Tekst(q.value(5));
-                       r.tid = db::Tekst(q.value(6));
-                       r.posisjon = db::Tekst(q.value(7));
-                       r.noyaktighet = db::Tekst(q.value(8));
-                       r.dato = lagretDato(q.value(9));
-                       funnet.insert(r.id.toLongLong(), r);
-                   }
-               });
+    const auto ta = [&](db::Resultat &q) {
+        while (q.next()) {
+            Rad r;
+            r.id = q.value(0);
+            r.noid = db::Tekst(q.value(1));
+            r.scheme = db::Tekst(q.value(2));
+            r.identnum = db::Tekst(q.value(3));
+            r.metal = db::Tekst(q.value(4));
+            r.species = db::Tekst(q.value(5));
+            r.tid = db::Tekst(q.value(6));
+            r.posisjon = db::Tekst(q.value(7));
+            r.noyaktighet = db::Tekst(q.value(8));
+            r.dato = lagretDato(q.value(9));
+            funnet.insert(r.id.toLongLong(), r);
+        }
     };
-    les(QStringLiteral("NOID"), noid);
-    les(QStringLiteral("EUIdentNum"), ident);
+    const QVariantList noider = somVerdier(QStringList(noid.begin(), noid.end()));
+    const QVariantList ringer = somVerdier(QStringList(ident.begin(), ident.end()));
+    if (cnRingdata.isServer()) {
+        // Both look-ups of a slice in one statement, its keys as two array values.
+        for (qsizetype a = 0; a < std::max(noider.size(), ringer.size()); a += kBit) {
+            db::Resultat q = cnRingdata.run(kolonner + QStringLiteral("NOID = ANY(CAST(? AS text[])) or "
+                                                                      "EUIdentNum = ANY(CAST(? AS text[]))"),
+                                            {somTekstliste(noider.mid(a, kBit)), somTekstliste(ringer.mid(a, kBit))});
+            ta(q);
+        }
+    } else {
+        auto les = [&](const QString &kolonne, const QVariantList &verdier) {
+            iBiter(verdier, [&](const QVariantList &par, const QString &merker) {
+                db::Resultat q =
+                    cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
+                ta(q);
+            });
+        };
+        les(QStringLiteral("NOID"), noider);
+        les(QStringLiteral("EUIdentNum"), ringer);
+    }
     QList<qint64> id = funnet.keys();
     std::sort(id.begin(), id.end());
     for (qint64 i : id)
@@ -412,11 +451,12 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
 
 void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_slettet[scheme] << identnum; }
 
-void TBELager::Skriv() const
+void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
 {
     const QStringList &navn = TBEKolonner();
-    const bool sentraldato =
-        KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+    const bool sentraldato = kjentSentraldato ? *kjentSentraldato
+                                              : KolonneFinnes(QStringLiteral("Ringingdata"),
+                                                              QStringLiteral("NOInRingingCentre"), cnRingdata);
     const QString idag = iso(QDate::currentDate());
     auto rad = [&](const Verdier &v) {
         QVariantList p;
@@ -471,12 +511,21 @@ void TBELager::Skriv() const
         cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye);
 
     // The rings of the imported ringings leave the stock, a few hundred a statement.
-    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it)
+    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it) {
+        if (cnRingdata.isServer()) {
+            const QVariantList alleNummer = somVerdier(*it);
+            for (qsizetype a = 0; a < alleNummer.size(); a += kBit)
+                cnRingdata.Execute(
+                    QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ANY(CAST(? AS text[]))"),
+                    {it.key(), somTekstliste(alleNummer.mid(a, kBit))});
+            continue;
+        }
         iBiter(somVerdier(*it), [&](const QVariantList &nummer, const QString &merker) {
             cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber in (") + merker +
                                    QLatin1Char(')'),
                                QVariantList{it.key()} + nummer);
         });
+    }
 }
 
 bool FinnesTBEPost(TBELager &lager, const QStringList &v)
@@ -516,6 +565,11 @@ bool FinnesTBEPost(TBELager &lager, const QStringList &v)
 // ---- The import ----
 
 namespace {
+
+struct Batch {
+    QStringList linjer;
+    QList<QStringList> verdier;
+};
 
 struct Kjoring {
     TBELager lager;
@@ -655,25 +709,37 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             db::Transaction t(cnRingdata);
             qint64 merkinger = 0, gjenfunn = 0;
             bool avslatt = false;
-            QStringList linjer;
-            QList<QStringList> alle;
-            for (qint64 n = 0; !avslatt;) {
-                steg = 10;
-                // Split a batch at a time: the values of a whole file would be many times the size
-                // of its text. The batch's stored rows are loaded after the earlier batches wrote.
-                linjer.clear();
-                alle.clear();
+            // Split a batch at a time: the values of a whole file would be many times the size of
+            // its text. The next batch is read and split beside the work on this one (it touches
+            // neither the database nor the log); its stored rows are loaded after this one wrote.
+            qsizetype fra = 0;
+            const auto lesBatch = [&]() {
+                Batch b;
                 if (leser) {
                     QString l;
-                    while (linjer.size() < kBatch && leser->neste(l))
-                        linjer << l;
+                    while (b.linjer.size() < kBatch && leser->neste(l))
+                        b.linjer << l;
                 } else {
-                    linjer = fil.linjer.mid(n, kBatch);
+                    b.linjer = fil.linjer.mid(fra, kBatch);
+                    fra += b.linjer.size();
                 }
-                if (linjer.isEmpty())
+                b.verdier.reserve(b.linjer.size());
+                for (const QString &l : b.linjer)
+                    b.verdier << TBEVerdier(l);
+                return b;
+            };
+            Batch batch;
+            std::future<Batch> neste = std::async(std::launch::async, lesBatch);
+            const bool sentraldato =
+                KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+            for (qint64 n = 0; !avslatt;) {
+                steg = 10;
+                batch = neste.get();
+                if (batch.linjer.isEmpty())
                     break;
-                for (const QString &l : linjer)
-                    alle << TBEVerdier(l);
+                neste = std::async(std::launch::async, lesBatch);
+                const QStringList &linjer = batch.linjer;
+                const QList<QStringList> &alle = batch.verdier;
                 k.lager = TBELager{};
                 k.lager.Last(alle);
                 for (qsizetype j = 0; j < linjer.size(); ++j, ++n) {
@@ -749,8 +815,10 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 if (avslatt)
                     break;
                 steg = 1380;
-                k.lager.Skriv();
+                k.lager.Skriv(sentraldato);
             }
+            if (neste.valid())
+                neste.wait();
             if (avslatt) {
                 // Declined: the file writes nothing.
                 f.merkinger -= merkinger;

@@ -94,8 +94,9 @@ public:
     void EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet);
     void SlettRing(const QString &scheme, const QString &identnum);
 
-    // Writes what the file changed, in the open transaction.
-    void Skriv() const;
+    // Writes what the file changed, in the open transaction. `sentraldato`: whether RingingData
+    // has NOInRingingCentre, when the caller knows it already.
+    void Skriv(std::optional<bool> sentraldato = std::nullopt) const;
 
 private:
     int nyRad(Rad r);

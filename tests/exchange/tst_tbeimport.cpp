@@ -108,8 +108,26 @@ QString idag() { return QDate::currentDate().toString(Qt::ISODate); }
 
 class TestTBEImport : public QObject {
     Q_OBJECT
+    // One program folder for the rows of a table that only read and write RingingData and the log.
+    std::unique_ptr<Vindusoppsett> m_delt;
+    void deltMappe()
+    {
+        if (!m_delt) {
+            m_delt = std::make_unique<Vindusoppsett>();
+            return;
+        }
+        cnRingdata.Execute(QStringLiteral("Delete from RingingData"));
+        QFile::remove(iProgrammappa(QStringLiteral("loggfil.txt")));
+    }
+
 private slots:
-    void init() { TJ_REQUIRE_BACKEND(); }
+    void init()
+    {
+        TJ_REQUIRE_BACKEND();
+        if (m_delt && QLatin1String(QTest::currentTestFunction()) != QLatin1String("existence"))
+            m_delt.reset();
+    }
+    void cleanupTestCase() { m_delt.reset(); }
 
     void lineShape_data()
     {
@@ -368,7 +386,7 @@ private slots:
         QFETCH(bool, finnes);
         QFETCH(QString, logg);
         QFETCH(QString, posisjon);
-        Vindusoppsett o;
+        deltMappe();
         lagre(lagret);
         const QStringList v = TBEVerdier(inn);
         TBELager lager;
@@ -540,16 +558,39 @@ private slots:
         QVERIFY(loggtekst().contains(QStringLiteral("har et NUL-tegn og er ikke importert:")));
     }
 
-    // A value is data, never SQL: apostrophes and statement text are stored as they stand.
+    // A value is data, never SQL: apostrophes, statement text and the punctuation of a list of
+    // keys are stored as they stand, and the same line is found again by its ID and its ring.
+    void apostrophesAreData_data()
+    {
+        QTest::addColumn<QString>("sted");
+        QTest::addColumn<QString>("nummer");
+        QTest::addColumn<QString>("noid");
+        QTest::newRow("apostrophes") << QStringLiteral("O'Brien') or ('1'='1") << QStringLiteral("JA..'12345")
+                                     << QStringLiteral("X1");
+        QTest::newRow("list punctuation")
+            << QStringLiteral("Sted") << QStringLiteral("J\"A,{1}\\") << QStringLiteral("a\"b\\,{c}");
+    }
     void apostrophesAreData()
     {
+        QFETCH(QString, sted);
+        QFETCH(QString, nummer);
+        QFETCH(QString, noid);
         Vindusoppsett o;
-        const QString sted = QStringLiteral("O'Brien') or ('1'='1");
-        const QString f = tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {felt::EUIdentnum, "JA..'12345"}})});
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) values "
+                                          "('ZAN', 'JA', ?, '1001')"),
+                           {nummer});
+        const QString f =
+            tbeFil(QStringLiteral("a.TBE"), {linje({{35, sted}, {felt::EUIdentnum, nummer}, {felt::NOID, noid}})});
         QCOMPARE(importer({f}).merkinger, 1);
         QCOMPARE(db::Tekst(rader().value(QStringLiteral("NOPlace"))), sted);
-        QCOMPARE(db::Tekst(rader().value(QStringLiteral("EUIdentnum"))), QStringLiteral("JA..'12345"));
+        QCOMPARE(db::Tekst(rader().value(QStringLiteral("EUIdentnum"))), nummer);
+        QCOMPARE(db::Tekst(rader().value(QStringLiteral("NOID"))), noid);
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 0);
         QCOMPARE(importer({f}).merkinger, 0);
+        // Known by its ID alone too.
+        const QString annenRing =
+            tbeFil(QStringLiteral("b.TBE"), {linje({{felt::EUIdentnum, "JA...99999"}, {felt::NOID, noid}})});
+        QCOMPARE(importer({annenRing}).merkinger, 0);
     }
 
     void wrongIdentificationIsNeverImported()

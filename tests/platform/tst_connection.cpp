@@ -215,6 +215,10 @@ private slots:
         const QString sql = QStringLiteral("Select * from tst_t where a = ?");
         QCOMPARE(cnRingdata.run(sql, {1}).record().count(), 2);
         {
+            db::Strom s(cnRingdata, sql, {1});
+            QCOMPARE(s.kolonner(), 2);
+        }
+        {
             Connection other = elsewhere ? another(cnRingdata, QStringLiteral("tst_other")) : cnRingdata;
             other.Execute(QStringLiteral("Alter table tst_t add column c TEXT"));
             other.Execute(QStringLiteral("Update tst_t set c = 'ny' where a = 1"));
@@ -229,6 +233,13 @@ private slots:
             QCOMPARE(r.record().count(), 3);
             QVERIFY(r.next());
             QCOMPARE(r.value(r.record().indexOf(QStringLiteral("c"))).toString(), QStringLiteral("ny"));
+        }
+        // A forward read kept from before the change is not used on the new columns.
+        for (int i = 0; i < 2; ++i) {
+            db::Strom s(cnRingdata, sql, {1});
+            QCOMPARE(s.kolonner(), 3);
+            QVERIFY(s.next());
+            QCOMPARE(s.text(s.kolonne(QStringLiteral("c"))), QStringLiteral("ny"));
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include "common/Globals.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
 
 #include <QFile>
 
@@ -69,6 +70,34 @@ private slots:
         QVERIFY(!rs.HasField(QStringLiteral("NoNumber")));
         QVERIFY_THROWS_EXCEPTION(DbError, rs.value(QStringLiteral("NoNumber")));
         QCOMPARE(rs.text(QStringLiteral("noinst")), QStringLiteral("NOS"));
+    }
+
+    // The set keeps each value as the driver reads it: its type, a null of a typed column, a
+    // text longer than a short length, and a row without its own id.
+    void valuesKeepTheDriversTypes()
+    {
+        cnRingdata.Execute(QStringLiteral("Create table tst_typer (n INTEGER, d DOUBLE PRECISION, b BOOLEAN, t TEXT)"));
+        const QString lang = QString(300, QChar(u'\u00e6'));
+        cnRingdata.Execute(QStringLiteral("Insert into tst_typer (n, d, b, t) values (?, ?, ?, ?)"),
+                           {7, 2.5, true, lang});
+        cnRingdata.Execute(QStringLiteral("Insert into tst_typer (n) values (NULL)"));
+        for (const QString &sql : {QStringLiteral("Select * from tst_typer order by n desc"),
+                                   QStringLiteral("Select n, d, b, t, count(*) as c from tst_typer group by n, d, b, "
+                                                  "t order by n desc")}) {
+            Recordset rs(cnRingdata, sql);
+            db::Strom s(cnRingdata, sql);
+            QCOMPARE(rs.RecordCount(), 2);
+            for (; s.next(); rs.MoveNext()) {
+                QVERIFY(!rs.eof());
+                for (int i = 0; i < s.kolonner(); ++i) {
+                    const QVariant a = rs.value(s.kolonnenavn(i)), b = s.value(i);
+                    QCOMPARE(a.metaType(), b.metaType());
+                    QCOMPARE(a.isNull(), b.isNull());
+                    QCOMPARE(a, b);
+                }
+            }
+            QVERIFY(rs.eof());
+        }
     }
 
     void addEditDelete()

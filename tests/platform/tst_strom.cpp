@@ -39,6 +39,42 @@ private slots:
         QVERIFY(!s.next());
     }
 
+    // A read of one text serves again with new values, and two open reads of it do not share.
+    void keptReadTakesEachRunsValues()
+    {
+        test::ProgramFolder f;
+        f.openConnections();
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('ZAN', 'JA', "
+                                          "'JA....1'), ('ZAN', 'JA', 'JA....2'), ('ZAB', 'JA', 'JA....3')"));
+        const QString sql = QStringLiteral("Select NoNumber from rings where NoInst = ? order by NoNumber");
+        const auto alle = [&](db::Strom &s) {
+            QStringList r;
+            while (s.next())
+                r << s.text(0);
+            return r;
+        };
+        // The server's driver reads one forward result at a time on a connection.
+        if (!cnRingdata.isServer()) {
+            db::Strom a(cnRingdata, sql, {QStringLiteral("ZAN")});
+            QVERIFY(a.next());
+            db::Strom b(cnRingdata, sql, {QStringLiteral("ZAB")});
+            QCOMPARE(alle(b), QStringList{"JA....3"});
+            QCOMPARE(a.text(0), QStringLiteral("JA....1"));
+            QCOMPARE(alle(a), QStringList{"JA....2"});
+        }
+        for (const char *inst : {"ZAN", "ZAB", "ZAN"}) {
+            db::Strom c(cnRingdata, sql, {QString::fromLatin1(inst)});
+            QCOMPARE(alle(c).size(), qstrcmp(inst, "ZAN") == 0 ? 2 : 1);
+        }
+        // One left before its end starts from the first row when it serves again.
+        {
+            db::Strom d(cnRingdata, sql, {QStringLiteral("ZAN")});
+            QVERIFY(d.next());
+        }
+        db::Strom e(cnRingdata, sql, {QStringLiteral("ZAN")});
+        QCOMPARE(alle(e), (QStringList{"JA....1", "JA....2"}));
+    }
+
     void failingQueryThrows()
     {
         test::ProgramFolder f;

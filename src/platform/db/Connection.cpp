@@ -58,13 +58,23 @@ struct Statements {
     Statements &operator=(const Statements &) = delete;
     ~Statements()
     {
+        dropRaw();
         if (version)
             sqlite3_finalize(version);
         if (reload)
             sqlite3_finalize(reload);
     }
+    void dropRaw()
+    {
+        for (auto &[sql, st] : rawIdle)
+            sqlite3_finalize(st.first);
+        rawIdle.clear();
+    }
     // A standard map: its values are moved, never copied (a QSqlQuery is not to be copied).
     std::unordered_map<QString, Kept> idle;
+    // The reads prepared straight on SQLite's handle (db::Strom) that are not being read, with
+    // the schema version they were prepared on.
+    std::unordered_map<QString, std::pair<sqlite3_stmt *, int>> rawIdle;
     // On SQLite: PRAGMA schema_version, the version last seen, and a read that makes the
     // connection load a schema another connection changed.
     sqlite3_stmt *version = nullptr;
@@ -424,6 +434,7 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
     if (kind == Kind::Schema && cache) {
         ++cache->generation;
         cache->idle.clear();
+        cache->dropRaw();
     }
     Resultat r;
     if (m_backend == Backend::PostgreSQL && kind == Kind::Prepared && returnsRows(sql)) {
@@ -500,11 +511,41 @@ std::shared_ptr<sqlite3_stmt> Connection::sqliteRead(const QString &sql, const Q
     sqlite3 *handle = *static_cast<sqlite3 *const *>(h.constData());
     if (!handle)
         return nullptr;
+    // A kept statement of the same text is taken when the schema is the one it was prepared on
+    // (its columns are asked for before its first step); it goes back when its reader ends.
+    const std::shared_ptr<Statements> cache = statementsOf(m_name);
+    const int schema = cache ? currentSchema(*cache, database()) : -1;
     sqlite3_stmt *st = nullptr;
-    if (const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr); rc != SQLITE_OK)
-        throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
-    std::shared_ptr<sqlite3_stmt> eier(st, sqlite3_finalize);
-    if (!st || sqlite3_bind_parameter_count(st) != params.size())
+    if (cache) {
+        if (const auto it = cache->rawIdle.find(sql); it != cache->rawIdle.end()) {
+            if (it->second.second == schema && schema >= 0)
+                st = it->second.first;
+            else
+                sqlite3_finalize(it->second.first);
+            cache->rawIdle.erase(it);
+        }
+    }
+    if (!st) {
+        if (const int rc = sqlite3_prepare_v2(handle, sql.toUtf8().constData(), -1, &st, nullptr); rc != SQLITE_OK)
+            throw DbError(rc, QString::fromUtf8(sqlite3_errmsg(handle)));
+    }
+    if (!st)
+        return nullptr;
+    const std::weak_ptr<Statements> kept = cache;
+    const quint64 generation = cache ? cache->generation : 0;
+    std::shared_ptr<sqlite3_stmt> eier(st, [kept, sql, schema, generation](sqlite3_stmt *s) {
+        const std::shared_ptr<Statements> c = kept.lock();
+        if (!c || c->generation != generation || schema < 0 || c->rawIdle.count(sql)) {
+            sqlite3_finalize(s);
+            return;
+        }
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+        if (c->rawIdle.size() >= std::size_t(kMaxStatements))
+            c->dropRaw();
+        c->rawIdle.emplace(sql, std::pair{s, schema});
+    });
+    if (sqlite3_bind_parameter_count(st) != params.size())
         return nullptr;
     for (qsizetype i = 0; i < params.size(); ++i) {
         const QVariant &v = params.at(i);

@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 #include <QSqlIndex>
 #include <QSqlRecord>
+#include <QStringEncoder>
 #include <cstring>
 #include <optional>
 
@@ -59,12 +60,27 @@ bool pack(QByteArray &out, const QVariant &v)
         }
     };
     if (!v.isValid() || v.isNull()) {
-        if (v.isValid() && v.typeId() != QMetaType::QString)
-            return false;
+        if (v.isValid() && v.typeId() != QMetaType::QString) {
+            // A null keeps its type (the server's driver types its nulls by column).
+            const qint32 type = v.typeId();
+            out += 'M';
+            out.append(reinterpret_cast<const char *>(&type), 4);
+            return true;
+        }
         out += 'N';
         return true;
     }
     switch (v.typeId()) {
+    case QMetaType::Int: {
+        const qint32 x = v.toInt();
+        out += 'i';
+        out.append(reinterpret_cast<const char *>(&x), 4);
+        return true;
+    }
+    case QMetaType::Bool:
+        out += 'b';
+        out += char(v.toBool() ? 1 : 0);
+        return true;
     case QMetaType::LongLong: {
         const qint64 x = v.toLongLong();
         out += 'I';
@@ -81,10 +97,23 @@ bool pack(QByteArray &out, const QVariant &v)
         const QString &t = *static_cast<const QString *>(v.constData());
         if (t.isNull())
             return false;
-        const QByteArray u = t.toUtf8();
+        // Encoded in place, after room for its length (one byte when it cannot reach 0xFF).
+        static thread_local QStringEncoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
         out += 'T';
-        length(u.size());
-        out += u;
+        const qsizetype at = out.size();
+        const qsizetype most = utf8.requiredSpace(t.size());
+        const bool kort = most < 0xFF;
+        out.resize(at + (kort ? 1 : 5) + most);
+        char *start = out.data() + at + (kort ? 1 : 5);
+        const qsizetype n = utf8.appendToBuffer(start, t) - start;
+        if (kort) {
+            out[at] = char(n);
+        } else {
+            out[at] = char(0xFF);
+            const qint32 m = qint32(n);
+            std::memcpy(out.data() + at + 1, &m, 4);
+        }
+        out.truncate(start - out.constData() + n);
         return true;
     }
     case QMetaType::QByteArray: {
@@ -139,26 +168,17 @@ void Recordset::Requery()
     m_rows.clear();
     m_cells.clear();
     m_packed.clear();
-    m_held = QSqlQuery();
-    // On the server the driver holds the whole result compactly and converts a value when it is
-    // asked for; a SQLite result is read through once and kept, packed.
+    // The result is read through once, forward (on the server a row at a time, so the driver
+    // never holds it whole), and kept packed.
     std::optional<Strom> q;
     QStringList columns;
-    if (m_cn.isServer()) {
-        m_held = m_cn.runHeld(sql, m_params);
-        const QSqlRecord rec = m_held.record();
-        for (int i = 0; i < rec.count(); ++i)
-            columns << rec.fieldName(i);
-    } else {
-        q.emplace(m_cn, sql, m_params);
-        for (int i = 0; i < q->kolonner(); ++i)
-            columns << q->kolonnenavn(i);
-    }
+    q.emplace(m_cn, sql, m_params);
+    for (int i = 0; i < q->kolonner(); ++i)
+        columns << q->kolonnenavn(i);
     m_readsRowId = at >= 0 && !columns.isEmpty() && columns.last().compare(kRowId, Qt::CaseInsensitive) == 0;
     const int fields = m_readsRowId ? int(columns.size()) - 1 : int(columns.size());
     setColumns(columns.mid(0, fields));
-    m_isPacked = bool(q);
-    if (q) {
+    {
         const int values = m_readsRowId ? fields + 1 : fields;
         QVector<QVariant> row(values);
         while (q->next()) {
@@ -182,11 +202,6 @@ void Recordset::Requery()
                 m_cells.append(QVariant());
         }
         m_packed.squeeze();
-    } else {
-        const int n = std::max(m_held.size(), 0);
-        m_rows.resize(n);
-        for (int i = 0; i < n; ++i)
-            m_rows[i].source = i;
     }
     m_live = m_rows.size();
     m_pos = 0;
@@ -208,8 +223,6 @@ void Recordset::Close()
     m_rows.clear();
     m_cells.clear();
     m_packed.clear();
-    m_isPacked = false;
-    m_held = QSqlQuery();
     setColumns({});
     m_open = false;
     m_live = 0;
@@ -315,11 +328,26 @@ QVariant Recordset::packed(qsizetype start, int column) const
         qsizetype n = 0;
         if (kind == 'I' || kind == 'F')
             n = 8;
+        else if (kind == 'i' || kind == 'M')
+            n = 4;
+        else if (kind == 'b')
+            n = 1;
         else if (kind == 'T' || kind == 'B')
             p = readLength(p, n);
         if (i == column) {
             switch (kind) {
             case 'N': return QVariant(QMetaType::fromType<QString>());
+            case 'M': {
+                qint32 type;
+                std::memcpy(&type, p, 4);
+                return QVariant(QMetaType(type));
+            }
+            case 'i': {
+                qint32 v;
+                std::memcpy(&v, p, 4);
+                return QVariant(int(v));
+            }
+            case 'b': return QVariant(*p != 0);
             case 'I': {
                 qint64 v;
                 std::memcpy(&v, p, 8);
@@ -343,11 +371,7 @@ QVariant Recordset::cell(int row, int column) const
     const Row &r = m_rows[row];
     if (r.at >= 0)
         return m_cells.at(r.at + column);
-    if (m_isPacked)
-        return packed(r.source, column);
-    if (m_held.at() != r.source)
-        m_held.seek(r.source);
-    return m_held.value(column);
+    return packed(r.source, column);
 }
 
 QVariant Recordset::rowId(int row) const

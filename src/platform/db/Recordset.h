@@ -58,13 +58,13 @@ public:
     const Connection &connection() const { return m_cn; }
 
 private:
-    // A row read from the server stays in the driver's result until it is changed; a row read
-    // from a file is packed into m_packed (a byte of kind, then the value: a whole or real
-    // number, or a text's UTF-8, its id last), a few bytes a value where a QVariant and its text
-    // take ten times that; a row added or changed has its values in m_cells, its id after them.
+    // A row read is packed into m_packed (a byte of kind, then the value: a whole or real
+    // number, a truth value, a text's UTF-8 or bytes, or the type of a null; its id last), a few
+    // bytes a value where a QVariant and its text take ten times that; a row added or changed, or
+    // one holding a value of another kind, has its values in m_cells, its id after them.
     struct Row {
         qsizetype at = -1;      // first value in m_cells, or -1
-        qsizetype source = -1;  // row of m_held, or its start in m_packed
+        qsizetype source = -1;  // its start in m_packed
         bool deleted = false;
     };
     QVariant packed(qsizetype start, int column) const;
@@ -98,8 +98,6 @@ private:
     QVector<Row> m_rows;
     QVector<QVariant> m_cells;  // m_names.size() values and the row id a row
     QByteArray m_packed;
-    bool m_isPacked = false;
-    mutable QSqlQuery m_held;  // the server's result, read at random
     int m_live = 0;
     int m_pos = 0;  // -1 = BOF, m_rows.size() = EOF
     bool m_open = false;

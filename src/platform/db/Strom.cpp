@@ -33,12 +33,19 @@ bool Strom::next()
     throw e;
 }
 
-int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : m_q->record().count(); }
+const QSqlRecord &Strom::beskrivelse() const
+{
+    if (!m_beskrivelse)
+        m_beskrivelse = m_q->record();
+    return *m_beskrivelse;
+}
+
+int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : beskrivelse().count(); }
 
 QString Strom::kolonnenavn(int i) const
 {
     if (!m_lite)
-        return m_q->record().fieldName(i);
+        return beskrivelse().fieldName(i);
     // As the driver names it: without quotes, and without the table before a dot.
     QString navn = QString::fromUtf8(sqlite3_column_name(m_lite.get(), i)).remove(QLatin1Char('"'));
     const qsizetype punkt = navn.lastIndexOf(QLatin1Char('.'));
@@ -54,7 +61,7 @@ int Strom::kolonne(const QString &navn) const
                 return i;
         return -1;
     }
-    const QSqlRecord r = m_q->record();
+    const QSqlRecord &r = beskrivelse();
     for (int i = 0; i < r.count(); ++i)
         if (r.fieldName(i).compare(navn, Qt::CaseInsensitive) == 0)
             return i;

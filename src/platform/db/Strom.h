@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -32,7 +33,12 @@ public:
     QString text(int kolonne) const;
 
 private:
+    // The driver's description of the result, made once (the server's driver builds it anew,
+    // every column, on each call).
+    const QSqlRecord &beskrivelse() const;
+
     std::optional<Resultat> m_q;
+    mutable std::optional<QSqlRecord> m_beskrivelse;
     std::shared_ptr<sqlite3_stmt> m_lite;
     bool m_slutt = false;
 };
