@@ -75,6 +75,40 @@ private slots:
         QCOMPARE(alle(e), (QStringList{"JA....1", "JA....2"}));
     }
 
+    // A job may look something up while it walks (a name, a count, a mark): the walk loses no row.
+    void otherStatementsDuringTheWalkLoseNoRow()
+    {
+        test::ProgramFolder f;
+        f.openConnections();
+        {
+            db::Transaction t(cnRingdata);
+            for (int i = 1; i <= 50; ++i)
+                cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values (?, ?, ?)"),
+                                   {QStringLiteral("ZAN"), QStringLiteral("JA"),
+                                    QStringLiteral("JA...%1").arg(i, 2, 10, QLatin1Char('0'))});
+            t.commit();
+        }
+        db::Strom s(cnRingdata, QStringLiteral("Select NoNumber, NoSerie from rings order by NoNumber"));
+        QStringList sett;
+        while (s.next()) {
+            db::Strom inne(cnRingdata, QStringLiteral("Select count(*) from rings where NoNumber = ?"), {s.text(0)});
+            QVERIFY(inne.next());
+            QCOMPARE(inne.value(0).toInt(), 1);
+            {
+                db::Transaction t(cnRingdata);
+                cnRingdata.Execute(QStringLiteral("Update rings set NoSerie = ? where NoNumber = ?"),
+                                   {QStringLiteral("JB"), s.text(0)});
+                t.commit();
+            }
+            // The row read before the others ran is still the row in hand.
+            sett << s.text(0) + QLatin1Char('/') + s.text(1);
+        }
+        QCOMPARE(sett.size(), 50);
+        QCOMPARE(sett.first(), QStringLiteral("JA...01/JA"));
+        QCOMPARE(sett.last(), QStringLiteral("JA...50/JA"));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings where NoSerie = 'JB'")).toInt(), 50);
+    }
+
     void failingQueryThrows()
     {
         test::ProgramFolder f;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstring>
 #include <libpq-fe.h>
+#include <mutex>
 #include <optional>
 #include <sqlite3.h>
 #include <unordered_map>
@@ -282,6 +283,8 @@ QString errorText(const QSqlError &e)
 
 }  // namespace
 
+DbError feilFra(const QSqlError &e) { return DbError(errorNumber(e), errorText(e)); }
+
 DbError::DbError(int number, const QString &description)
         : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
 {
@@ -379,6 +382,50 @@ QString Connection::databaseName() const { return database().databaseName(); }
 
 QSqlDatabase Connection::database() const { return QSqlDatabase::database(m_name, false); }
 
+namespace detail {
+
+namespace {
+std::mutex serverleserLaas;
+QHash<QString, QList<Serverleser *>> &serverlesere()
+{
+    static QHash<QString, QList<Serverleser *>> lesere;
+    return lesere;
+}
+}  // namespace
+
+void meldServerleser(const QString &forbindelse, Serverleser *leser)
+{
+    const std::lock_guard laas(serverleserLaas);
+    serverlesere()[forbindelse].append(leser);
+}
+
+void glemServerleser(const QString &forbindelse, Serverleser *leser)
+{
+    const std::lock_guard laas(serverleserLaas);
+    const auto it = serverlesere().find(forbindelse);
+    if (it == serverlesere().end())
+        return;
+    it->removeAll(leser);
+    if (it->isEmpty())
+        serverlesere().erase(it);
+}
+
+}  // namespace detail
+
+void Connection::vernLesere() const
+{
+    if (m_backend != Backend::PostgreSQL)
+        return;
+    QList<detail::Serverleser *> apne;
+    {
+        const std::lock_guard laas(detail::serverleserLaas);
+        apne = detail::serverlesere().value(m_name);
+    }
+    // Each one forgets itself once it holds its rows.
+    for (detail::Serverleser *l : apne)
+        l->taResten();
+}
+
 Resultat Connection::run(const QString &sql, const QVariantList &params) const
 {
     return runStatement(sql, params, true);
@@ -427,6 +474,7 @@ void Connection::execute(QSqlQuery &q, const QVariantList &params) const
 
 Resultat Connection::runStatement(const QString &sql, const QVariantList &params, bool keep) const
 {
+    vernLesere();
     if (m_backend == Backend::None)
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
     const Kind kind = kindOf(sql);
@@ -489,6 +537,7 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
 
 QSqlQuery Connection::plainRead(const QString &sql, const QVariantList &params, bool forwardOnly) const
 {
+    vernLesere();
     QSqlQuery q(database());
     q.setForwardOnly(forwardOnly);
     if (!q.exec(params.isEmpty() ? sql : withValues(sql, params, database().driver()))) {
@@ -659,6 +708,7 @@ std::optional<int> sqliteForRader(const QSqlDatabase &db, const QString &sql, co
 
 int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const
 {
+    vernLesere();
     const std::shared_ptr<Statements> cache = statementsOf(m_name);
     const bool inside = cache && cache->inTransaction;
     std::optional<Transaction> own;
@@ -737,6 +787,7 @@ PGconn *serverHandle(const QSqlDatabase &db)
 
 void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const
 {
+    vernLesere();
     const QString cols = columns.join(QStringLiteral(", "));
     if (m_backend != Backend::PostgreSQL) {
         const QStringList marks(columns.size(), QStringLiteral("?"));
@@ -843,6 +894,7 @@ bool Connection::TableExists(const QString &table) const
 
 bool Connection::ColumnExists(const QString &table, const QString &column) const
 {
+    vernLesere();
     const QSqlRecord rec = database().record(m_backend == Backend::PostgreSQL ? table.toLower() : table);
     for (int i = 0; i < rec.count(); ++i)
         if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
@@ -858,6 +910,7 @@ void Connection::setInTransaction(bool inside) const
 
 void Connection::BeginTrans() const
 {
+    vernLesere();
     if (m_backend == Backend::SQLite) {
         // Every transaction here writes. SQLite waits out another connection's write lock (the
         // busy timeout) only when taking it at the start; a transaction that has read first is
@@ -874,6 +927,7 @@ void Connection::BeginWriteTrans() const { BeginTrans(); }
 
 void Connection::CommitTrans() const
 {
+    vernLesere();
     if (!database().commit())
         throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
     setInTransaction(false);
@@ -881,6 +935,7 @@ void Connection::CommitTrans() const
 
 void Connection::RollbackTrans() const
 {
+    vernLesere();
     database().rollback();
     setInTransaction(false);
 }

@@ -3,6 +3,7 @@
 // PostgreSQL server. Copies share the same underlying connection (the design's globals hand one
 // connection to every window).
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -28,6 +29,9 @@ private:
     QString m_description;
 };
 
+// The error a driver reported, with its number and text as every other failure here gives them.
+DbError feilFra(const QSqlError &e);
+
 struct ServerLogin {
     QString host;  // host name, or the directory of a local socket
     int port = 5432;
@@ -42,7 +46,18 @@ struct ServerLogin {
 
 namespace detail {
 struct Statements;
-}
+
+// A forward read on the server. Its driver drops what is left of a read's rows when another
+// statement runs on the same connection, so each such read, while open, is told first and takes
+// its remaining rows in hand.
+class Serverleser {
+public:
+    virtual ~Serverleser() = default;
+    virtual void taResten() = 0;
+};
+void meldServerleser(const QString &forbindelse, Serverleser *leser);
+void glemServerleser(const QString &forbindelse, Serverleser *leser);
+}  // namespace detail
 class Resultat;
 
 // Statements of the kinds that may be prepared (SELECT, INSERT, UPDATE, DELETE, WITH, VALUES,
@@ -111,6 +126,8 @@ private:
     void execute(QSqlQuery &q, const QVariantList &params) const;
     QSqlQuery plainRead(const QString &sql, const QVariantList &params, bool forwardOnly) const;
     void setInTransaction(bool inside) const;
+    // Before a statement on the server: the open forward reads take their rows in hand.
+    void vernLesere() const;
 
     QString m_name;
     Backend m_backend = Backend::None;

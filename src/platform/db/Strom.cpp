@@ -1,21 +1,123 @@
 #include "platform/db/Strom.h"
 
+#include <QSqlError>
 #include <QSqlRecord>
+#include <deque>
 #include <sqlite3.h>
 
 namespace tj::db {
+
+// A read on the server, row by row from the driver until another statement is about to run on
+// its connection; then the rows left are read into memory and served from there.
+class Strom::Serverlesing : public detail::Serverleser {
+public:
+    Serverlesing(const Connection &cn, const QString &sql, const QVariantList &params)
+            : m_forbindelse(cn.name()), m_q(cn.run(sql, params))
+    {
+        detail::meldServerleser(m_forbindelse, this);
+    }
+    ~Serverlesing() override { glem(); }
+
+    // The driver's description of the result, made once (the server's driver builds it anew,
+    // every column, on each call).
+    const QSqlRecord &beskrivelse() const
+    {
+        if (!m_beskrivelse)
+            m_beskrivelse = m_q.record();
+        return *m_beskrivelse;
+    }
+
+    void taResten() override
+    {
+        if (m_tatt)
+            return;
+        const int n = beskrivelse().count();
+        if (m_paRad)
+            m_rad = radNaa(n);
+        while (m_q.next())
+            m_rest.push_back(radNaa(n));
+        m_feil = feilen();
+        m_q.finish();
+        m_tatt = true;
+        glem();
+    }
+
+    bool next()
+    {
+        if (!m_tatt) {
+            m_paRad = m_q.next();
+            if (!m_paRad) {
+                glem();
+                if (const std::optional<DbError> e = feilen())
+                    throw *e;
+            }
+            return m_paRad;
+        }
+        m_paRad = !m_rest.empty();
+        if (m_paRad) {
+            m_rad = std::move(m_rest.front());
+            m_rest.pop_front();
+        } else if (m_feil) {
+            const DbError e = *m_feil;
+            m_feil.reset();
+            throw e;
+        }
+        return m_paRad;
+    }
+
+    QVariant value(int kolonne) const
+    {
+        if (!m_tatt)
+            return m_q.value(kolonne);
+        return m_paRad && kolonne >= 0 && kolonne < m_rad.size() ? m_rad.at(kolonne) : QVariant();
+    }
+
+private:
+    QList<QVariant> radNaa(int n) const
+    {
+        QList<QVariant> rad(n);
+        for (int i = 0; i < n; ++i)
+            rad[i] = m_q.value(i);
+        return rad;
+    }
+    std::optional<DbError> feilen()
+    {
+        const QSqlError e = m_q.query().lastError();
+        if (e.type() == QSqlError::NoError)
+            return std::nullopt;
+        return feilFra(e);
+    }
+    void glem()
+    {
+        if (!m_glemt)
+            detail::glemServerleser(m_forbindelse, this);
+        m_glemt = true;
+    }
+
+    QString m_forbindelse;
+    Resultat m_q;
+    mutable std::optional<QSqlRecord> m_beskrivelse;
+    bool m_tatt = false, m_paRad = false, m_glemt = false;
+    QList<QVariant> m_rad;
+    std::deque<QList<QVariant>> m_rest;
+    std::optional<DbError> m_feil;
+};
 
 Strom::Strom(const Connection &cn, const QString &sql, const QVariantList &params)
 {
     m_lite = cn.sqliteRead(sql, params);
     if (!m_lite)
-        m_q.emplace(cn.run(sql, params));
+        m_server = std::make_unique<Serverlesing>(cn, sql, params);
 }
+
+Strom::~Strom() = default;
+Strom::Strom(Strom &&) noexcept = default;
+Strom &Strom::operator=(Strom &&) noexcept = default;
 
 bool Strom::next()
 {
     if (!m_lite)
-        return m_q->next();
+        return m_server->next();
     if (m_slutt)
         return false;
     sqlite3_stmt *st = m_lite.get();
@@ -33,19 +135,12 @@ bool Strom::next()
     throw e;
 }
 
-const QSqlRecord &Strom::beskrivelse() const
-{
-    if (!m_beskrivelse)
-        m_beskrivelse = m_q->record();
-    return *m_beskrivelse;
-}
-
-int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : beskrivelse().count(); }
+int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : m_server->beskrivelse().count(); }
 
 QString Strom::kolonnenavn(int i) const
 {
     if (!m_lite)
-        return beskrivelse().fieldName(i);
+        return m_server->beskrivelse().fieldName(i);
     // As the driver names it: without quotes, and without the table before a dot.
     QString navn = QString::fromUtf8(sqlite3_column_name(m_lite.get(), i)).remove(QLatin1Char('"'));
     const qsizetype punkt = navn.lastIndexOf(QLatin1Char('.'));
@@ -61,7 +156,7 @@ int Strom::kolonne(const QString &navn) const
                 return i;
         return -1;
     }
-    const QSqlRecord &r = beskrivelse();
+    const QSqlRecord &r = m_server->beskrivelse();
     for (int i = 0; i < r.count(); ++i)
         if (r.fieldName(i).compare(navn, Qt::CaseInsensitive) == 0)
             return i;
@@ -71,7 +166,7 @@ int Strom::kolonne(const QString &navn) const
 QVariant Strom::value(int kolonne) const
 {
     if (!m_lite)
-        return m_q->value(kolonne);
+        return m_server->value(kolonne);
     sqlite3_stmt *st = m_lite.get();
     if (m_slutt || kolonne < 0 || kolonne >= sqlite3_data_count(st))
         return {};
@@ -91,7 +186,7 @@ QVariant Strom::value(int kolonne) const
 QString Strom::text(int kolonne) const
 {
     if (!m_lite)
-        return Tekst(m_q->value(kolonne));
+        return Tekst(m_server->value(kolonne));
     sqlite3_stmt *st = m_lite.get();
     if (m_slutt || kolonne < 0 || kolonne >= sqlite3_data_count(st))
         return {};

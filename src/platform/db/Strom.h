@@ -20,6 +20,9 @@ namespace tj::db {
 class Strom {
 public:
     Strom(const Connection &cn, const QString &sql, const QVariantList &params = {});
+    ~Strom();
+    Strom(Strom &&) noexcept;
+    Strom &operator=(Strom &&) noexcept;
     // To the next row (the first on the first call); false after the last. Throws DbError when
     // the read fails on the way.
     bool next();
@@ -32,13 +35,10 @@ public:
     // Null gives "".
     QString text(int kolonne) const;
 
-private:
-    // The driver's description of the result, made once (the server's driver builds it anew,
-    // every column, on each call).
-    const QSqlRecord &beskrivelse() const;
+    class Serverlesing;
 
-    std::optional<Resultat> m_q;
-    mutable std::optional<QSqlRecord> m_beskrivelse;
+private:
+    std::unique_ptr<Serverlesing> m_server;
     std::shared_ptr<sqlite3_stmt> m_lite;
     bool m_slutt = false;
 };
