@@ -236,9 +236,10 @@ QString endretStatus(const QString &lagret, const Sporsmal &spor)
 }
 
 // Writes one row and its follow-up in the stock and the encounter figures; its key. `melding`
-// gets the notice of the save.
+// gets the notice of the save; `poster` the ring's rows as they now stand, when they were read on
+// the way (else it is left empty).
 qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, const QString &sisteRing,
-                QString &melding, int &steg)
+                QString &melding, int &steg, std::optional<db::Recordset> &poster)
 {
     const bool ny = l.art != Lagringsart::Endring;
     const QString ring10 = EURINGRingnummer(r.ring);
@@ -307,9 +308,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     };
     if (ErMerking(r.metall)) {
         // The ring's encounters take their figures from this ringing.
-        db::Recordset funn(cnRingdata,
-                           QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ?"),
-                           {r.ordning, ring10});
+        db::Recordset funn = LesRingensPoster(r.ordning, ring10);
         int oppdatert = 0;
         for (; !funn.eof(); funn.MoveNext())
             if (!ErMerking(funn.text(felt::Navn(felt::EUMetalRi)))) {
@@ -318,6 +317,9 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
             }
         if (oppdatert > 0)
             melding = T(QStringLiteral("Alle kontroller/gjenfunn er oppdatert i henhold til innlagte merkedata"));
+        else
+            // Unchanged since: the form gets them without a second read.
+            poster = std::move(funn);
     } else {
         db::Recordset merking = HentMerkingForRing(r.ordning, ring10);
         if (!merking.eof()) {
@@ -383,6 +385,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
             }
         QString melding, brukt;
         bool byttet = false;
+        std::optional<db::Recordset> poster;
         {
             db::Transaction t(cnRingdata, db::Transaction::Immediate);
             if (rader.size() > 1)
@@ -394,8 +397,10 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
             if (brukt.isEmpty()) {
                 if (l.byttRing && !ny)
                     byttet = byttRing(r, l.id, l.naa.date());
-                for (const Registrering &x : rader)
-                    res.id = skrivRad(x, l, status, sisteRing, melding, steg);
+                for (const Registrering &x : rader) {
+                    poster.reset();
+                    res.id = skrivRad(x, l, status, sisteRing, melding, steg, poster);
+                }
                 t.commit();
             }
         }
@@ -412,7 +417,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
 
         steg = 60;
         const Registrering &sist = rader.last();
-        res.poster = LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
+        res.poster = poster ? std::move(*poster) : LesRingensPoster(sist.ordning, EURINGRingnummer(sist.ring));
         GåTilPostMedID(res.poster, res.id);
         if (byttet)
             Spor(spor, T(QStringLiteral("Ringen er fjernet fra ringbeholdningen og den opprinnelige tilbakeført")),
