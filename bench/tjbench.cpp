@@ -1208,6 +1208,8 @@ void yearOps(bool server, long long n, long long aarsrader)
             });
         line("year TBE file", aarsrader, be, tm, tf, check(skrevet, bare));
     }
+}
+
 // A station at one locality: every 20th row moved there, on its eight nets, dated over the last
 // 1000 days up to today; each net open 05:00-12:00 every day, and open since 05:00 today. A day's
 // catch statistics and the recent-birds list against their statements read bare.
