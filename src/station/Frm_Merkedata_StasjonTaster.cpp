@@ -67,8 +67,9 @@ void Frm_Merkedata_Stasjon::byggTaster()
     Koble(Command17, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command17_Click);
     Koble(Command4, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command4_Click);
     Koble(Command23, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command23_Click);
-    // The dead-bird register has not come yet.
+    // The dead-bird register has not come yet; the log view comes from the openers' table.
     Command28->setEnabled(false);
+    Command41->setEnabled(bool(Apnertabell().DagensLoggfil));
 
     // The form sees every key before the control with the focus, and the clicks on its labels.
     for (QWidget *w : findChildren<QWidget *>())
