@@ -156,7 +156,9 @@ private:
     bool m_apneFangst = false;
     bool m_forlatt = false;
     bool m_lagrerAvslutt = false;
-    db::Recordset m_poster;                     // the rows of the ring in the form
+    db::Recordset m_poster;  // the rows of the ring in the form
+
+    // The keyboard's own state.
     Tastetabell m_taster;                       // Ctrl and a letter while a record is entered
     QHash<QObject *, QWidget *> m_etikettfelt;  // a field label and the field it leads to
     bool m_listelaas = false;                   // Ctrl held: the code lists keep their entries
