@@ -147,6 +147,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     Label7 = etikett("Label7", QStringLiteral("'Ringmerkere"));
     Text1 = felt("Text1");
     Text2 = felt("Text2");
+    Text2->setMaxLength(4);
     Text6 = felt("Text6");
     Command11 = knapp("Command11", QStringLiteral("+"));
     Command12 = knapp("Command12", QStringLiteral("-"));
@@ -283,9 +284,15 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     // Layout: the record on the left, the fields in the middle, the rest on the right.
     auto *venstre = new QVBoxLayout;
     venstre->addWidget(Label3);
-    venstre->addWidget(Command7);
-    venstre->addWidget(Label1_1);
-    venstre->addWidget(Command6);
+    // The species and the ring have their "?" beside them, as every field row has.
+    for (auto [w, hjelp] : {std::pair{Command7, Command36[0]}, std::pair{Command6, Command36[1]}}) {
+        auto *rad = new QHBoxLayout;
+        rad->addWidget(w, 1);
+        rad->addWidget(hjelp);
+        venstre->addLayout(rad);
+        if (w == Command7)
+            venstre->addWidget(Label1_1);
+    }
     venstre->addWidget(Command10);
     for (QWidget *w : {Command1, Command5, Command2, Command38, Command23})
         venstre->addWidget(w);
@@ -307,22 +314,21 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     for (int i = 0; i < lister.size(); ++i) {
         midt->addWidget(lister[i].first, rad, 0);
         midt->addWidget(lister[i].second, rad, 1, 1, 4);
-        midt->addWidget(Command36[i], rad, 5);
+        midt->addWidget(Command36[i + 2], rad, 5);
         ++rad;
     }
     midt->addWidget(Label32, rad, 0);
     midt->addWidget(Combo2, rad, 1, 1, 4);
-    midt->addWidget(Command36[8], rad++, 5);
+    ++rad;
     midt->addWidget(Label31, rad, 0);
     midt->addWidget(Text1, rad, 1, 1, 2);
     midt->addWidget(Command11, rad, 3);
     midt->addWidget(Command12, rad, 4);
-    midt->addWidget(Command36[9], rad++, 5);
+    midt->addWidget(Command36[10], rad++, 5);
     midt->addWidget(Label19, rad, 0);
     midt->addWidget(Text2, rad, 1, 1, 2);
     midt->addWidget(Command39, rad, 3);
-    midt->addWidget(Command40, rad, 4);
-    midt->addWidget(Command36[10], rad++, 5);
+    midt->addWidget(Command40, rad++, 4);
     midt->addWidget(Label36, rad, 0);
     midt->addWidget(Text6, rad++, 1, 1, 4);
     auto *kjonn = new QHBoxLayout;
@@ -405,6 +411,7 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
         rader << r;
     }
     m_laaspanel = Laaspanel(rader);
+    byggTaster();
 }
 
 QList<QComboBox *> Frm_Merkedata_Stasjon::kodelister() const
@@ -875,6 +882,8 @@ void Frm_Merkedata_Stasjon::Command42_HoyreKlikk(int i)
 
 bool Frm_Merkedata_Stasjon::eventFilter(QObject *o, QEvent *e)
 {
+    if (hjelpefilter(o, e))
+        return true;
     if (e->type() == QEvent::MouseButtonPress) {
         auto *m = static_cast<QMouseEvent *>(e);
         const int i = Command42.indexOf(qobject_cast<QPushButton *>(o));

@@ -5,15 +5,18 @@
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/ui/Laaspanel.h"
+#include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
 #include "station/Stasjonsregistrering.h"
 #include "station/Stasjonsskjema.h"
 
+#include <QHash>
 #include <QVector>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -102,6 +105,27 @@ public:
     void VisArtslinker();
     void OppdaterSistBrukteArter();
 
+    // The keyboard, the date and time fields, the labels and the comment.
+    void Text1_GotFocus();
+    void Text1_Change();
+    void Text1_LostFocus();
+    void Text2_GotFocus();
+    void Text2_Pluss();
+    void Text2_LostFocus();
+    void Text6_LostFocus();
+    void Command11_Click();
+    void Command12_Click();
+    void Command39_Click();
+    void Command40_Click();
+    // Shift and a letter: the favourite of that letter and its new ringing.
+    void TaFavoritt(int i);
+    // The side buttons and the other series or colour code.
+    void Command36_Click(int i);
+    void Command41_Click();
+    void Command17_Click();
+    void Command4_Click();
+    void Command23_Click();
+
 protected:
     void Form_Load() override;
     void closeEvent(QCloseEvent *e) override;
@@ -122,6 +146,9 @@ private:
     void visBackup();
     void laasFelt(QChar bokstav, bool las);
     bool forlat();
+    void byggTaster();
+    bool hjelpefilter(QObject *o, QEvent *e);
+    bool tast(QObject *o, const QKeyEvent *e);
 
     Stasjonsmodell m_modell;
     Laaspanel m_laaspanel;
@@ -130,6 +157,14 @@ private:
     bool m_forlatt = false;
     bool m_lagrerAvslutt = false;
     db::Recordset m_poster;  // the rows of the ring in the form
+
+    // The keyboard's own state.
+    Tastetabell m_taster;                       // Ctrl and a letter while a record is entered
+    QHash<QObject *, QWidget *> m_etikettfelt;  // a field label and the field it leads to
+    bool m_listelaas = false;                   // Ctrl held: the code lists keep their entries
+    bool m_prover = false;                      // a date or time field is being set by its own test
+    const QEvent *m_sisteTast = nullptr;        // the key press handled last, so it is handled once
+    int m_sisteTastekode = 0;
 
 public:
     QString prev_date, prev_time;

@@ -91,4 +91,10 @@ bool Stasjonsmodell::klokkeSkriverTid() const
     return autoTid && !(apen() && laaser.contains(QLatin1Char('J')) && !laaser.contains(QLatin1Char('I')));
 }
 
+const QList<int> &StasjonManualsider()
+{
+    static const QList<int> sider{22, 17, 16, 19, 20, 55, 54, 56, 57, 58, 62};
+    return sider;
+}
+
 }  // namespace tj

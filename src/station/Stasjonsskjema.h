@@ -43,6 +43,10 @@ QString Ringmerkertekst(const QString &kode);
 // last one, which then takes the code (the file is not rewritten).
 int PlasserRingmerker(std::array<QString, AntallRingmerkerknapper> &koder, const QString &kode);
 
+// The page of the EURING code manual that each "?" button of the form opens: the species, the
+// ring, the eight code lists and the date.
+const QList<int> &StasjonManualsider();
+
 enum class Stasjonsmodus {
     Hvile,      // nothing entered
     NyMerking,  // a new ringing open
