@@ -395,7 +395,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
                 if (l.byttRing && !ny)
                     byttet = byttRing(r, l.id, l.naa.date());
                 for (const Registrering &x : rader)
-                    res.id = skrivRad(x, l, status, sisteRing, melding, steg);
+                    res.ider << (res.id = skrivRad(x, l, status, sisteRing, melding, steg));
                 t.commit();
             }
         }
@@ -422,6 +422,8 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
         for (const Registrering &x : rader)
             SkrivTilLoggfil(Loggtekst(l.art, x));
     } catch (const std::exception &e) {
+        if (!res.skrevet)
+            res.ider.clear();  // rolled back
         res.utfall = Standardfeil(e, steg, QStringLiteral("LagreRegistrering"));
     }
     return res;
