@@ -1262,9 +1262,7 @@ void Frm_Merkedata_Stasjon::Command10_Click()
         ring = valg->ring;
         Command10->setText(ring.tekst());
         if (!FunnetArtskode.isEmpty())
-            settArt(ArtsnavnFraEUNr(FunnetArtskode, Spraak) + QStringLiteral(" (") +
-                    ArtsnavnFraEUNr(FunnetArtskode, QStringLiteral("LAT")) + QStringLiteral(") [") + FunnetArtskode +
-                    QLatin1Char(']'));
+            settArtFraKode(FunnetArtskode);
         else
             utenArt();
     }
@@ -1287,6 +1285,22 @@ void Frm_Merkedata_Stasjon::Command10_Click()
     FunnetArtskode.clear();
     Command23->setEnabled(false);
     malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::settArtFraKode(const QString &art)
+{
+    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
+            QStringLiteral(") [") + art + QLatin1Char(']'));
+}
+
+void Frm_Merkedata_Stasjon::visLagretFargekode(const QString &farger)
+{
+    if (farger.trimmed().isEmpty())
+        return;
+    m_modell.fargemerket = true;
+    farge(Command23, ui::State::Active);
+    Command23->setText(farger);
+    Command23->setEnabled(true);
 }
 
 void Frm_Merkedata_Stasjon::lesRingensPoster(const Ring &ring)
@@ -1312,22 +1326,14 @@ void Frm_Merkedata_Stasjon::FyllKoderFraPost(const db::Recordset &rad)
     if (Combo16->count() > 4)
         Combo16->setCurrentIndex(4);
     settKode(Combo1, t(felt::EUOtherMI));
-    const QString art = t(felt::EUSpeciesP);
-    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
-            QStringLiteral(") [") + art + QLatin1Char(']'));
+    settArtFraKode(t(felt::EUSpeciesP));
     settKode(Combo4, t(felt::EUCatchingMet));
     settKode(Combo5, t(felt::EUCatchingLur));
     settKode(Combo6, t(felt::EUSexP));
     settKode(Combo8, t(felt::EUStatus));
     Text1->setText(idag());
     Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));  // the field's own form
-    const QString farger = t(felt::NOColorRing);
-    if (!farger.trimmed().isEmpty()) {
-        m_modell.fargemerket = true;
-        farge(Command23, ui::State::Active);
-        Command23->setText(farger);
-        Command23->setEnabled(true);
-    }
+    visLagretFargekode(t(felt::NOColorRing));
     Text6->setText(t(felt::Free));
 }
 
@@ -1546,9 +1552,7 @@ void Frm_Merkedata_Stasjon::HentPostTilSkjema()
     }
     settKode(Combo16, t(felt::EUMetalRi));
     settKode(Combo1, t(felt::EUOtherMI));
-    const QString art = t(felt::EUSpeciesP);
-    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
-            QStringLiteral(") [") + art + QLatin1Char(']'));
+    settArtFraKode(t(felt::EUSpeciesP));
     settKode(Combo4, t(felt::EUCatchingMet));
     settKode(Combo5, t(felt::EUCatchingLur));
     settKode(Combo6, t(felt::EUSexP));
@@ -1562,13 +1566,7 @@ void Frm_Merkedata_Stasjon::HentPostTilSkjema()
     for (int i = 0; i < Text3.size(); ++i)
         if (!Label4[i]->isHidden())
             Text3[i]->setText(bio.isEmpty() ? QString() : HentBiometriVerdi(Label4[i]->text(), bio));
-    const QString farger = t(felt::NOColorRing);
-    if (!farger.trimmed().isEmpty()) {
-        m_modell.fargemerket = true;
-        farge(Command23, ui::State::Active);
-        Command23->setText(farger);
-        Command23->setEnabled(true);
-    }
+    visLagretFargekode(t(felt::NOColorRing));
     Text6->setText(t(felt::Free));
     const QString lisens = t(felt::NOLicense);
     if (!lisens.isEmpty()) {
@@ -1659,23 +1657,24 @@ void Frm_Merkedata_Stasjon::Command38_Click()
     }
 
     Steg = 20;
-    const auto kode = [](const QComboBox *c) { return KodeFraListetekst(c->currentText()); };
+    // The codes and texts as a save would take them; the species entry and the captions as shown.
+    const Registrering r = Felter();
     Parkertfugl f;
     f.art = m_modell.art;
     f.nymerking = m_modell.modus == Stasjonsmodus::NyMerking;
     f.ring = (f.nymerking ? m_modell.nyRing : m_modell.kontrollRing).tekst();
-    f.pim = kode(Combo15);
-    f.mri = kode(Combo16);
-    f.omi = kode(Combo1);
-    f.lokke = kode(Combo5);
-    f.fangstmetode = kode(Combo4);
-    f.kjonn = kode(Combo6);
-    f.alder = kode(Combo7);
-    f.status = kode(Combo8);
-    f.dato = Text1->text();
-    f.tid = Text2->text();
+    f.pim = KodeFraListetekst(Combo15->currentText());
+    f.mri = r.metall;
+    f.omi = r.andreMerker;
+    f.lokke = r.lokkemetode;
+    f.fangstmetode = r.fangstmetode;
+    f.kjonn = r.kjonn;
+    f.alder = r.alder;
+    f.status = r.status;
+    f.dato = r.dato;
+    f.tid = r.tid;
     f.fangstplass = Combo2->currentText();
-    f.kommentar = Text6->text();
+    f.kommentar = r.kommentar;
     f.ringmerker = m_modell.HentAktivRingmerker();
     f.gruppe = AktivGruppe;
     f.fargekode = Command23->text();

@@ -138,6 +138,8 @@ private:
     void lesRingensPoster(const Ring &ring);  // a control's ring: its rows and the green count
     void visParkerte();                       // the parked-bird buttons from Parkerte
     void fjernPost();
+    void settArtFraKode(const QString &art);         // the species entry of a stored code
+    void visLagretFargekode(const QString &farger);  // a stored colour code on "Annen ringserie"
 
     Stasjonsmodell m_modell;
     Laaspanel m_laaspanel;
