@@ -330,6 +330,9 @@ private slots:
         auto w = s.skjema();
         Dialogs d;
         kontroll(w.get());
+        // Removal is for a recent bird being edited, not after a control look-up.
+        QCOMPARE(w->Command2->text(), QStringLiteral("Fjern merking"));
+        QVERIFY(!w->Command2->isEnabled());
         w->Combo16->setCurrentIndex(5);
         const QString mri = kode(w->Combo16);
         parker(w.get(), false);
