@@ -399,7 +399,7 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
                     byttet = byttRing(r, l.id, l.naa.date());
                 for (const Registrering &x : rader) {
                     poster.reset();
-                    res.id = skrivRad(x, l, status, sisteRing, melding, steg, poster);
+                    res.ider << (res.id = skrivRad(x, l, status, sisteRing, melding, steg, poster));
                 }
                 t.commit();
             }
@@ -427,6 +427,8 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
         for (const Registrering &x : rader)
             SkrivTilLoggfil(Loggtekst(l.art, x));
     } catch (const std::exception &e) {
+        if (!res.skrevet)
+            res.ider.clear();  // rolled back
         res.utfall = Standardfeil(e, steg, QStringLiteral("LagreRegistrering"));
     }
     return res;

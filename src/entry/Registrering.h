@@ -85,6 +85,7 @@ struct Lagringsresultat {
     bool skrevet = false;
     qint64 id = -1;
     Utfall utfall;         // feil: the batch refused, or the standard message of a failure
+    QList<qint64> ider;    // once written: the keys of the rows written, a batch's in ring order
     db::Recordset poster;  // once written: the ring's rows by date, standing on the row written
 };
 

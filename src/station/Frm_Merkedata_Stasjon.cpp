@@ -6,14 +6,17 @@
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/Postart.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
+#include "common/frm_Velg_Ringmerker.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "common/ui/VisUtfall.h"
 #include "entry/Merkedata.h"
 #include "entry/Sistebrukte.h"
+#include "entry/frm_Like_Ringer.h"
 #include "marks/Biometri.h"
 #include "places/Artsdokumentasjon.h"
 #include "platform/msg/Dialogs.h"
@@ -22,10 +25,14 @@
 #include "rings/Ringvalg.h"
 #include "rings/frm_Hent_Ringnummer.h"
 #include "rings/frm_Velg_Ringserie.h"
+#include "station/Parkering.h"
+#include "station/Sisteregistreringer.h"
 #include "station/Stasjonsdata.h"
+#include "station/Stasjonsringer.h"
 #include "station/frm_Fangstplasser_Apne_Lukke.h"
 #include "station/frm_Stasjonsdata.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateTime>
@@ -397,6 +404,12 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
     for (QComboBox *c : {Combo15, Combo16, Combo2, Combo4, Combo5, Combo8})
         Koble(c, &QComboBox::activated, [this] { focusNextChild(); });
     Command7->installEventFilter(this);
+    Koble(Combo3, &QComboBox::activated, &Frm_Merkedata_Stasjon::Combo3_Click);
+    Combo3->installEventFilter(this);
+    Koble(Command2, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command2_Click);
+    Koble(Command38, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command38_Click);
+    for (int i = 0; i < Command29.size(); ++i)
+        Koble(Command29[i], &QPushButton::clicked, [this, i] { Command29_Click(i); });
 
     // Lock rows: the date and the time hold their steppers with them.
     QList<Laasrad> rader;
@@ -650,7 +663,7 @@ void Frm_Merkedata_Stasjon::ÅpneForEditering()
         }
     if (!mistet && !m_modell.redigerer && m_modell.modus == Stasjonsmodus::NyMerking && Combo16->count() > 3)
         Combo16->setCurrentIndex(3);
-    if (m_modell.kontroll() && Combo16->count() > 4)
+    if (m_modell.kontroll() && !m_modell.redigerer && Combo16->count() > 4)
         Combo16->setCurrentIndex(4);
     if (!m_modell.redigerer) {
         Combo3->setVisible(false);
@@ -884,6 +897,14 @@ bool Frm_Merkedata_Stasjon::eventFilter(QObject *o, QEvent *e)
 {
     if (hjelpefilter(o, e))
         return true;
+    // The list's own popup moves the focus out and back: that is no visit of the list.
+    if (o == Combo3 && (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
+        static_cast<QFocusEvent *>(e)->reason() != Qt::PopupFocusReason) {
+        if (e->type() == QEvent::FocusIn)
+            Vakt([this] { Combo3_GotFocus(); });
+        else
+            Combo3_LostFocus();
+    }
     if (e->type() == QEvent::MouseButtonPress) {
         auto *m = static_cast<QMouseEvent *>(e);
         const int i = Command42.indexOf(qobject_cast<QPushButton *>(o));
@@ -1250,9 +1271,7 @@ void Frm_Merkedata_Stasjon::Command10_Click()
         ring = valg->ring;
         Command10->setText(ring.tekst());
         if (!FunnetArtskode.isEmpty())
-            settArt(ArtsnavnFraEUNr(FunnetArtskode, Spraak) + QStringLiteral(" (") +
-                    ArtsnavnFraEUNr(FunnetArtskode, QStringLiteral("LAT")) + QStringLiteral(") [") + FunnetArtskode +
-                    QLatin1Char(']'));
+            settArtFraKode(FunnetArtskode);
         else
             utenArt();
     }
@@ -1269,6 +1288,32 @@ void Frm_Merkedata_Stasjon::Command10_Click()
     SettFargerPåStasjon();
 
     Steg = 50;
+    lesRingensPoster(ring);
+    if (m_modell.ringensPoster.isEmpty() && FunnetArtskode.isEmpty())
+        utenArt();
+    FunnetArtskode.clear();
+    Command23->setEnabled(false);
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::settArtFraKode(const QString &art)
+{
+    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
+            QStringLiteral(") [") + art + QLatin1Char(']'));
+}
+
+void Frm_Merkedata_Stasjon::visLagretFargekode(const QString &farger)
+{
+    if (farger.trimmed().isEmpty())
+        return;
+    m_modell.fargemerket = true;
+    farge(Command23, ui::State::Active);
+    Command23->setText(farger);
+    Command23->setEnabled(true);
+}
+
+void Frm_Merkedata_Stasjon::lesRingensPoster(const Ring &ring)
+{
     m_poster.Open(cnRingdata,
                   QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUMetalRi, "
                                  "EUDate"),
@@ -1281,11 +1326,6 @@ void Frm_Merkedata_Stasjon::Command10_Click()
     Command6->setText(QString::number(m_modell.ringensPoster.size()) + QLatin1Char(' ') +
                       T(QStringLiteral("forekomst(er)")));
     Command6->setEnabled(true);
-    if (m_modell.ringensPoster.isEmpty() && FunnetArtskode.isEmpty())
-        utenArt();
-    FunnetArtskode.clear();
-    Command23->setEnabled(false);
-    malKnapper();
 }
 
 void Frm_Merkedata_Stasjon::FyllKoderFraPost(const db::Recordset &rad)
@@ -1295,22 +1335,14 @@ void Frm_Merkedata_Stasjon::FyllKoderFraPost(const db::Recordset &rad)
     if (Combo16->count() > 4)
         Combo16->setCurrentIndex(4);
     settKode(Combo1, t(felt::EUOtherMI));
-    const QString art = t(felt::EUSpeciesP);
-    settArt(ArtsnavnFraEUNr(art, Spraak) + QStringLiteral(" (") + ArtsnavnFraEUNr(art, QStringLiteral("LAT")) +
-            QStringLiteral(") [") + art + QLatin1Char(']'));
+    settArtFraKode(t(felt::EUSpeciesP));
     settKode(Combo4, t(felt::EUCatchingMet));
     settKode(Combo5, t(felt::EUCatchingLur));
     settKode(Combo6, t(felt::EUSexP));
     settKode(Combo8, t(felt::EUStatus));
     Text1->setText(idag());
     Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));  // the field's own form
-    const QString farger = t(felt::NOColorRing);
-    if (!farger.trimmed().isEmpty()) {
-        m_modell.fargemerket = true;
-        farge(Command23, ui::State::Active);
-        Command23->setText(farger);
-        Command23->setEnabled(true);
-    }
+    visLagretFargekode(t(felt::NOColorRing));
     Text6->setText(t(felt::Free));
 }
 
@@ -1344,7 +1376,8 @@ bool Frm_Merkedata_Stasjon::Command1_Click()
         return false;
     }
     Ring nyRing;
-    if (kontroll && r.metall == QLatin1String("5")) {
+    // An edit keeps its stored replacement ring.
+    if (kontroll && !redigerer && r.metall == QLatin1String("5")) {
         if (msg::MsgBox(
                 T(QStringLiteral("Ved at metallringen ble byttet må begge ringnumrene oppgis. Du skal oppgi det "
                                  "opprinnelige nummeret som primærnummer. Det nye nummeret kan velges fra "
@@ -1365,8 +1398,14 @@ bool Frm_Merkedata_Stasjon::Command1_Click()
     Stasjonslagring l;
     l.art = redigerer ? Lagringsart::Endring : kontroll ? Lagringsart::NyKontroll : Lagringsart::NyMerking;
     l.id = redigerer ? ValgtPostID : -1;
-    l.gruppe = AktivGruppe;
     l.nyRing = nyRing;
+    return lagre(r, l);
+}
+
+bool Frm_Merkedata_Stasjon::lagre(const Registrering &r, Stasjonslagring l)
+{
+    const bool kontrollEllerEndring = m_modell.kontroll() || !Combo3->isHidden();
+    l.gruppe = AktivGruppe;
     l.parkert = Parkert;
     l.backup = m_modell.backup;
     l.backupfil = Backupfil();
@@ -1378,6 +1417,11 @@ bool Frm_Merkedata_Stasjon::Command1_Click()
         return false;
     }
     ValgtPostID = res.lagret.id;
+    if (!res.siste.tom() && res.lagret.ider.size() > 1) {
+        // After a batch the button shows its last ring.
+        m_modell.nyRing = res.siste;
+        Command6->setText(res.siste.tekst());
+    }
     if (!res.backupfeil.isEmpty()) {
         // Told once: the backup switches off, so the form shows that no line is written.
         msg::MsgBox(T(QStringLiteral("Kan ikke skrive til backupfila")) + QLatin1Char(' ') +
@@ -1387,10 +1431,10 @@ bool Frm_Merkedata_Stasjon::Command1_Click()
         visBackup();
     }
     if (res.serieSlutt)
-        msg::MsgBox(SerieSluttMelding(m_modell.nyRing), msg::vbInformation);
+        msg::MsgBox(SerieSluttMelding(res.siste), msg::vbInformation);
 
     Steg = 40;
-    if (Parkert || kontroll || redigerer)
+    if (Parkert || kontrollEllerEndring)
         fyllFangstplasser(FyllÅpneFangstplasser());
     OppdaterSistBrukteArter();
     Reset_form();
@@ -1435,6 +1479,277 @@ void Frm_Merkedata_Stasjon::Text3_LostFocus(int i)
                     Label4[i]->text() + QStringLiteral(": ") + Text3[i]->text(),
                 msg::vbInformation);
     Text3[i]->setFocus();
+}
+
+void Frm_Merkedata_Stasjon::Combo3_GotFocus()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    VisSisteFugler();
+    QApplication::restoreOverrideCursor();
+}
+
+void Frm_Merkedata_Stasjon::VisSisteFugler()
+{
+    const QStringList l =
+        SisteFuglerListe(KoordinaterFraLokalitetslinje(Command24->text()), QDate::currentDate(), Spraak);
+    Combo3->clear();
+    Combo3->addItems(l);
+    Combo3->setCurrentIndex(-1);
+    farge(Combo3, ui::State::Active);
+    Frame9->setTitle(SisteFuglerOverskrift(int(l.size())));
+}
+
+void Frm_Merkedata_Stasjon::Combo3_LostFocus()
+{
+    if (Combo3->currentText().trimmed().isEmpty())
+        farge(Combo3, ui::State::Blank);
+}
+
+void Frm_Merkedata_Stasjon::Combo3_Click()
+{
+    Steg = 10;
+    if (Combo3->currentText().trimmed().isEmpty())
+        return;
+    bool ok = false;
+    const qint64 id = KodeFraListetekst(Combo3->currentText()).toLongLong(&ok);
+    if (!ok)
+        return;
+    m_poster.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    if (m_poster.eof())
+        return;
+    ValgtPostID = id;
+
+    Steg = 20;
+    Check2->setChecked(false);
+    Check2_Click();
+    fyllFangstplasser(FyllAlleFangstplasser());
+    m_modell.redigerer = true;
+    HentPostTilSkjema();
+
+    Steg = 30;
+    ÅpneForEditering();
+    Command10->setEnabled(false);
+    for (QWidget *w : std::initializer_list<QWidget *>{Text1, Text2, Command11, Command12, Command39, Command40})
+        w->setEnabled(true);
+    SettFargerPåStasjon();
+    Command38->setEnabled(false);  // a stored record is not parked
+    farge(Combo3, ui::State::Active);
+}
+
+void Frm_Merkedata_Stasjon::HentPostTilSkjema()
+{
+    const auto t = [this](felt::Kolonne k) { return m_poster.text(felt::Navn(k)); };
+    for (QPushButton *b : {Command5, Command1, Command38})
+        b->setEnabled(true);
+    Command2->setText(QStringLiteral("Fjern"));
+    Command2->setEnabled(true);
+
+    const Ring ring = Ring::fraLagret(t(felt::EUScheme), t(felt::EUIdentnum));
+    if (ErMerking(t(felt::EUMetalRi))) {
+        m_modell.modus = Stasjonsmodus::NyMerking;
+        m_modell.nyRing = ring;
+        m_modell.ringensPoster.clear();
+        Command6->setText(ring.tekst());
+        Command10->setText(QStringLiteral("'Kontroll"));
+    } else {
+        m_modell.modus = Stasjonsmodus::Kontroll;
+        m_modell.kontrollRing = ring;
+        m_modell.ringensPoster = {m_poster.value(QLatin1String(felt::ID)).toLongLong()};
+        Command10->setText(ring.tekst());
+        Command6->setText(QStringLiteral("1 ") + T(QStringLiteral("forekomst(er)")));
+        Command6->setEnabled(true);
+    }
+    settKode(Combo16, t(felt::EUMetalRi));
+    settKode(Combo1, t(felt::EUOtherMI));
+    settArtFraKode(t(felt::EUSpeciesP));
+    settKode(Combo4, t(felt::EUCatchingMet));
+    settKode(Combo5, t(felt::EUCatchingLur));
+    settKode(Combo6, t(felt::EUSexP));
+    settKode(Combo7, t(felt::EUAgeP));
+    settKode(Combo8, t(felt::EUStatus));
+    const QDate dato = QDate::fromString(t(felt::EUDate).left(10), Qt::ISODate);
+    Text1->setText(dato.isValid() ? dato.toString(QStringLiteral("dd.MM.yyyy")) : t(felt::EUDate));
+    Text2->setText(t(felt::EUTime));
+
+    const QString bio = t(felt::EUBiometrical);
+    for (int i = 0; i < Text3.size(); ++i)
+        if (!Label4[i]->isHidden())
+            Text3[i]->setText(bio.isEmpty() ? QString() : HentBiometriVerdi(Label4[i]->text(), bio));
+    visLagretFargekode(t(felt::NOColorRing));
+    Text6->setText(t(felt::Free));
+    const QString lisens = t(felt::NOLicense);
+    if (!lisens.isEmpty()) {
+        m_modell.valgtRingmerker = PlasserRingmerker(m_modell.ringmerkere, lisens);
+        visRingmerkere();
+    }
+    const QString plass = t(felt::NOCatchingsite).trimmed();
+    if (!plass.isEmpty())
+        Combo2->setCurrentIndex(Combo2->findText(plass));
+    malKnapper();
+}
+
+void Frm_Merkedata_Stasjon::Command2_Click()
+{
+    if (m_modell.redigerer) {
+        fjernPost();
+        return;
+    }
+    if (m_modell.modus != Stasjonsmodus::NyMerking)
+        return;
+
+    Steg = 10;
+    const Registrering r = Felter();
+    if (!KontrollerRegistrering(r, Grunnlag())) {
+        frm_Feilmeldinger::VisHvisFeil();
+        return;
+    }
+    Steg = 20;
+    const QString forste = m_modell.nyRing.utenPunktum();
+    frm_Like_Ringer d(forste, forste);
+    d.Vis();
+    if (d.Antall() <= 0)
+        return;
+
+    Steg = 30;
+    Stasjonslagring l;
+    l.art = Lagringsart::NyMerking;
+    l.antall = d.Antall();
+    lagre(r, l);
+}
+
+void Frm_Merkedata_Stasjon::fjernPost()
+{
+    Steg = 100;
+    const Ring ring = m_modell.modus == Stasjonsmodus::NyMerking ? m_modell.nyRing : m_modell.kontrollRing;
+    if (msg::MsgBox(T(QStringLiteral("Fjerne ring")) + QLatin1Char(' ') + ring.tekst() + QLatin1Char(' ') +
+                        T(QStringLiteral("fra lista?")),
+                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+        return;
+    Steg = 110;
+    std::optional<Ringretur> tilbake;
+    // The stored code decides, not what the list shows now.
+    if (ErMerking(m_poster.text(felt::Navn(felt::EUMetalRi))) &&
+        msg::MsgBox(T(QStringLiteral("Merkingen er fjernet. Vil du legge den i ringbeholdningen?")),
+                    msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
+        const std::optional<QString> valgt = VelgProfilensRingmerker();
+        if (valgt && !valgt->isEmpty())
+            tilbake = Ringretur{KodeFraListetekst(*valgt), QDate::currentDate()};
+    }
+    Steg = 120;
+    FjernRegistrering(ValgtPostID, ring, tilbake);
+    fyllFangstplasser(FyllÅpneFangstplasser());
+    Reset_form();
+}
+
+void Frm_Merkedata_Stasjon::visParkerte()
+{
+    for (int i = 0; i < Command29.size(); ++i) {
+        const bool brukt = !Parkerte.value(i).isEmpty();
+        Command29[i]->setVisible(brukt);
+        Command29[i]->setText(brukt ? ParkertKnappetekst(LesParkertLinje(Parkerte[i])) : QString());
+        farge(Command29[i], brukt ? ui::State::Active : ui::State::Normal);
+    }
+}
+
+void Frm_Merkedata_Stasjon::Command38_Click()
+{
+    Steg = 10;
+    const QString art = KodeFraListetekst(m_modell.art);
+    if (art.isEmpty()) {
+        msg::MsgBox(T(QStringLiteral("Du må oppgi en art for å kunne parkere denne fuglen.")), msg::vbInformation);
+        return;
+    }
+    const int i = int(Parkerte.indexOf(QString()));
+    if (i < 0 || i >= Command29.size()) {
+        msg::MsgBox(T(QStringLiteral("Du kan maksimalt ha fire parkerte fugler!")), msg::vbInformation);
+        return;
+    }
+
+    Steg = 20;
+    // The codes and texts as a save would take them; the species entry and the captions as shown.
+    const Registrering r = Felter();
+    Parkertfugl f;
+    f.art = m_modell.art;
+    f.nymerking = m_modell.modus == Stasjonsmodus::NyMerking;
+    f.ring = (f.nymerking ? m_modell.nyRing : m_modell.kontrollRing).tekst();
+    f.pim = KodeFraListetekst(Combo15->currentText());
+    f.mri = r.metall;
+    f.omi = r.andreMerker;
+    f.lokke = r.lokkemetode;
+    f.fangstmetode = r.fangstmetode;
+    f.kjonn = r.kjonn;
+    f.alder = r.alder;
+    f.status = r.status;
+    f.dato = r.dato;
+    f.tid = r.tid;
+    f.fangstplass = Combo2->currentText();
+    f.kommentar = r.kommentar;
+    f.ringmerker = m_modell.HentAktivRingmerker();
+    f.gruppe = AktivGruppe;
+    f.fargekode = Command23->text();
+    for (int j = 0; j < Text3.size() && !Text3[j]->isHidden(); ++j)
+        f.biometri << Text3[j]->text();
+    Parkerte[i] = ParkertLinje(f);
+    visParkerte();
+
+    Steg = 30;
+    // A parked new ringing holds its ring: the species is offered the next one at once.
+    if (f.nymerking && !OppdaterSisteRingnummer(art, m_modell.nyRing))
+        msg::MsgBox(SerieSluttMelding(m_modell.nyRing), msg::vbInformation);
+    Reset_form();
+}
+
+void Frm_Merkedata_Stasjon::Command29_Click(int i)
+{
+    Steg = 10;
+    if (m_modell.apen() || Parkerte.value(i).isEmpty())
+        return;
+    const Parkertfugl f = LesParkertLinje(Parkerte[i]);
+    settArt(f.art);
+    const Ring ring = Ring::fraRingtekst(f.ring);
+    if (f.nymerking) {
+        m_modell.modus = Stasjonsmodus::NyMerking;
+        m_modell.nyRing = ring;
+        Command6->setText(ring.tekst());
+    } else {
+        m_modell.modus = Stasjonsmodus::Kontroll;
+        m_modell.nyRing = Ring();
+        m_modell.kontrollRing = ring;
+        Command10->setText(ring.tekst());
+        lesRingensPoster(ring);
+        Command23->setEnabled(false);
+    }
+
+    Steg = 20;
+    const QList<std::pair<QComboBox *, QString>> koder{{Combo15, f.pim},  {Combo16, f.mri},         {Combo1, f.omi},
+                                                       {Combo5, f.lokke}, {Combo4, f.fangstmetode}, {Combo6, f.kjonn},
+                                                       {Combo7, f.alder}, {Combo8, f.status}};
+    for (const auto &[c, k] : koder)
+        settKode(c, k);
+    Text1->setText(f.dato);
+    Text2->setText(f.tid);
+    Combo2->setCurrentIndex(Combo2->findText(f.fangstplass));
+    Text6->setText(f.kommentar);
+    if (!f.ringmerker.isEmpty()) {
+        m_modell.valgtRingmerker = PlasserRingmerker(m_modell.ringmerkere, f.ringmerker);
+        visRingmerkere();
+    }
+    if (f.fargekode.startsWith(QLatin1Char(':'))) {
+        m_modell.fargemerket = true;
+        Command23->setText(f.fargekode);
+        farge(Command23, ui::State::Active);
+    }
+    for (int j = 0; j < f.biometri.size() && j < Text3.size(); ++j)
+        Text3[j]->setText(f.biometri[j]);
+
+    Steg = 30;
+    Parkerte.removeAt(i);
+    Parkerte.append(QString());
+    visParkerte();
+    ÅpneForEditering();
+    // The bird comes back with the metal-ring code it was parked with (a ring change stays one).
+    settKode(Combo16, f.mri);
+    Parkert = true;
 }
 
 }  // namespace tj

@@ -91,6 +91,17 @@ public:
     void Command37_Click();
     void Text3_LostFocus(int i);
     void FyllKoderFraPost(const db::Recordset &rad);
+    // The recent-birds list: refilled when it gets the focus; a choice loads its row for editing.
+    void Combo3_GotFocus();
+    void Combo3_Click();
+    void Combo3_LostFocus();
+    void VisSisteFugler();
+    // The row in m_poster into the fields, the mode buttons and the ringer.
+    void HentPostTilSkjema();
+    // "Like merkinger" during a new ringing; "Fjern" while a recent bird is edited.
+    void Command2_Click();
+    void Command38_Click();  // "Parker"
+    void Command29_Click(int i);
 
     // The open record as the core takes it, and what its validator needs beyond it.
     Registrering Felter() const;
@@ -149,6 +160,13 @@ private:
     void byggTaster();
     bool hjelpefilter(QObject *o, QEvent *e);
     bool tast(QObject *o, const QKeyEvent *e);
+    // The save of "Lagre data" and of a batch, and what follows a row written.
+    bool lagre(const Registrering &r, Stasjonslagring l);
+    void lesRingensPoster(const Ring &ring);  // a control's ring: its rows and the green count
+    void visParkerte();                       // the parked-bird buttons from Parkerte
+    void fjernPost();
+    void settArtFraKode(const QString &art);         // the species entry of a stored code
+    void visLagretFargekode(const QString &farger);  // a stored colour code on "Annen ringserie"
 
     Stasjonsmodell m_modell;
     Laaspanel m_laaspanel;

@@ -193,6 +193,12 @@ Ringforslag SisteRingForArt(const QString &artskode)
 
 std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring &brukt)
 {
+    return OppdaterSisteRingnummer(artskode, QList<Ring>{brukt});
+}
+
+std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const QList<Ring> &brukte)
+{
+    const Ring &brukt = brukte.last();
     const std::optional<Ring> neste = NesteRingnummer(brukt);
     const QString nesteTekst = neste ? neste->tekst() : QStringLiteral("");
     const QString serie = brukt.ordning() + SerieFraRingnummer(brukt.utenPunktum());
@@ -202,10 +208,11 @@ std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring 
                             {serie, nesteTekst, artskode}) == 0)
         cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values (?, ?, ?)"),
                             {artskode, serie, nesteTekst});
-    // Every species that was offered the ring just used moves on with it.
-    cnStasjoner.Execute(
-        QStringLiteral("Update SisteRingnummer set Ringnummer = ? where Ringserie = ? and Ringnummer = ?"),
-        {nesteTekst, serie, brukt.tekst()});
+    // Every species that was offered a ring just used moves on with it.
+    for (const Ring &b : brukte)
+        cnStasjoner.Execute(
+            QStringLiteral("Update SisteRingnummer set Ringnummer = ? where Ringserie = ? and Ringnummer = ?"),
+            {nesteTekst, serie, b.tekst()});
     t.commit();
     return neste;
 }
@@ -229,8 +236,18 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
             return res;
         }
     }
+    // A batch's rings: the first, then each next one the stock holds.
+    QList<Ring> ringer{Ring::fraTastet(r.ordning, r.ring)};
+    if (l.art == Lagringsart::NyMerking)
+        while (ringer.size() < l.antall) {
+            const QString neste = RingnummerPluss(r.ordning + QLatin1Char(' ') + r.ring, int(ringer.size()));
+            if (!ErRingenIBeholdning(r.ordning + QLatin1Char(' ') + neste))
+                break;
+            ringer << Ring::fraTastet(r.ordning, neste);
+        }
     Lagring k;
     k.art = l.art;
+    k.antall = int(ringer.size());
     k.id = l.id;
     k.gruppekode = l.gruppe;
     k.nyRing = l.nyRing;
@@ -249,10 +266,25 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
     if (!res.lagret.skrevet)
         return res;
     if (l.backup && l.tbeLinje)
-        if (const auto feil = SkrivBackuplinje(l.backupfil, Backuplinje(l.tbeLinje(res.lagret.poster))))
-            res.backupfeil = *feil;
-    if (l.art == Lagringsart::NyMerking && !l.parkert)
-        res.serieSlutt = !OppdaterSisteRingnummer(r.art, Ring::fraTastet(r.ordning, r.ring));
+        for (const qint64 id : res.lagret.ider) {
+            // The last row is the one the writer hands back; a batch's others are read by key.
+            std::optional<db::Recordset> egen;
+            if (id != res.lagret.id)
+                egen.emplace(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), QVariantList{id});
+            const QString linje = l.tbeLinje(egen ? *egen : res.lagret.poster);
+            if (const auto feil = SkrivBackuplinje(l.backupfil, Backuplinje(linje))) {
+                res.backupfeil = *feil;
+                break;
+            }
+        }
+    if (l.art == Lagringsart::NyMerking) {
+        res.siste = ringer.last();
+        // A parked bird moved its species on when it was parked; a batch's further rings were not.
+        const QList<Ring> flytt = l.parkert ? ringer.mid(1) : ringer;
+        if (!flytt.isEmpty())
+            res.serieSlutt = !OppdaterSisteRingnummer(r.art, flytt);
+        res.serieSlutt = res.serieSlutt || int(ringer.size()) < l.antall;
+    }
     return res;
 }
 

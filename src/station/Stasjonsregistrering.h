@@ -72,6 +72,9 @@ Ringforslag SisteRingForArt(const QString &artskode);
 // series ("" at its end), and so does every species whose proposal was the ring used. The next
 // ring; nothing at the end of the series.
 std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring &brukt);
+// The same after a batch on the rings `brukte` (in order, at least one): the species moves on past
+// the last, and so does every species whose proposal was any of them.
+std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const QList<Ring> &brukte);
 
 // One save of the station form.
 struct Stasjonslagring {
@@ -80,6 +83,7 @@ struct Stasjonslagring {
     QString gruppe;                            // AktivGruppe, the code of a new row's NOID
     Ring nyRing;                               // a replacement ring from the stock; empty for none
     bool parkert = false;                      // the bird came back from a parked-bird button
+    int antall = 1;                            // a new ringing: identical birds on consecutive rings
     bool backup = true;                        // the backup file is switched on
     QString backupfil;
     std::function<QString(const db::Recordset &)> tbeLinje;  // the line maker of the exchange layout
@@ -89,9 +93,12 @@ struct Stasjonsresultat {
     Lagringsresultat lagret;  // skrevet false: refused (notice shown) or failed (utfall)
     QString backupfeil;       // the backup line could not be written: the text to tell
     bool serieSlutt = false;  // the species' series is used up
+    Ring siste;               // once written: the last ring of a new ringing (a batch's last)
 };
 // Refuses a ringing code in a control and a duplicate (the notice through `spor`), else writes
-// the row through the record core and then the backup line and the species' next ring.
+// the row through the record core and then the backup line and the species' next ring. A batch
+// runs on from the first ring as long as the stock holds the next one (fewer birds then, and
+// `serieSlutt`); its rows and rings are one save, refused whole when one of its rings is ringed.
 Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjonslagring &l, const Sporsmal &spor = {});
 
 }  // namespace tj

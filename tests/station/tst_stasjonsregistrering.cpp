@@ -544,6 +544,91 @@ private slots:
         QCOMPARE(sisteRing(QStringLiteral("14640")), QString());
     }
 
+    // A batch is one save: its rows, its rings out of the stock, its backup lines and the next
+    // ring of every species offered one of its rings; or nothing at all.
+    void batchIsOneSave_data()
+    {
+        QTest::addColumn<int>("lager");       // the stock holds ZAN 200 to 200 + lager - 1
+        QTest::addColumn<QString>("merket");  // a ring of the run already ringed
+        QTest::addColumn<QString>("nektet");  // a ring whose row the database refuses
+        QTest::addColumn<int>("antall");      // the birds asked for
+        QTest::addColumn<int>("skrevet");     // the rows written, from ZAN 200
+        QTest::addColumn<bool>("serieSlutt");
+        QTest::addColumn<QString>("neste");  // the species' next ring
+        QTest::addColumn<QString>("annen");  // the next ring of a species that was offered ZAN 202
+        QTest::newRow("five on the stock") << 6 << ""
+                                           << "" << 5 << 5 << false << "ZAN 205"
+                                           << "ZAN 205";
+        QTest::newRow("one") << 6 << ""
+                             << "" << 1 << 1 << false << "ZAN 201"
+                             << "ZAN 202";
+        QTest::newRow("the stock ends") << 3 << ""
+                                        << "" << 5 << 3 << true << ""
+                                        << "";
+        QTest::newRow("third ring ringed") << 6 << "202"
+                                           << "" << 5 << 0 << false << ""
+                                           << "ZAN 202";
+        QTest::newRow("fourth row refused") << 6 << ""
+                                            << ".......203" << 5 << 0 << false << ""
+                                            << "ZAN 202";
+    }
+    void batchIsOneSave()
+    {
+        QFETCH(int, lager);
+        QFETCH(QString, merket);
+        QFETCH(QString, nektet);
+        QFETCH(int, antall);
+        QFETCH(int, skrevet);
+        QFETCH(bool, serieSlutt);
+        QFETCH(QString, neste);
+        QFETCH(QString, annen);
+        Stasjon s;
+        for (int i = 0; i < lager; ++i)
+            Stasjon::ringer({QString::number(200 + i)});
+        cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values "
+                                           "('14620', 'ZAN2', 'ZAN 202')"));
+        if (!merket.isEmpty())
+            tj::test::leggInnRingingData({{"EUScheme", "ZAN"},
+                                          {"EUIdentnum", EURINGRingnummer(merket)},
+                                          {"EUMetalRi", "2"},
+                                          {"EUSpeciesP", "14640"},
+                                          {"EUDate", "2024-05-01"}});
+        if (!nektet.isEmpty()) {
+            if (tj::test::onServer()) {
+                cnRingdata.ExecuteScript(
+                    QStringLiteral("CREATE FUNCTION tst_nei() RETURNS trigger AS $$ BEGIN IF NEW.euidentnum = '%1' "
+                                   "THEN RAISE EXCEPTION 'nei'; END IF; RETURN NEW; END $$ LANGUAGE plpgsql; CREATE "
+                                   "TRIGGER tst_nei BEFORE INSERT ON RingingData FOR EACH ROW EXECUTE FUNCTION "
+                                   "tst_nei();")
+                        .arg(nektet));
+            } else {
+                cnRingdata.Execute(QStringLiteral("CREATE TRIGGER tst_nei BEFORE INSERT ON RingingData WHEN "
+                                                  "NEW.EUIdentnum = '%1' BEGIN SELECT RAISE(ABORT, 'nei'); END")
+                                       .arg(nektet));
+            }
+        }
+        const qint64 for_ = rader();
+        Stasjonslagring l = lagring();
+        l.antall = antall;
+        const Stasjonsresultat res = LagreStasjonsregistrering(stasjonsmerking(QStringLiteral("200")), l);
+
+        QCOMPARE(res.lagret.skrevet, skrevet > 0);
+        QCOMPARE(rader() - for_, qint64(skrevet));
+        QCOMPARE(qint64(res.lagret.ider.size()), qint64(skrevet));
+        QCOMPARE(backuplinjer().size(), skrevet);
+        for (int i = 0; i < lager; ++i)
+            QCOMPARE(ErRingenIBeholdning(QStringLiteral("ZAN %1").arg(200 + i)), i >= skrevet);
+        for (int i = 0; i < skrevet; ++i)
+            QVERIFY(!HentMerkingForRing(QStringLiteral("ZAN"), EURINGRingnummer(QString::number(200 + i))).eof());
+        QCOMPARE(res.serieSlutt, serieSlutt);
+        if (skrevet > 0)
+            QCOMPARE(res.siste.tekst(), QStringLiteral("ZAN %1").arg(199 + skrevet));
+        else
+            QCOMPARE(res.lagret.utfall.erFeil(), true);
+        QCOMPARE(sisteRing(QStringLiteral("14640")), neste);
+        QCOMPARE(sisteRing(QStringLiteral("14620")), annen);
+    }
+
     void proposalFromSisteRingnummer()
     {
         Stasjon s;
