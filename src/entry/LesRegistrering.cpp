@@ -5,6 +5,7 @@
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "entry/Datofelt.h"
+#include "entry/Merkedata.h"
 #include "platform/db/Recordset.h"
 
 namespace tj {
@@ -13,7 +14,7 @@ namespace tj {
 // it from.
 std::optional<Registrering> LesRegistrering(qint64 id)
 {
-    db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    db::Recordset rs = LesPost(id);
     if (rs.eof())
         return std::nullopt;
     auto t = [&rs](felt::Kolonne k) { return rs.text(felt::Navn(k)); };

@@ -123,6 +123,11 @@ std::optional<db::Recordset> LesPostensRing(qint64 id)
     return rs;
 }
 
+db::Recordset LesPost(qint64 id)
+{
+    return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+}
+
 db::Recordset IngenPoster()
 {
     return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = -1"));

@@ -48,6 +48,8 @@ db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10);
 std::optional<db::Recordset> LesPostensRing(qint64 id);
 // The record table open without rows (no record shown).
 db::Recordset IngenPoster();
+// The stored row with this ID (empty when it is gone).
+db::Recordset LesPost(qint64 id);
 
 // The detail labels of a locality line: country/region/municipality, coordinates as text, the
 // accuracy's text; all "" for a line that is none.

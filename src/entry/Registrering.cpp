@@ -303,7 +303,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     std::optional<db::Recordset> rad;
     const auto skrevet = [&]() -> const db::Recordset & {
         if (!rad)
-            rad.emplace(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), QVariantList{id});
+            rad = LesPost(id);
         return *rad;
     };
     if (ErMerking(r.metall)) {

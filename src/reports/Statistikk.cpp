@@ -17,6 +17,11 @@ QString UtvalgSetning(const Utvalg &u, const QString &forst, const QString &hale
     return forst + vilkar + hale;
 }
 
+QString UtvalgetsPoster(const Utvalg &u, const QString &hale)
+{
+    return UtvalgSetning(u, QStringLiteral("Select * from RingingData "), hale);
+}
+
 QVariantList UtvalgVerdier(const Utvalg &u) { return u.fraWhere().isEmpty() ? QVariantList() : u.verdier; }
 
 qint64 Kodeverdi(const QString &tekst)

@@ -31,6 +31,8 @@ inline constexpr char RingRekkefolge[] = ") order by EUScheme, EUIdentNum, ID";
 // (which begins with the closing ")"). A selection without a condition covers every row. The
 // values to bind are UtvalgVerdier(u).
 QString UtvalgSetning(const Utvalg &u, const QString &forst, const QString &hale);
+// Every column of the selection's rows, `hale` as above (its values are UtvalgVerdier).
+QString UtvalgetsPoster(const Utvalg &u, const QString &hale);
 QVariantList UtvalgVerdier(const Utvalg &u);
 
 // The numeric value of a code text: the number it begins with (blanks passed over), 0 without one.

@@ -395,9 +395,7 @@ void frm_Hurtigmeny::skrivFil(bool tekstfil)
     Eksportjobb jobb;
     {
         ui::Hourglass timeglass;
-        db::Strom rader(cnRingdata,
-                        UtvalgSetning(u, QStringLiteral("Select * from RingingData "), QLatin1String(RingRekkefolge)),
-                        UtvalgVerdier(u));
+        db::Strom rader(cnRingdata, UtvalgetsPoster(u, QLatin1String(RingRekkefolge)), UtvalgVerdier(u));
         jobb = SkrivTekstfil(rader, fil, &sporBoks);
     }
     VisUtfall(jobb.utfall);

@@ -1258,7 +1258,7 @@ void Frm_Merkedata_Stasjon::Command10_Click()
     Ring ring;
     if (valg->postId) {
         ValgtPostID = *valg->postId;
-        db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {ValgtPostID});
+        db::Recordset rad = LesPost(ValgtPostID);
         if (rad.eof())
             return;
         if (rad.text(felt::Navn(felt::EUSpeciesP)) == QLatin1String("99999")) {
@@ -1514,7 +1514,7 @@ void Frm_Merkedata_Stasjon::Combo3_Click()
     const qint64 id = KodeFraListetekst(Combo3->currentText()).toLongLong(&ok);
     if (!ok)
         return;
-    m_poster.Open(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    m_poster = LesPost(id);
     if (m_poster.eof())
         return;
     ValgtPostID = id;

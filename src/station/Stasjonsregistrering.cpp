@@ -6,6 +6,7 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
+#include "entry/Merkedata.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QDir>
@@ -270,7 +271,7 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
             // The last row is the one the writer hands back; a batch's others are read by key.
             std::optional<db::Recordset> egen;
             if (id != res.lagret.id)
-                egen.emplace(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), QVariantList{id});
+                egen = LesPost(id);
             const QString linje = l.tbeLinje(egen ? *egen : res.lagret.poster);
             if (const auto feil = SkrivBackuplinje(l.backupfil, Backuplinje(linje))) {
                 res.backupfeil = *feil;

@@ -261,8 +261,7 @@ void frm_Merkedata_Eksport::Command2_Click()
                           return true;
                       }};
             const Utvalg &u = *m_utvalg;
-            r = SkrivTBEFil(UtvalgSetning(u, QStringLiteral("Select * from RingingData "), m_rekkefolge),
-                            UtvalgVerdier(u), u.ider.size(), path, 0, s);
+            r = SkrivTBEFil(UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u), u.ider.size(), path, 0, s);
         }
         // The closing line follows a whole file only.
         if (r.utfall == Jobbutfall::skrevet)
@@ -288,8 +287,7 @@ void frm_Merkedata_Eksport::Command11_Click()
         {
             ui::Hourglass vent;
             const Utvalg &u = *m_utvalg;
-            db::Recordset rs(cnRingdata, UtvalgSetning(u, QStringLiteral("Select * from RingingData "), m_rekkefolge),
-                             UtvalgVerdier(u));
+            db::Recordset rs(cnRingdata, UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u));
             j = SkrivKobletTBEFil(rs, path, tellerPa(Command11));
         }
         if (j.utfall)
@@ -382,8 +380,7 @@ void frm_Merkedata_Eksport::Command14_Click()
         {
             ui::Hourglass vent;
             const Utvalg &u = *m_utvalg;
-            db::Strom rader(cnRingdata, UtvalgSetning(u, QStringLiteral("Select * from RingingData "), m_rekkefolge),
-                            UtvalgVerdier(u));
+            db::Strom rader(cnRingdata, UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u));
             j = SkrivTekstfil(rader, path, kSpor);
         }
         visJobb(j);
