@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTabWidget>
+#include <memory>
 
 using namespace tj;
 
@@ -144,6 +145,7 @@ class TestVindusformat : public QObject {
 private slots:
     void init() { TJ_REQUIRE_BACKEND(); }
     void cleanup() { Spraak = QStringLiteral("NOR"); }
+    void cleanupTestCase() { m_folder.reset(); }
 
     void windowsFitTheScreen_data()
     {
@@ -161,8 +163,12 @@ private slots:
         QFETCH(int, vindu);
         QFETCH(QString, sprak);
         const test::Testvindu &v = test::vinduer()[vindu];
-        test::ProgramFolder f;
-        f.openConnections();
+        // One program folder for every window: only their layout is measured, and on the server a
+        // folder of its own for each would make a set of databases for each row.
+        if (!m_folder) {
+            m_folder = std::make_unique<test::ProgramFolder>();
+            m_folder->openConnections();
+        }
         test::Dialogs d;
         Spraak = sprak;
         cnProfil.Execute(QStringLiteral("Update Profiltabell set Spraak = ?"), {sprak});
@@ -193,6 +199,9 @@ private slots:
         sjekkKontroller(w.get(), w.get(), QStringLiteral("minimum %1×%2").arg(w->width()).arg(w->height()), feil);
         QVERIFY2(feil.isEmpty(), liste(feil).constData());
     }
+
+private:
+    std::unique_ptr<test::ProgramFolder> m_folder;
 };
 
 TJ_TEST(TestVindusformat)
