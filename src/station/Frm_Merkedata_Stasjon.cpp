@@ -1314,10 +1314,7 @@ void Frm_Merkedata_Stasjon::visLagretFargekode(const QString &farger)
 
 void Frm_Merkedata_Stasjon::lesRingensPoster(const Ring &ring)
 {
-    m_poster.Open(cnRingdata,
-                  QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUMetalRi, "
-                                 "EUDate"),
-                  {ring.ordning(), ring.lagret()});
+    m_poster = LesKontrollringensPoster(ring);
     m_modell.ringensPoster.clear();
     for (; !m_poster.eof(); m_poster.MoveNext())
         m_modell.ringensPoster << m_poster.value(QLatin1String(felt::ID)).toLongLong();

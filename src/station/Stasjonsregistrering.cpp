@@ -192,6 +192,14 @@ Ringforslag SisteRingForArt(const QString &artskode)
     return f;
 }
 
+db::Recordset LesKontrollringensPoster(const Ring &ring)
+{
+    return db::Recordset(
+        cnRingdata,
+        QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUMetalRi, EUDate"),
+        {ring.ordning(), ring.lagret()});
+}
+
 std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring &brukt)
 {
     return OppdaterSisteRingnummer(artskode, QList<Ring>{brukt});

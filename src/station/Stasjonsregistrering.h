@@ -68,6 +68,9 @@ struct Ringforslag {
     tj::Ring ring;
 };
 Ringforslag SisteRingForArt(const QString &artskode);
+
+// The rows of a control's ring, its ringing first (by metal-ring code, then date).
+db::Recordset LesKontrollringensPoster(const Ring &ring);
 // After a new ringing with `brukt`: the species' row moves on to the stock's next ring of the
 // series ("" at its end), and so does every species whose proposal was the ring used. The next
 // ring; nothing at the end of the series.
