@@ -6,6 +6,7 @@
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/Skjemamodell.h"
+#include "entry/ui/Datotidfelt.h"
 #include "entry/ui/Laaspanel.h"
 #include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
@@ -149,6 +150,7 @@ public:
     void Text2_LostFocus();
     void Text2_DblClick();
     void Text2_Pluss();
+    Datotidfelt datotid();
 
     // Lock boxes.
     void Laas_Click(int rad);

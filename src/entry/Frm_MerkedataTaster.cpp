@@ -73,32 +73,14 @@ void Frm_Merkedata::Text1_GotFocus()
     Text1->selectAll();
 }
 
-void Frm_Merkedata::Text1_Change()
+Datotidfelt Frm_Merkedata::datotid()
 {
-    const QString t = Text1->text();
-    if (m_prover || !(t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))))
-        return;
-    const QString ny = FlyttDato(prev_date, t.startsWith(QLatin1Char('+')) ? 1 : -1, idag(), Datoskilletegn());
-    if (!ny.isEmpty())
-        prev_date = ny;
-    m_prover = true;
-    Text1->setText(prev_date);
-    m_prover = false;
-    Text1->selectAll();
+    return {Text1, Text2, prev_date, prev_time, m_prover, Datoskilletegn(), Datofeltvalg::Merkedata(), true};
 }
 
-void Frm_Merkedata::Text1_LostFocus()
-{
-    if (m_prover || !Text1->isEnabled())
-        return;
-    m_prover = true;
-    const QChar s = Datoskilletegn();
-    const Datoprove p = ProvDato(FullforDato(Text1->text(), prev_date, s), prev_date, idag(), s);
-    Text1->setText(p.tekst);
-    m_prover = false;
-    if (!p.melding.isEmpty())
-        msg::MsgBox(T(p.melding), p.ikon);
-}
+void Frm_Merkedata::Text1_Change() { datotid().datoEndret(); }
+
+void Frm_Merkedata::Text1_LostFocus() { datotid().datoForlatt(); }
 
 void Frm_Merkedata::Text1_DblClick()
 {
@@ -109,38 +91,13 @@ void Frm_Merkedata::Text1_DblClick()
         Text1->setText(Datotekst(*d, Datoskilletegn()));
 }
 
-void Frm_Merkedata::Command11_Click()
-{
-    bool stoppet = false;
-    const QString ny = FlyttDato(Text1->text(), 1, idag(), Datoskilletegn(), &stoppet);
-    if (stoppet)
-        QApplication::beep();
-    else if (!ny.isEmpty())
-        Text1->setText(ny);
-}
+void Frm_Merkedata::Command11_Click() { datotid().datoFrem(); }
 
-void Frm_Merkedata::Command12_Click()
-{
-    const QString ny = FlyttDato(Text1->text(), -1, idag(), Datoskilletegn());
-    if (!ny.isEmpty())
-        Text1->setText(ny);
-}
+void Frm_Merkedata::Command12_Click() { datotid().datoTilbake(); }
 
-void Frm_Merkedata::Text2_GotFocus()
-{
-    prev_time = Text2->text();
-    Text2->selectAll();
-}
+void Frm_Merkedata::Text2_GotFocus() { datotid().tidFatt(); }
 
-void Frm_Merkedata::Text2_LostFocus()
-{
-    if (m_prover || !Text2->isEnabled())
-        return;
-    const Tidsprove p = ProvTid(Text2->text());
-    Text2->setText(p.tekst);
-    if (p.avvist)
-        msg::MsgBox(T(QStringLiteral("Ulovlig tid angitt")), msg::vbInformation);
-}
+void Frm_Merkedata::Text2_LostFocus() { datotid().tidForlatt(); }
 
 void Frm_Merkedata::Text2_DblClick()
 {
@@ -148,14 +105,7 @@ void Frm_Merkedata::Text2_DblClick()
         Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
 }
 
-void Frm_Merkedata::Text2_Pluss()
-{
-    const Tidsfeltsteg t = PlussITidsfelt(prev_time, true);
-    prev_time = t.tekst;
-    Text2->setText(prev_time);
-    Text2->setFocus();
-    Text2->setSelection(t.start, t.lengde);
-}
+void Frm_Merkedata::Text2_Pluss() { datotid().tidPluss(); }
 
 void Frm_Merkedata::Command39_Click()
 {
@@ -163,13 +113,7 @@ void Frm_Merkedata::Command39_Click()
     Text2_Pluss();
 }
 
-void Frm_Merkedata::Command40_Click()
-{
-    prev_time = TimeSteg(Text2->text(), false);
-    Text2->setText(prev_time);
-    Text2->setFocus();
-    Text2->selectAll();
-}
+void Frm_Merkedata::Command40_Click() { datotid().timeTilbake(); }
 
 bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
 {

@@ -4,6 +4,7 @@
 // lives in the form model (station/Stasjonsskjema), from which the colours are painted.
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
+#include "entry/ui/Datotidfelt.h"
 #include "entry/ui/Laaspanel.h"
 #include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
@@ -122,6 +123,7 @@ public:
     void Text1_LostFocus();
     void Text2_GotFocus();
     void Text2_Pluss();
+    Datotidfelt datotid();
     void Text2_LostFocus();
     void Text6_LostFocus();
     void Command11_Click();

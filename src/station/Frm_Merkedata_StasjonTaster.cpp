@@ -247,77 +247,24 @@ void Frm_Merkedata_Stasjon::Text1_GotFocus()
     Text1->selectAll();
 }
 
-void Frm_Merkedata_Stasjon::Text1_Change()
+Datotidfelt Frm_Merkedata_Stasjon::datotid()
 {
-    const QString t = Text1->text();
-    if (m_prover || !(t.startsWith(QLatin1Char('+')) || t.startsWith(QLatin1Char('-'))))
-        return;
-    // No step from a remembered text that is no date: the field takes it back as it is.
-    const QString ny = FlyttDato(prev_date, t.startsWith(QLatin1Char('+')) ? 1 : -1, idag(), kSkille);
-    if (!ny.isEmpty())
-        prev_date = ny;
-    m_prover = true;
-    Text1->setText(prev_date);
-    m_prover = false;
-    Text1->selectAll();
+    return {Text1, Text2, prev_date, prev_time, m_prover, kSkille, Datofeltvalg::Stasjon(), false};
 }
 
-void Frm_Merkedata_Stasjon::Text1_LostFocus()
-{
-    if (m_prover || !Text1->isEnabled())
-        return;
-    const Datoprove p =
-        ProvDato(FullforDato(Text1->text(), prev_date, kSkille), prev_date, idag(), kSkille, Datofeltvalg::Stasjon());
-    m_prover = true;
-    Text1->setText(p.tekst);
-    m_prover = false;
-    if (!p.melding.isEmpty())
-        msg::MsgBox(T(p.melding), p.ikon);
-}
+void Frm_Merkedata_Stasjon::Text1_Change() { datotid().datoEndret(); }
 
-void Frm_Merkedata_Stasjon::Command11_Click()
-{
-    bool stoppet = false;
-    const QString ny = FlyttDato(Text1->text(), 1, idag(), kSkille, &stoppet);
-    if (stoppet)
-        QApplication::beep();
-    else if (!ny.isEmpty())
-        Text1->setText(ny);
-}
+void Frm_Merkedata_Stasjon::Text1_LostFocus() { datotid().datoForlatt(); }
 
-void Frm_Merkedata_Stasjon::Command12_Click()
-{
-    const QString ny = FlyttDato(Text1->text(), -1, idag(), kSkille);
-    if (!ny.isEmpty())
-        Text1->setText(ny);
-}
+void Frm_Merkedata_Stasjon::Command11_Click() { datotid().datoFrem(); }
 
-void Frm_Merkedata_Stasjon::Text2_GotFocus()
-{
-    prev_time = Text2->text();
-    Text2->selectAll();
-}
+void Frm_Merkedata_Stasjon::Command12_Click() { datotid().datoTilbake(); }
 
-void Frm_Merkedata_Stasjon::Text2_Pluss()
-{
-    const Tidsfeltsteg t = PlussITidsfelt(prev_time, false);
-    prev_time = t.tekst;
-    Text2->setText(prev_time);
-    Text2->setFocus(Qt::OtherFocusReason);
-    // The caret after the hour, nothing selected.
-    Text2->setSelection(t.start, t.lengde);
-    Text2->setCursorPosition(t.start + t.lengde);
-}
+void Frm_Merkedata_Stasjon::Text2_GotFocus() { datotid().tidFatt(); }
 
-void Frm_Merkedata_Stasjon::Text2_LostFocus()
-{
-    if (m_prover || !Text2->isEnabled())
-        return;
-    const Tidsprove p = ProvTid(Text2->text());
-    Text2->setText(p.tekst);
-    if (p.avvist)
-        msg::MsgBox(T(QStringLiteral("Ulovlig tid angitt")), msg::vbInformation);
-}
+void Frm_Merkedata_Stasjon::Text2_Pluss() { datotid().tidPluss(); }
+
+void Frm_Merkedata_Stasjon::Text2_LostFocus() { datotid().tidForlatt(); }
 
 void Frm_Merkedata_Stasjon::Command39_Click()
 {
@@ -325,13 +272,7 @@ void Frm_Merkedata_Stasjon::Command39_Click()
     Text2_Pluss();
 }
 
-void Frm_Merkedata_Stasjon::Command40_Click()
-{
-    prev_time = TimeSteg(Text2->text(), false);
-    Text2->setText(prev_time);
-    Text2->setFocus(Qt::OtherFocusReason);
-    Text2->selectAll();
-}
+void Frm_Merkedata_Stasjon::Command40_Click() { datotid().timeTilbake(); }
 
 void Frm_Merkedata_Stasjon::Text6_LostFocus()
 {
