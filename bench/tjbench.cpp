@@ -770,29 +770,42 @@ void startOps(bool server)
          {cold[cold.size() / 2], coldPeak}, {warm[warm.size() / 2], warmPeak}, QStringLiteral("floor = warm start"));
 }
 
-// AvstaRet_Ortho against GeographicLib on the same sphere, per call.
-// The export writers, each against the same rows read by one bare streaming query and written
-// to a file without formatting. The encounters (a fifth of the rows) take the ring of the ringing
-// two rows before them, so every ring with an encounter has its ringing.
-long long bareWrite(const QString &sql, const QString &path)
+// The rows of a statement read bare (a forward-only QSqlQuery, the values bound) and written with
+// no formatting, each value followed by ";"; the rows.
+long long bareRows(const QString &sql, const QVariantList &verdier, QIODevice &ut)
 {
     QSqlQuery q(cnRingdata.database());
     q.setForwardOnly(true);
-    if (!q.exec(sql))
-        throw std::runtime_error("bare query failed");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error("cannot write the floor's file");
+    bool ok;
+    if (verdier.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        q.prepare(sql);
+        for (const QVariant &v : verdier)
+            q.addBindValue(v);
+        ok = q.exec();
+    }
+    if (!ok)
+        throw std::runtime_error("bare statement failed");
     long long rows = 0;
     const int kolonner = q.record().count();
     while (q.next()) {
         QByteArray l;
         for (int i = 0; i < kolonner; ++i)
             l += q.value(i).toString().toLatin1() + ';';
-        f.write(l + "\r\n");
+        ut.write(l + "\r\n");
         ++rows;
     }
     return rows;
+}
+
+// A statement without values read bare into a new file; the rows.
+long long bareWrite(const QString &sql, const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot write the floor's file");
+    return bareRows(sql, {}, f);
 }
 
 long long linesOf(const QString &path)
@@ -806,19 +819,26 @@ long long linesOf(const QString &path)
     return n;
 }
 
+// Every encounter (a fifth of the rows) takes the ring of the ringing two rows before it, so
+// every ring with an encounter has its ringing.
+void linkEncounters()
+{
+    db::Transaction t(cnRingdata);
+    cnRingdata.Execute(QStringLiteral(
+        "UPDATE RingingData SET EUScheme = (SELECT p.EUScheme FROM RingingData p WHERE p.ID = RingingData.ID - 2), "
+        "EUIdentnum = (SELECT p.EUIdentnum FROM RingingData p WHERE p.ID = RingingData.ID - 2) "
+        "WHERE EUMetalRi = '4' AND ID > 2"));
+    t.commit();
+}
+
+// The export writers, each against the same rows read by one bare streaming query and written
+// to a file without formatting.
 void exportOps(bool server, long long n)
 {
     Folder f(server);
     f.start();
     loadRingingData(f, n);
-    {
-        db::Transaction t(cnRingdata);
-        cnRingdata.Execute(QStringLiteral(
-            "UPDATE RingingData SET EUScheme = (SELECT p.EUScheme FROM RingingData p WHERE p.ID = RingingData.ID - 2), "
-            "EUIdentnum = (SELECT p.EUIdentnum FROM RingingData p WHERE p.ID = RingingData.ID - 2) "
-            "WHERE EUMetalRi = '4' AND ID > 2"));
-        t.commit();
-    }
+    linkEncounters();
     settle(f);
     const QString be = f.backend();
     const QString ut = QDir(f.path).filePath(QStringLiteral("ut.txt"));
@@ -912,14 +932,7 @@ void gisOps(bool server, long long n)
     Folder f(server);
     f.start();
     loadRingingData(f, n);
-    {
-        db::Transaction t(cnRingdata);
-        cnRingdata.Execute(QStringLiteral(
-            "UPDATE RingingData SET EUScheme = (SELECT p.EUScheme FROM RingingData p WHERE p.ID = RingingData.ID - 2), "
-            "EUIdentnum = (SELECT p.EUIdentnum FROM RingingData p WHERE p.ID = RingingData.ID - 2) "
-            "WHERE EUMetalRi = '4' AND ID > 2"));
-        t.commit();
-    }
+    linkEncounters();
     settle(f);
     const QString be = f.backend();
     const QString ut = QDir(f.path).filePath(QStringLiteral("gis.txt"));
@@ -955,6 +968,7 @@ void gisOps(bool server, long long n)
     line("GIS dBase pairs", n, be, dm, df, check(skrevet, bare));
 }
 
+// AvstaRet_Ortho against GeographicLib on the same sphere, per call.
 void geodesyOps(long long n)
 {
     std::mt19937_64 rnd(20261227);
@@ -1070,29 +1084,6 @@ void statsOps(bool server, long long n)
         QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"));
     const auto [m, fm] = measurePair([&] { linjer = LagMerkingsoversikt(u).linjer.size(); }, [&] { bare(gruppert); });
     line("ringing overview", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
-}
-
-// The rows of a statement read bare (a forward-only QSqlQuery, the values bound) and written with
-// no formatting, each value followed by ";"; the rows.
-long long bareRows(const QString &sql, const QVariantList &verdier, QIODevice &ut)
-{
-    QSqlQuery q(cnRingdata.database());
-    q.setForwardOnly(true);
-    q.prepare(sql);
-    for (const QVariant &v : verdier)
-        q.addBindValue(v);
-    if (!q.exec())
-        throw std::runtime_error("bare statement failed");
-    long long rows = 0;
-    const int kolonner = q.record().count();
-    while (q.next()) {
-        QByteArray l;
-        for (int i = 0; i < kolonner; ++i)
-            l += q.value(i).toString().toLatin1() + ';';
-        ut.write(l + "\r\n");
-        ++rows;
-    }
-    return rows;
 }
 
 // The year quick menu's jobs: the annual report of one holder and the box totals over the record
