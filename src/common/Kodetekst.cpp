@@ -5,6 +5,9 @@
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
 
+#include <QHash>
+#include <QMutex>
+
 namespace tj {
 
 namespace {
@@ -70,14 +73,37 @@ QString artsnavn(const char *nokkel, const QString &nummer, const QString &sprak
     const char *kolonne = navnekolonne(sprak);
     if (!kolonne)
         return {};
+    // A name is asked for again and again (a log line a save, a name a listed row): each is read
+    // once while nothing is written to the reference data. Kept raw: the capitals follow the
+    // interface language of the moment.
+    static QMutex lås;
+    static QHash<QString, QString> navnene;
+    static quint64 stempel = 0;
+    const QString nokkeltekst =
+        QLatin1String(nokkel) + QLatin1Char('|') + QLatin1String(kolonne) + QLatin1Char('|') + nummer;
+    QString navn;
+    {
+        QMutexLocker l(&lås);
+        if (const quint64 naa = cnBasisdata.Stamp(); naa != stempel) {
+            navnene.clear();
+            stempel = naa;
+        }
+        const auto it = navnene.constFind(nokkeltekst);
+        if (it != navnene.cend())
+            return sprak == QLatin1String("ENG") ? StoreForbokstaver(*it) : *it;
+    }
     try {
-        const QString navn = db::Tekst(cnBasisdata.Scalar(
+        const quint64 lest = cnBasisdata.Stamp();
+        navn = db::Tekst(cnBasisdata.Scalar(
             QStringLiteral("Select %1 from species where %2 = ?").arg(QLatin1String(kolonne), QLatin1String(nokkel)),
             {nummer}));
-        return sprak == QLatin1String("ENG") ? StoreForbokstaver(navn) : navn;
+        QMutexLocker l(&lås);
+        if (lest == stempel && navnene.size() < 20000)
+            navnene.insert(nokkeltekst, navn);
     } catch (const db::DbError &) {
         return {};
     }
+    return sprak == QLatin1String("ENG") ? StoreForbokstaver(navn) : navn;
 }
 
 }  // namespace

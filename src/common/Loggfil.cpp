@@ -17,7 +17,8 @@ void SkrivTilLoggfil(const QString &tekst)
 {
     QFile f(iProgrammappa(QStringLiteral("loggfil.txt")));
     // Made owner-only from the start: the log names ringers and records.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append, BareEier))
+    // Unbuffered: one line, one write, and no buffer to set up for it on every save.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, BareEier))
         return;
     f.write(tilAnsi(Logglinje(tekst, QDateTime::currentDateTime()) + QStringLiteral("\r\n")));
 }

@@ -18,6 +18,7 @@
 #include "rings/Ringbytte.h"
 
 #include <QPair>
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 
@@ -127,7 +128,16 @@ bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g)
 
 QString IsoDato(const QString &dato)
 {
-    const QDate d = QDate::fromString(dato.mid(6, 4) + dato.mid(3, 2) + dato.left(2), QStringLiteral("yyyyMMdd"));
+    const QString tall = dato.mid(6, 4) + dato.mid(3, 2) + dato.left(2);
+    // Eight digits are read by hand (Qt's parser of a format costs more than the rest of a
+    // save's values); anything else goes the parser's way.
+    if (tall.size() == 8 &&
+        std::all_of(tall.cbegin(), tall.cend(), [](QChar c) { return c.isDigit() && c.unicode() < 128; })) {
+        const auto del = [&](int fra, int n) { return QStringView(tall).mid(fra, n).toInt(); };
+        const QDate d(del(0, 4), del(4, 2), del(6, 2));
+        return d.isValid() ? d.toString(Qt::ISODate) : QString();
+    }
+    const QDate d = QDate::fromString(tall, QStringLiteral("yyyyMMdd"));
     return d.isValid() ? d.toString(Qt::ISODate) : QString();
 }
 
@@ -244,16 +254,12 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     const bool ny = l.art != Lagringsart::Endring;
     const QString ring10 = EURINGRingnummer(r.ring);
     Kolonner k = skjemakolonner(r);
+    qsizetype noidAt = -1;
     if (ny) {
-        // The counter starts at 0 whenever a form opens: a key another form gave in the
-        // same second is passed over. The unique index stops what slips past.
-        QString noid;
-        do
-            noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
-        while (
-            cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where NOID = ?"), {noid}).toLongLong() >
-            0);
-        k += nyRadkolonner(r, l, noid, sisteRing);
+        k += nyRadkolonner(r, l, QString(), sisteRing);
+        for (qsizetype i = 0; i < k.size() && noidAt < 0; ++i)
+            if (k[i].first == felt::Navn(felt::NOID))
+                noidAt = i;
     } else {
         if (!l.kolonner.isEmpty()) {
             // Only what the form shows; the rest of the row stays as stored.
@@ -278,13 +284,24 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
     }
     qint64 id = l.id;
     if (ny) {
-        // The key comes back with the insert: a second read for it is a round trip more.
-        id = cnRingdata
-                 .Scalar(QStringLiteral("Insert into RingingData (%1) values (%2) returning ID")
-                             .arg(navn.join(QStringLiteral(", ")),
-                                  QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
-                         verdier)
-                 .toLongLong();
+        // The counter starts at 0 whenever a form opens: a key another form gave in the same
+        // second is passed over. The insert tests the key itself and gives back the row's ID
+        // (nothing when the key is taken), so the save makes no round trip for either; the
+        // unique index stops what slips past.
+        const QString sql = QStringLiteral("Insert into RingingData (%1) Select %2 Where not exists "
+                                           "(Select 1 from RingingData where NOID = ?) returning ID")
+                                .arg(navn.join(QStringLiteral(", ")),
+                                     QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
+        verdier << QVariant();
+        for (;;) {
+            const QString noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
+            verdier[noidAt] = verdier.last() = noid;
+            const QVariant nokkel = cnRingdata.Scalar(sql, verdier);
+            if (nokkel.isValid() && !nokkel.isNull()) {
+                id = nokkel.toLongLong();
+                break;
+            }
+        }
     } else {
         verdier << l.id;
         if (cnRingdata.Execute(

@@ -211,18 +211,24 @@ std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const QList
     const std::optional<Ring> neste = NesteRingnummer(brukt);
     const QString nesteTekst = neste ? neste->tekst() : QStringLiteral("");
     const QString serie = brukt.ordning() + SerieFraRingnummer(brukt.utenPunktum());
-    db::Transaction t(cnStasjoner);
-    // The species' row, made when it has none.
-    if (cnStasjoner.Execute(QStringLiteral("Update SisteRingnummer set Ringserie = ?, Ringnummer = ? where Art = ?"),
-                            {serie, nesteTekst, artskode}) == 0)
+    // The species' row and every species that was offered a ring just used move on in one
+    // statement; the species' row is made after it only when it has none.
+    QVariantList verdier{artskode, serie, nesteTekst, artskode, serie};
+    for (const Ring &b : brukte)
+        verdier << b.tekst();
+    bool funnet = false;
+    {
+        db::Resultat q = cnStasjoner.run(
+            QStringLiteral("Update SisteRingnummer set Ringserie = case when Art = ? then ? else Ringserie end, "
+                           "Ringnummer = ? where Art = ? or (Ringserie = ? and Ringnummer in (%1)) returning Art")
+                .arg(QStringList(brukte.size(), QStringLiteral("?")).join(QStringLiteral(", "))),
+            verdier);
+        while (q.next())
+            funnet = funnet || db::Tekst(q.value(0)) == artskode;
+    }
+    if (!funnet)
         cnStasjoner.Execute(QStringLiteral("Insert into SisteRingnummer (Art, Ringserie, Ringnummer) values (?, ?, ?)"),
                             {artskode, serie, nesteTekst});
-    // Every species that was offered a ring just used moves on with it.
-    for (const Ring &b : brukte)
-        cnStasjoner.Execute(
-            QStringLiteral("Update SisteRingnummer set Ringnummer = ? where Ringserie = ? and Ringnummer = ?"),
-            {nesteTekst, serie, b.tekst()});
-    t.commit();
     return neste;
 }
 

@@ -419,6 +419,27 @@ private slots:
             QCOMPARE(ArtsnavnFraEUNr(number, language), name);
     }
 
+    // A name is kept between look-ups, but never past a write to the reference data: a name
+    // changed, and a change rolled back, show at once.
+    void speciesNameFollowsWrites()
+    {
+        openFolder();
+        Spraak = QStringLiteral("NOR");
+        const QString nummer = QStringLiteral("99991");
+        cnBasisdata.Execute(QStringLiteral("Insert into species (EUNr, Spcnor) values (?, 'Forste navn')"), {nummer});
+        QCOMPARE(ArtsnavnFraEUNr(nummer, QStringLiteral("NOR")), QStringLiteral("Forste navn"));
+        cnBasisdata.Execute(QStringLiteral("Update species set Spcnor = 'Andre navn' where EUNr = ?"), {nummer});
+        QCOMPARE(ArtsnavnFraEUNr(nummer, QStringLiteral("NOR")), QStringLiteral("Andre navn"));
+        {
+            db::Transaction t(cnBasisdata);
+            cnBasisdata.Execute(QStringLiteral("Update species set Spcnor = 'Tredje navn' where EUNr = ?"), {nummer});
+            QCOMPARE(ArtsnavnFraEUNr(nummer, QStringLiteral("NOR")), QStringLiteral("Tredje navn"));
+        }
+        QCOMPARE(ArtsnavnFraEUNr(nummer, QStringLiteral("NOR")), QStringLiteral("Andre navn"));
+        cnBasisdata.Execute(QStringLiteral("Delete from species where EUNr = ?"), {nummer});
+        QCOMPARE(ArtsnavnFraEUNr(nummer, QStringLiteral("NOR")), QString());
+    }
+
     void licenceText()
     {
         openFolder();

@@ -12,6 +12,7 @@
 #include <QStringEncoder>
 #include <QStringList>
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <libpq-fe.h>
 #include <mutex>
@@ -83,6 +84,8 @@ struct Statements {
     sqlite3_stmt *reload = nullptr;
     // Raised by a schema change: statements lent out before it are not taken back.
     quint64 generation = 0;
+    // Renewed by each write through the connection (see Connection::Stamp).
+    std::atomic<quint64> stamp{0};
     bool inTransaction = false;
 };
 
@@ -105,10 +108,20 @@ std::shared_ptr<Statements> statementsOf(const QString &name)
     return g_statements.value(name);
 }
 
+std::atomic<quint64> g_stamps{0};
+
 void startStatements(const QString &name)
 {
+    auto st = std::make_shared<Statements>();
+    st->stamp = ++g_stamps;
     QMutexLocker lock(&g_statementsLock);
-    g_statements.insert(name, std::make_shared<Statements>());
+    g_statements.insert(name, std::move(st));
+}
+
+void markWritten(const std::shared_ptr<Statements> &cache)
+{
+    if (cache)
+        cache->stamp = ++g_stamps;
 }
 
 // Before the database goes: a prepared statement outliving its connection is of no use.
@@ -479,6 +492,8 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
     const Kind kind = kindOf(sql);
     std::shared_ptr<Statements> cache = statementsOf(m_name);
+    if (!returnsRows(sql))
+        markWritten(cache);
     if (kind == Kind::Schema && cache) {
         ++cache->generation;
         cache->idle.clear();
@@ -710,6 +725,7 @@ int Connection::ExecuteMany(const QString &sql, const QList<QVariantList> &rows)
 {
     vernLesere();
     const std::shared_ptr<Statements> cache = statementsOf(m_name);
+    markWritten(cache);
     const bool inside = cache && cache->inTransaction;
     std::optional<Transaction> own;
     if (!inside)
@@ -788,6 +804,7 @@ PGconn *serverHandle(const QSqlDatabase &db)
 void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const
 {
     vernLesere();
+    markWritten(statementsOf(m_name));
     const QString cols = columns.join(QStringLiteral(", "));
     if (m_backend != Backend::PostgreSQL) {
         const QStringList marks(columns.size(), QStringLiteral("?"));
@@ -937,7 +954,14 @@ void Connection::RollbackTrans() const
 {
     vernLesere();
     database().rollback();
+    markWritten(statementsOf(m_name));
     setInTransaction(false);
+}
+
+quint64 Connection::Stamp() const
+{
+    const std::shared_ptr<Statements> cache = statementsOf(m_name);
+    return cache ? cache->stamp.load() : 0;
 }
 
 void Connection::Close()

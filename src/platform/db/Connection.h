@@ -94,6 +94,11 @@ public:
     // Runs a script of statements separated by `separator` at the end of a line.
     void ExecuteScript(const QString &script, const QString &separator = QStringLiteral(";")) const;
 
+    // Changes whenever something is written through this connection (or it is opened anew):
+    // what a caller keeps of a table it reads is good while the stamp stands. Writes by other
+    // connections do not change it.
+    quint64 Stamp() const;
+
     bool TableExists(const QString &table) const;
     bool ColumnExists(const QString &table, const QString &column) const;
 

@@ -2,7 +2,9 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <QSqlResult>
 #include <deque>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace tj::db {
@@ -18,20 +20,39 @@ public:
     }
     ~Serverlesing() override { glem(); }
 
-    // The driver's description of the result, made once (the server's driver builds it anew,
-    // every column, on each call).
-    const QSqlRecord &beskrivelse() const
+    // The result's column names, read once. They come straight from the server's result where
+    // the driver lends it: its own description makes a field object for every column, on each
+    // call, which costs a short read more than its row.
+    const QStringList &navn() const
     {
-        if (!m_beskrivelse)
-            m_beskrivelse = m_q.record();
-        return *m_beskrivelse;
+        if (m_navn)
+            return *m_navn;
+        QStringList n;
+        const QSqlResult *r = const_cast<Resultat &>(m_q).query().result();
+        const QVariant h = r ? r->handle() : QVariant();
+        const PGresult *res =
+            h.isValid() && (qstrcmp(h.typeName(), "pg_result*") == 0 || qstrcmp(h.typeName(), "PGresult*") == 0)
+                ? *static_cast<PGresult *const *>(h.constData())
+                : nullptr;
+        if (res) {
+            const int antall = PQnfields(res);
+            n.reserve(antall);
+            for (int i = 0; i < antall; ++i)
+                n << QString::fromUtf8(PQfname(res, i));
+        } else {
+            const QSqlRecord rec = m_q.record();
+            for (int i = 0; i < rec.count(); ++i)
+                n << rec.fieldName(i);
+        }
+        m_navn = std::move(n);
+        return *m_navn;
     }
 
     void taResten() override
     {
         if (m_tatt)
             return;
-        const int n = beskrivelse().count();
+        const int n = int(navn().size());
         if (m_paRad)
             m_rad = radNaa(n);
         while (m_q.next())
@@ -96,7 +117,7 @@ private:
 
     QString m_forbindelse;
     Resultat m_q;
-    mutable std::optional<QSqlRecord> m_beskrivelse;
+    mutable std::optional<QStringList> m_navn;
     bool m_tatt = false, m_paRad = false, m_glemt = false;
     QList<QVariant> m_rad;
     std::deque<QList<QVariant>> m_rest;
@@ -135,12 +156,12 @@ bool Strom::next()
     throw e;
 }
 
-int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : m_server->beskrivelse().count(); }
+int Strom::kolonner() const { return m_lite ? sqlite3_column_count(m_lite.get()) : int(m_server->navn().size()); }
 
 QString Strom::kolonnenavn(int i) const
 {
     if (!m_lite)
-        return m_server->beskrivelse().fieldName(i);
+        return m_server->navn().value(i);
     // As the driver names it: without quotes, and without the table before a dot.
     QString navn = QString::fromUtf8(sqlite3_column_name(m_lite.get(), i)).remove(QLatin1Char('"'));
     const qsizetype punkt = navn.lastIndexOf(QLatin1Char('.'));
@@ -156,9 +177,9 @@ int Strom::kolonne(const QString &navn) const
                 return i;
         return -1;
     }
-    const QSqlRecord &r = m_server->beskrivelse();
-    for (int i = 0; i < r.count(); ++i)
-        if (r.fieldName(i).compare(navn, Qt::CaseInsensitive) == 0)
+    const QStringList &n = m_server->navn();
+    for (int i = 0; i < n.size(); ++i)
+        if (n[i].compare(navn, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
