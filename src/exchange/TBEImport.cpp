@@ -105,6 +105,33 @@ QVariantList somVerdier(const QStringList &tekster)
     return v;
 }
 
+// An ISO date text as a date; nothing for an empty or bad one.
+std::optional<QDate> isoDato(const QString &tekst)
+{
+    const QDate d = QDate::fromString(tekst, Qt::ISODate);
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+// The values of a row as written: the dates null when empty; `sentral` (the date it reached the
+// centre) last when the table has the column.
+QVariantList skriveRad(const QStringList &felt, const QString &dato, const QString &innDato, const QString &sentral)
+{
+    QVariantList p;
+    p.reserve(felt::TBEAntall + 1);
+    const QVariant ingen(QMetaType::fromType<QString>());
+    for (int k = 0; k < felt::TBEAntall; ++k) {
+        if (k == felt::EUDate)
+            p << (dato.isEmpty() ? ingen : QVariant(dato));
+        else if (k == felt::NOInDate)
+            p << (innDato.isEmpty() ? ingen : QVariant(innDato));
+        else
+            p << felt[k];
+    }
+    if (!sentral.isNull())
+        p << sentral;
+    return p;
+}
+
 // Lines a batch: the look-ups and the rows to write stay a few megabytes, whatever the file.
 constexpr qsizetype kBatch = 2000;
 
@@ -318,14 +345,29 @@ std::optional<TBEOversikt> LesTBEFiler(const QStringList &filer, QList<TBEFil> &
 
 // ---- The rows a file meets ----
 
-void TBELager::Last(const QList<QStringList> &linjer)
+TBELager::Nokler TBELager::NoklerFor(const QList<QStringList> &linjer, bool server)
 {
     QSet<QString> noid, ident;
+    noid.reserve(linjer.size());
+    ident.reserve(linjer.size());
     for (const QStringList &v : linjer) {
         if (!v[felt::NOID].trimmed().isEmpty())
             noid.insert(v[felt::NOID]);
         ident.insert(v[felt::EUIdentnum]);
     }
+    Nokler n;
+    n.noid = somVerdier(QStringList(noid.begin(), noid.end()));
+    n.ring = somVerdier(QStringList(ident.begin(), ident.end()));
+    if (server)
+        for (qsizetype a = 0; a < std::max(n.noid.size(), n.ring.size()); a += kBit)
+            n.tekster << std::pair{somTekstliste(n.noid.mid(a, kBit)), somTekstliste(n.ring.mid(a, kBit))};
+    return n;
+}
+
+void TBELager::Last(const QList<QStringList> &linjer) { Last(NoklerFor(linjer, cnRingdata.isServer())); }
+
+void TBELager::Last(const Nokler &nokler)
+{
     const QString kolonner = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
                                             "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
     QHash<qint64, Rad> funnet;
@@ -345,14 +387,12 @@ void TBELager::Last(const QList<QStringList> &linjer)
             funnet.insert(r.id.toLongLong(), r);
         }
     };
-    const QVariantList noider = somVerdier(QStringList(noid.begin(), noid.end()));
-    const QVariantList ringer = somVerdier(QStringList(ident.begin(), ident.end()));
     if (cnRingdata.isServer()) {
         // Both look-ups of a slice in one statement, its keys as two array values.
-        for (qsizetype a = 0; a < std::max(noider.size(), ringer.size()); a += kBit) {
+        for (const auto &[noider, ringer] : nokler.tekster) {
             db::Resultat q = cnRingdata.run(kolonner + QStringLiteral("NOID = ANY(CAST(? AS text[])) or "
                                                                       "EUIdentNum = ANY(CAST(? AS text[]))"),
-                                            {somTekstliste(noider.mid(a, kBit)), somTekstliste(ringer.mid(a, kBit))});
+                                            {noider, ringer});
             ta(q);
         }
     } else {
@@ -363,8 +403,8 @@ void TBELager::Last(const QList<QStringList> &linjer)
                 ta(q);
             });
         };
-        les(QStringLiteral("NOID"), noider);
-        les(QStringLiteral("EUIdentNum"), ringer);
+        les(QStringLiteral("NOID"), nokler.noid);
+        les(QStringLiteral("EUIdentNum"), nokler.ring);
     }
     QList<qint64> id = funnet.keys();
     std::sort(id.begin(), id.end());
@@ -393,7 +433,7 @@ QList<int> TBELager::AvRing(const QString &scheme, const QString &identnum) cons
     return m_ring.value(ringnokkel(scheme, identnum));
 }
 
-void TBELager::settVerdier(Rad &r, const QStringList &v, const QString &dato)
+void TBELager::settVerdier(Rad &r, const QStringList &v, const std::optional<QDate> &dato)
 {
     r.noid = v[felt::NOID];
     r.scheme = v[felt::EUScheme];
@@ -403,17 +443,22 @@ void TBELager::settVerdier(Rad &r, const QStringList &v, const QString &dato)
     r.tid = v[felt::EUTime];
     r.posisjon = v[felt::EUCoordinates];
     r.noyaktighet = v[felt::EUAccCoordinates];
-    const QDate d = QDate::fromString(dato, Qt::ISODate);
-    r.dato = d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    r.dato = dato;
 }
 
 int TBELager::LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato)
+{
+    return LeggTil(verdier, isoDato(dato), dato, innDato, {});
+}
+
+int TBELager::LeggTil(const QStringList &verdier, const std::optional<QDate> &dato, const QString &datoIso,
+                      const QString &innDato, const QVariantList &rad)
 {
     Rad r;
     r.ny = true;
     settVerdier(r, verdier, dato);
     r.verdier = int(m_verdier.size());
-    m_verdier << Verdier{verdier, dato, innDato};
+    m_verdier << Verdier{verdier, datoIso, innDato, rad};
     return nyRad(std::move(r));
 }
 
@@ -423,7 +468,7 @@ void TBELager::Endre(int i, const QStringList &verdier, const QString &dato, con
     if (m_noid.value(r.noid, -1) == i)
         m_noid.remove(r.noid);
     m_ring[ringnokkel(r.scheme, r.identnum)].removeOne(i);
-    settVerdier(r, verdier, dato);
+    settVerdier(r, verdier, isoDato(dato));
     if (!r.noid.isEmpty())
         m_noid.insert(r.noid, i);
     m_ring[ringnokkel(r.scheme, r.identnum)] << i;
@@ -444,6 +489,7 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
     if (r.verdier >= 0) {
         m_verdier[r.verdier].felt[felt::EUCoordinates] = posisjon;
         m_verdier[r.verdier].felt[felt::EUAccCoordinates] = noyaktighet;
+        m_verdier[r.verdier].rad.clear();
     } else {
         m_posisjon.insert(r.id.toLongLong(), {posisjon, noyaktighet});
     }
@@ -459,20 +505,7 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
                                                               QStringLiteral("NOInRingingCentre"), cnRingdata);
     const QString idag = iso(QDate::currentDate());
     auto rad = [&](const Verdier &v) {
-        QVariantList p;
-        p.reserve(felt::TBEAntall + 2);
-        const QVariant ingen(QMetaType::fromType<QString>());
-        for (int k = 0; k < felt::TBEAntall; ++k) {
-            if (k == felt::EUDate)
-                p << (v.dato.isEmpty() ? ingen : QVariant(v.dato));
-            else if (k == felt::NOInDate)
-                p << (v.innDato.isEmpty() ? ingen : QVariant(v.innDato));
-            else
-                p << v.felt[k];
-        }
-        if (sentraldato)
-            p << idag;
-        return p;
+        return v.rad.isEmpty() ? skriveRad(v.felt, v.dato, v.innDato, sentraldato ? idag : QString()) : v.rad;
     };
     QStringList alle = navn;
     if (sentraldato)
@@ -528,13 +561,14 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
     }
 }
 
-bool FinnesTBEPost(TBELager &lager, const QStringList &v)
+namespace {
+
+// FinnesTBEPost with the line's kind and date known.
+bool finnesPost(TBELager &lager, const QStringList &v, bool merking, const std::optional<QDate> &dato)
 {
     const QString noid = v[felt::NOID].trimmed();
     if (!noid.isEmpty() && lager.MedNOID(v[felt::NOID]))
         return true;
-    const bool merking = ErMerking(v[felt::EUMetalRi]);
-    const std::optional<QDate> dato = TBEDato(v[felt::EUDate]);
     const QString &pos = v[felt::EUCoordinates];
     std::optional<int> funnet;
     for (int i : lager.AvRing(v[felt::EUScheme], v[felt::EUIdentnum])) {
@@ -562,19 +596,39 @@ bool FinnesTBEPost(TBELager &lager, const QStringList &v)
     return true;
 }
 
+}  // namespace
+
+bool FinnesTBEPost(TBELager &lager, const QStringList &v)
+{
+    return finnesPost(lager, v, ErMerking(v[felt::EUMetalRi]), TBEDato(v[felt::EUDate]));
+}
+
 // ---- The import ----
 
 namespace {
 
+// What the checks of a line need that the line alone gives, found when its batch is read (its
+// values then hold the status that a record imported is stored with).
+struct Linjeinfo {
+    TBEStatus status = TBEStatus::Ukjent;
+    int gruppe = -1;
+    std::optional<QDate> dato;
+    QString datoIso;
+    TBEArt art = TBEArt::Gjenfunn;
+    bool merking = false, feilRing = false, nul = false;
+    QVariantList rad;  // the row written when the line is imported as new
+};
+
 struct Batch {
     QStringList linjer;
     QList<QStringList> verdier;
+    QList<Linjeinfo> info;
+    TBELager::Nokler nokler;
 };
 
 struct Kjoring {
     TBELager lager;
     QString path;
-    QString status;  // what a record imported is stored as, when not the file's own
 
     void avvis(qint64 n, const QString &grunn, const QString &linje, TBEResultat &r) const
     {
@@ -583,13 +637,8 @@ struct Kjoring {
         r.avvist << tekst;
     }
 
-    QStringList medStatus(QStringList v) const
-    {
-        v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
-        return v;
-    }
-
-    // The changed record into its row; false when its row is not found (logged).
+    // The changed record (its values with the status it is stored with) into its row; false when
+    // its row is not found (logged).
     bool flett(const QStringList &v, const QString &linje)
     {
         const QString noid = v[felt::NOID];
@@ -646,7 +695,7 @@ struct Kjoring {
             }
         }
 
-        QStringList nye = medStatus(v);
+        QStringList nye = v;
         const QString dato = iso(*TBEDato(v[felt::EUDate]));
         const std::optional<QDate> inn = TBEDato(v[felt::NOInDate]);
         const QString innDato = inn ? iso(*inn) : QString();
@@ -692,6 +741,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
         else
             (*egen)(f.lest, f.totalt);
     };
+    // What a record imported is stored as, when not the file's own.
     const QString status = erSentralen() || valg.somRapportert ? QStringLiteral("R") : QString();
     const QDate idag = QDate::currentDate();
     const QString idagIso = iso(idag);
@@ -699,7 +749,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
     for (const TBEFil &fil : filer) {
         try {
             steg = 10;
-            Kjoring k{{}, fil.path, status};
+            Kjoring k{{}, fil.path};
             std::optional<Linjeleser> leser;
             if (fil.antall >= 0) {
                 leser.emplace(fil.path, fil.utf8);
@@ -713,7 +763,14 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             // its text. The next batch is read and split beside the work on this one (it touches
             // neither the database nor the log); its stored rows are loaded after this one wrote.
             qsizetype fra = 0;
-            const auto lesBatch = [&]() {
+            const bool sentraldato =
+                KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+            const bool server = cnRingdata.isServer();
+            const QString ordning = Ordning;
+            // The batch before and its rows go with the reading of the next, off this thread.
+            const auto lesBatch = [&, ordning](Batch forrige, TBELager forrigeLager) {
+                forrige = {};
+                forrigeLager = {};
                 Batch b;
                 if (leser) {
                     QString l;
@@ -724,32 +781,53 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     fra += b.linjer.size();
                 }
                 b.verdier.reserve(b.linjer.size());
-                for (const QString &l : b.linjer)
-                    b.verdier << TBEVerdier(l);
+                b.info.reserve(b.linjer.size());
+                const QString sentral = sentraldato ? iso(QDate::currentDate()) : QString();
+                for (const QString &l : b.linjer) {
+                    QStringList v = TBEVerdier(l);
+                    Linjeinfo i;
+                    i.status = TBEStatusFor(v[felt::NOReported]);
+                    i.gruppe = TBEGruppe(v, ordning);
+                    i.dato = TBEDato(v[felt::EUDate]);
+                    i.art = TBEArtFor(v);
+                    i.merking = ErMerking(v[felt::EUMetalRi]);
+                    i.feilRing = l.mid(1, 2) == QLatin1String("Ri");
+                    i.nul = l.contains(QChar(u'\0'));
+                    // Nothing after this reads the status as the file gives it.
+                    v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
+                    if (i.dato) {
+                        i.datoIso = iso(*i.dato);
+                        if (i.status != TBEStatus::Ukjent && i.status != TBEStatus::Endret && !i.nul)
+                            i.rad = skriveRad(v, i.datoIso, idagIso, sentral);
+                    }
+                    b.verdier << std::move(v);
+                    b.info << std::move(i);
+                }
+                b.nokler = TBELager::NoklerFor(b.verdier, server);
                 return b;
             };
             Batch batch;
-            std::future<Batch> neste = std::async(std::launch::async, lesBatch);
-            const bool sentraldato =
-                KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+            std::future<Batch> neste = std::async(std::launch::async, lesBatch, Batch{}, TBELager{});
             for (qint64 n = 0; !avslatt;) {
                 steg = 10;
-                batch = neste.get();
-                if (batch.linjer.isEmpty())
+                Batch ny = neste.get();
+                if (ny.linjer.isEmpty())
                     break;
-                neste = std::async(std::launch::async, lesBatch);
+                neste = std::async(std::launch::async, lesBatch, std::move(batch), std::move(k.lager));
+                batch = std::move(ny);
                 const QStringList &linjer = batch.linjer;
                 const QList<QStringList> &alle = batch.verdier;
                 k.lager = TBELager{};
-                k.lager.Last(alle);
+                k.lager.Last(batch.nokler);
                 for (qsizetype j = 0; j < linjer.size(); ++j, ++n) {
                     steg = 100;
                     const QString &linje = linjer[j];
                     const QStringList &v = alle[j];
+                    const Linjeinfo &info = batch.info[j];
                     ++f.lest;
                     bool importer = true;
                     steg = 450;
-                    if (linje.mid(1, 2) == QLatin1String("Ri")) {
+                    if (info.feilRing) {
                         const QString tekst = QStringLiteral("Linja: ") + linje +
                                               QStringLiteral(" inneholder feil institusjon og ringnummer! Dataene blir "
                                                              "ikke importert.");
@@ -758,7 +836,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                         importer = false;
                     }
                     steg = 491;
-                    if (n == 0 && erSentralen() && FinnesTBEPost(k.lager, v) &&
+                    if (n == 0 && erSentralen() && finnesPost(k.lager, v, info.merking, info.dato) &&
                         Spor(spor,
                              T(QStringLiteral("Den første posten i fila")) + QLatin1Char(' ') + fil.path +
                                  QLatin1Char(' ') +
@@ -768,11 +846,9 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                         break;
                     }
                     steg = 498;
-                    const TBEStatus s = TBEStatusFor(v[felt::NOReported]);
-                    std::optional<QDate> dato;
+                    const TBEStatus s = info.status;
                     if (importer) {
-                        dato = TBEDato(v[felt::EUDate]);
-                        if (linje.contains(QChar(u'\0'))) {
+                        if (info.nul) {
                             // The server cannot store the character, and no writer makes it.
                             QString vist = linje;
                             vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
@@ -782,26 +858,26 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                             k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"),
                                     linje, r);
                             importer = false;
-                        } else if (!valg.avkrysset[TBEGruppe(v, Ordning)]) {
+                        } else if (!valg.avkrysset[info.gruppe]) {
                             importer = false;
-                        } else if (!dato || *dato > idag) {
+                        } else if (!info.dato || *info.dato > idag) {
                             k.avvis(n + 1, QStringLiteral("har ugyldig dato og er ikke importert:"), linje, r);
                             importer = false;
-                        } else if (s != TBEStatus::Endret && FinnesTBEPost(k.lager, v)) {
+                        } else if (s != TBEStatus::Endret && finnesPost(k.lager, v, info.merking, info.dato)) {
                             SkrivTilLoggfil(T(QStringLiteral("Allerede i merketabellen:")) + QLatin1Char(' ') + linje);
                             importer = false;
                         }
                     }
                     if (importer && s != TBEStatus::Endret) {
                         steg = 790;
-                        k.lager.LeggTil(k.medStatus(v), iso(*dato), idagIso);
+                        k.lager.LeggTil(v, info.dato, info.datoIso, idagIso, info.rad);
                     } else if (importer) {
                         steg = 870;
                         importer = k.flett(v, linje);
                     }
                     steg = 1410;
                     if (importer) {
-                        if (TBEArtFor(v) == TBEArt::Merking) {
+                        if (info.art == TBEArt::Merking) {
                             k.lager.SlettRing(v[felt::EUScheme], v[felt::EUIdentnum]);
                             ++merkinger;
                             ++f.merkinger;

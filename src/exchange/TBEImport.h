@@ -80,15 +80,26 @@ public:
         bool ny = false;
     };
 
+    // The keys of a batch of lines: its record IDs and rings, each once, and on the server the
+    // same as array values a slice at a time. Made beside the work on the batch before.
+    struct Nokler {
+        QVariantList noid, ring;
+        QList<std::pair<QString, QString>> tekster;
+    };
+    static Nokler NoklerFor(const QList<QStringList> &linjer, bool server);
+
     // Loads the rows of RingingData that share a ring or a record ID with the lines.
     void Last(const QList<QStringList> &linjer);
+    void Last(const Nokler &nokler);
 
     std::optional<int> MedNOID(const QString &noid) const;
     QList<int> AvRing(const QString &scheme, const QString &identnum) const;
     const Rad &rad(int i) const { return m_rader.at(i); }
 
-    // A new row of 48 values; returns its index.
+    // A new row of 48 values; returns its index. `rad`: the row as written, when made already.
     int LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato);
+    int LeggTil(const QStringList &verdier, const std::optional<QDate> &dato, const QString &datoIso,
+                const QString &innDato, const QVariantList &rad);
     // Every column of the row takes these values.
     void Endre(int i, const QStringList &verdier, const QString &dato, const QString &innDato);
     void EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet);
@@ -100,7 +111,7 @@ public:
 
 private:
     int nyRad(Rad r);
-    void settVerdier(Rad &r, const QStringList &v, const QString &dato);
+    void settVerdier(Rad &r, const QStringList &v, const std::optional<QDate> &dato);
 
     QList<Rad> m_rader;
     QHash<QString, int> m_noid;
@@ -109,6 +120,7 @@ private:
     struct Verdier {
         QStringList felt;
         QString dato, innDato;
+        QVariantList rad;  // the row to write, made with the line; emptied when the values change
     };
     QList<Verdier> m_verdier;
     QHash<qint64, std::pair<QString, QString>> m_posisjon;  // stored ID: position, accuracy
