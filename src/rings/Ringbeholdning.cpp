@@ -337,11 +337,9 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     }
     // With no ring of the series stored in another form than series, dots and digits in 10
     // characters (the index rings_Skjeve holds just those), the stored forms of a to b in each
-    // width are exactly the rings a read of the series names. Mostly the widths up to b's are
-    // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
-    // are then tested inside the statement and, when there are any, taken in a second one.
-    // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
-    // The tests ask whether a ring is there, not how many: a count of a wide range reads it all.
+    // width are exactly the rings a read of the series names. Each statement is whole or nothing
+    // by itself; changing no row sends the change by the keys. The tests ask whether a ring is
+    // there, not how many: a count of a wide range reads it all.
     const QString skjeve = QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and (") +
                            QLatin1String(SkjevRingSql) + QStringLiteral("))");
     QStringList egne, alle, bredere;
@@ -371,37 +369,51 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
                                       tellinger.join(QStringLiteral(" or ")) + QLatin1Char(')'),
                                   endringsverdier + hvorverdier + spennverdier + tellingsverdier);
     };
-    if (!egne.isEmpty()) {
-        const int n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
-        if (n > 0)
-            return n;
-    }
-    if (!bredere.isEmpty()) {
-        // The series is stored in a wider form. One read asks which widths and whether odd forms
-        // hold rings; the change then names only the widths that hold rings (mostly one: a plain
-        // index range, where all the widths joined by "or" read the whole series).
-        QStringList tellinger{skjeve};
-        QVariantList tellingsverdier = hvorverdier;
-        for (qsizetype i = 0; i < alle.size(); ++i) {
-            tellinger << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + alle[i] +
-                             QLatin1Char(')');
-            tellingsverdier << hvorverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
-        }
-        db::Resultat q =
-            cnRingdata.run(QStringLiteral("Select ") + tellinger.join(QStringLiteral(", ")), tellingsverdier);
-        QStringList med;
-        QVariantList medverdier;
-        if (q.next() && !q.value(0).toBool())
-            for (qsizetype i = 0; i < alle.size(); ++i)
-                if (q.value(int(i + 1)).toBool()) {
-                    med << alle[i];
-                    medverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
-                }
-        q.finish();
-        if (!med.isEmpty()) {
-            const int n = forsok(med, medverdier, {skjeve}, hvorverdier);
+    if (cnRingdata.isServer()) {
+        // A statement costs the server a round trip and a plan, more than the change itself:
+        // one statement takes every width, each its own index range of a bitmap.
+        if (!alle.isEmpty()) {
+            const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
             if (n > 0)
                 return n;
+        }
+    } else {
+        // SQLite changes one index range in a single pass, several joined by "or" in two. Mostly
+        // the widths up to b's are enough, one range; the wider forms with leading zeros (a series
+        // written as AB0100) are then tested inside the statement and, when there are any, taken
+        // in a second one.
+        if (!egne.isEmpty()) {
+            const int n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
+            if (n > 0)
+                return n;
+        }
+        if (!bredere.isEmpty()) {
+            // The series is stored in a wider form. One read asks which widths and whether odd forms
+            // hold rings; the change then names only the widths that hold rings (mostly one: a single
+            // pass again).
+            QStringList tellinger{skjeve};
+            QVariantList tellingsverdier = hvorverdier;
+            for (qsizetype i = 0; i < alle.size(); ++i) {
+                tellinger << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + alle[i] +
+                                 QLatin1Char(')');
+                tellingsverdier << hvorverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+            }
+            db::Resultat q =
+                cnRingdata.run(QStringLiteral("Select ") + tellinger.join(QStringLiteral(", ")), tellingsverdier);
+            QStringList med;
+            QVariantList medverdier;
+            if (q.next() && !q.value(0).toBool())
+                for (qsizetype i = 0; i < alle.size(); ++i)
+                    if (q.value(int(i + 1)).toBool()) {
+                        med << alle[i];
+                        medverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+                    }
+            q.finish();
+            if (!med.isEmpty()) {
+                const int n = forsok(med, medverdier, {skjeve}, hvorverdier);
+                if (n > 0)
+                    return n;
+            }
         }
     }
     db::Transaction t(cnRingdata);
