@@ -12,6 +12,7 @@
 #include "platform/msg/Dialogs.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <limits>
 
@@ -370,12 +371,23 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
                                   endringsverdier + hvorverdier + spennverdier + tellingsverdier);
     };
     if (cnRingdata.isServer()) {
-        // A statement costs the server a round trip and a plan, more than the change itself:
-        // one statement takes every width, each its own index range of a bitmap.
-        if (!alle.isEmpty()) {
-            const int n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
-            if (n > 0)
+        // A statement costs the server a round trip and a plan, more than the change itself. The
+        // widths up to b's alone are one plain index range; every width at once is a bitmap of
+        // ranges, which never prunes the index entries of struck rows. A series is mostly stored
+        // in one width, so the way its last change went is tried first; either is whole or nothing.
+        static QHash<QString, bool> bredSist;
+        const QString nokkel = inst + QLatin1Char(' ') + serie;
+        bool bred = bredSist.value(nokkel, false);
+        for (int i = 0; i < 2; ++i, bred = !bred) {
+            int n = 0;
+            if (!bred && !egne.isEmpty())
+                n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
+            else if (bred && !bredere.isEmpty())
+                n = forsok(alle, alleverdier, {skjeve}, hvorverdier);
+            if (n > 0) {
+                bredSist.insert(nokkel, bred);
                 return n;
+            }
         }
     } else {
         // SQLite changes one index range in a single pass, several joined by "or" in two. Mostly
