@@ -645,6 +645,28 @@ private slots:
             }
         }
     }
+
+    // A change tries first the widths the series' last change took: rings stored since in
+    // another width of the range are changed with them, all at once.
+    void rangeChangeAfterTheSeriesGotAnotherWidth()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const auto leggInn = [](const char *nr) {
+            cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) "
+                                              "values ('ZAN', 'AE', ?, '1001')"),
+                               {QString::fromUtf8(nr)});
+        };
+        leggInn("AE..000150");
+        leggInn("AE..000160");
+        QCOMPARE(
+            OverforRinger(QStringLiteral("ZAN"), QStringLiteral("AE"), QString(), 100, 200, QStringLiteral("9999")), 2);
+        leggInn("AE.....170");
+        QCOMPARE(StrykRinger(QStringLiteral("ZAN"), QStringLiteral("AE"), QString(), 100, 200), 3);
+        db::Recordset rs(cnRingdata, QStringLiteral("Select ID from rings"));
+        QVERIFY(rs.eof());
+    }
 };
 
 TJ_TEST(TestRinglogikk)
