@@ -12,7 +12,9 @@
 #include "platform/msg/Dialogs.h"
 
 #include <QDate>
+#include <QHash>
 
+#include <algorithm>
 #include <limits>
 
 namespace tj {
@@ -337,49 +339,62 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
     }
     // With no ring of the series stored in another form than series, dots and digits in 10
     // characters (the index rings_Skjeve holds just those), the stored forms of a to b in each
-    // width are exactly the rings a read of the series names. Mostly the widths up to b's are
-    // enough, one index range; the wider forms with leading zeros (a series written as AB0100)
-    // are then tested inside the statement and, when there are any, taken in a second one.
-    // Each statement is whole or nothing by itself; changing no row sends the change by the keys.
-    // The tests ask whether a ring is there, not how many: a count of a wide range reads it all.
+    // width are exactly the rings a read of the series names. Each statement is whole or nothing
+    // by itself; changing no row sends the change by the keys. The tests ask whether a ring is
+    // there, not how many: a count of a wide range reads it all.
     const QString skjeve = QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and (") +
                            QLatin1String(SkjevRingSql) + QStringLiteral("))");
-    QStringList egne, alle, bredere;
-    QVariantList egneverdier, alleverdier, bredereverdier;
-    const qsizetype bredde = QString::number(b).size();
+    QStringList alle;
+    QVariantList alleverdier;
+    QList<qsizetype> bredder;  // the digits of each range's width
     for (const auto &[fra, til] : spenn) {
         if (fra.size() > 10)
             continue;
-        const QString vilkar = QStringLiteral("NoNumber between ? and ?");
-        alle << vilkar;
+        alle << QStringLiteral("NoNumber between ? and ?");
         alleverdier << fra << til;
-        if (TallFraEURINGNummer(fra).size() <= bredde) {
-            egne << vilkar;
-            egneverdier << fra << til;
-        } else {
-            bredere << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + vilkar +
-                           QLatin1Char(')');
-            bredereverdier << hvorverdier << fra << til;
-        }
+        bredder << TallFraEURINGNummer(fra).size();
     }
     const auto ogEn = [&](const QStringList &vilkar) {
         return hvor + QStringLiteral(" and (") + vilkar.join(QStringLiteral(" or ")) + QLatin1Char(')');
     };
-    const auto forsok = [&](const QStringList &spenn, const QVariantList &spennverdier, const QStringList &tellinger,
-                            const QVariantList &tellingsverdier) {
+    // Changes the ranges of the widths `med` when no other width and no odd form holds a ring:
+    // one plain index range when it is one width (a bitmap of several never prunes the index
+    // entries of struck rows on the server).
+    const auto forsok = [&](const QList<qsizetype> &med) {
+        QStringList spenn, tellinger{skjeve};
+        QVariantList spennverdier, tellingsverdier = hvorverdier;
+        for (qsizetype i = 0; i < alle.size(); ++i) {
+            if (med.contains(bredder[i])) {
+                spenn << alle[i];
+                spennverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+            } else {
+                tellinger << QStringLiteral("exists (Select 1 from rings") + hvor + QStringLiteral(" and ") + alle[i] +
+                                 QLatin1Char(')');
+                tellingsverdier << hvorverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
+            }
+        }
+        if (spenn.isEmpty())
+            return 0;
         return cnRingdata.Execute(endring + ogEn(spenn) + QStringLiteral(" and not (") +
                                       tellinger.join(QStringLiteral(" or ")) + QLatin1Char(')'),
                                   endringsverdier + hvorverdier + spennverdier + tellingsverdier);
     };
-    if (!egne.isEmpty()) {
-        const int n = forsok(egne, egneverdier, QStringList{skjeve} + bredere, hvorverdier + bredereverdier);
-        if (n > 0)
-            return n;
+    // A series is mostly stored in one width: the widths its last change took are tried first,
+    // else those up to b's. Every statement costs the server a round trip and a plan.
+    static QHash<QString, QList<qsizetype>> sist;
+    const QString nokkel = inst + QLatin1Char(' ') + serie;
+    QList<qsizetype> forst = sist.value(nokkel);
+    if (forst.isEmpty())
+        for (const qsizetype w : bredder)
+            if (w <= QString::number(b).size())
+                forst << w;
+    if (const int n = forsok(forst); n > 0) {
+        sist.insert(nokkel, forst);
+        return n;
     }
-    if (!bredere.isEmpty()) {
-        // The series is stored in a wider form. One read asks which widths and whether odd forms
-        // hold rings; the change then names only the widths that hold rings (mostly one: a plain
-        // index range, where all the widths joined by "or" read the whole series).
+    if (std::any_of(bredder.cbegin(), bredder.cend(), [&](qsizetype w) { return !forst.contains(w); })) {
+        // Other widths may hold rings. One read asks which widths and whether odd forms hold
+        // rings; the change then names only the widths that hold rings.
         QStringList tellinger{skjeve};
         QVariantList tellingsverdier = hvorverdier;
         for (qsizetype i = 0; i < alle.size(); ++i) {
@@ -389,19 +404,17 @@ int endreOmrade(const QString &endring, const QVariantList &endringsverdier, con
         }
         db::Resultat q =
             cnRingdata.run(QStringLiteral("Select ") + tellinger.join(QStringLiteral(", ")), tellingsverdier);
-        QStringList med;
-        QVariantList medverdier;
+        QList<qsizetype> med;
         if (q.next() && !q.value(0).toBool())
             for (qsizetype i = 0; i < alle.size(); ++i)
-                if (q.value(int(i + 1)).toBool()) {
-                    med << alle[i];
-                    medverdier << alleverdier[2 * i] << alleverdier[2 * i + 1];
-                }
+                if (q.value(int(i + 1)).toBool())
+                    med << bredder[i];
         q.finish();
-        if (!med.isEmpty()) {
-            const int n = forsok(med, medverdier, {skjeve}, hvorverdier);
-            if (n > 0)
+        if (!med.isEmpty() && med != forst) {
+            if (const int n = forsok(med); n > 0) {
+                sist.insert(nokkel, med);
                 return n;
+            }
         }
     }
     db::Transaction t(cnRingdata);

@@ -593,6 +593,8 @@ private slots:
         QTest::newRow("a run") << "JA" << qint64(12346) << qint64(12348) << "";
         QTest::newRow("a series of plain forms") << "AB" << qint64(12340) << qint64(12349) << "";
         QTest::newRow("a series written with leading zeros") << "AC" << qint64(100) << qint64(999) << "";
+        QTest::newRow("several widths in one series") << "AD" << qint64(100) << qint64(200) << "";
+        QTest::newRow("one holder in several widths") << "AD" << qint64(100) << qint64(200) << "2002";
         QTest::newRow("leading zeros and short numbers") << "JA" << qint64(100) << qint64(12346) << "";
         QTest::newRow("one holder") << "JA" << qint64(1) << qint64(99999) << "2002";
         QTest::newRow("a letter in the number") << "JA" << qint64(12340) << qint64(12349) << "";
@@ -616,7 +618,9 @@ private slots:
                 {"JA", "JA...12348", "1001"}, {"JA", "JA..012346", "1001"},  {"JA", "JA.....123", "2002"},
                 {"JA", "JA...1234A", "1001"}, {"AB", "AB...12346", "1001"},  {"1", "...1234567", "1001"},
                 {"JA", "JA12345678", "1001"}, {"JA", "JA000012346", "1001"}, {"JA", "JA12347", "2002"},
-                {"AC", "AC....0100", "1001"}, {"AC", "AC....0999", "1001"},  {"AC", "AC....1000", "1001"}};
+                {"AC", "AC....0100", "1001"}, {"AC", "AC....0999", "1001"},  {"AC", "AC....1000", "1001"},
+                {"AD", "AD.....123", "1001"}, {"AD", "AD...00124", "2002"},  {"AD", "AD....0125", "1001"},
+                {"AD", "AD..000300", "1001"}};
             for (const auto &[s, nr, kode] : rader)
                 cnRingdata.Execute(
                     QStringLiteral(
@@ -640,6 +644,28 @@ private slots:
                 QCOMPARE(endret, ventet);
             }
         }
+    }
+
+    // A change tries first the widths the series' last change took: rings stored since in
+    // another width of the range are changed with them, all at once.
+    void rangeChangeAfterTheSeriesGotAnotherWidth()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const auto leggInn = [](const char *nr) {
+            cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber, NoLicenseCode) "
+                                              "values ('ZAN', 'AE', ?, '1001')"),
+                               {QString::fromUtf8(nr)});
+        };
+        leggInn("AE..000150");
+        leggInn("AE..000160");
+        QCOMPARE(
+            OverforRinger(QStringLiteral("ZAN"), QStringLiteral("AE"), QString(), 100, 200, QStringLiteral("9999")), 2);
+        leggInn("AE.....170");
+        QCOMPARE(StrykRinger(QStringLiteral("ZAN"), QStringLiteral("AE"), QString(), 100, 200), 3);
+        db::Recordset rs(cnRingdata, QStringLiteral("Select ID from rings"));
+        QVERIFY(rs.eof());
     }
 };
 
