@@ -62,8 +62,9 @@ CREATE UNIQUE INDEX RingingData_NOIDUnik ON RingingData (NOID) WHERE NOID <> '';
 CREATE INDEX RingingData_NOReported ON RingingData (NOReported);
 -- A ring looked up without its scheme, or with a pattern for it (imports, searches).
 CREATE INDEX RingingData_Identnum ON RingingData (EUIdentnum);
--- The rows still to report, in the order they are written.
-CREATE INDEX RingingData_Urapportert ON RingingData (ID) WHERE NOReported IS NULL OR NOReported <> 'R';
+-- The rows still to report, in the order they are written; with NOReported in it, their count
+-- reads this index alone.
+CREATE INDEX RingingData_Urapportert ON RingingData (ID, NOReported) WHERE NOReported IS NULL OR NOReported <> 'R';
 -- A station's rows by date (the recent birds and the catch statistics).
 CREATE INDEX RingingData_Koordinater ON RingingData (EUCoordinates, EUDate);
 

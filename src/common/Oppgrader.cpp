@@ -83,6 +83,17 @@ bool indeksFinnes(const db::Connection &cn, const QString &navn)
                          .toLongLong() > 0;
 }
 
+// The columns an index is made on; 0 when there is none of that name.
+int indekskolonner(const db::Connection &cn, const QString &navn)
+{
+    return cn.isServer()
+               ? cn.Scalar(QStringLiteral("Select coalesce(max(i.indnatts), 0) from pg_index i join pg_class c "
+                                          "on c.oid = i.indexrelid where c.relname = ?"),
+                           {navn.toLower()})
+                     .toInt()
+               : cn.Scalar(QStringLiteral("Select count(*) from pragma_index_info(?)"), {navn}).toInt();
+}
+
 }  // namespace
 
 bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn)
@@ -181,8 +192,13 @@ Utfall OppgraderDatabaser()
         // yet reported.
         cnRingdata.Execute(
             QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Identnum ON RingingData (EUIdentnum)"));
-        cnRingdata.Execute(QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Urapportert ON RingingData (ID) "
-                                          "WHERE NOReported IS NULL OR NOReported <> 'R'"));
+        // With NOReported in it, the count of the rows to report reads this index alone; one on ID
+        // alone, from before, is made anew.
+        if (indekskolonner(cnRingdata, QStringLiteral("RingingData_Urapportert")) == 1)
+            cnRingdata.Execute(QStringLiteral("DROP INDEX RingingData_Urapportert"));
+        cnRingdata.Execute(
+            QStringLiteral("CREATE INDEX IF NOT EXISTS RingingData_Urapportert ON RingingData (ID, NOReported) "
+                           "WHERE NOReported IS NULL OR NOReported <> 'R'"));
         // The station's recent birds and catch statistics read a locality's rows by date.
         cnRingdata.Execute(QStringLiteral(
             "CREATE INDEX IF NOT EXISTS RingingData_Koordinater ON RingingData (EUCoordinates, EUDate)"));

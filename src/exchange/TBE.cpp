@@ -6,8 +6,10 @@
 
 #include <QDate>
 #include <QIODevice>
+#include <algorithm>
 #include <array>
 #include <optional>
+#include <type_traits>
 
 namespace tj {
 
@@ -97,6 +99,57 @@ template <typename Verdi, typename Tekst> QString lagLinje(const Verdi &verdi, c
     return linje;
 }
 
+// A value appended to a line as bytes, when it is plain ASCII (most values): it is then the same in
+// Windows-1252 and asks for nothing but its form. False, with `ut` as it was, for a value that
+// needs the general way (another letter, a ";" or a line break, a date not stored as ISO).
+template <typename C> bool leggTilEnkel(QByteArray &ut, felt::Form form, const C *p, qsizetype n)
+{
+    using U = std::make_unsigned_t<C>;
+    if (form == felt::Form::Dato) {
+        if (n == 0)
+            return true;
+        if (n < 10 || p[4] != C('-') || p[7] != C('-'))
+            return false;
+        int tall[8];
+        int k = 0;
+        for (int i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+            const U c = U(p[i]);
+            if (c < U('0') || c > U('9'))
+                return false;
+            tall[k++] = int(c - U('0'));
+        }
+        if (!QDate(tall[0] * 1000 + tall[1] * 100 + tall[2] * 10 + tall[3], tall[4] * 10 + tall[5],
+                   tall[6] * 10 + tall[7])
+                 .isValid())
+            return false;
+        const char d[10] = {char(p[8]), char(p[9]), '.',        char(p[5]), char(p[6]),
+                            '.',        char(p[0]), char(p[1]), char(p[2]), char(p[3])};
+        ut.append(d, 10);
+        return true;
+    }
+    for (qsizetype i = 0; i < n; ++i) {
+        const U c = U(p[i]);
+        if (c >= 0x80 || c == U(';') || c == U('\r') || c == U('\n'))
+            return false;
+    }
+    if (form == felt::Form::Trimmet) {
+        while (n > 0 && p[0] == C(' '))
+            ++p, --n;
+        while (n > 0 && p[n - 1] == C(' '))
+            --n;
+    }
+    if constexpr (sizeof(C) == 1) {
+        ut.append(reinterpret_cast<const char *>(p), n);
+    } else {
+        const qsizetype at = ut.size();
+        ut.resize(at + n);
+        char *q = ut.data() + at;
+        for (qsizetype i = 0; i < n; ++i)
+            q[i] = char(p[i]);
+    }
+    return true;
+}
+
 // A sensitive species' coarsened position needs the three values.
 void sjekkGeneraliserbar(const std::function<QVariant(felt::Kolonne)> &verdi)
 {
@@ -162,17 +215,51 @@ TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser
                 verdi(k);
             return rs.text(plass[k]);
         };
+        // A line of plain values is copied straight into the block; any other goes the general way.
+        const bool enkel =
+            !generaliser && std::all_of(felt::Felter().begin(), felt::Felter().end(), [&](const felt::Felt &k) {
+                return k.tbe < 0 || plass[&k - felt::Felter().data()] >= 0;
+            });
+        const auto enkelLinje = [&](QByteArray &ut) {
+            const qsizetype start = ut.size();
+            for (const felt::Felt &k : felt::Felter()) {
+                if (k.tbe < 0)
+                    continue;
+                const int i = plass[&k - felt::Felter().data()];
+                bool ok = false;
+                if (const std::optional<QByteArrayView> b = rs.tekstbytes(i)) {
+                    ok = leggTilEnkel(ut, k.tbeForm, b->data(), b->size());
+                } else {
+                    const QVariant v = rs.value(i);
+                    if (v.isNull())
+                        ok = true;
+                    else if (v.metaType().id() == QMetaType::QString) {
+                        const QString &t = *static_cast<const QString *>(v.constData());
+                        ok = leggTilEnkel(ut, k.tbeForm, t.utf16(), t.size());
+                    }
+                }
+                if (!ok) {
+                    ut.truncate(start);
+                    return false;
+                }
+                ut += ';';
+            }
+            ut += "\r\n";
+            return true;
+        };
         // Written a block at a time: a write per line costs more than the line.
         QByteArray blokk;
+        blokk.reserve((1 << 16) + 4096);
         const auto tom = [&] {
             if (ut.write(blokk) != blokk.size())
                 throw Feil(61, ut.errorString());
-            blokk.clear();
+            blokk.resize(0);
         };
         while (rs.next()) {
             if (generaliser)
                 sjekkGeneraliserbar(verdi);
-            blokk += tilAnsi(lagLinje(verdi, tekst, generaliser) + QStringLiteral("\r\n"));
+            if (!enkel || !enkelLinje(blokk))
+                blokk += tilAnsi(lagLinje(verdi, tekst, generaliser) + QStringLiteral("\r\n"));
             u.skrevet << (id >= 0 ? rs.value(id) : QVariant());
             if (blokk.size() > (1 << 16))
                 tom();

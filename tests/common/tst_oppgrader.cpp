@@ -275,6 +275,40 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // The index of the rows to report, on ID alone in an older file, is made anew with
+    // NOReported, so their count reads the index alone.
+    void indexOfRowsToReport()
+    {
+        if (tj::test::onServer())
+            QSKIP("The schema upgrade runs on the program folder's own files only");
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs dialogs;
+        OppgraderDatabaser();
+        cnRingdata.Execute(QStringLiteral("DROP INDEX RingingData_Urapportert"));
+        cnRingdata.Execute(QStringLiteral("CREATE INDEX RingingData_Urapportert ON RingingData (ID) WHERE "
+                                          "NOReported IS NULL OR NOReported <> 'R'"));
+        for (const char *status : {"R", "X", "R"})
+            cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (NOReported) VALUES (?)"),
+                               {QLatin1String(status)});
+        cnRingdata.Execute(QStringLiteral("INSERT INTO RingingData (NOReported) VALUES (NULL)"));
+        tømLogg();
+        OppgraderDatabaser();
+        QCOMPARE(loggtekster(), QStringList());
+        const QString tell =
+            QStringLiteral("Select count(*) from RingingData where NOReported is null or NOReported <> 'R'");
+        QCOMPARE(cnRingdata.Scalar(tell).toInt(), 2);
+        QString plan;
+        for (db::Recordset rs(cnRingdata, QStringLiteral("EXPLAIN QUERY PLAN ") + tell); !rs.eof(); rs.MoveNext())
+            plan += rs.text(QStringLiteral("detail"));
+        QVERIFY2(plan.contains(QStringLiteral("COVERING INDEX RingingData_Urapportert")), qPrintable(plan));
+        OppgraderDatabaser();  // a second start leaves it
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from pragma_index_info('RingingData_Urapportert')"))
+                     .toInt(),
+                 2);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     // Each step runs when its own piece is missing, and only then.
     void upgradeOneStep_data()
     {

@@ -5,11 +5,13 @@
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
+#include "common/Tekstfil.h"
 #include "exchange/Rapportering.h"
 #include "exchange/Sensitiv.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -454,6 +456,72 @@ private slots:
             QVERIFY(!QFile::exists(path));
             QVERIFY(!loggtekst().contains(QStringLiteral("Det ble eksportert")));
         }
+    }
+
+    // The forward writer copies plain values as they stand and takes the general way for the
+    // rest; either way its bytes are the set writer's.
+    void forwardWriterMatchesSet_data()
+    {
+        QTest::addColumn<QString>("kolonne");
+        QTest::addColumn<QVariant>("verdi");
+        const QVariant null(QMetaType::fromType<QString>());
+        QTest::newRow("plain") << "EUScheme" << QVariant("ZAN");
+        QTest::newRow("letter outside ASCII") << "Free" << QVariant("Tjeldøya");
+        QTest::newRow("trimmed, outside ASCII") << "NOPlace" << QVariant("  Ånes ");
+        QTest::newRow("blanks only, trimmed") << "NOID" << QVariant("   ");
+        QTest::newRow("blanks kept") << "EUIdentnum" << QVariant(" 12 ");
+        QTest::newRow("separator") << "Free" << QVariant("a;b");
+        QTest::newRow("CR LF") << "NOPlace" << QVariant("Nord\r\nsør");
+        QTest::newRow("LF in a trimmed value") << "NOColorRing" << QVariant(" R\n");
+        QTest::newRow("no such letter on the page") << "Free" << QVariant("a→b");
+        QTest::newRow("mark written apart") << "NOPlace" << QVariant(QStringLiteral("Ose\u0301"));
+        QTest::newRow("empty text") << "Free" << QVariant("");
+        QTest::newRow("null text") << "EUAgeC" << null;
+        QTest::newRow("date with a time") << "EUDate" << QVariant("2012-07-05 13:45:00");
+        QTest::newRow("date not ISO") << "EUDate" << QVariant("05.07.2012");
+        QTest::newRow("ISO form, no such day") << "EUDate" << QVariant("2023-02-30");
+        QTest::newRow("ISO form with a letter") << "NOInDate" << QVariant("2012-0x-05");
+        QTest::newRow("date empty") << "NOInDate" << QVariant("");
+        QTest::newRow("date null") << "EUDate" << null;
+    }
+    void forwardWriterMatchesSet()
+    {
+        QFETCH(QString, kolonne);
+        QFETCH(QVariant, verdi);
+        Vindusoppsett o;
+        QVariantMap rad = fullRad();
+        rad.insert(QStringLiteral("NOID"), QStringLiteral("k46a"));
+        leggInnRingingData(rad);
+        rad.insert(QStringLiteral("NOID"), QStringLiteral("k46c"));
+        leggInnRingingData(rad);
+        rad = fullRad();
+        rad.insert(kolonne, verdi);
+        leggInnRingingData(rad);
+
+        QByteArray ventet;
+        for (db::Recordset rs = alle(); !rs.eof(); rs.MoveNext())
+            ventet += tilAnsi(LagTBELinje(rs) + QStringLiteral("\r\n"));
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        db::Strom rs(cnRingdata, QStringLiteral("Select * from RingingData order by ID"));
+        const TBEUtfall u = SkrivTBE(rs, buffer, 3);
+        QVERIFY(u.hel);
+        QCOMPARE(u.skrevet.size(), 3);
+        QCOMPARE(buffer.data(), ventet);
+    }
+    void forwardWriterGoldenFiles_data() { goldenFiles_data(); }
+    void forwardWriterGoldenFiles()
+    {
+        QFETCH(QString, rader);
+        Vindusoppsett o;
+        for (const QVariantMap &m : lesRader(rader))
+            leggInnRingingData(m);
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        db::Strom rs(cnRingdata, QStringLiteral("Select * from RingingData order by ID"));
+        QVERIFY(SkrivTBE(rs, buffer, 0).hel);
+        QCOMPARE(buffer.data(),
+                 lesFil(QString(rader).replace(QStringLiteral(".tsv"), QStringLiteral(".expected.tbe"))));
     }
 
     // Without a caller to ask (a batch run) each question gets its default answer and goes to

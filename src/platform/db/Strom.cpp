@@ -221,4 +221,20 @@ QString Strom::text(int kolonne) const
     }
 }
 
+std::optional<QByteArrayView> Strom::tekstbytes(int kolonne) const
+{
+    if (!m_lite)
+        return std::nullopt;
+    sqlite3_stmt *st = m_lite.get();
+    if (m_slutt || kolonne < 0 || kolonne >= sqlite3_data_count(st))
+        return QByteArrayView();
+    switch (sqlite3_column_type(st, kolonne)) {
+    case SQLITE_NULL: return QByteArrayView();
+    case SQLITE_TEXT:
+        return QByteArrayView(reinterpret_cast<const char *>(sqlite3_column_text(st, kolonne)),
+                              sqlite3_column_bytes(st, kolonne));
+    default: return std::nullopt;
+    }
+}
+
 }  // namespace tj::db

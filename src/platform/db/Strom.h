@@ -5,6 +5,7 @@
 // and forth over a small set.
 #include "platform/db/Connection.h"
 
+#include <QByteArrayView>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
@@ -34,6 +35,10 @@ public:
     QVariant value(int kolonne) const;
     // Null gives "".
     QString text(int kolonne) const;
+    // On SQLite, a text column's bytes as the statement holds them (UTF-8; a null as no bytes),
+    // valid until the next row, for writers that copy plain text as it stands. Nothing on the
+    // server, and for a value of another kind.
+    std::optional<QByteArrayView> tekstbytes(int kolonne) const;
 
     class Serverlesing;
 
