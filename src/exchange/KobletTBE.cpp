@@ -212,8 +212,7 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         QHash<qint64, Blokkrad> rader;
         db::Recordset rs(cnRingdata,
                          QStringLiteral("Select * from RingingData where ID in (") +
-                             QStringList(bit.size(), QStringLiteral("?")).join(QStringLiteral(", ")) +
-                             QLatin1Char(')'),
+                             QStringList(bit.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
                          id);
         for (; !rs.eof(); rs.MoveNext())
             rader.insert(rs.value(QLatin1String(felt::ID)).toLongLong(), blokkrad(rs));

@@ -73,8 +73,7 @@ QString aarsfilUtvalg(bool merkinger, bool gjenfunn, bool alle)
 
 qint64 aarsfilRader(bool merkinger, bool gjenfunn, bool alle, int aar)
 {
-    return cnRingdata
-        .Scalar(QStringLiteral("Select count(*) ") + aarsfilUtvalg(merkinger, gjenfunn, alle), {aar})
+    return cnRingdata.Scalar(QStringLiteral("Select count(*) ") + aarsfilUtvalg(merkinger, gjenfunn, alle), {aar})
         .toLongLong();
 }
 
@@ -126,8 +125,8 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
         }
     }
     if (Spor(h.spor,
-             T(QStringLiteral("Vil du eksportere")) + QLatin1Char(' ') + QString::number(rader) +
-                 QLatin1Char(' ') + T(QStringLiteral("poster til TBE-fil nå?")),
+             T(QStringLiteral("Vil du eksportere")) + QLatin1Char(' ') + QString::number(rader) + QLatin1Char(' ') +
+                 T(QStringLiteral("poster til TBE-fil nå?")),
              msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
         return avbrutt();
 
