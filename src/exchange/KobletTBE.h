@@ -13,8 +13,8 @@ namespace tj {
 // groups (a ringing line and the lines after it), given to `fremdrift` after each selection
 // row. Leaves the selection after its last row.
 Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift = {});
-// The same for the rows of a query on RingingData (`totalt` of them, for `fremdrift`): only
-// their keys are held, and the rows a block at a time.
+// The same for the RingingData rows whose keys a query gives in its column ID, in its order
+// (`totalt` of them, for `fremdrift`): only the keys are held, and the rows a block at a time.
 Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qint64 totalt, QIODevice &ut,
                              const Eksportfremdrift &fremdrift = {});
 
