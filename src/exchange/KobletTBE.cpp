@@ -35,6 +35,28 @@ std::optional<Ringnokkel> ringAv(const db::Recordset &rs)
     return Ringnokkel{o.toString(), r.toString()};
 }
 
+// Values as one array value for "= any(cast(? as ...[]))" on the server: one short statement text
+// a block where a list of hundreds of values makes the server parse and plan each one.
+QString somListe(const QStringList &tekster)
+{
+    QString ut;
+    ut.reserve(tekster.size() * 12 + 2);
+    ut += QLatin1Char('{');
+    for (const QString &t : tekster) {
+        if (ut.size() > 1)
+            ut += QLatin1Char(',');
+        ut += QLatin1Char('"');
+        for (const QChar c : t) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                ut += QLatin1Char('\\');
+            ut += c;
+        }
+        ut += QLatin1Char('"');
+    }
+    ut += QLatin1Char('}');
+    return ut;
+}
+
 // The TBE lines of the rows of one kind of these rings, each ring's by date, then ID; only the
 // first of each ring with `forste`.
 QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bool gjenfunn, bool forste)
@@ -46,23 +68,32 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     // joined table of pairs makes SQLite filter the whole table first); the pairs the lists
     // cross into that were not asked for are passed over.
     QSet<Ringnokkel> bedt(ringer.cbegin(), ringer.cend());
-    QStringList ordninger;
-    QVariantList verdier;
-    for (const Ringnokkel &k : ringer)
+    QStringList ordninger, numre;
+    for (const Ringnokkel &k : ringer) {
         if (!ordninger.contains(k.ordning))
             ordninger << k.ordning;
-    for (const QString &o : ordninger)
-        verdier << o;
-    for (const Ringnokkel &k : ringer)
-        verdier << k.ring;
-    const auto plasser = [](qsizetype n) {
-        QStringList l(n, QStringLiteral("?"));
-        return l.join(QStringLiteral(", "));
-    };
+        numre << k.ring;
+    }
+    QString hvor;
+    QVariantList verdier;
+    if (cnRingdata.isServer()) {
+        hvor = QStringLiteral("EUScheme = any(cast(? as text[])) and EUIdentnum = any(cast(? as text[]))");
+        verdier = {somListe(ordninger), somListe(numre)};
+    } else {
+        const auto plasser = [](qsizetype n) {
+            QStringList l(n, QStringLiteral("?"));
+            return l.join(QStringLiteral(", "));
+        };
+        hvor = QStringLiteral("EUScheme in (") + plasser(ordninger.size()) + QStringLiteral(") and EUIdentnum in (") +
+               plasser(numre.size()) + QLatin1Char(')');
+        for (const QString &o : ordninger)
+            verdier << o;
+        for (const QString &n : numre)
+            verdier << n;
+    }
     db::Recordset rs(cnRingdata,
-                     QStringLiteral("Select * from RingingData where EUScheme in (") + plasser(ordninger.size()) +
-                         QStringLiteral(") and EUIdentnum in (") + plasser(ringer.size()) +
-                         QStringLiteral(") and EUMetalRi ") + (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
+                     QStringLiteral("Select * from RingingData where ") + hvor + QStringLiteral(" and EUMetalRi ") +
+                         (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
                          QStringLiteral(" '4' order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
                      verdier);
     for (; !rs.eof(); rs.MoveNext()) {
@@ -205,15 +236,33 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         neste += bit.size();
         if (bit.isEmpty())
             return false;
+        QString hvor;
         QVariantList id;
-        id.reserve(bit.size());
-        for (qint64 i : bit)
-            id << i;
+        if (cnRingdata.isServer()) {
+            QString liste;
+            liste.reserve(bit.size() * 8 + 2);
+            liste += QLatin1Char('{');
+            for (qint64 i : bit) {
+                if (liste.size() > 1)
+                    liste += QLatin1Char(',');
+                liste += QString::number(i);
+            }
+            liste += QLatin1Char('}');
+            hvor = QStringLiteral("ID = any(cast(? as bigint[]))");
+            id << liste;
+        } else {
+            // Every block the same count of values, the last padded with its own last key, so
+            // each block runs the one kept statement.
+            id.reserve(kBlokk);
+            for (qint64 i : bit)
+                id << i;
+            while (id.size() < kBlokk)
+                id << bit.last();
+            hvor = QStringLiteral("ID in (") + QStringList(kBlokk, QStringLiteral("?")).join(QStringLiteral(", ")) +
+                   QLatin1Char(')');
+        }
         QHash<qint64, Blokkrad> rader;
-        db::Recordset rs(cnRingdata,
-                         QStringLiteral("Select * from RingingData where ID in (") +
-                             QStringList(bit.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')'),
-                         id);
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + hvor, id);
         for (; !rs.eof(); rs.MoveNext())
             rader.insert(rs.value(QLatin1String(felt::ID)).toLongLong(), blokkrad(rs));
         for (qint64 i : bit)

@@ -197,6 +197,44 @@ private slots:
             QVERIFY(rs.RecordCount() > 1000);
     }
 
+    // A ring's texts go to the server inside one list value: any character in them still finds
+    // the ring's rows, in both directions and from a set or a query.
+    void ringsOfAnyTextFindTheirPartners_data()
+    {
+        QTest::addColumn<QString>("ordning");
+        QTest::addColumn<QString>("ring");
+        QTest::newRow("quote and backslash") << QStringLiteral("JA\"") << QStringLiteral("JA\"\\12345");
+        QTest::newRow("comma, braces and blank") << QStringLiteral("{J,A}") << QStringLiteral("{1, 2}");
+        QTest::newRow("the word for null") << QStringLiteral("NULL") << QStringLiteral("NULL");
+    }
+    void ringsOfAnyTextFindTheirPartners()
+    {
+        QFETCH(QString, ordning);
+        QFETCH(QString, ring);
+        Eksportoppsett o;
+        cnRingdata.Execute(QStringLiteral("Update RingingData set EUScheme = ?, EUIdentnum = ? where ID in (1, 4, 12)"),
+                           {ordning, ring});
+        const QHash<QString, qint64> id = linjeTilId();
+        for (const auto &[valgt, sql] :
+             {std::pair{Idliste{1}, QStringLiteral("Select ID from RingingData where ID = 1")},
+              std::pair{Idliste{4, 12}, QStringLiteral("Select ID from RingingData where ID in (4, 12) order by ID")}}) {
+            db::Recordset rs = utvalg(valgt);
+            QBuffer sett, sporring;
+            sett.open(QIODevice::WriteOnly);
+            sporring.open(QIODevice::WriteOnly);
+            const Eksportutfall s = SkrivKobletTBE(rs, sett);
+            const Eksportutfall q = SkrivKobletTBE(sql, {}, valgt.size(), sporring);
+            QVERIFY2(s.hel && q.hel, qPrintable(skriveFeil(s) + skriveFeil(q)));
+            QCOMPARE(sporring.data(), sett.data());
+            Idliste skrevet;
+            QStringDecoder cp1252("windows-1252");
+            const QString tekst = cp1252(sett.data());
+            for (const QString &linje : tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                skrevet << id.value(linje, -1);
+            QCOMPARE(skrevet, (Idliste{1, 4, 12}));
+        }
+    }
+
     // The data set in both directions, byte for byte (Windows-1252, CR LF); an older file at
     // the path is replaced.
     void goldenFiles_data()
