@@ -217,7 +217,8 @@ private slots:
         const QHash<QString, qint64> id = linjeTilId();
         for (const auto &[valgt, sql] :
              {std::pair{Idliste{1}, QStringLiteral("Select ID from RingingData where ID = 1")},
-              std::pair{Idliste{4, 12}, QStringLiteral("Select ID from RingingData where ID in (4, 12) order by ID")}}) {
+              std::pair{Idliste{4, 12},
+                        QStringLiteral("Select ID from RingingData where ID in (4, 12) order by ID")}}) {
             db::Recordset rs = utvalg(valgt);
             QBuffer sett, sporring;
             sett.open(QIODevice::WriteOnly);
