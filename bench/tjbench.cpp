@@ -883,6 +883,22 @@ void exportOps(bool server, long long n)
         [&] { bare = bareWrite(alle, gulv); }, [&] { utvalg.emplace(cnRingdata, merkinger); }, [&] { utvalg.reset(); });
     line("linked TBE file (ringing-led)", n, be, km, kf,
          QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
+
+    // The same selection as the toolbox gives it: a query of its keys, read first, and its rows
+    // a block at a time by key, the reads timed.
+    const QString nokler =
+        QStringLiteral("SELECT ID FROM RingingData WHERE EUMetalRi < '4' ORDER BY EUScheme, EUIdentnum, EUDate, ID");
+    const qint64 ringinger =
+        cnRingdata.Scalar(QStringLiteral("SELECT count(*) FROM RingingData WHERE EUMetalRi < '4'")).toLongLong();
+    const auto [qm, qf] = measurePair(
+        [&] {
+            const Eksportutfall u =
+                SkrivHelFil(ut, [&](QIODevice &d) { return SkrivKobletTBE(nokler, {}, ringinger, d); });
+            skrevet = u.hel ? u.linjer : -1;
+        },
+        [&] { bare = bareWrite(alle, gulv); });
+    line("linked TBE file, from its query", n, be, qm, qf,
+         QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
 }
 
 // The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns

@@ -7,6 +7,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <optional>
 
 namespace tj {
@@ -34,6 +35,28 @@ std::optional<Ringnokkel> ringAv(const db::Recordset &rs)
     return Ringnokkel{o.toString(), r.toString()};
 }
 
+// Values as one array value for "= any(cast(? as ...[]))" on the server: one short statement text
+// a block where a list of hundreds of values makes the server parse and plan each one.
+QString somListe(const QStringList &tekster)
+{
+    QString ut;
+    ut.reserve(tekster.size() * 12 + 2);
+    ut += QLatin1Char('{');
+    for (const QString &t : tekster) {
+        if (ut.size() > 1)
+            ut += QLatin1Char(',');
+        ut += QLatin1Char('"');
+        for (const QChar c : t) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                ut += QLatin1Char('\\');
+            ut += c;
+        }
+        ut += QLatin1Char('"');
+    }
+    ut += QLatin1Char('}');
+    return ut;
+}
+
 // The TBE lines of the rows of one kind of these rings, each ring's by date, then ID; only the
 // first of each ring with `forste`.
 QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bool gjenfunn, bool forste)
@@ -45,23 +68,32 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     // joined table of pairs makes SQLite filter the whole table first); the pairs the lists
     // cross into that were not asked for are passed over.
     QSet<Ringnokkel> bedt(ringer.cbegin(), ringer.cend());
-    QStringList ordninger;
-    QVariantList verdier;
-    for (const Ringnokkel &k : ringer)
+    QStringList ordninger, numre;
+    for (const Ringnokkel &k : ringer) {
         if (!ordninger.contains(k.ordning))
             ordninger << k.ordning;
-    for (const QString &o : ordninger)
-        verdier << o;
-    for (const Ringnokkel &k : ringer)
-        verdier << k.ring;
-    const auto plasser = [](qsizetype n) {
-        QStringList l(n, QStringLiteral("?"));
-        return l.join(QStringLiteral(", "));
-    };
+        numre << k.ring;
+    }
+    QString hvor;
+    QVariantList verdier;
+    if (cnRingdata.isServer()) {
+        hvor = QStringLiteral("EUScheme = any(cast(? as text[])) and EUIdentnum = any(cast(? as text[]))");
+        verdier = {somListe(ordninger), somListe(numre)};
+    } else {
+        const auto plasser = [](qsizetype n) {
+            QStringList l(n, QStringLiteral("?"));
+            return l.join(QStringLiteral(", "));
+        };
+        hvor = QStringLiteral("EUScheme in (") + plasser(ordninger.size()) + QStringLiteral(") and EUIdentnum in (") +
+               plasser(numre.size()) + QLatin1Char(')');
+        for (const QString &o : ordninger)
+            verdier << o;
+        for (const QString &n : numre)
+            verdier << n;
+    }
     db::Recordset rs(cnRingdata,
-                     QStringLiteral("Select * from RingingData where EUScheme in (") + plasser(ordninger.size()) +
-                         QStringLiteral(") and EUIdentnum in (") + plasser(ringer.size()) +
-                         QStringLiteral(") and EUMetalRi ") + (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
+                     QStringLiteral("Select * from RingingData where ") + hvor + QStringLiteral(" and EUMetalRi ") +
+                         (gjenfunn ? QStringLiteral(">=") : QStringLiteral("<")) +
                          QStringLiteral(" '4' order by EUScheme, EUIdentnum, coalesce(EUDate, ''), ID"),
                      verdier);
     for (; !rs.eof(); rs.MoveNext()) {
@@ -75,23 +107,30 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     return linjer;
 }
 
-// A row of the selection as a block keeps it: its ring and its line.
+// A row of the selection as a block keeps it: its ring, its line and whether it is a ringing.
 struct Blokkrad {
     std::optional<Ringnokkel> ring;
     QString linje;
+    bool merking = false;
 };
+
+Blokkrad blokkrad(const db::Recordset &rs)
+{
+    return {ringAv(rs), LagTBELinje(rs), rs.text(felt::Navn(felt::EUMetalRi)) < QLatin1String("4")};
+}
 
 QString tomtUtvalg() { return T(QStringLiteral("Det er ingen poster å eksportere.")); }
 
-}  // namespace
+// Fills `blokk` with the selection's next rows (at most kBlokk); false when none were left.
+using Blokkleser = std::function<bool(QList<Blokkrad> &blokk)>;
 
-Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift)
+Eksportutfall skrivKoblet(const Blokkleser &lesBlokk, qint64 totalt, QIODevice &ut, const Eksportfremdrift &fremdrift)
 {
     Eksportutfall u;
     try {
-        const qint64 totalt = utvalg.RecordCount();
-        utvalg.MoveFirst();
-        if (utvalg.eof()) {
+        QList<Blokkrad> blokk;
+        blokk.reserve(kBlokk);
+        if (!lesBlokk(blokk)) {
             u.tom = true;
             u.feil = tomtUtvalg();
             return u;
@@ -103,22 +142,17 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
         // Ringing-led when the first row is a ringing: every row heads its group, whatever its
         // own kind. Encounter-led otherwise: each run of rows of one ring follows the ring's
         // first ringing.
-        const bool merkingsledet = utvalg.text(felt::Navn(felt::EUMetalRi)) < QLatin1String("4");
+        const bool merkingsledet = blokk.first().merking;
         std::optional<Ringnokkel> iRekke;  // the ring of the run being written
-        QList<Blokkrad> blokk;
-        blokk.reserve(kBlokk);
-        while (!utvalg.eof()) {
-            // The next rows of the selection, and the partners of their rings in one read.
-            blokk.clear();
+        do {
+            // The partners of the block's rings in one read.
             QSet<Ringnokkel> sett;
             QList<Ringnokkel> ringer;
-            for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext()) {
-                blokk.append({ringAv(utvalg), LagTBELinje(utvalg)});
-                if (const auto &k = blokk.last().ring; k && !sett.contains(*k)) {
+            for (const Blokkrad &r : blokk)
+                if (const auto &k = r.ring; k && !sett.contains(*k)) {
                     sett.insert(*k);
                     ringer << *k;
                 }
-            }
             const QHash<Ringnokkel, QStringList> partnere = partnerlinjer(ringer, merkingsledet, !merkingsledet);
             for (const Blokkrad &r : blokk) {
                 if (!merkingsledet && r.ring && r.ring == iRekke) {
@@ -149,7 +183,7 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
                     return u;
                 }
             }
-        }
+        } while (lesBlokk(blokk));
         u.hel = true;
     } catch (const std::exception &e) {
         u.feilnummer = Feilnummer(e);
@@ -158,12 +192,110 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
     return u;
 }
 
-Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const Eksportfremdrift &fremdrift)
+Eksportjobb kobletFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv)
 {
-    const Eksportutfall u = SkrivHelFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(utvalg, ut, fremdrift); });
+    const Eksportutfall u = SkrivHelFil(path, skriv);
     if (!u.hel)
         return IkkeSkrevet(u, QStringLiteral("SkrivKobletTBEFil"));
     return {Utfall::ferdig({}, path), u.antall, {}};
+}
+
+}  // namespace
+
+Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift)
+{
+    qint64 totalt = 0;
+    const Blokkleser les = [&](QList<Blokkrad> &blokk) {
+        blokk.clear();
+        for (int i = 0; i < kBlokk && !utvalg.eof(); ++i, utvalg.MoveNext())
+            blokk.append(blokkrad(utvalg));
+        return !blokk.isEmpty();
+    };
+    try {
+        totalt = utvalg.RecordCount();
+        utvalg.MoveFirst();
+    } catch (const std::exception &e) {
+        Eksportutfall u;
+        u.feilnummer = Feilnummer(e);
+        u.feil = Feilbeskrivelse(e);
+        return u;
+    }
+    return skrivKoblet(les, totalt, ut, fremdrift);
+}
+
+Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qint64 totalt, QIODevice &ut,
+                             const Eksportfremdrift &fremdrift)
+{
+    // The selection's keys first, in its order (a forward read on the server would take its
+    // rows in hand at the first look-up beside it), then each block's rows by key.
+    QList<qint64> ider;
+    qsizetype neste = 0;
+    const Blokkleser les = [&](QList<Blokkrad> &blokk) {
+        blokk.clear();
+        const QList<qint64> bit = ider.mid(neste, kBlokk);
+        neste += bit.size();
+        if (bit.isEmpty())
+            return false;
+        QString hvor;
+        QVariantList id;
+        if (cnRingdata.isServer()) {
+            QString liste;
+            liste.reserve(bit.size() * 8 + 2);
+            liste += QLatin1Char('{');
+            for (qint64 i : bit) {
+                if (liste.size() > 1)
+                    liste += QLatin1Char(',');
+                liste += QString::number(i);
+            }
+            liste += QLatin1Char('}');
+            hvor = QStringLiteral("ID = any(cast(? as bigint[]))");
+            id << liste;
+        } else {
+            // Every block the same count of values, the last padded with its own last key, so
+            // each block runs the one kept statement.
+            id.reserve(kBlokk);
+            for (qint64 i : bit)
+                id << i;
+            while (id.size() < kBlokk)
+                id << bit.last();
+            hvor = QStringLiteral("ID in (") + QStringList(kBlokk, QStringLiteral("?")).join(QStringLiteral(", ")) +
+                   QLatin1Char(')');
+        }
+        QHash<qint64, Blokkrad> rader;
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + hvor, id);
+        for (; !rs.eof(); rs.MoveNext())
+            rader.insert(rs.value(QLatin1String(felt::ID)).toLongLong(), blokkrad(rs));
+        for (qint64 i : bit)
+            if (const auto r = rader.constFind(i); r != rader.constEnd())
+                blokk.append(*r);
+        return true;
+    };
+    try {
+        db::Strom rs(cnRingdata, sql, verdier);
+        const int id = rs.kolonne(QLatin1String(felt::ID));
+        if (id < 0)
+            throw db::DbError(3265, QStringLiteral("Finner ikke feltet ") + QLatin1String(felt::ID) +
+                                        QStringLiteral(" i samlingen."));
+        while (rs.next())
+            ider << rs.value(id).toLongLong();
+    } catch (const std::exception &e) {
+        Eksportutfall u;
+        u.feilnummer = Feilnummer(e);
+        u.feil = Feilbeskrivelse(e);
+        return u;
+    }
+    return skrivKoblet(les, totalt, ut, fremdrift);
+}
+
+Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const Eksportfremdrift &fremdrift)
+{
+    return kobletFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(utvalg, ut, fremdrift); });
+}
+
+Eksportjobb SkrivKobletTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
+                              const Eksportfremdrift &fremdrift)
+{
+    return kobletFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(sql, verdier, totalt, ut, fremdrift); });
 }
 
 }  // namespace tj

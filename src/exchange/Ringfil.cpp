@@ -8,7 +8,7 @@
 #include "common/Tekstfil.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEImport.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
 #include "rings/Ringoversikt.h"
 
 namespace tj {
@@ -75,12 +75,11 @@ Utfall EksporterTBA(const QString &oppforing, const std::function<QString()> &ve
         sql += QStringLiteral("NoLicenseCode = ? order by ID");
         verdier << kode;
     }
-    db::Recordset rs(cnRingdata, sql, verdier);
+    // Read forward: with every holder the file takes the whole ring stock.
+    db::Strom rs(cnRingdata, sql, verdier);
     QStringList linjer;
-    for (; !rs.eof(); rs.MoveNext())
-        linjer << LagTBALinje(rs.text(QStringLiteral("NoInst")), rs.text(QStringLiteral("NoSerie")),
-                              rs.text(QStringLiteral("NoNumber")), rs.text(QStringLiteral("NoLicenseCode")),
-                              rs.text(QStringLiteral("NoDate")));
+    while (rs.next())
+        linjer << LagTBALinje(rs.text(0), rs.text(1), rs.text(2), rs.text(3), rs.text(4));
     if (linjer.isEmpty()) {
         Utfall u = Utfall::stoppet(T(QStringLiteral("Ingen poster å eksportere")));
         u.knapper = msg::vbInformation;

@@ -2,6 +2,7 @@
 
 #include "common/Globals.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Strom.h"
 
 namespace tj {
 
@@ -80,12 +81,12 @@ bool StrykLokalitet(int id)
 Tabelloppdatering OppdaterFraRegistreringer()
 {
     Tabelloppdatering r;
-    db::Recordset rs(cnRingdata, QStringLiteral("Select distinct EUPLaceCode, EUCoordinates, EUAccCoordinates, "
-                                                "NOPlace from RingingData"));
+    // Read forward: the places of the records may be many; the look-ups go to another database.
+    db::Strom rs(cnRingdata, QStringLiteral("Select distinct EUPLaceCode, EUCoordinates, EUAccCoordinates, "
+                                            "NOPlace from RingingData"));
     db::Transaction t(cnLocalities);
-    for (; !rs.eof(); rs.MoveNext()) {
-        const Lokalitet l{0, rs.text(QStringLiteral("NOPlace")), rs.text(QStringLiteral("EUCoordinates")),
-                          rs.text(QStringLiteral("EUAccCoordinates")), rs.text(QStringLiteral("EUPLaceCode"))};
+    while (rs.next()) {
+        const Lokalitet l{0, rs.text(3), rs.text(1), rs.text(2), rs.text(0)};
         ++r.poster;
         if (!HarRegisterform(l)) {
             ++r.utelatt;

@@ -5,7 +5,6 @@
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
-#include "common/Poster.h"
 #include "common/Sending.h"
 #include "common/Settings.h"
 #include "platform/db/Connection.h"
@@ -59,14 +58,31 @@ QStringList tbeKolonner(QStringList *navn)
 
 }  // namespace
 
-QString AarsfilSql(bool merkinger, bool gjenfunn, bool alle)
+namespace {
+
+// The rows of AarsfilSql, from "from" up to its ordering.
+QString aarsfilUtvalg(bool merkinger, bool gjenfunn, bool alle)
 {
-    QString sql = QStringLiteral("Select * from ringingdata where year(EUDate) = ?");
+    QString sql = QStringLiteral("from ringingdata where year(EUDate) = ?");
     if (merkinger && !gjenfunn)
         sql += QStringLiteral(" and val(EUMetalRi) <= 3");
     else if (gjenfunn && !merkinger)
         sql += QStringLiteral(" and val(EUMetalRi) > 3");
-    return sql + (alle ? QStringLiteral(" order by EUDate, ID") : kUrapportert + QStringLiteral(" order by ID"));
+    return alle ? sql : sql + kUrapportert;
+}
+
+qint64 aarsfilRader(bool merkinger, bool gjenfunn, bool alle, int aar)
+{
+    return cnRingdata.Scalar(QStringLiteral("Select count(*) ") + aarsfilUtvalg(merkinger, gjenfunn, alle), {aar})
+        .toLongLong();
+}
+
+}  // namespace
+
+QString AarsfilSql(bool merkinger, bool gjenfunn, bool alle)
+{
+    return QStringLiteral("Select * ") + aarsfilUtvalg(merkinger, gjenfunn, alle) +
+           (alle ? QStringLiteral(" order by EUDate, ID") : QStringLiteral(" order by ID"));
 }
 
 QString MedTBEEndelse(const QString &fil)
@@ -88,16 +104,19 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
              msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
         return avbrutt();
 
-    db::Recordset rs(cnRingdata, AarsfilSql(merkinger, gjenfunn, false), {aar});
-    if (rs.eof()) {
+    // Counted, then written from a forward read: the year may be most of the table.
+    bool alle = false;
+    qint64 rader = aarsfilRader(merkinger, gjenfunn, false, aar);
+    if (rader == 0) {
         if (Spor(h.spor,
                  T(QStringLiteral("Ingen forekomster å eksportere for")) + QLatin1Char(' ') + aarTekst +
                      QStringLiteral(". ") + T(QStringLiteral("Vil du likevel generere en ny TBE-fil for")) +
                      QLatin1Char(' ') + aarTekst + QLatin1Char('?'),
                  msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
             return avbrutt();
-        rs.Open(cnRingdata, AarsfilSql(merkinger, gjenfunn, true), {aar});
-        if (rs.eof()) {
+        alle = true;
+        rader = aarsfilRader(merkinger, gjenfunn, true, aar);
+        if (rader == 0) {
             Spor(h.spor,
                  T(QStringLiteral("Det er fortsatt ingen forekomster å eksportere for")) + QLatin1Char(' ') + aarTekst +
                      QLatin1Char('.'),
@@ -106,8 +125,8 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
         }
     }
     if (Spor(h.spor,
-             T(QStringLiteral("Vil du eksportere")) + QLatin1Char(' ') + QString::number(TellPoster(rs)) +
-                 QLatin1Char(' ') + T(QStringLiteral("poster til TBE-fil nå?")),
+             T(QStringLiteral("Vil du eksportere")) + QLatin1Char(' ') + QString::number(rader) + QLatin1Char(' ') +
+                 T(QStringLiteral("poster til TBE-fil nå?")),
              msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
         return avbrutt();
 
@@ -134,7 +153,8 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
         path = MedTBEEndelse(*valgt);
     }
 
-    TBEJobbresultat r = SkrivTBEFil(rs, path, automatisk ? -1 : 0, {h.spor, h.fremdrift});
+    TBEJobbresultat r = SkrivTBEFil(AarsfilSql(merkinger, gjenfunn, alle), {aar}, rader, path, automatisk ? -1 : 0,
+                                    {h.spor, h.fremdrift});
     if (r.utfall == Jobbutfall::skrevet && automatisk)
         SendTBEFilTilSentralen(r, h.spor, h.opplasting);
     return r;

@@ -91,9 +91,8 @@ Utfall Rutetotaler(int aar, const Rutehjelp &h)
              msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
         return Utfall::ferdig();
     for (int i = 0; i < ruter.size(); ++i) {
-        db::Recordset rs;
-        LesRute(aar, ruter[i], rs);
-        if (!rs.eof()) {
+        // The box's count says whether it holds rows: its rows are not read again.
+        if (antall[i] > 0) {
             Spor(h.spor, ruter[i].navn, msg::vbOKOnly);
             if (h.visAldersfordeling)
                 h.visAldersfordeling(RuteUtvalg(aar, ruter[i]));

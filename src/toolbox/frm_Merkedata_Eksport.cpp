@@ -12,7 +12,6 @@
 #include "exchange/KobletTBE.h"
 #include "exchange/Rapportering.h"
 #include "exchange/TekstfilEksport.h"
-#include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
@@ -287,8 +286,9 @@ void frm_Merkedata_Eksport::Command11_Click()
         {
             ui::Hourglass vent;
             const Utvalg &u = *m_utvalg;
-            db::Recordset rs(cnRingdata, UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u));
-            j = SkrivKobletTBEFil(rs, path, tellerPa(Command11));
+            // The selection's keys in its order; the writer reads the rows by key.
+            j = SkrivKobletTBEFil(UtvalgSetning(u, QStringLiteral("Select ID from RingingData "), m_rekkefolge),
+                                  UtvalgVerdier(u), u.ider.size(), path, tellerPa(Command11));
         }
         if (j.utfall)
             msg::MsgBox(T(QStringLiteral("Koblingen er ferdig.")), msg::vbOKOnly);

@@ -133,6 +133,109 @@ private slots:
         QCOMPARE(b.data().count(";2;ZZ;04500;"), 1);  // the ringing line
     }
 
+    // The writer over a query holds only the keys and reads the rows a block at a time; it
+    // writes what the writer over the same rows as a set writes, byte for byte, with the same
+    // counts: the selections of the directions above, a run of one ring across blocks in
+    // descending order, and an empty selection refused.
+    void aQueryWritesWhatTheSetWrites_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("verdier");
+        QTest::addColumn<int>("kopier");
+        const QString liste = QStringLiteral(
+            "Select * from RingingData where instr(?, ',' || ID || ',') > 0 order by instr(?, ',' || ID || ',')");
+        const auto valgt = [&](const char *tag, const QString &ider) {
+            const QString l = QLatin1Char(',') + ider + QLatin1Char(',');
+            QTest::newRow(tag) << liste << QVariantList{l, l} << 0;
+        };
+        valgt("three ringings, one without encounters", QStringLiteral("1,2,3"));
+        valgt("an encounter heads a group", QStringLiteral("1,4"));
+        valgt("encounters of a ring not adjacent", QStringLiteral("4,5,12"));
+        valgt("a ringing inside an encounter-led selection", QStringLiteral("4,1,12"));
+        QTest::newRow("run across blocks, descending")
+            << QStringLiteral("Select * from RingingData where EUIdentnum = ? order by EUMetalRi desc, ID desc")
+            << QVariantList{QStringLiteral("JA...12345")} << 9;
+        QTest::newRow("ringing-led across blocks")
+            << QStringLiteral("Select * from RingingData where EUMetalRi < '4' or EUIdentnum = ? order by ID desc")
+            << QVariantList{QStringLiteral("JA...12345")} << 9;
+        QTest::newRow("empty") << QStringLiteral("Select * from RingingData where ID = ?") << QVariantList{-1} << 0;
+    }
+    void aQueryWritesWhatTheSetWrites()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, verdier);
+        QFETCH(int, kopier);
+        Eksportoppsett o;
+        QStringList kolonner = TBEKolonner();
+        kolonner.removeAll(QStringLiteral("NOID"));
+        const QString k = kolonner.join(QStringLiteral(", "));
+        for (int i = 0; i < kopier; ++i)
+            cnRingdata.Execute(QStringLiteral("Insert into RingingData (%1, NOID) Select %1, '' from RingingData "
+                                              "where EUIdentnum = 'JA...12345'")
+                                   .arg(k));
+        db::Recordset rs(cnRingdata, sql, verdier);
+        QBuffer sett, sporring;
+        sett.open(QIODevice::WriteOnly);
+        sporring.open(QIODevice::WriteOnly);
+        QList<qint64> settVist, sporringVist;
+        const Eksportutfall ventet = SkrivKobletTBE(rs, sett, [&settVist](qint64 n, qint64) {
+            settVist << n;
+            return true;
+        });
+        const Eksportutfall u = SkrivKobletTBE(sql, verdier, rs.RecordCount(), sporring, [&](qint64 n, qint64 t) {
+            sporringVist << n;
+            return t == rs.RecordCount();
+        });
+        QCOMPARE(u.hel, ventet.hel);
+        QCOMPARE(u.tom, ventet.tom);
+        QCOMPARE(u.feil, ventet.feil);
+        QCOMPARE(u.antall, ventet.antall);
+        QCOMPARE(u.linjer, ventet.linjer);
+        QCOMPARE(sporringVist, settVist);
+        QCOMPARE(sporring.data(), sett.data());
+        if (kopier > 0)
+            QVERIFY(rs.RecordCount() > 1000);
+    }
+
+    // A ring's texts go to the server inside one list value: any character in them still finds
+    // the ring's rows, in both directions and from a set or a query.
+    void ringsOfAnyTextFindTheirPartners_data()
+    {
+        QTest::addColumn<QString>("ordning");
+        QTest::addColumn<QString>("ring");
+        QTest::newRow("quote and backslash") << QStringLiteral("JA\"") << QStringLiteral("JA\"\\12345");
+        QTest::newRow("comma, braces and blank") << QStringLiteral("{J,A}") << QStringLiteral("{1, 2}");
+        QTest::newRow("the word for null") << QStringLiteral("NULL") << QStringLiteral("NULL");
+    }
+    void ringsOfAnyTextFindTheirPartners()
+    {
+        QFETCH(QString, ordning);
+        QFETCH(QString, ring);
+        Eksportoppsett o;
+        cnRingdata.Execute(QStringLiteral("Update RingingData set EUScheme = ?, EUIdentnum = ? where ID in (1, 4, 12)"),
+                           {ordning, ring});
+        const QHash<QString, qint64> id = linjeTilId();
+        for (const auto &[valgt, sql] :
+             {std::pair{Idliste{1}, QStringLiteral("Select ID from RingingData where ID = 1")},
+              std::pair{Idliste{4, 12},
+                        QStringLiteral("Select ID from RingingData where ID in (4, 12) order by ID")}}) {
+            db::Recordset rs = utvalg(valgt);
+            QBuffer sett, sporring;
+            sett.open(QIODevice::WriteOnly);
+            sporring.open(QIODevice::WriteOnly);
+            const Eksportutfall s = SkrivKobletTBE(rs, sett);
+            const Eksportutfall q = SkrivKobletTBE(sql, {}, valgt.size(), sporring);
+            QVERIFY2(s.hel && q.hel, qPrintable(skriveFeil(s) + skriveFeil(q)));
+            QCOMPARE(sporring.data(), sett.data());
+            Idliste skrevet;
+            QStringDecoder cp1252("windows-1252");
+            const QString tekst = cp1252(sett.data());
+            for (const QString &linje : tekst.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                skrevet << id.value(linje, -1);
+            QCOMPARE(skrevet, (Idliste{1, 4, 12}));
+        }
+    }
+
     // The data set in both directions, byte for byte (Windows-1252, CR LF); an older file at
     // the path is replaced.
     void goldenFiles_data()
