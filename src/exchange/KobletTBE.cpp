@@ -35,28 +35,6 @@ std::optional<Ringnokkel> ringAv(const db::Recordset &rs)
     return Ringnokkel{o.toString(), r.toString()};
 }
 
-// Values as one array value for "= any(cast(? as ...[]))" on the server: one short statement text
-// a block where a list of hundreds of values makes the server parse and plan each one.
-QString somListe(const QStringList &tekster)
-{
-    QString ut;
-    ut.reserve(tekster.size() * 12 + 2);
-    ut += QLatin1Char('{');
-    for (const QString &t : tekster) {
-        if (ut.size() > 1)
-            ut += QLatin1Char(',');
-        ut += QLatin1Char('"');
-        for (const QChar c : t) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                ut += QLatin1Char('\\');
-            ut += c;
-        }
-        ut += QLatin1Char('"');
-    }
-    ut += QLatin1Char('}');
-    return ut;
-}
-
 // The TBE lines of the rows of one kind of these rings, each ring's by date, then ID; only the
 // first of each ring with `forste`.
 QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bool gjenfunn, bool forste)
@@ -78,7 +56,7 @@ QHash<Ringnokkel, QStringList> partnerlinjer(const QList<Ringnokkel> &ringer, bo
     QVariantList verdier;
     if (cnRingdata.isServer()) {
         hvor = QStringLiteral("EUScheme = any(cast(? as text[])) and EUIdentnum = any(cast(? as text[]))");
-        verdier = {somListe(ordninger), somListe(numre)};
+        verdier = {db::ArrayTekst(ordninger), db::ArrayTekst(numre)};
     } else {
         const auto plasser = [](qsizetype n) {
             QStringList l(n, QStringLiteral("?"));

@@ -74,28 +74,6 @@ void iBiter(const QVariantList &alle, const std::function<void(const QVariantLis
     }
 }
 
-// The texts as one array value for "= ANY(CAST(? AS text[]))" on the server: one value to bind
-// in place of hundreds, each element quoted.
-QString somTekstliste(const QVariantList &tekster)
-{
-    QString ut;
-    ut.reserve(tekster.size() * 14 + 2);
-    ut += QLatin1Char('{');
-    for (const QVariant &v : tekster) {
-        if (ut.size() > 1)
-            ut += QLatin1Char(',');
-        ut += QLatin1Char('"');
-        for (const QChar c : v.toString()) {
-            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
-                ut += QLatin1Char('\\');
-            ut += c;
-        }
-        ut += QLatin1Char('"');
-    }
-    ut += QLatin1Char('}');
-    return ut;
-}
-
 QVariantList somVerdier(const QStringList &tekster)
 {
     QVariantList v;
@@ -360,7 +338,7 @@ TBELager::Nokler TBELager::NoklerFor(const QList<QStringList> &linjer, bool serv
     n.ring = somVerdier(QStringList(ident.begin(), ident.end()));
     if (server)
         for (qsizetype a = 0; a < std::max(n.noid.size(), n.ring.size()); a += kBit)
-            n.tekster << std::pair{somTekstliste(n.noid.mid(a, kBit)), somTekstliste(n.ring.mid(a, kBit))};
+            n.tekster << std::pair{db::ArrayTekst(n.noid.mid(a, kBit)), db::ArrayTekst(n.ring.mid(a, kBit))};
     return n;
 }
 
@@ -550,7 +528,7 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
             for (qsizetype a = 0; a < alleNummer.size(); a += kBit)
                 cnRingdata.Execute(
                     QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ANY(CAST(? AS text[]))"),
-                    {it.key(), somTekstliste(alleNummer.mid(a, kBit))});
+                    {it.key(), db::ArrayTekst(alleNummer.mid(a, kBit))});
             continue;
         }
         iBiter(somVerdier(*it), [&](const QVariantList &nummer, const QString &merker) {

@@ -1066,6 +1066,40 @@ void Savepoint::release()
     m_done = true;
 }
 
+namespace {
+
+template <typename Liste, typename Tekst> QString somArray(const Liste &liste, Tekst tekst)
+{
+    QString ut;
+    ut.reserve(liste.size() * 14 + 2);
+    ut += QLatin1Char('{');
+    for (const auto &v : liste) {
+        if (ut.size() > 1)
+            ut += QLatin1Char(',');
+        ut += QLatin1Char('"');
+        for (const QChar c : tekst(v)) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('\\'))
+                ut += QLatin1Char('\\');
+            ut += c;
+        }
+        ut += QLatin1Char('"');
+    }
+    ut += QLatin1Char('}');
+    return ut;
+}
+
+}  // namespace
+
+QString ArrayTekst(const QStringList &tekster)
+{
+    return somArray(tekster, [](const QString &t) { return t; });
+}
+
+QString ArrayTekst(const QVariantList &tekster)
+{
+    return somArray(tekster, [](const QVariant &v) { return v.toString(); });
+}
+
 QString LikeTekst(QString tekst)
 {
     tekst.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));

@@ -207,5 +207,9 @@ inline QString Tekst(const QVariant &v) { return v.isNull() ? QString() : v.toSt
 // A typed text inside a like pattern stands for itself: "%", "_" and the backslash are escaped
 // for a pattern followed by escape '\', the same on both backends.
 QString LikeTekst(QString tekst);
+// Texts as one array value, for "= any(cast(? as text[]))" on the server: one value to bind in
+// place of hundreds (each of which the server parses and plans), every element quoted.
+QString ArrayTekst(const QStringList &tekster);
+QString ArrayTekst(const QVariantList &tekster);
 
 }  // namespace tj::db
