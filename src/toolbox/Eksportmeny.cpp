@@ -1,6 +1,8 @@
 #include "toolbox/Eksportmeny.h"
 
 #include "common/Globals.h"
+#include "exchange/KobletTBE.h"
+#include "reports/Statistikk.h"
 
 namespace tj {
 
@@ -39,6 +41,13 @@ qint64 TellKoblede(const Utvalg &merkinger, const Utvalg &gjenfunn)
                     QStringLiteral(") g on m.EUScheme = g.EUScheme and m.EUIdentnum = g.EUIdentnum"),
                 merkinger.verdier + gjenfunn.verdier)
         .toLongLong();
+}
+
+Eksportjobb SkrivUtvalgetsKobletTBE(const Utvalg &u, const QString &rekkefolge, const QString &path,
+                                    const Eksportfremdrift &fremdrift)
+{
+    return SkrivKobletTBEFil(UtvalgSetning(u, QStringLiteral("Select ID from RingingData "), rekkefolge),
+                             UtvalgVerdier(u), u.ider.size(), path, fremdrift);
 }
 
 }  // namespace tj

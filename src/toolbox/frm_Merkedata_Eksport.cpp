@@ -286,9 +286,7 @@ void frm_Merkedata_Eksport::Command11_Click()
         {
             ui::Hourglass vent;
             const Utvalg &u = *m_utvalg;
-            // The selection's keys in its order; the writer reads the rows by key.
-            j = SkrivKobletTBEFil(UtvalgSetning(u, QStringLiteral("Select ID from RingingData "), m_rekkefolge),
-                                  UtvalgVerdier(u), u.ider.size(), path, tellerPa(Command11));
+            j = SkrivUtvalgetsKobletTBE(u, m_rekkefolge, path, tellerPa(Command11));
         }
         if (j.utfall)
             msg::MsgBox(T(QStringLiteral("Koblingen er ferdig.")), msg::vbOKOnly);
