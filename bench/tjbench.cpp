@@ -799,6 +799,24 @@ long long bareRows(const QString &sql, const QVariantList &verdier, QIODevice &u
     return rows;
 }
 
+// A statement read bare (a forward-only QSqlQuery, the values bound), every value taken as text.
+void bareRead(const db::Connection &cn, const QString &sql, const QVariantList &verdier)
+{
+    QSqlQuery q(cn.database());
+    q.setForwardOnly(true);
+    q.prepare(sql);
+    for (const QVariant &v : verdier)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw std::runtime_error("bare statement failed");
+    long long len = 0;
+    const int k = q.record().count();
+    while (q.next())
+        for (int i = 0; i < k; ++i)
+            len += q.value(i).toString().size();
+    g_sink = g_sink + len;
+}
+
 // A statement without values read bare into a new file; the rows.
 long long bareWrite(const QString &sql, const QString &path)
 {
@@ -1056,21 +1074,7 @@ void statsOps(bool server, long long n)
     Utvalg u;
     u.sql = QStringLiteral("Select * from ringingdata where (ID > ?");
     u.verdier = {0};
-    const auto bare = [&](const QString &sql) {
-        QSqlQuery q(cnRingdata.database());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant &v : UtvalgVerdier(u))
-            q.addBindValue(v);
-        if (!q.exec())
-            throw std::runtime_error("bare statement failed");
-        long long len = 0;
-        const int k = q.record().count();
-        while (q.next())
-            for (int i = 0; i < k; ++i)
-                len += q.value(i).toString().size();
-        g_sink = g_sink + len;
-    };
+    const auto bare = [&](const QString &sql) { bareRead(cnRingdata, sql, UtvalgVerdier(u)); };
     struct Stat {
         const char *navn;
         QString kolonner, rekkefolge;
@@ -1260,21 +1264,7 @@ void stationOps(bool server, long long n)
     cnStasjoner.ExecuteMany(QStringLiteral("Insert into Fangstperioder (Fangstlokalitet, Fangstplass, Åpnet, Lukket) "
                                            "values (?, ?, ?, ?)"),
                             perioder);
-    const auto bare = [](const db::Connection &cn, const QString &sql, const QVariantList &verdier) {
-        QSqlQuery q(cn.database());
-        q.setForwardOnly(true);
-        q.prepare(sql);
-        for (const QVariant &v : verdier)
-            q.addBindValue(v);
-        if (!q.exec())
-            throw std::runtime_error("bare statement failed");
-        long long len = 0;
-        const int k = q.record().count();
-        while (q.next())
-            for (int i = 0; i < k; ++i)
-                len += q.value(i).toString().size();
-        g_sink = g_sink + len;
-    };
+    const auto bare = bareRead;
     const QString dag = idag.toString(QStringLiteral("dd.MM.yyyy"));
     long long linjer = 0;
     const auto [m, fm] = measurePair(
