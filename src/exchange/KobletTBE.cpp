@@ -217,17 +217,8 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         QString hvor;
         QVariantList id;
         if (cnRingdata.isServer()) {
-            QString liste;
-            liste.reserve(bit.size() * 8 + 2);
-            liste += QLatin1Char('{');
-            for (qint64 i : bit) {
-                if (liste.size() > 1)
-                    liste += QLatin1Char(',');
-                liste += QString::number(i);
-            }
-            liste += QLatin1Char('}');
             hvor = QStringLiteral("ID = any(cast(? as bigint[]))");
-            id << liste;
+            id << db::ArrayTekst(QVariantList(bit.cbegin(), bit.cend()));
         } else {
             // Every block the same count of values, the last padded with its own last key, so
             // each block runs the one kept statement.
