@@ -565,6 +565,13 @@ void workOps(bool server, long long n, const QList<long long> &lines)
     const QString be = f.backend();
     const long long maxId = cnRingdata.Scalar(QStringLiteral("SELECT max(ID) FROM RingingData")).toLongLong();
     const std::string dropNew = "DELETE FROM RingingData WHERE ID > " + std::to_string(maxId);
+    // The rows of a run are gone before the next: on the server their dead index entries hold
+    // the very keys the next run looks up and inserts, which no real file meets.
+    const auto dropRun = [&] {
+        fl.exec(dropNew);
+        if (server)
+            fl.exec("VACUUM RingingData");
+    };
     std::vector<std::string> columns;
     for (const QString &c : felt::TBEKolonner())
         columns.push_back(c.toStdString());
@@ -588,7 +595,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
             [&] {
                 floorTaken = fl.loadLines(path.toStdString(), "RingingData", columns, {felt::EUDate, felt::NOInDate});
             },
-            {}, [&] { fl.exec(dropNew); });
+            {}, dropRun);
         line(qPrintable(QStringLiteral("TBE import %1 lines").arg(l)), n, be, im, ifl, check(taken, floorTaken));
     }
 

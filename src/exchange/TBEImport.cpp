@@ -11,6 +11,7 @@
 #include "exchange/TBE.h"
 #include "exchange/TBEBekreftelse.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sidelesing.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QFile>
@@ -111,7 +112,7 @@ QVariantList skriveRad(const QStringList &felt, const QString &dato, const QStri
 }
 
 // Lines a batch: the look-ups and the rows to write stay a few megabytes, whatever the file.
-constexpr qsizetype kBatch = 2000;
+constexpr qsizetype kBatch = 1000;
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
@@ -336,58 +337,111 @@ TBELager::Nokler TBELager::NoklerFor(const QList<QStringList> &linjer, bool serv
     Nokler n;
     n.noid = somVerdier(QStringList(noid.begin(), noid.end()));
     n.ring = somVerdier(QStringList(ident.begin(), ident.end()));
-    if (server)
-        for (qsizetype a = 0; a < std::max(n.noid.size(), n.ring.size()); a += kBit)
-            n.tekster << std::pair{db::ArrayTekst(n.noid.mid(a, kBit)), db::ArrayTekst(n.ring.mid(a, kBit))};
+    if (!server)
+        return n;
+    // Slices the server's planner reads by index whatever the table's size: with some hundred keys
+    // against a table of some hundred thousand rows it takes a scan of the table for cheaper.
+    constexpr qsizetype bit = 100;
+    for (qsizetype a = 0; a < std::max(n.noid.size(), n.ring.size()); a += bit)
+        n.tekster << std::pair{db::ArrayTekst(n.noid.mid(a, bit)), db::ArrayTekst(n.ring.mid(a, bit))};
+    for (const QString &t : noid)
+        n.noidSpor << qHash(t);
+    for (const QString &t : ident)
+        n.ringSpor << qHash(t);
     return n;
 }
 
 void TBELager::Last(const QList<QStringList> &linjer) { Last(NoklerFor(linjer, cnRingdata.isServer())); }
 
+namespace {
+
+// The columns of a stored row that the checks read, in this order.
+const QString kOppslag = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
+                                        "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
+// On the server both look-ups of a slice in one statement, its keys as two array values.
+const QString kServerOppslag =
+    kOppslag + QStringLiteral("NOID = ANY(CAST(? AS text[])) or EUIdentNum = ANY(CAST(? AS text[]))");
+
+// A row of the look-up, its values given by their place.
+template <typename Verdi> TBELager::Rad lagretRad(const Verdi &verdi)
+{
+    TBELager::Rad r;
+    r.id = verdi(0);
+    r.noid = db::Tekst(verdi(1));
+    r.scheme = db::Tekst(verdi(2));
+    r.identnum = db::Tekst(verdi(3));
+    r.metal = db::Tekst(verdi(4));
+    r.species = db::Tekst(verdi(5));
+    r.tid = db::Tekst(verdi(6));
+    r.posisjon = db::Tekst(verdi(7));
+    r.noyaktighet = db::Tekst(verdi(8));
+    r.dato = lagretDato(verdi(9));
+    return r;
+}
+
+}  // namespace
+
+QString TBELager::Serveroppslag() { return kServerOppslag; }
+
 void TBELager::Last(const Nokler &nokler)
 {
-    const QString kolonner = QStringLiteral("Select ID, NOID, EUScheme, EUIdentNum, EUMetalRi, EUSpeciesP, EUTime, "
-                                            "EUCoordinates, EUAccCoordinates, EUDate from RingingData where ");
     QHash<qint64, Rad> funnet;
     const auto ta = [&](db::Resultat &q) {
         while (q.next()) {
-            Rad r;
-            r.id = q.value(0);
-            r.noid = db::Tekst(q.value(1));
-            r.scheme = db::Tekst(q.value(2));
-            r.identnum = db::Tekst(q.value(3));
-            r.metal = db::Tekst(q.value(4));
-            r.species = db::Tekst(q.value(5));
-            r.tid = db::Tekst(q.value(6));
-            r.posisjon = db::Tekst(q.value(7));
-            r.noyaktighet = db::Tekst(q.value(8));
-            r.dato = lagretDato(q.value(9));
-            funnet.insert(r.id.toLongLong(), r);
+            Rad r = lagretRad([&](int i) { return q.value(i); });
+            funnet.insert(r.id.toLongLong(), std::move(r));
         }
     };
     if (cnRingdata.isServer()) {
-        // Both look-ups of a slice in one statement, its keys as two array values.
         for (const auto &[noider, ringer] : nokler.tekster) {
-            db::Resultat q = cnRingdata.run(kolonner + QStringLiteral("NOID = ANY(CAST(? AS text[])) or "
-                                                                      "EUIdentNum = ANY(CAST(? AS text[]))"),
-                                            {noider, ringer});
+            db::Resultat q = cnRingdata.run(kServerOppslag, {noider, ringer});
             ta(q);
         }
     } else {
         auto les = [&](const QString &kolonne, const QVariantList &verdier) {
             iBiter(verdier, [&](const QVariantList &par, const QString &merker) {
                 db::Resultat q =
-                    cnRingdata.run(kolonner + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
+                    cnRingdata.run(kOppslag + kolonne + QStringLiteral(" in (") + merker + QLatin1Char(')'), par);
                 ta(q);
             });
         };
         les(QStringLiteral("NOID"), nokler.noid);
         les(QStringLiteral("EUIdentNum"), nokler.ring);
     }
+    taInn(funnet);
+}
+
+void TBELager::LastFra(const QList<QStringList> &rader)
+{
+    QHash<qint64, Rad> funnet;
+    for (const QStringList &v : rader) {
+        Rad r = lagretRad([&](int i) { return i == 0 ? QVariant(v[0].toLongLong()) : QVariant(v[i]); });
+        funnet.insert(r.id.toLongLong(), std::move(r));
+    }
+    taInn(funnet);
+}
+
+void TBELager::taInn(const QHash<qint64, Rad> &funnet)
+{
     QList<qint64> id = funnet.keys();
     std::sort(id.begin(), id.end());
     for (qint64 i : id)
         nyRad(funnet.value(i));
+}
+
+bool TBELager::Moter(const QSet<qint64> &id) const
+{
+    return std::any_of(m_rader.begin(), m_rader.end(),
+                       [&](const Rad &r) { return !r.ny && id.contains(r.id.toLongLong()); });
+}
+
+void TBELager::Endrede(QSet<qint64> &id) const
+{
+    for (const Rad &r : m_rader)
+        if (!r.ny && r.verdier >= 0)
+            id.insert(r.id.toLongLong());
+    for (auto it = m_posisjon.constBegin(); it != m_posisjon.constEnd(); ++it)
+        id.insert(it.key());
 }
 
 int TBELager::nyRad(Rad r)
@@ -784,19 +838,50 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 b.nokler = TBELager::NoklerFor(b.verdier, server);
                 return b;
             };
-            Batch batch;
+            // On the server the stored rows of the next batch are read on a second connection
+            // while this batch writes. That read misses what this file's transaction wrote: it
+            // stands only when the batch's keys meet none of the file's earlier lines and it
+            // returns no row that the file changed; else the batch reads on its own connection.
+            std::optional<db::Sidelesing> side;
+            if (server) {
+                side.emplace(cnRingdata);
+                if (!side->apen())
+                    side.reset();
+            }
+            QSet<size_t> filNoid, filRing;
+            QSet<qint64> filEndret;
+            bool sidelest = false;
+            const auto moterFilen = [&](const TBELager::Nokler &nk) {
+                return std::any_of(nk.noidSpor.begin(), nk.noidSpor.end(),
+                                   [&](size_t h) { return filNoid.contains(h); }) ||
+                       std::any_of(nk.ringSpor.begin(), nk.ringSpor.end(),
+                                   [&](size_t h) { return filRing.contains(h); });
+            };
             std::future<Batch> neste = std::async(std::launch::async, lesBatch, Batch{}, TBELager{});
-            for (qint64 n = 0; !avslatt;) {
+            Batch batch = neste.get();
+            neste = std::async(std::launch::async, lesBatch, Batch{}, TBELager{});
+            TBELager forrigeLager;
+            for (qint64 n = 0; !avslatt && !batch.linjer.isEmpty();) {
                 steg = 10;
-                Batch ny = neste.get();
-                if (ny.linjer.isEmpty())
-                    break;
-                neste = std::async(std::launch::async, lesBatch, std::move(batch), std::move(k.lager));
-                batch = std::move(ny);
                 const QStringList &linjer = batch.linjer;
                 const QList<QStringList> &alle = batch.verdier;
                 k.lager = TBELager{};
-                k.lager.Last(batch.nokler);
+                bool lastet = false;
+                if (sidelest) {
+                    const std::optional<QList<QStringList>> rader = side->hent();
+                    if (rader && !moterFilen(batch.nokler)) {
+                        k.lager.LastFra(*rader);
+                        lastet = !k.lager.Moter(filEndret);
+                        if (!lastet)
+                            k.lager = TBELager{};
+                    }
+                }
+                if (!lastet)
+                    k.lager.Last(batch.nokler);
+                if (side) {
+                    filNoid.unite(QSet<size_t>(batch.nokler.noidSpor.begin(), batch.nokler.noidSpor.end()));
+                    filRing.unite(QSet<size_t>(batch.nokler.ringSpor.begin(), batch.nokler.ringSpor.end()));
+                }
                 for (qsizetype j = 0; j < linjer.size(); ++j, ++n) {
                     steg = 100;
                     const QString &linje = linjer[j];
@@ -868,8 +953,23 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 }
                 if (avslatt)
                     break;
+                steg = 10;
+                Batch ny = neste.get();
+                // The one after next is read while this batch writes.
+                neste = std::async(std::launch::async, lesBatch, std::move(batch), std::move(forrigeLager));
+                if (side)
+                    k.lager.Endrede(filEndret);
+                sidelest = side && side->apen() && !ny.linjer.isEmpty();
+                if (sidelest) {
+                    QList<QStringList> verdier;
+                    for (const auto &[noider, ringer] : ny.nokler.tekster)
+                        verdier << QStringList{noider, ringer};
+                    side->start(TBELager::Serveroppslag(), std::move(verdier));
+                }
                 steg = 1380;
                 k.lager.Skriv(sentraldato);
+                forrigeLager = std::move(k.lager);
+                batch = std::move(ny);
             }
             if (neste.valid())
                 neste.wait();

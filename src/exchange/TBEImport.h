@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -81,16 +82,25 @@ public:
     };
 
     // The keys of a batch of lines: its record IDs and rings, each once, and on the server the
-    // same as array values a slice at a time. Made beside the work on the batch before.
+    // same as array values a slice at a time (the values of Serveroppslag) and as hashes. Made
+    // beside the work on the batch before.
     struct Nokler {
         QVariantList noid, ring;
         QList<std::pair<QString, QString>> tekster;
+        QList<size_t> noidSpor, ringSpor;
     };
     static Nokler NoklerFor(const QList<QStringList> &linjer, bool server);
 
     // Loads the rows of RingingData that share a ring or a record ID with the lines.
     void Last(const QList<QStringList> &linjer);
     void Last(const Nokler &nokler);
+    // The server's look-up of a slice of keys, whose rows LastFra takes as text.
+    static QString Serveroppslag();
+    void LastFra(const QList<QStringList> &rader);
+    // Whether one of its stored rows has one of these IDs.
+    bool Moter(const QSet<qint64> &id) const;
+    // Adds the IDs of the stored rows that Skriv changes.
+    void Endrede(QSet<qint64> &id) const;
 
     std::optional<int> MedNOID(const QString &noid) const;
     QList<int> AvRing(const QString &scheme, const QString &identnum) const;
@@ -111,6 +121,7 @@ public:
 
 private:
     int nyRad(Rad r);
+    void taInn(const QHash<qint64, Rad> &funnet);
     void settVerdier(Rad &r, const QStringList &v, const std::optional<QDate> &dato);
 
     QList<Rad> m_rader;

@@ -453,7 +453,7 @@ private slots:
     {
         Vindusoppsett o;
         QStringList linjer{linje()};
-        // Past the first batch (2000 lines).
+        // Past the first batch.
         for (int i = 1; i <= 2100; ++i)
             linjer << linje(ring(QStringLiteral("JA%1").arg(i, 8, 10, QLatin1Char('0'))));
         linjer << linje({{felt::NOID, ""}}) << linje({{felt::NOReported, "E"}, {35, "Ny"}});
@@ -463,6 +463,29 @@ private slots:
         QCOMPARE(kolonne(QStringLiteral("NOPlace")), QStringLiteral("Ny"));
         QCOMPARE(kolonne(QStringLiteral("NOReported")), QStringLiteral("E"));
         QVERIFY(loggtekst().contains(QStringLiteral("Allerede i merketabellen:")));
+    }
+
+    // A stored row that an early batch changed is met by a later batch as changed: its old ring
+    // is free for a new ringing.
+    void laterBatchMeetsRowChangedEarlier()
+    {
+        Vindusoppsett o;
+        lagre(linje(ring(QStringLiteral("JA...00001"))));
+        Endringer flyttet = ring(QStringLiteral("JA...00002"), {{felt::NOReported, "E"}});
+        flyttet[felt::NOID] = QStringLiteral("IDJA...00001");
+        QStringList linjer{linje(flyttet)};
+        for (int i = 1; i <= 2100; ++i)
+            linjer << linje(ring(QStringLiteral("JB%1").arg(i, 8, 10, QLatin1Char('0'))));
+        Endringer ny = ring(QStringLiteral("JA...00001"));
+        ny[felt::NOID] = QStringLiteral("NY");
+        linjer << linje(ny);
+        const TBEResultat r = importer({tbeFil(QStringLiteral("lang.TBE"), linjer)});
+        QCOMPARE(r.merkinger, 2102);
+        QCOMPARE(antallRader(), 2102);
+        QCOMPARE(kolonne(QStringLiteral("EUIdentnum")), QStringLiteral("JA...00002"));
+        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select NOID from RingingData where EUIdentnum = 'JA...00001'"))
+                     .toString(),
+                 QStringLiteral("NY"));
     }
 
     // A bad line is refused with its number; the other lines of the file are imported.
