@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSqlRecord>
+#include <mutex>
 
 namespace tj {
 
@@ -83,6 +84,21 @@ bool indeksFinnes(const db::Connection &cn, const QString &navn)
                          .toLongLong() > 0;
 }
 
+// Whether a database's RingingData has its unique index of record keys, by connection and
+// database.
+std::mutex unikLaas;
+QHash<QString, bool> &unikePostID()
+{
+    static QHash<QString, bool> kjent;
+    return kjent;
+}
+QString databasenokkel(const db::Connection &cn) { return cn.name() + QLatin1Char('\n') + cn.databaseName(); }
+void kjennUnikePostID(const db::Connection &cn, bool finnes)
+{
+    const std::lock_guard laas(unikLaas);
+    unikePostID().insert(databasenokkel(cn), finnes);
+}
+
 // The columns an index is made on; 0 when there is none of that name.
 int indekskolonner(const db::Connection &cn, const QString &navn)
 {
@@ -95,6 +111,19 @@ int indekskolonner(const db::Connection &cn, const QString &navn)
 }
 
 }  // namespace
+
+bool HarUnikePostID(const db::Connection &cn)
+{
+    {
+        const std::lock_guard laas(unikLaas);
+        const auto it = unikePostID().constFind(databasenokkel(cn));
+        if (it != unikePostID().constEnd())
+            return *it;
+    }
+    const bool finnes = indeksFinnes(cn, QStringLiteral("RingingData_NOIDUnik"));
+    kjennUnikePostID(cn, finnes);
+    return finnes;
+}
 
 bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn)
 {
@@ -186,6 +215,7 @@ Utfall OppgraderDatabaser()
                     QStringLiteral("CREATE UNIQUE INDEX RingingData_NOIDUnik ON RingingData (NOID) WHERE NOID <> ''"));
             else
                 SkrivTilLoggfil(QStringLiteral("Like NOID i RingingData: unik indeks ikke lagt inn"));
+            kjennUnikePostID(cnRingdata, delte == 0);
         }
         steg = 140;
         // Imports and searches look rings up without their scheme; the report reads the rows not

@@ -16,6 +16,10 @@ Utfall OppgraderDatabaser();
 // without it is still whole.
 bool LeggesTilVedOppgradering(const QString &tabell, const QString &kolonne = {});
 
+// Whether RingingData has the unique index of record keys: a file that held shared keys when it
+// was upgraded has none. Asked of a database once; the upgrade that makes the index tells anew.
+bool HarUnikePostID(const db::Connection &cn);
+
 // Whether the table has a column of that name (names compared in upper case). False also when
 // the table does not exist.
 bool KolonneFinnes(const QString &tabell, const QString &kolonne, const db::Connection &cn);

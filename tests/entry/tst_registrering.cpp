@@ -336,6 +336,21 @@ private slots:
         QCOMPARE(antall(QStringLiteral("RingingData")), 4);
     }
 
+    // A file that held shared record keys has no unique index of them: a save there still passes
+    // over a key that a row holds.
+    void keyIsTestedWithoutTheUniqueIndex()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654321")});
+        Dialogs d;
+        cnRingdata.Execute(QStringLiteral("DROP INDEX RingingData_NOIDUnik"));
+        cnRingdata.Execute(QStringLiteral("Insert into RingingData (NOID) values ('R20240601074512-9001-0')"));
+        const Lagringsresultat res = lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking));
+        QVERIFY(res.skrevet);
+        QCOMPARE(felt(res.id, QStringLiteral("NOID")), QStringLiteral("R20240601074512-9001-1"));
+    }
+
     void failedSaveLeavesTheStockAndSaysSo()
     {
         TJ_REQUIRE_BACKEND();
