@@ -778,6 +778,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
     const QDate idag = QDate::currentDate();
     const QString idagIso = iso(idag);
     int steg = 0;
+    std::optional<db::Sidelesing> side;
     for (const TBEFil &fil : filer) {
         try {
             steg = 10;
@@ -842,12 +843,6 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             // while this batch writes. That read misses what this file's transaction wrote: it
             // stands only when the batch's keys meet none of the file's earlier lines and it
             // returns no row that the file changed; else the batch reads on its own connection.
-            std::optional<db::Sidelesing> side;
-            if (server) {
-                side.emplace(cnRingdata);
-                if (!side->apen())
-                    side.reset();
-            }
             QSet<size_t> filNoid, filRing;
             QSet<qint64> filEndret;
             bool sidelest = false;
@@ -878,7 +873,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 }
                 if (!lastet)
                     k.lager.Last(batch.nokler);
-                if (side) {
+                if (server) {
                     filNoid.unite(QSet<size_t>(batch.nokler.noidSpor.begin(), batch.nokler.noidSpor.end()));
                     filRing.unite(QSet<size_t>(batch.nokler.ringSpor.begin(), batch.nokler.ringSpor.end()));
                 }
@@ -957,8 +952,11 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 Batch ny = neste.get();
                 // The one after next is read while this batch writes.
                 neste = std::async(std::launch::async, lesBatch, std::move(batch), std::move(forrigeLager));
-                if (side)
+                if (server)
                     k.lager.Endrede(filEndret);
+                // Opened for the first file with a second batch, and kept for the run.
+                if (server && !ny.linjer.isEmpty() && !side)
+                    side.emplace(cnRingdata);
                 sidelest = side && side->apen() && !ny.linjer.isEmpty();
                 if (sidelest) {
                     QList<QStringList> verdier;
