@@ -484,13 +484,13 @@ int TBELager::LeggTil(const QStringList &verdier, const QString &dato, const QSt
 }
 
 int TBELager::LeggTil(const QStringList &verdier, const std::optional<QDate> &dato, const QString &datoIso,
-                      const QString &innDato, const QVariantList &rad)
+                      const QString &innDato, const QVariantList &rad, const QByteArray &kopi)
 {
     Rad r;
     r.ny = true;
     settVerdier(r, verdier, dato);
     r.verdier = int(m_verdier.size());
-    m_verdier << Verdier{verdier, datoIso, innDato, rad};
+    m_verdier << Verdier{verdier, datoIso, innDato, rad, kopi};
     return nyRad(std::move(r));
 }
 
@@ -522,6 +522,7 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
         m_verdier[r.verdier].felt[felt::EUCoordinates] = posisjon;
         m_verdier[r.verdier].felt[felt::EUAccCoordinates] = noyaktighet;
         m_verdier[r.verdier].rad.clear();
+        m_verdier[r.verdier].kopi.clear();
     } else {
         m_posisjon.insert(r.id.toLongLong(), {posisjon, noyaktighet});
     }
@@ -550,11 +551,19 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
         QStringLiteral("Update RingingData set EUCoordinates = ?, EUAccCoordinates = ? where ID = ?"), posisjoner);
 
     QList<QVariantList> endret, nye;
+    QList<QByteArray> ferdige;
     QVariantList endretId;
     for (const Rad &r : m_rader) {
         if (r.verdier < 0)
             continue;
-        QVariantList p = rad(m_verdier[r.verdier]);
+        const Verdier &v = m_verdier[r.verdier];
+        if (r.ny && !v.kopi.isEmpty()) {
+            ferdige.resize(nye.size());
+            ferdige << v.kopi;
+            nye << QVariantList{};
+            continue;
+        }
+        QVariantList p = rad(v);
         if (r.ny) {
             nye << p;
         } else {
@@ -573,7 +582,7 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
                                QStringLiteral(" = ? where ID = ?"),
                            endret);
     if (!nye.isEmpty())
-        cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye);
+        cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye, ferdige);
 
     // The rings of the imported ringings leave the stock, a few hundred a statement.
     for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it) {
@@ -649,6 +658,7 @@ struct Linjeinfo {
     TBEArt art = TBEArt::Gjenfunn;
     bool merking = false, feilRing = false, nul = false;
     QVariantList rad;  // the row written when the line is imported as new
+    QByteArray kopi;   // on the server the same as COPY reads it
 };
 
 struct Batch {
@@ -832,6 +842,12 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                         i.datoIso = iso(*i.dato);
                         if (i.status != TBEStatus::Ukjent && i.status != TBEStatus::Endret && !i.nul)
                             i.rad = skriveRad(v, i.datoIso, idagIso, sentral);
+                        // The server's COPY takes the row as text: made here, off the thread
+                        // that waits for the server.
+                        if (server && !i.rad.isEmpty()) {
+                            i.kopi = db::KopiLinje(i.rad);
+                            i.rad.clear();
+                        }
                     }
                     b.verdier << std::move(v);
                     b.info << std::move(i);
@@ -928,7 +944,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     }
                     if (importer && s != TBEStatus::Endret) {
                         steg = 790;
-                        k.lager.LeggTil(v, info.dato, info.datoIso, idagIso, info.rad);
+                        k.lager.LeggTil(v, info.dato, info.datoIso, idagIso, info.rad, info.kopi);
                     } else if (importer) {
                         steg = 870;
                         importer = k.flett(v, linje);

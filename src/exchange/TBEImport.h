@@ -109,7 +109,7 @@ public:
     // A new row of 48 values; returns its index. `rad`: the row as written, when made already.
     int LeggTil(const QStringList &verdier, const QString &dato, const QString &innDato);
     int LeggTil(const QStringList &verdier, const std::optional<QDate> &dato, const QString &datoIso,
-                const QString &innDato, const QVariantList &rad);
+                const QString &innDato, const QVariantList &rad, const QByteArray &kopi = {});
     // Every column of the row takes these values.
     void Endre(int i, const QStringList &verdier, const QString &dato, const QString &innDato);
     void EndrePosisjon(int i, const QString &posisjon, const QString &noyaktighet);
@@ -132,6 +132,7 @@ private:
         QStringList felt;
         QString dato, innDato;
         QVariantList rad;  // the row to write, made with the line; emptied when the values change
+        QByteArray kopi;   // on the server the same row as COPY reads it
     };
     QList<Verdier> m_verdier;
     QHash<qint64, std::pair<QString, QString>> m_posisjon;  // stored ID: position, accuracy

@@ -162,6 +162,25 @@ private slots:
             QCOMPARE(s.text(1), rows[i][1].toString());
         }
         QCOMPARE(i, rows.size());
+        // On the server a row may come ready in COPY's form in place of its values.
+        if (cnRingdata.isServer()) {
+            QList<QVariantList> delvis = rows;
+            QList<QByteArray> ferdige(rows.size());
+            for (qsizetype r = 0; r < rows.size(); r += 2) {
+                ferdige[r] = db::KopiLinje(rows[r]);
+                delvis[r].clear();
+            }
+            cnRingdata.Execute(QStringLiteral("Delete from tst_load"));
+            cnRingdata.LoadRows(QStringLiteral("tst_load"), {QStringLiteral("a"), QStringLiteral("b")}, delvis,
+                                ferdige);
+            i = 0;
+            for (db::Strom s(cnRingdata, QStringLiteral("Select a, b from tst_load")); s.next(); ++i) {
+                QCOMPARE(s.value(0).toInt(), i + 10);
+                QCOMPARE(s.value(1).isNull(), rows[i][1].isNull());
+                QCOMPARE(s.text(1), rows[i][1].toString());
+            }
+            QCOMPARE(i, rows.size());
+        }
         // A refused row leaves none.
         QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.LoadRows(QStringLiteral("tst_load"), {QStringLiteral("a")},
                                                               {{1}, {QVariant(QMetaType::fromType<int>())}}));

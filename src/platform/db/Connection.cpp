@@ -799,9 +799,27 @@ PGconn *serverHandle(const QSqlDatabase &db)
     return *static_cast<PGconn *const *>(h.constData());
 }
 
+void appendCopyRow(QByteArray &out, const QVariantList &row, qsizetype columns)
+{
+    for (qsizetype i = 0; i < columns; ++i) {
+        if (i > 0)
+            out += '\t';
+        appendCopyValue(out, row.value(i));
+    }
+    out += '\n';
+}
+
 }  // namespace
 
-void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const
+QByteArray KopiLinje(const QVariantList &rad)
+{
+    QByteArray linje;
+    appendCopyRow(linje, rad, rad.size());
+    return linje;
+}
+
+void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                          const QList<QByteArray> &ready) const
 {
     vernLesere();
     markWritten(statementsOf(m_name));
@@ -828,13 +846,11 @@ void Connection::LoadRows(const QString &table, const QStringList &columns, cons
         fail(start);
     PQclear(start);
     QByteArray chunk;
-    for (const QVariantList &row : rows) {
-        for (int i = 0; i < columns.size(); ++i) {
-            if (i > 0)
-                chunk += '\t';
-            appendCopyValue(chunk, row.value(i));
-        }
-        chunk += '\n';
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r < ready.size() && !ready[r].isEmpty())
+            chunk += ready[r];
+        else
+            appendCopyRow(chunk, rows[r], columns.size());
         if (chunk.size() > (1 << 16)) {
             if (PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
                 fail(nullptr);

@@ -88,7 +88,10 @@ public:
     int ExecuteMany(const QString &sql, const QList<QVariantList> &rows) const;
     // Rows into a table in one go: on the server one COPY (which, into a table made in the same
     // transaction, lays the rows out in their order), on SQLite one insert statement reused.
-    void LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows) const;
+    // `ready`: on the server, rows already in COPY's form (KopiLinje), each sent as it stands in
+    // place of the values of the row at its place when it is not empty.
+    void LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
+                  const QList<QByteArray> &ready = {}) const;
     // First column of the first row, or a null variant when there is none.
     QVariant Scalar(const QString &sql, const QVariantList &params = {}) const;
     // Runs a script of statements separated by `separator` at the end of a line.
@@ -209,6 +212,8 @@ inline QString Tekst(const QVariant &v) { return v.isNull() ? QString() : v.toSt
 QString LikeTekst(QString tekst);
 // Texts as one array value, for "= any(cast(? as text[]))" on the server: one value to bind in
 // place of hundreds (each of which the server parses and plans), every element quoted.
+// A row in the form the server's COPY reads (LoadRows), made beside the work that loads it.
+QByteArray KopiLinje(const QVariantList &rad);
 QString ArrayTekst(const QStringList &tekster);
 QString ArrayTekst(const QVariantList &tekster);
 
