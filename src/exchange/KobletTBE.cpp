@@ -178,6 +178,15 @@ Eksportjobb kobletFil(const QString &path, const std::function<Eksportutfall(QIO
     return {Utfall::ferdig({}, path), u.antall, {}};
 }
 
+// What an export gives when reading its selection failed before a line was written.
+Eksportutfall feilet(const std::exception &e)
+{
+    Eksportutfall u;
+    u.feilnummer = Feilnummer(e);
+    u.feil = Feilbeskrivelse(e);
+    return u;
+}
+
 }  // namespace
 
 Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift)
@@ -193,10 +202,7 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
         totalt = utvalg.RecordCount();
         utvalg.MoveFirst();
     } catch (const std::exception &e) {
-        Eksportutfall u;
-        u.feilnummer = Feilnummer(e);
-        u.feil = Feilbeskrivelse(e);
-        return u;
+        return feilet(e);
     }
     return skrivKoblet(les, totalt, ut, fremdrift);
 }
@@ -248,10 +254,7 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         while (rs.next())
             ider << rs.value(id).toLongLong();
     } catch (const std::exception &e) {
-        Eksportutfall u;
-        u.feilnummer = Feilnummer(e);
-        u.feil = Feilbeskrivelse(e);
-        return u;
+        return feilet(e);
     }
     return skrivKoblet(les, totalt, ut, fremdrift);
 }
