@@ -62,6 +62,8 @@ using namespace tj;
 namespace {
 
 int g_runs = 3;
+// Saves timed a run: see measurePair.
+constexpr int kSaveBatch = 20;
 volatile long long g_sink = 0;  // keeps the reads from being optimised away
 
 double nowMs()
@@ -95,23 +97,31 @@ struct Mal {
 };
 
 // The operation and its floor, run by turns so that a drift (caches, the server's own work)
-// does not favour either.
+// does not favour either. With a batch, a run is the mean of that many calls in a row (each
+// with its own untimed before and after): one call of well under a millisecond is timed mostly
+// by the scheduler, and the first few on the server by its planning of a statement not yet
+// kept, which a session of saves pays once.
 std::pair<Mal, Mal> measurePair(const std::function<void()> &op, const std::function<void()> &floor,
-                                const std::function<void()> &before = {}, const std::function<void()> &after = {})
+                                const std::function<void()> &before = {}, const std::function<void()> &after = {},
+                                int batch = 1)
 {
     std::vector<double> t[2];
     long peak[2] = {0, 0};
     for (int i = 0; i < g_runs; ++i) {
         for (int k = 0; k < 2; ++k) {
-            if (before)
-                before();
-            resetPeak();
-            const double a = nowMs();
-            (k == 0 ? op : floor)();
-            t[k].push_back(nowMs() - a);
-            peak[k] = std::max(peak[k], peakKb());
-            if (after)
-                after();
+            double sum = 0;
+            for (int b = 0; b < batch; ++b) {
+                if (before)
+                    before();
+                resetPeak();
+                const double a = nowMs();
+                (k == 0 ? op : floor)();
+                sum += nowMs() - a;
+                peak[k] = std::max(peak[k], peakKb());
+                if (after)
+                    after();
+            }
+            t[k].push_back(sum / batch);
         }
     }
     for (auto &v : t)
@@ -669,7 +679,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                 fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
                         "'KY..100000', '2026-01-01', '1001')");
             },
-            [&] { fl.exec(dropNew); });
+            [&] { fl.exec(dropNew); }, kSaveBatch);
         line("record saved (LagreRegistrering)", n, be, sm, sf, check(saved, floorSaved));
     }
 
@@ -722,7 +732,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                 fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
                         "'KY..100001', '2026-01-01', '1001')");
             },
-            [&] { fl.exec(dropNew); });
+            [&] { fl.exec(dropNew); }, kSaveBatch);
         line("station save (LagreStasjonsreg.)", n, be, sm, sf, check(saved, floorSaved));
     }
 

@@ -265,7 +265,7 @@ db::Recordset HentMerkingForRing(const QString &ordning, const QString &ring10)
     return db::Recordset(cnRingdata,
                          QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and ") +
                              QLatin1String(MerkingSql),
-                         {ordning, ring10});
+                         {ordning, ring10}, db::Lesing::Kort);
 }
 
 Ring Ring::fraTastet(const QString &ordning, const QString &tastet)

@@ -110,7 +110,7 @@ db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10)
 {
     return db::Recordset(
         cnRingdata, QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUDate"),
-        {ordning, ring10});
+        {ordning, ring10}, db::Lesing::Kort);
 }
 
 std::optional<db::Recordset> LesPostensRing(qint64 id)
@@ -125,7 +125,7 @@ std::optional<db::Recordset> LesPostensRing(qint64 id)
 
 db::Recordset LesPost(qint64 id)
 {
-    return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
+    return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id}, db::Lesing::Kort);
 }
 
 db::Recordset IngenPoster()

@@ -284,6 +284,9 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         verdier << verdi;
     }
     qint64 id = l.id;
+    // On the server a new ringing's ring leaves the stock in the insert's own statement, which
+    // spares the save a round trip (SQLite has no delete inside an insert).
+    const bool uttakMedInnsett = l.art == Lagringsart::NyMerking && cnRingdata.isServer();
     if (ny) {
         // The counter starts at 0 whenever a form opens: a key another form gave in the same
         // second is passed over. The insert tests the key itself and gives back the row's ID
@@ -294,7 +297,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
         const QString kolonner = navn.join(QStringLiteral(", ")),
                       merker = QStringList(navn.size(), QStringLiteral("?")).join(QStringLiteral(", "));
         const bool unik = HarUnikePostID(cnRingdata);
-        const QString sql =
+        QString sql =
             unik ? QStringLiteral("Insert into RingingData (%1) values (%2) on conflict (NOID) where NOID <> '' "
                                   "do nothing returning ID")
                        .arg(kolonner, merker)
@@ -303,6 +306,14 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
                        .arg(kolonner, merker);
         if (!unik)
             verdier << QVariant();
+        if (uttakMedInnsett) {
+            // Its values come first, as its marks do; a retry under the next key finds the ring
+            // gone already.
+            sql.prepend(QStringLiteral("With uttak as (%1) ").arg(UttakFraBeholdning()));
+            verdier.prepend(ring10);
+            verdier.prepend(r.ordning);
+            noidAt += 2;
+        }
         for (;;) {
             const QString noid = LagPostID(PostIDTeller, l.gruppekode, l.naa);
             verdier[noidAt] = noid;
@@ -322,7 +333,7 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
             throw Feil(3197, T(QStringLiteral("Posten finnes ikke lenger.")));
     }
     steg = 40;
-    if (l.art == Lagringsart::NyMerking)
+    if (l.art == Lagringsart::NyMerking && !uttakMedInnsett)
         TaUtAvBeholdning(r.ordning, ring10);
     if (!l.nyRing.tom() && l.nyRingFraBeholdning)
         TaUtAvBeholdning(l.nyRing.ordning(), l.nyRing.lagret());

@@ -18,9 +18,11 @@ Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const 
     return iBeholdning ? Ringbytteprove::Ok : Ringbytteprove::IkkeIBeholdning;
 }
 
+QString UttakFraBeholdning() { return QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"); }
+
 void TaUtAvBeholdning(const QString &ordning, const QString &ring10)
 {
-    cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {ordning, ring10});
+    cnRingdata.Execute(UttakFraBeholdning(), {ordning, ring10});
 }
 
 void LeggTilbakeIBeholdning(const QString &ordning, const QString &ring10, const QString &lisens, const QDate &dato)

@@ -19,6 +19,9 @@ Ringbytteprove ProvRingbytte(const QString &ordning, const QString &ring, const 
 
 // The ring leaves the stock (nothing when it is not there).
 void TaUtAvBeholdning(const QString &ordning, const QString &ring10);
+// That delete as a statement, its values the scheme and the 10-character ring; for a caller
+// that sends it along with a statement of its own.
+QString UttakFraBeholdning();
 
 // The ring goes back to the stock, held by the licence from the date given; nothing when the
 // stock holds it already. Runs no transaction of its own.

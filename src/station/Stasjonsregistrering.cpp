@@ -197,7 +197,7 @@ db::Recordset LesKontrollringensPoster(const Ring &ring)
     return db::Recordset(
         cnRingdata,
         QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? order by EUMetalRi, EUDate"),
-        {ring.ordning(), ring.lagret()});
+        {ring.ordning(), ring.lagret()}, db::Lesing::Kort);
 }
 
 std::optional<Ring> OppdaterSisteRingnummer(const QString &artskode, const Ring &brukt)

@@ -76,16 +76,19 @@ private slots:
         // A mark inside a quoted text is no place for a value.
         QFETCH(QVariant, value);
         const QString sql = QStringLiteral("Select b, '?' as q, ? as v from tst_t where a = ? and b <> ?");
-        db::Strom s(cnRingdata, sql, {value, 1, QStringLiteral("x'y")});
-        QVERIFY(s.next());
-        QCOMPARE(s.text(0), QStringLiteral("b0"));
-        QCOMPARE(s.text(1), QStringLiteral("?"));
-        QCOMPARE(s.value(2).isNull(), value.isNull());
-        if (value.metaType() == QMetaType::fromType<QDate>())
-            QCOMPARE(s.value(2).toDate(), value.toDate());
-        else
-            QCOMPARE(s.text(2), value.toString());
-        QVERIFY(!s.next());
+        // A short read keeps its plan on the server, a long one writes its values into the text.
+        for (const db::Lesing lesing : {db::Lesing::Lang, db::Lesing::Kort, db::Lesing::Kort}) {
+            db::Strom s(cnRingdata, sql, {value, 1, QStringLiteral("x'y")}, lesing);
+            QVERIFY(s.next());
+            QCOMPARE(s.text(0), QStringLiteral("b0"));
+            QCOMPARE(s.text(1), QStringLiteral("?"));
+            QCOMPARE(s.value(2).isNull(), value.isNull());
+            if (value.metaType() == QMetaType::fromType<QDate>())
+                QCOMPARE(s.value(2).toDate(), value.toDate());
+            else
+                QCOMPARE(s.text(2), value.toString());
+            QVERIFY(!s.next());
+        }
         db::Recordset rs(cnRingdata, QStringLiteral("Select a, b from tst_t where b = ? or b = ?"),
                          {value, QStringLiteral("c0")});
         QCOMPARE(rs.RecordCount(), 1);
@@ -223,18 +226,23 @@ private slots:
     {
         QTest::addColumn<bool>("elsewhere");
         QTest::addColumn<bool>("inTransaction");
-        QTest::newRow("through the connection") << false << false;
-        QTest::newRow("through the connection, in a transaction") << false << true;
-        QTest::newRow("through another connection") << true << false;
+        QTest::addColumn<db::Lesing>("lesing");
+        for (const db::Lesing lesing : {db::Lesing::Lang, db::Lesing::Kort}) {
+            const char *hva = lesing == db::Lesing::Kort ? ", short read" : "";
+            QTest::addRow("through the connection%s", hva) << false << false << lesing;
+            QTest::addRow("through the connection, in a transaction%s", hva) << false << true << lesing;
+            QTest::addRow("through another connection%s", hva) << true << false << lesing;
+        }
     }
     void tableChangedBetweenUses()
     {
         QFETCH(bool, elsewhere);
         QFETCH(bool, inTransaction);
+        QFETCH(db::Lesing, lesing);
         const QString sql = QStringLiteral("Select * from tst_t where a = ?");
-        QCOMPARE(cnRingdata.run(sql, {1}).record().count(), 2);
+        QCOMPARE(cnRingdata.run(sql, {1}, lesing).record().count(), 2);
         {
-            db::Strom s(cnRingdata, sql, {1});
+            db::Strom s(cnRingdata, sql, {1}, lesing);
             QCOMPARE(s.kolonner(), 2);
         }
         {
@@ -248,14 +256,14 @@ private slots:
         if (inTransaction)
             t.emplace(cnRingdata);
         for (int i = 0; i < 2; ++i) {
-            db::Resultat r = cnRingdata.run(sql, {1});
+            db::Resultat r = cnRingdata.run(sql, {1}, lesing);
             QCOMPARE(r.record().count(), 3);
             QVERIFY(r.next());
             QCOMPARE(r.value(r.record().indexOf(QStringLiteral("c"))).toString(), QStringLiteral("ny"));
         }
         // A forward read kept from before the change is not used on the new columns.
         for (int i = 0; i < 2; ++i) {
-            db::Strom s(cnRingdata, sql, {1});
+            db::Strom s(cnRingdata, sql, {1}, lesing);
             QCOMPARE(s.kolonner(), 3);
             QVERIFY(s.next());
             QCOMPARE(s.text(s.kolonne(QStringLiteral("c"))), QStringLiteral("ny"));

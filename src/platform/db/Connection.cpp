@@ -439,9 +439,9 @@ void Connection::vernLesere() const
         l->taResten();
 }
 
-Resultat Connection::run(const QString &sql, const QVariantList &params) const
+Resultat Connection::run(const QString &sql, const QVariantList &params, Lesing lesing) const
 {
-    return runStatement(sql, params, true);
+    return runStatement(sql, params, true, lesing);
 }
 
 QSqlQuery Connection::prepared(const QString &sql, const std::shared_ptr<Statements> &cache, bool &reused,
@@ -485,7 +485,7 @@ void Connection::execute(QSqlQuery &q, const QVariantList &params) const
     }
 }
 
-Resultat Connection::runStatement(const QString &sql, const QVariantList &params, bool keep) const
+Resultat Connection::runStatement(const QString &sql, const QVariantList &params, bool keep, Lesing lesing) const
 {
     vernLesere();
     if (m_backend == Backend::None)
@@ -500,7 +500,8 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
         cache->dropRaw();
     }
     Resultat r;
-    if (m_backend == Backend::PostgreSQL && kind == Kind::Prepared && returnsRows(sql)) {
+    if (m_backend == Backend::PostgreSQL && kind == Kind::Prepared && returnsRows(sql) &&
+        (lesing == Lesing::Lang || params.isEmpty())) {
         r.m_q = plainRead(sql, params, true);
         return r;
     }

@@ -60,6 +60,10 @@ void glemServerleser(const QString &forbindelse, Serverleser *leser);
 }  // namespace detail
 class Resultat;
 
+// What a read is: most are read plain on the server; a short one (a few rows by key, such as a
+// ring's rows) keeps its plan there.
+enum class Lesing { Lang, Kort };
+
 // Statements of the kinds that may be prepared (SELECT, INSERT, UPDATE, DELETE, WITH, VALUES,
 // REPLACE) are kept prepared by their text, one set per connection name, and reused by the next
 // run of the same text; a statement still being read is not shared. A schema change through the
@@ -115,8 +119,11 @@ public:
 
     void Close();
 
-    // Query with its values bound by position; throws DbError on failure.
-    Resultat run(const QString &sql, const QVariantList &params) const;
+    // Query with its values bound by position; throws DbError on failure. A short read (a few
+    // rows by key, run again and again) keeps its plan on the server as a write does; any other
+    // read there runs plain, since a kept one holds its whole result on the server before the
+    // first row leaves.
+    Resultat run(const QString &sql, const QVariantList &params, Lesing lesing = Lesing::Lang) const;
     // A read on the server whose whole result the driver holds, for reading at random.
     QSqlQuery runHeld(const QString &sql, const QVariantList &params) const;
     // A read prepared straight on SQLite's handle, for a forward read of many rows (db::Strom):
@@ -128,7 +135,8 @@ public:
 private:
     static Connection openSqliteFile(const QString &file, const QString &name, bool readOnly);
     // keep = false: a statement run once (a script's), prepared only when it has values.
-    Resultat runStatement(const QString &sql, const QVariantList &params, bool keep) const;
+    Resultat runStatement(const QString &sql, const QVariantList &params, bool keep,
+                          Lesing lesing = Lesing::Lang) const;
     QSqlQuery prepared(const QString &sql, const std::shared_ptr<detail::Statements> &cache, bool &reused,
                        int &schema) const;
     void execute(QSqlQuery &q, const QVariantList &params) const;

@@ -11,7 +11,10 @@
 
 namespace tj::db {
 
-Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantList &params) { Open(cn, sql, params); }
+Recordset::Recordset(const Connection &cn, const QString &sql, const QVariantList &params, Lesing lesing)
+{
+    Open(cn, sql, params, lesing);
+}
 
 namespace {
 
@@ -142,12 +145,13 @@ const char *readLength(const char *p, qsizetype &n)
 
 }  // namespace
 
-void Recordset::Open(const Connection &cn, const QString &sql, const QVariantList &params)
+void Recordset::Open(const Connection &cn, const QString &sql, const QVariantList &params, Lesing lesing)
 {
     Close();
     m_cn = cn;
     m_sql = sql;
     m_params = params;
+    m_lesing = lesing;
     static const QRegularExpression fromTable(QStringLiteral(R"(\bfrom\s+([\w]+))"),
                                               QRegularExpression::CaseInsensitiveOption |
                                                   QRegularExpression::UseUnicodePropertiesOption);
@@ -172,7 +176,7 @@ void Recordset::Requery()
     // never holds it whole), and kept packed.
     std::optional<Strom> q;
     QStringList columns;
-    q.emplace(m_cn, sql, m_params);
+    q.emplace(m_cn, sql, m_params, m_lesing);
     for (int i = 0; i < q->kolonner(); ++i)
         columns << q->kolonnenavn(i);
     m_readsRowId = at >= 0 && !columns.isEmpty() && columns.last().compare(kRowId, Qt::CaseInsensitive) == 0;

@@ -18,9 +18,9 @@ namespace tj::db {
 class Recordset {
 public:
     Recordset() = default;
-    Recordset(const Connection &cn, const QString &sql, const QVariantList &params = {});
+    Recordset(const Connection &cn, const QString &sql, const QVariantList &params = {}, Lesing lesing = Lesing::Lang);
 
-    void Open(const Connection &cn, const QString &sql, const QVariantList &params = {});
+    void Open(const Connection &cn, const QString &sql, const QVariantList &params = {}, Lesing lesing = Lesing::Lang);
     void Requery();
     void Close();
     bool isOpen() const { return m_open; }
@@ -90,6 +90,7 @@ private:
     Connection m_cn;
     QString m_sql;
     QVariantList m_params;
+    Lesing m_lesing = Lesing::Lang;
     QString m_table;
     bool m_readsRowId = false;
     QStringList m_names;

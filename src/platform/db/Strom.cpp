@@ -13,8 +13,8 @@ namespace tj::db {
 // its connection; then the rows left are read into memory and served from there.
 class Strom::Serverlesing : public detail::Serverleser {
 public:
-    Serverlesing(const Connection &cn, const QString &sql, const QVariantList &params)
-            : m_forbindelse(cn.name()), m_q(cn.run(sql, params))
+    Serverlesing(const Connection &cn, const QString &sql, const QVariantList &params, Lesing lesing)
+            : m_forbindelse(cn.name()), m_q(cn.run(sql, params, lesing))
     {
         detail::meldServerleser(m_forbindelse, this);
     }
@@ -124,11 +124,11 @@ private:
     std::optional<DbError> m_feil;
 };
 
-Strom::Strom(const Connection &cn, const QString &sql, const QVariantList &params)
+Strom::Strom(const Connection &cn, const QString &sql, const QVariantList &params, Lesing lesing)
 {
     m_lite = cn.sqliteRead(sql, params);
     if (!m_lite)
-        m_server = std::make_unique<Serverlesing>(cn, sql, params);
+        m_server = std::make_unique<Serverlesing>(cn, sql, params, lesing);
 }
 
 Strom::~Strom() = default;

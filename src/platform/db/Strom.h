@@ -20,7 +20,7 @@ namespace tj::db {
 // them (a whole number, a real number, a text, bytes; a null as a null text).
 class Strom {
 public:
-    Strom(const Connection &cn, const QString &sql, const QVariantList &params = {});
+    Strom(const Connection &cn, const QString &sql, const QVariantList &params = {}, Lesing lesing = Lesing::Lang);
     ~Strom();
     Strom(Strom &&) noexcept;
     Strom &operator=(Strom &&) noexcept;
