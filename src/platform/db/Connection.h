@@ -60,8 +60,7 @@ void glemServerleser(const QString &forbindelse, Serverleser *leser);
 }  // namespace detail
 class Resultat;
 
-// What a read is: most are read plain on the server; a short one (a few rows by key, such as a
-// ring's rows) keeps its plan there.
+// What a read is: a short one is a few rows by key (a ring's rows), run again and again.
 enum class Lesing { Lang, Kort };
 
 // Statements of the kinds that may be prepared (SELECT, INSERT, UPDATE, DELETE, WITH, VALUES,
@@ -119,9 +118,8 @@ public:
 
     void Close();
 
-    // Query with its values bound by position; throws DbError on failure. A short read (a few
-    // rows by key, run again and again) keeps its plan on the server as a write does; any other
-    // read there runs plain, since a kept one holds its whole result on the server before the
+    // Query with its values bound by position; throws DbError on failure. Only a short read
+    // with values is kept on the server: a kept read holds its whole result there before the
     // first row leaves.
     Resultat run(const QString &sql, const QVariantList &params, Lesing lesing = Lesing::Lang) const;
     // A read on the server whose whole result the driver holds, for reading at random.
