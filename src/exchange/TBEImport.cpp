@@ -111,6 +111,15 @@ QVariantList skriveRad(const QStringList &felt, const QString &dato, const QStri
     return p;
 }
 
+// The columns a row is written with (skriveRad).
+QStringList skriveKolonner(bool sentraldato)
+{
+    QStringList alle = TBEKolonner();
+    if (sentraldato)
+        alle << QStringLiteral("NOInRingingCentre");
+    return alle;
+}
+
 // Lines a batch: the look-ups and the rows to write stay a few megabytes, whatever the file.
 constexpr qsizetype kBatch = 1000;
 
@@ -530,9 +539,9 @@ void TBELager::EndrePosisjon(int i, const QString &posisjon, const QString &noya
 
 void TBELager::SlettRing(const QString &scheme, const QString &identnum) { m_slettet[scheme] << identnum; }
 
-void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
+void TBELager::Skriv(std::optional<bool> kjentSentraldato, db::Innlasting *inn,
+                     QHash<QString, QStringList> *uttak) const
 {
-    const QStringList &navn = TBEKolonner();
     const bool sentraldato = kjentSentraldato ? *kjentSentraldato
                                               : KolonneFinnes(QStringLiteral("Ringingdata"),
                                                               QStringLiteral("NOInRingingCentre"), cnRingdata);
@@ -540,15 +549,11 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
     auto rad = [&](const Verdier &v) {
         return v.rad.isEmpty() ? skriveRad(v.felt, v.dato, v.innDato, sentraldato ? idag : QString()) : v.rad;
     };
-    QStringList alle = navn;
-    if (sentraldato)
-        alle << QStringLiteral("NOInRingingCentre");
+    const QStringList alle = skriveKolonner(sentraldato);
 
     QList<QVariantList> posisjoner;
     for (auto it = m_posisjon.constBegin(); it != m_posisjon.constEnd(); ++it)
         posisjoner << QVariantList{it->first, it->second, it.key()};
-    cnRingdata.ExecuteMany(
-        QStringLiteral("Update RingingData set EUCoordinates = ?, EUAccCoordinates = ? where ID = ?"), posisjoner);
 
     QList<QVariantList> endret, nye;
     QList<QByteArray> ferdige;
@@ -572,20 +577,37 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato) const
             endretId << r.id;
         }
     }
+    if (inn && !(posisjoner.isEmpty() && endret.isEmpty()))
+        inn->avslutt();  // a refusal of the rows before is told as such, not as an aborted update
+    if (!posisjoner.isEmpty())
+        cnRingdata.ExecuteMany(
+            QStringLiteral("Update RingingData set EUCoordinates = ?, EUAccCoordinates = ? where ID = ?"), posisjoner);
     // A changed row may take the ID another changed row gave up: the IDs are let go first, so
     // the order of the updates cannot meet the unique index.
     iBiter(endretId, [](const QVariantList &id, const QString &merker) {
         cnRingdata.Execute(
             QStringLiteral("Update RingingData set NOID = NULL where ID in (") + merker + QLatin1Char(')'), id);
     });
-    cnRingdata.ExecuteMany(QStringLiteral("Update RingingData set ") + alle.join(QStringLiteral(" = ?, ")) +
-                               QStringLiteral(" = ? where ID = ?"),
-                           endret);
-    if (!nye.isEmpty())
+    if (!endret.isEmpty())
+        cnRingdata.ExecuteMany(QStringLiteral("Update RingingData set ") + alle.join(QStringLiteral(" = ?, ")) +
+                                   QStringLiteral(" = ? where ID = ?"),
+                               endret);
+    if (inn)
+        inn->leggTil(nye, ferdige);
+    else if (!nye.isEmpty())
         cnRingdata.LoadRows(QStringLiteral("RingingData"), alle, nye, ferdige);
 
-    // The rings of the imported ringings leave the stock, a few hundred a statement.
-    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it) {
+    if (!uttak) {
+        TaUtAvBeholdningen(m_slettet);
+        return;
+    }
+    for (auto it = m_slettet.constBegin(); it != m_slettet.constEnd(); ++it)
+        (*uttak)[it.key()] += *it;
+}
+
+void TaUtAvBeholdningen(const QHash<QString, QStringList> &ringer)
+{
+    for (auto it = ringer.constBegin(); it != ringer.constEnd(); ++it) {
         if (cnRingdata.isServer()) {
             const QVariantList alleNummer = somVerdier(*it);
             for (qsizetype a = 0; a < alleNummer.size(); a += kBit)
@@ -800,6 +822,10 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     throw Feil(53, QStringLiteral("Fila finnes ikke: ") + fil.path);
             }
             db::Transaction t(cnRingdata);
+            // On the server the new rows of every batch go to one COPY, which the server works
+            // on while the next batch is checked; the stock's rings go once they are all in.
+            std::optional<db::Innlasting> inn;
+            QHash<QString, QStringList> uttak;
             qint64 merkinger = 0, gjenfunn = 0;
             bool avslatt = false;
             // Split a batch at a time: the values of a whole file would be many times the size of
@@ -809,6 +835,8 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             const bool sentraldato =
                 KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
             const bool server = cnRingdata.isServer();
+            if (server)
+                inn.emplace(cnRingdata, QStringLiteral("RingingData"), skriveKolonner(sentraldato));
             const QString ordning = Ordning;
             // The batch before and its rows go with the reading of the next, off this thread.
             const auto lesBatch = [&, ordning](Batch forrige, TBELager forrigeLager) {
@@ -887,8 +915,11 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                             k.lager = TBELager{};
                     }
                 }
-                if (!lastet)
+                if (!lastet) {
+                    if (inn)
+                        inn->avslutt();  // the rows before must be in, and a refusal told as such
                     k.lager.Last(batch.nokler);
+                }
                 if (server) {
                     filNoid.unite(QSet<size_t>(batch.nokler.noidSpor.begin(), batch.nokler.noidSpor.end()));
                     filRing.unite(QSet<size_t>(batch.nokler.ringSpor.begin(), batch.nokler.ringSpor.end()));
@@ -981,7 +1012,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     side->start(TBELager::Serveroppslag(), std::move(verdier));
                 }
                 steg = 1380;
-                k.lager.Skriv(sentraldato);
+                k.lager.Skriv(sentraldato, inn ? &*inn : nullptr, inn ? &uttak : nullptr);
                 forrigeLager = std::move(k.lager);
                 batch = std::move(ny);
             }
@@ -993,6 +1024,9 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                 f.gjenfunn -= gjenfunn;
                 continue;
             }
+            if (inn)
+                inn->avslutt();
+            TaUtAvBeholdningen(uttak);
             t.commit();
             r.merkinger += merkinger;
             r.gjenfunn += gjenfunn;

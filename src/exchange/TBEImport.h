@@ -17,6 +17,10 @@
 #include <functional>
 #include <optional>
 
+namespace tj::db {
+class Innlasting;
+}
+
 namespace tj {
 
 // A split line holds its values at the places of the field table (felt::EUScheme ...).
@@ -116,8 +120,11 @@ public:
     void SlettRing(const QString &scheme, const QString &identnum);
 
     // Writes what the file changed, in the open transaction. `sentraldato`: whether RingingData
-    // has NOInRingingCentre, when the caller knows it already.
-    void Skriv(std::optional<bool> sentraldato = std::nullopt) const;
+    // has NOInRingingCentre, when the caller knows it already. With `nye` the new rows go to that
+    // load, left open for the next batch's, and with `uttak` the rings to take out of the stock
+    // are added there for the caller to take out (TaUtAvBeholdningen) once its rows are in.
+    void Skriv(std::optional<bool> sentraldato = std::nullopt, db::Innlasting *nye = nullptr,
+               QHash<QString, QStringList> *uttak = nullptr) const;
 
 private:
     int nyRad(Rad r);
@@ -143,6 +150,8 @@ private:
 // encounter by ring, date and position to the minute. Near misses are logged; a stored position
 // without seconds takes the finer incoming one.
 bool FinnesTBEPost(TBELager &lager, const QStringList &verdier);
+// The rings of imported ringings out of the stock, by scheme, a few hundred a statement.
+void TaUtAvBeholdningen(const QHash<QString, QStringList> &ringer);
 
 // One run of the import.
 struct TBEValg {

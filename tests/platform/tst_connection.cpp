@@ -190,6 +190,47 @@ private slots:
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_load")).toInt(), rows.size());
     }
 
+    void loadRunsAcrossBatches()
+    {
+        const auto aer = [] {
+            QStringList l;
+            for (db::Strom s(cnRingdata, QStringLiteral("Select a, b from tst_t order by a")); s.next();)
+                l << s.text(0) + s.text(1);
+            return l;
+        };
+        {
+            db::Transaction t(cnRingdata);
+            db::Innlasting inn(cnRingdata, QStringLiteral("tst_t"), {QStringLiteral("a"), QStringLiteral("b")});
+            inn.leggTil({{3, QStringLiteral("d")}});
+            // A statement between two batches sees the rows before it; the next batch goes on.
+            QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from tst_t")).toInt(), 3);
+            inn.leggTil({{4, QStringLiteral("e")}, {5, QStringLiteral("f")}});
+            inn.avslutt();
+            t.commit();
+        }
+        QCOMPARE(aer(), (QStringList{"1b0", "2c0", "3d", "4e", "5f"}));
+        cnRingdata.Execute(QStringLiteral("Create unique index tst_t_a on tst_t (a)"));
+        {
+            db::Transaction t(cnRingdata);
+            db::Innlasting inn(cnRingdata, QStringLiteral("tst_t"), {QStringLiteral("a"), QStringLiteral("b")});
+            QVERIFY_THROWS_EXCEPTION(DbError, {
+                inn.leggTil({{7, QStringLiteral("h")}, {1, QStringLiteral("twice")}});
+                if (cnRingdata.isServer()) {
+                    // Ended by another statement, the refusal is still told by the load's end.
+                    QVERIFY_THROWS_EXCEPTION(DbError, cnRingdata.Scalar(QStringLiteral("Select 1")));
+                    try {
+                        inn.avslutt();
+                    } catch (const DbError &e) {
+                        QVERIFY2(e.description().contains(QStringLiteral("tst_t_a")), qPrintable(e.description()));
+                        throw;
+                    }
+                }
+                inn.avslutt();
+            });
+        }
+        QCOMPARE(aer(), (QStringList{"1b0", "2c0", "3d", "4e", "5f"}));
+    }
+
     void statementBeingReadIsNotShared()
     {
         if (cnRingdata.isServer())

@@ -822,51 +822,103 @@ QByteArray KopiLinje(const QVariantList &rad)
 void Connection::LoadRows(const QString &table, const QStringList &columns, const QList<QVariantList> &rows,
                           const QList<QByteArray> &ready) const
 {
-    vernLesere();
-    markWritten(statementsOf(m_name));
-    const QString cols = columns.join(QStringLiteral(", "));
-    if (m_backend != Backend::PostgreSQL) {
-        const QStringList marks(columns.size(), QStringLiteral("?"));
-        ExecuteMany(
-            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, cols, marks.join(QStringLiteral(", "))), rows);
+    Innlasting inn(*this, table, columns);
+    inn.leggTil(rows, ready);
+    inn.avslutt();
+}
+
+Innlasting::Innlasting(const Connection &cn, QString table, QStringList columns)
+        : m_cn(cn), m_table(std::move(table)), m_columns(std::move(columns))
+{
+}
+
+Innlasting::~Innlasting() { slutt(); }
+
+void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray> &ready)
+{
+    if (rows.isEmpty())
+        return;
+    markWritten(statementsOf(m_cn.m_name));
+    const QString cols = m_columns.join(QStringLiteral(", "));
+    if (m_cn.m_backend != Backend::PostgreSQL) {
+        const QStringList marks(m_columns.size(), QStringLiteral("?"));
+        m_cn.ExecuteMany(
+            QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(m_table, cols, marks.join(QStringLiteral(", "))),
+            rows);
         return;
     }
-    PGconn *pg = serverHandle(database());
+    PGconn *pg = serverHandle(m_cn.database());
     if (!pg)
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
-    const auto fail = [&](PGresult *r) {
-        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
-        if (r)
-            PQclear(r);
+    const auto fail = [&] {
+        const QString text = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+        m_apen = false;
+        detail::glemServerleser(m_cn.m_name, this);
         while (PGresult *rest = PQgetResult(pg))
             PQclear(rest);
         throw DbError(3146, text);
     };
-    PGresult *start = PQexec(pg, QStringLiteral("COPY %1 (%2) FROM STDIN").arg(table, cols).toUtf8().constData());
-    if (PQresultStatus(start) != PGRES_COPY_IN)
-        fail(start);
-    PQclear(start);
+    if (!m_apen) {
+        m_cn.vernLesere();
+        PGresult *start = PQexec(pg, QStringLiteral("COPY %1 (%2) FROM STDIN").arg(m_table, cols).toUtf8().constData());
+        if (PQresultStatus(start) != PGRES_COPY_IN) {
+            const QString text = QString::fromUtf8(PQresultErrorMessage(start)).trimmed();
+            PQclear(start);
+            while (PGresult *rest = PQgetResult(pg))
+                PQclear(rest);
+            throw DbError(3146, text);
+        }
+        PQclear(start);
+        m_apen = true;
+        detail::meldServerleser(m_cn.m_name, this);
+    }
     QByteArray chunk;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r < ready.size() && !ready[r].isEmpty())
             chunk += ready[r];
         else
-            appendCopyRow(chunk, rows[r], columns.size());
+            appendCopyRow(chunk, rows[r], m_columns.size());
         if (chunk.size() > (1 << 16)) {
             if (PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
-                fail(nullptr);
+                fail();
             chunk.clear();
         }
     }
-    if ((!chunk.isEmpty() && PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1) ||
-        PQputCopyEnd(pg, nullptr) != 1)
-        fail(nullptr);
-    PGresult *end = PQgetResult(pg);
-    if (PQresultStatus(end) != PGRES_COMMAND_OK)
-        fail(end);
-    PQclear(end);
-    while (PGresult *rest = PQgetResult(pg))
-        PQclear(rest);
+    if (!chunk.isEmpty() && PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
+        fail();
+}
+
+void Innlasting::slutt()
+{
+    if (!m_apen)
+        return;
+    m_apen = false;
+    detail::glemServerleser(m_cn.m_name, this);
+    PGconn *pg = serverHandle(m_cn.database());
+    if (!pg)
+        return;
+    QString feil;
+    if (PQputCopyEnd(pg, nullptr) != 1)
+        feil = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    while (PGresult *r = PQgetResult(pg)) {
+        if (feil.isEmpty() && PQresultStatus(r) != PGRES_COMMAND_OK)
+            feil = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+        PQclear(r);
+    }
+    if (!feil.isEmpty() && !m_feil)
+        m_feil = DbError(3146, feil);
+}
+
+void Innlasting::taResten() { slutt(); }
+
+void Innlasting::avslutt()
+{
+    slutt();
+    if (m_feil) {
+        const DbError e = *m_feil;
+        m_feil.reset();
+        throw e;
+    }
 }
 
 QVariant Connection::Scalar(const QString &sql, const QVariantList &params) const

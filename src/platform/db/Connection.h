@@ -7,8 +7,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 struct sqlite3_stmt;
@@ -142,9 +144,38 @@ private:
     void setInTransaction(bool inside) const;
     // Before a statement on the server: the open forward reads take their rows in hand.
     void vernLesere() const;
+    friend class Innlasting;
 
     QString m_name;
     Backend m_backend = Backend::None;
+};
+
+// Rows into one table a batch at a time, as LoadRows loads them. On the server the COPY stays
+// open from one batch to the next, so the server works on a batch while the caller makes the
+// next and the job pays for one statement; any other statement on the connection ends the COPY
+// first, and the next batch opens another. `avslutt` ends it and throws DbError when the server
+// refused rows (also when another statement ended it first); without it the end of the object
+// ends the COPY and a refusal is left to the transaction, which the server has then aborted.
+class Innlasting : detail::Serverleser {
+public:
+    Innlasting(const Connection &cn, QString table, QStringList columns);
+    ~Innlasting() override;
+    Innlasting(const Innlasting &) = delete;
+    Innlasting &operator=(const Innlasting &) = delete;
+
+    void leggTil(const QList<QVariantList> &rows, const QList<QByteArray> &ready = {});
+    void avslutt();
+
+private:
+    void taResten() override;
+    // Ends an open COPY; the server's refusal, if any, kept for avslutt.
+    void slutt();
+
+    Connection m_cn;
+    QString m_table;
+    QStringList m_columns;
+    bool m_apen = false;
+    std::optional<DbError> m_feil;
 };
 
 // The result of Connection::run. Its prepared statement goes back to the connection's cache when
@@ -216,10 +247,10 @@ inline QString Tekst(const QVariant &v) { return v.isNull() ? QString() : v.toSt
 // A typed text inside a like pattern stands for itself: "%", "_" and the backslash are escaped
 // for a pattern followed by escape '\', the same on both backends.
 QString LikeTekst(QString tekst);
-// Texts as one array value, for "= any(cast(? as text[]))" on the server: one value to bind in
-// place of hundreds (each of which the server parses and plans), every element quoted.
 // A row in the form the server's COPY reads (LoadRows), made beside the work that loads it.
 QByteArray KopiLinje(const QVariantList &rad);
+// Texts as one array value, for "= any(cast(? as text[]))" on the server: one value to bind in
+// place of hundreds (each of which the server parses and plans), every element quoted.
 QString ArrayTekst(const QStringList &tekster);
 QString ArrayTekst(const QVariantList &tekster);
 
