@@ -832,7 +832,7 @@ Innlasting::Innlasting(const Connection &cn, QString table, QStringList columns)
 {
 }
 
-Innlasting::~Innlasting() { slutt(); }
+Innlasting::~Innlasting() { taResten(); }
 
 void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray> &ready)
 {
@@ -850,10 +850,13 @@ void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray
     PGconn *pg = serverHandle(m_cn.database());
     if (!pg)
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
-    const auto fail = [&] {
-        const QString text = QString::fromUtf8(PQerrorMessage(pg)).trimmed();
+    const auto fail = [&](PGresult *r) {
+        const QString text = QString::fromUtf8(r ? PQresultErrorMessage(r) : PQerrorMessage(pg)).trimmed();
+        if (r)
+            PQclear(r);
+        if (m_apen)
+            detail::glemServerleser(m_cn.m_name, this);
         m_apen = false;
-        detail::glemServerleser(m_cn.m_name, this);
         while (PGresult *rest = PQgetResult(pg))
             PQclear(rest);
         throw DbError(3146, text);
@@ -861,13 +864,8 @@ void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray
     if (!m_apen) {
         m_cn.vernLesere();
         PGresult *start = PQexec(pg, QStringLiteral("COPY %1 (%2) FROM STDIN").arg(m_table, cols).toUtf8().constData());
-        if (PQresultStatus(start) != PGRES_COPY_IN) {
-            const QString text = QString::fromUtf8(PQresultErrorMessage(start)).trimmed();
-            PQclear(start);
-            while (PGresult *rest = PQgetResult(pg))
-                PQclear(rest);
-            throw DbError(3146, text);
-        }
+        if (PQresultStatus(start) != PGRES_COPY_IN)
+            fail(start);
         PQclear(start);
         m_apen = true;
         detail::meldServerleser(m_cn.m_name, this);
@@ -880,15 +878,15 @@ void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray
             appendCopyRow(chunk, rows[r], m_columns.size());
         if (chunk.size() > (1 << 16)) {
             if (PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
-                fail();
+                fail(nullptr);
             chunk.clear();
         }
     }
     if (!chunk.isEmpty() && PQputCopyData(pg, chunk.constData(), int(chunk.size())) != 1)
-        fail();
+        fail(nullptr);
 }
 
-void Innlasting::slutt()
+void Innlasting::taResten()
 {
     if (!m_apen)
         return;
@@ -909,11 +907,9 @@ void Innlasting::slutt()
         m_feil = DbError(3146, feil);
 }
 
-void Innlasting::taResten() { slutt(); }
-
 void Innlasting::avslutt()
 {
-    slutt();
+    taResten();
     if (m_feil) {
         const DbError e = *m_feil;
         m_feil.reset();

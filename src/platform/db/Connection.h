@@ -167,9 +167,8 @@ public:
     void avslutt();
 
 private:
-    void taResten() override;
     // Ends an open COPY; the server's refusal, if any, kept for avslutt.
-    void slutt();
+    void taResten() override;
 
     Connection m_cn;
     QString m_table;
