@@ -62,6 +62,9 @@ using namespace tj;
 namespace {
 
 int g_runs = 3;
+// The parts of the work on a record table that run (--work).
+QStringList g_work{QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("save"),
+                   QStringLiteral("search")};
 // Saves timed a run: see measurePair.
 constexpr int kSaveBatch = 20;
 volatile long long g_sink = 0;  // keeps the reads from being optimised away
@@ -587,7 +590,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
         columns.push_back(c.toStdString());
 
     // The import of a file of new ringings.
-    for (long long l : lines) {
+    for (long long l : g_work.contains(QLatin1String("import")) ? lines : QList<long long>()) {
         const QString path = writeTbe(QDir(f.path).filePath(QStringLiteral("bench%1.TBE").arg(l)), l);
         long long taken = 0, floorTaken = 0;
         TBEValg valg;
@@ -610,7 +613,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
     }
 
     // The export of the rows not reported, with their marks.
-    for (long long l : lines) {
+    for (long long l : g_work.contains(QLatin1String("export")) ? lines : QList<long long>()) {
         const std::string mark = "UPDATE RingingData SET NOReported = 'X' WHERE ID <= " + std::to_string(l);
         const QString path = QDir(f.path).filePath(QStringLiteral("ut.TBE"));
         long long written = 0, floorWritten = 0;
@@ -639,7 +642,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
     }
 
     // One new ringing saved, its ring out of the stock.
-    {
+    if (g_work.contains(QLatin1String("save"))) {
         Registrering r;
         r.ordning = QStringLiteral("ZAN");
         r.ring = QStringLiteral("KY100000");
@@ -685,7 +688,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
 
     // One station ringing saved: the duplicate test, the row, its ring out of the stock, the
     // backup line and the species' next ring.
-    {
+    if (g_work.contains(QLatin1String("save"))) {
         Registrering r;
         r.ordning = QStringLiteral("ZAN");
         r.ring = QStringLiteral("KY100001");
@@ -737,7 +740,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
     }
 
     // The ring searches: a free text and an exact ring.
-    {
+    if (g_work.contains(QLatin1String("search"))) {
         long long found = 0, floorFound = 0;
         const auto [fm, ff] = measurePair(
             [&] { found = FriSok(QStringLiteral("ZAN"), QStringLiteral("ja1234")).RecordCount(); },
@@ -1322,7 +1325,7 @@ void usage()
     std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
               "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
               "        [--only stock,records,work,exports,stats,start,geodesy,year,station,gis] [--yearfile 100000]\n"
-              "        [--dir DIR]\n"
+              "        [--work import,export,save,search] [--dir DIR]\n"
               "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
@@ -1357,6 +1360,8 @@ int main(int argc, char **argv)
             pairs = std::max(1LL, v.toLongLong()), ++i;
         else if (a[i] == QLatin1String("--only"))
             only = v.split(QLatin1Char(','), Qt::SkipEmptyParts), ++i;
+        else if (a[i] == QLatin1String("--work"))
+            g_work = v.split(QLatin1Char(','), Qt::SkipEmptyParts), ++i;
         else if (a[i] == QLatin1String("--yearfile"))
             aarsfil = std::max(1LL, v.toLongLong()), ++i;
         else if (a[i] == QLatin1String("--dir"))

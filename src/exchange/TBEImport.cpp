@@ -19,6 +19,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <future>
+#include <thread>
 
 namespace tj {
 
@@ -122,6 +123,8 @@ QStringList skriveKolonner(bool sentraldato)
 
 // Lines a batch: the look-ups and the rows to write stay a few megabytes, whatever the file.
 constexpr qsizetype kBatch = 1000;
+// The threads that split a batch's lines.
+const qsizetype kSplittere = std::clamp<qsizetype>(std::thread::hardware_concurrency(), 1, 4);
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
@@ -840,8 +843,12 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             const QString ordning = Ordning;
             // The batch before and its rows go with the reading of the next, off this thread.
             const auto lesBatch = [&, ordning](Batch forrige, TBELager forrigeLager) {
-                forrige = {};
-                forrigeLager = {};
+                // The batch before is let go beside the split of this one.
+                std::future<void> rydd =
+                    std::async(std::launch::async, [f = std::move(forrige), l = std::move(forrigeLager)]() mutable {
+                        f = {};
+                        l = {};
+                    });
                 Batch b;
                 if (leser) {
                     QString l;
@@ -851,36 +858,51 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     b.linjer = fil.linjer.mid(fra, kBatch);
                     fra += b.linjer.size();
                 }
-                b.verdier.reserve(b.linjer.size());
-                b.info.reserve(b.linjer.size());
+                const qsizetype antall = b.linjer.size();
+                b.verdier.resize(antall);
+                b.info.resize(antall);
                 const QString sentral = sentraldato ? iso(QDate::currentDate()) : QString();
-                for (const QString &l : b.linjer) {
-                    QStringList v = TBEVerdier(l);
-                    Linjeinfo i;
-                    i.status = TBEStatusFor(v[felt::NOReported]);
-                    i.gruppe = TBEGruppe(v, ordning);
-                    i.dato = TBEDato(v[felt::EUDate]);
-                    i.art = TBEArtFor(v);
-                    i.merking = ErMerking(v[felt::EUMetalRi]);
-                    i.feilRing = l.mid(1, 2) == QLatin1String("Ri");
-                    i.nul = l.contains(QChar(u'\0'));
-                    // Nothing after this reads the status as the file gives it.
-                    v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
-                    if (i.dato) {
-                        i.datoIso = iso(*i.dato);
-                        if (i.status != TBEStatus::Ukjent && i.status != TBEStatus::Endret && !i.nul)
-                            i.rad = skriveRad(v, i.datoIso, idagIso, sentral);
-                        // The server's COPY takes the row as text: made here, off the thread
-                        // that waits for the server.
-                        if (server && !i.rad.isEmpty()) {
-                            i.kopi = db::KopiLinje(i.rad);
-                            i.rad.clear();
+                QStringList *verdier = b.verdier.data();
+                Linjeinfo *info = b.info.data();
+                const auto del = [&](qsizetype forste, qsizetype slutt) {
+                    for (qsizetype j = forste; j < slutt; ++j) {
+                        const QString &l = b.linjer.at(j);
+                        QStringList v = TBEVerdier(l);
+                        Linjeinfo &i = info[j];
+                        i.status = TBEStatusFor(v[felt::NOReported]);
+                        i.gruppe = TBEGruppe(v, ordning);
+                        i.dato = TBEDato(v[felt::EUDate]);
+                        i.art = TBEArtFor(v);
+                        i.merking = ErMerking(v[felt::EUMetalRi]);
+                        i.feilRing = l.mid(1, 2) == QLatin1String("Ri");
+                        i.nul = l.contains(QChar(u'\0'));
+                        // Nothing after this reads the status as the file gives it.
+                        v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
+                        if (i.dato) {
+                            i.datoIso = iso(*i.dato);
+                            if (i.status != TBEStatus::Ukjent && i.status != TBEStatus::Endret && !i.nul)
+                                i.rad = skriveRad(v, i.datoIso, idagIso, sentral);
+                            // The server's COPY takes the row as text: made here, off the thread
+                            // that waits for the server.
+                            if (server && !i.rad.isEmpty()) {
+                                i.kopi = db::KopiLinje(i.rad);
+                                i.rad.clear();
+                            }
                         }
+                        verdier[j] = std::move(v);
                     }
-                    b.verdier << std::move(v);
-                    b.info << std::move(i);
-                }
+                };
+                // Each line stands alone: the split is shared among threads, which the reading of
+                // the file alone cannot be.
+                const qsizetype deler = antall < kBatch / 4 ? 1 : kSplittere;
+                std::vector<std::future<void>> andre;
+                for (qsizetype d = 1; d < deler; ++d)
+                    andre.push_back(std::async(std::launch::async, del, antall * d / deler, antall * (d + 1) / deler));
+                del(0, antall / deler);
+                for (std::future<void> &a : andre)
+                    a.get();
                 b.nokler = TBELager::NoklerFor(b.verdier, server);
+                rydd.get();
                 return b;
             };
             // On the server the stored rows of the next batch are read on a second connection

@@ -31,8 +31,22 @@ QByteArray nummerert(const QString &sql)
     return ut;
 }
 
-std::optional<QList<QStringList>> les(PGconn *pg, const QByteArray &sql, const QList<QStringList> &verdisett)
+// The connection's one prepared statement: the server plans it once for all its runs, where a
+// look-up by some hundred keys took longer to plan than to run.
+constexpr const char *kForberedt = "tj_side";
+
+std::optional<QList<QStringList>> les(PGconn *pg, const QByteArray &sql, bool forbered,
+                                      const QList<QStringList> &verdisett)
 {
+    if (forbered) {
+        PGresult *r = PQexec(pg, "DEALLOCATE ALL");
+        PQclear(r);
+        r = PQprepare(pg, kForberedt, sql.constData(), 0, nullptr);
+        const bool ok = PQresultStatus(r) == PGRES_COMMAND_OK;
+        PQclear(r);
+        if (!ok)
+            return std::nullopt;
+    }
     QList<QStringList> rader;
     for (const QStringList &verdier : verdisett) {
         std::vector<QByteArray> tekst;
@@ -42,8 +56,7 @@ std::optional<QList<QStringList>> les(PGconn *pg, const QByteArray &sql, const Q
             tekst.push_back(v.toUtf8());
             pekere.push_back(v.isNull() ? nullptr : tekst.back().constData());
         }
-        PGresult *r =
-            PQexecParams(pg, sql.constData(), int(pekere.size()), nullptr, pekere.data(), nullptr, nullptr, 0);
+        PGresult *r = PQexecPrepared(pg, kForberedt, int(pekere.size()), pekere.data(), nullptr, nullptr, 0);
         if (PQresultStatus(r) != PGRES_TUPLES_OK) {
             PQclear(r);
             return std::nullopt;
@@ -102,7 +115,10 @@ void Sidelesing::start(const QString &sql, QList<QStringList> verdisett)
         m_les.wait();
     if (!m_pg)
         return;
-    m_les = std::async(std::launch::async, les, m_pg, nummerert(sql), std::move(verdisett));
+    QByteArray numrert = nummerert(sql);
+    const bool forbered = numrert != m_forberedt;
+    m_forberedt = std::move(numrert);
+    m_les = std::async(std::launch::async, les, m_pg, m_forberedt, forbered, std::move(verdisett));
 }
 
 std::optional<QList<QStringList>> Sidelesing::hent()

@@ -5,6 +5,7 @@
 // what its transaction wrote and tells from that whether a read can stand.
 #include "platform/db/Connection.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,7 @@ public:
 
 private:
     pg_conn *m_pg = nullptr;
+    QByteArray m_forberedt;  // the statement prepared on the connection, numbered
     std::future<std::optional<QList<QStringList>>> m_les;
 };
 
