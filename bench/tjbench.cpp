@@ -66,7 +66,7 @@ int g_runs = 3;
 QStringList g_work{QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("save"),
                    QStringLiteral("search")};
 // Saves timed a run: see measurePair.
-constexpr int kSaveBatch = 20;
+constexpr int kSaveBatch = 50;
 volatile long long g_sink = 0;  // keeps the reads from being optimised away
 
 double nowMs()
@@ -636,7 +636,13 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                     ("SELECT * FROM RingingData WHERE " + kUnreported + " ORDER BY ID").toStdString(),
                     path.toStdString(), ("UPDATE RingingData SET NOReported = 'R' WHERE " + kUnreported).toStdString());
             },
-            [&] { fl.exec(mark); });
+            [&] {
+                fl.exec(mark);
+                // As after the import: the marks of the runs before leave dead rows under the
+                // very rows the next marks update, and the server's own vacuum lands on either.
+                if (server)
+                    fl.exec("VACUUM RingingData");
+            });
         line(qPrintable(QStringLiteral("TBE export %1 rows, marks").arg(l)), n, be, em, ef,
              check(written, floorWritten));
     }

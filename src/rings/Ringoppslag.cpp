@@ -92,9 +92,10 @@ Fritekst DelFritekst(const QString &tekst)
 
 db::Recordset EksaktSok(const QString &inst, const QString &ring)
 {
+    // One ring's rows: few, so the server may keep the plan.
     return db::Recordset(
         cnRingdata, QStringLiteral("Select * from RingingData where EUScheme like ? and EuIDENTNum = ?") + Rekkefolge,
-        {inst, EURINGRingnummer(ring)});
+        {inst, EURINGRingnummer(ring)}, db::Lesing::Kort);
 }
 
 db::Recordset FriSok(const QString &inst, const QString &tekst)
