@@ -157,11 +157,13 @@ AS $$ SELECT CASE
   WHEN start IS NULL OR s IS NULL OR sought IS NULL OR compare IS NULL THEN NULL
   WHEN start < 1 THEN tj_fail('instr: start must be 1 or more', start, 0)
   WHEN compare NOT BETWEEN -1 AND 2 THEN tj_fail('instr: compare must be 0 (binary) or 1 (text)', compare, 0)
+  -- From the first character (the common call) without the cut and the shift, and before the
+  -- tests of length: a search's constants decide it when it is planned, and each row then makes
+  -- one call of strpos alone (strpos of an empty text is 0).
+  WHEN start = 1 AND sought <> '' AND compare = 0 THEN strpos(s, sought)
+  WHEN start = 1 AND sought <> '' THEN strpos(tj_lower(s), tj_lower(sought))
   WHEN s = '' OR start > length(s) THEN 0
   WHEN sought = '' THEN start
-  -- From the first character (the common call) without the cut and the shift.
-  WHEN start = 1 AND compare = 0 THEN strpos(s, sought)
-  WHEN start = 1 THEN strpos(tj_lower(s), tj_lower(sought))
   WHEN compare = 0 THEN COALESCE(NULLIF(strpos(substr(s, start), sought), 0) + start - 1, 0)
   ELSE COALESCE(NULLIF(strpos(substr(tj_lower(s), start), tj_lower(sought)), 0) + start - 1, 0)
 END $$;

@@ -234,12 +234,14 @@ Utfall OppgraderDatabaser()
             "CREATE INDEX IF NOT EXISTS RingingData_Koordinater ON RingingData (EUCoordinates, EUDate)"));
         steg = 150;
         // A server database made before the text functions were plain SQL functions gets them
-        // anew: the planner inlines those, not the older procedural ones.
+        // anew: the planner inlines those, not the older procedural ones. So does one whose instr
+        // does not yet take its common call first.
         for (const db::Connection *cn :
              {&cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnProfil, &cnLanguages, &cnSentraldata})
             if (cn->isServer() && cn->isOpen() &&
                 cn->Scalar(QStringLiteral("Select count(*) from pg_proc p join pg_language l on l.oid = p.prolang "
-                                          "where p.proname = 'instr' and l.lanname = 'plpgsql'"))
+                                          "where p.proname = 'instr' and (l.lanname = 'plpgsql' or (p.pronargs = 4 "
+                                          "and p.prosrc not like '%start = 1 AND sought <> '''' AND compare = 0%'))"))
                         .toLongLong() > 0)
                 cn->ExecuteScript(lesSkjemafil(QStringLiteral("pg_functions")), QStringLiteral(";;"));
     } catch (const std::exception &e) {

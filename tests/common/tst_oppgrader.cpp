@@ -309,6 +309,26 @@ private slots:
         QVERIFY(dialogs.shown.isEmpty());
     }
 
+    // A server database whose text functions are older gets the file's anew; one that has them
+    // keeps them.
+    void olderServerFunctionsReplaced()
+    {
+        if (!tj::test::onServer())
+            QSKIP("The text functions of a file are registered by the program on each opening");
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        tj::test::Dialogs dialogs;
+        const QString kall = QStringLiteral("Select instr(1, 'xAbc', 'b')");
+        QCOMPARE(cnRingdata.Scalar(kall).toInt(), 3);
+        cnRingdata.Execute(
+            QStringLiteral("CREATE OR REPLACE FUNCTION instr(start integer, s text, sought text, "
+                           "compare integer) RETURNS integer LANGUAGE sql IMMUTABLE AS $$ SELECT -7 $$"));
+        QCOMPARE(cnRingdata.Scalar(kall).toInt(), -7);
+        QVERIFY(!OppgraderDatabaser().erFeil());
+        QCOMPARE(cnRingdata.Scalar(kall).toInt(), 3);
+        QVERIFY(dialogs.shown.isEmpty());
+    }
+
     // Each step runs when its own piece is missing, and only then.
     void upgradeOneStep_data()
     {

@@ -262,6 +262,7 @@ void TestJetFunctions::evaluates_data()
     row("instr(11, ring, '3')", 0);
     row("instr(2, ring, '')", 2);
     row("instr('', '')", 0);
+    row("instr(1, '', 'a', 0)", 0);
     row("instr(absent, 'a')", null);
 
     row("ucase('Østre å straße')", text("ØSTRE Å STRAßE"));
