@@ -65,8 +65,8 @@ int g_runs = 3;
 // The parts of the work on a record table that run (--work).
 QStringList g_work{QStringLiteral("import"), QStringLiteral("export"), QStringLiteral("save"),
                    QStringLiteral("search")};
-// Saves timed a run: see measurePair.
-constexpr int kSaveBatch = 50;
+// The calls of a short operation (a save, the exact search) timed as one run: see measurePair.
+constexpr int kShortBatch = 50;
 volatile long long g_sink = 0;  // keeps the reads from being optimised away
 
 double nowMs()
@@ -688,7 +688,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                 fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
                         "'KY..100000', '2026-01-01', '1001')");
             },
-            [&] { fl.exec(dropNew); }, kSaveBatch);
+            [&] { fl.exec(dropNew); }, kShortBatch);
         line("record saved (LagreRegistrering)", n, be, sm, sf, check(saved, floorSaved));
     }
 
@@ -741,7 +741,7 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                 fl.exec("INSERT INTO rings (NoInst, NoSerie, NoNumber, NoDate, NoLicenseCode) VALUES ('ZAN', 'KY', "
                         "'KY..100001', '2026-01-01', '1001')");
             },
-            [&] { fl.exec(dropNew); }, kSaveBatch);
+            [&] { fl.exec(dropNew); }, kShortBatch);
         line("station save (LagreStasjonsreg.)", n, be, sm, sf, check(saved, floorSaved));
     }
 
@@ -766,7 +766,8 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                             floorFound =
                                 fl.readRows("SELECT * FROM RingingData WHERE EUScheme LIKE 'ZAN' AND EUIdentnum = "
                                             "'JA...12345' ORDER BY EUScheme, EUIdentnum, EUDate");
-                        });
+                        },
+                        {}, {}, kShortBatch);
         line("exact ring search (EksaktSok)", n, be, xm, xf, check(found, floorFound));
     }
 }

@@ -5,6 +5,7 @@
 #include "platform/db/Strom.h"
 
 using namespace tj;
+using namespace Qt::StringLiterals;
 
 // The forward-only walk that jobs over many rows use.
 class TestStrom : public QObject {
@@ -73,6 +74,37 @@ private slots:
         }
         db::Strom e(cnRingdata, sql, {QStringLiteral("ZAN")});
         QCOMPARE(alle(e), (QStringList{"JA....1", "JA....2"}));
+    }
+
+    // A kept read's values left bound when they repeat and bound anew when they change, a null
+    // and an empty text told apart; each run finds its own rows.
+    void keptReadRunsOfChangingValues()
+    {
+        test::ProgramFolder f;
+        f.openConnections();
+        cnRingdata.Execute(QStringLiteral(
+            "Insert into rings (NoInst, NoSerie, NoNumber) values ('ZAN', 'JA', 'JA....1'), ('ZAN', 'JB', "
+            "'JB....2'), ('ZAB', 'JA', 'JA....3'), ('ZAN', '', '.......4')"));
+        const QString sql =
+            QStringLiteral("Select NoNumber from rings where NoInst like ? and NoSerie = ? order by NoNumber");
+        const QVariant ingen(QMetaType::fromType<QString>());
+        const QList<std::tuple<QVariant, QVariant, QStringList>> runs{
+            {u"ZA%"_s, u"JA"_s, {u"JA....1"_s, u"JA....3"_s}},
+            {u"ZA%"_s, u"JA"_s, {u"JA....1"_s, u"JA....3"_s}},
+            {u"ZAN"_s, u"JA"_s, {u"JA....1"_s}},
+            {u"ZAN"_s, u"JB"_s, {u"JB....2"_s}},
+            {u"ZAN"_s, u""_s, {u".......4"_s}},
+            {u"ZAN"_s, ingen, {}},
+            {u"ZAN"_s, u""_s, {u".......4"_s}},
+            {u"ZA%"_s, u"JA"_s, {u"JA....1"_s, u"JA....3"_s}},
+        };
+        for (const auto &[inst, serie, rader] : runs) {
+            db::Strom s(cnRingdata, sql, {inst, serie});
+            QStringList r;
+            while (s.next())
+                r << s.text(0);
+            QCOMPARE(r, rader);
+        }
     }
 
     // A job may look something up while it walks (a name, a count, a mark): the walk loses no row.

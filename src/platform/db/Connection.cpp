@@ -69,14 +69,19 @@ struct Statements {
     void dropRaw()
     {
         for (auto &[sql, st] : rawIdle)
-            sqlite3_finalize(st.first);
+            sqlite3_finalize(st.stmt);
         rawIdle.clear();
     }
     // A standard map: its values are moved, never copied (a QSqlQuery is not to be copied).
     std::unordered_map<QString, Kept> idle;
     // The reads prepared straight on SQLite's handle (db::Strom) that are not being read, with
-    // the schema version they were prepared on.
-    std::unordered_map<QString, std::pair<sqlite3_stmt *, int>> rawIdle;
+    // the schema version they were prepared on and the values they hold bound.
+    struct RawKept {
+        sqlite3_stmt *stmt;
+        int schema;
+        QVariantList bound;
+    };
+    std::unordered_map<QString, RawKept> rawIdle;
     // On SQLite: PRAGMA schema_version, the version last seen, and a read that makes the
     // connection load a schema another connection changed.
     sqlite3_stmt *version = nullptr;
@@ -581,12 +586,15 @@ std::shared_ptr<sqlite3_stmt> Connection::sqliteRead(const QString &sql, const Q
     const std::shared_ptr<Statements> cache = statementsOf(m_name);
     const int schema = cache ? currentSchema(*cache, database()) : -1;
     sqlite3_stmt *st = nullptr;
+    QVariantList bound;
     if (cache) {
         if (const auto it = cache->rawIdle.find(sql); it != cache->rawIdle.end()) {
-            if (it->second.second == schema && schema >= 0)
-                st = it->second.first;
-            else
-                sqlite3_finalize(it->second.first);
+            if (it->second.schema == schema && schema >= 0) {
+                st = it->second.stmt;
+                bound = std::move(it->second.bound);
+            } else {
+                sqlite3_finalize(it->second.stmt);
+            }
             cache->rawIdle.erase(it);
         }
     }
@@ -596,35 +604,47 @@ std::shared_ptr<sqlite3_stmt> Connection::sqliteRead(const QString &sql, const Q
     }
     if (!st)
         return nullptr;
+    if (sqlite3_bind_parameter_count(st) != params.size()) {
+        sqlite3_finalize(st);
+        return nullptr;
+    }
+    // The values stay bound while the statement waits: binding a value anew, or clearing it,
+    // makes SQLite prepare again a statement whose plan may hang on it (a "like ?"), so a value
+    // the same as last time is left as it is.
+    try {
+        for (qsizetype i = 0; i < params.size(); ++i) {
+            const QVariant &v = params.at(i);
+            if (i < bound.size() && bound.at(i).metaType() == v.metaType() && bound.at(i).isNull() == v.isNull() &&
+                bound.at(i) == v)
+                continue;
+            const int n = int(i + 1);
+            switch (bindeartAv(v)) {
+            case Bindeart::Null: sqlite3_bind_null(st, n); break;
+            case Bindeart::Heltall: sqlite3_bind_int64(st, n, v.toLongLong()); break;
+            case Bindeart::Reell: sqlite3_bind_double(st, n, v.toDouble()); break;
+            default: {
+                const QByteArray t = bindbar(v).toString().toUtf8();
+                sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
+            }
+            }
+        }
+    } catch (...) {
+        sqlite3_finalize(st);
+        throw;
+    }
     const std::weak_ptr<Statements> kept = cache;
     const quint64 generation = cache ? cache->generation : 0;
-    std::shared_ptr<sqlite3_stmt> eier(st, [kept, sql, schema, generation](sqlite3_stmt *s) {
+    std::shared_ptr<sqlite3_stmt> eier(st, [kept, sql, schema, generation, params](sqlite3_stmt *s) {
         const std::shared_ptr<Statements> c = kept.lock();
         if (!c || c->generation != generation || schema < 0 || c->rawIdle.count(sql)) {
             sqlite3_finalize(s);
             return;
         }
         sqlite3_reset(s);
-        sqlite3_clear_bindings(s);
         if (c->rawIdle.size() >= std::size_t(kMaxStatements))
             c->dropRaw();
-        c->rawIdle.emplace(sql, std::pair{s, schema});
+        c->rawIdle.emplace(sql, Statements::RawKept{s, schema, params});
     });
-    if (sqlite3_bind_parameter_count(st) != params.size())
-        return nullptr;
-    for (qsizetype i = 0; i < params.size(); ++i) {
-        const QVariant &v = params.at(i);
-        const int n = int(i + 1);
-        switch (bindeartAv(v)) {
-        case Bindeart::Null: sqlite3_bind_null(st, n); break;
-        case Bindeart::Heltall: sqlite3_bind_int64(st, n, v.toLongLong()); break;
-        case Bindeart::Reell: sqlite3_bind_double(st, n, v.toDouble()); break;
-        default: {
-            const QByteArray t = bindbar(v).toString().toUtf8();
-            sqlite3_bind_text(st, n, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        }
-        }
-    }
     return eier;
 }
 
