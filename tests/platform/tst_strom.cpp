@@ -107,6 +107,45 @@ private slots:
         }
     }
 
+    // A text's bytes as stored, a null as none, no bytes for a number; on the server none once
+    // another statement made the walk take its rows into memory, the values still served.
+    void textBytesOfEachRow_data()
+    {
+        QTest::addColumn<db::Lesing>("lesing");
+        QTest::newRow("long read") << db::Lesing::Lang;
+        QTest::newRow("short read") << db::Lesing::Kort;
+    }
+    void textBytesOfEachRow()
+    {
+        QFETCH(db::Lesing, lesing);
+        test::ProgramFolder f;
+        f.openConnections();
+        cnRingdata.Execute(QStringLiteral("Insert into rings (NoInst, NoSerie, NoNumber) values ('ZAN', 'JÅ', "
+                                          "'JA....1'), ('ZAN', NULL, 'JA....2'), ('ZAN', 'JA', 'JA....3')"));
+        db::Strom s(cnRingdata,
+                    QStringLiteral("Select NoSerie, NoNumber, ID from rings where NoInst = ? order by NoNumber"),
+                    {QStringLiteral("ZAN")}, lesing);
+        const auto bytes = [&](int k) {
+            const std::optional<QByteArrayView> b = s.tekstbytes(k);
+            return b ? std::optional<QByteArray>(b->toByteArray()) : std::nullopt;
+        };
+        QVERIFY(s.next());
+        QCOMPARE(bytes(0), std::optional<QByteArray>(u"JÅ"_s.toUtf8()));
+        QCOMPARE(bytes(1), std::optional<QByteArray>("JA....1"));
+        QCOMPARE(bytes(2), std::nullopt);
+        QVERIFY(s.next());
+        QCOMPARE(bytes(0), std::optional<QByteArray>(QByteArray()));
+        QCOMPARE(bytes(1), std::optional<QByteArray>("JA....2"));
+        cnRingdata.Scalar(QStringLiteral("Select count(*) from rings"));
+        QVERIFY(s.next());
+        if (cnRingdata.isServer())
+            QCOMPARE(bytes(1), std::nullopt);
+        else
+            QCOMPARE(bytes(1), std::optional<QByteArray>("JA....3"));
+        QCOMPARE(s.text(1), QStringLiteral("JA....3"));
+        QVERIFY(!s.next());
+    }
+
     // A job may look something up while it walks (a name, a count, a mark): the walk loses no row.
     void otherStatementsDuringTheWalkLoseNoRow()
     {

@@ -28,13 +28,7 @@ public:
         if (m_navn)
             return *m_navn;
         QStringList n;
-        const QSqlResult *r = const_cast<Resultat &>(m_q).query().result();
-        const QVariant h = r ? r->handle() : QVariant();
-        const PGresult *res =
-            h.isValid() && (qstrcmp(h.typeName(), "pg_result*") == 0 || qstrcmp(h.typeName(), "PGresult*") == 0)
-                ? *static_cast<PGresult *const *>(h.constData())
-                : nullptr;
-        if (res) {
+        if (const PGresult *res = driverResultat()) {
             const int antall = PQnfields(res);
             n.reserve(antall);
             for (int i = 0; i < antall; ++i)
@@ -66,6 +60,7 @@ public:
     bool next()
     {
         if (!m_tatt) {
+            m_radensResultat.reset();
             m_paRad = m_q.next();
             if (!m_paRad) {
                 glem();
@@ -93,7 +88,48 @@ public:
         return m_paRad && kolonne >= 0 && kolonne < m_rad.size() ? m_rad.at(kolonne) : QVariant();
     }
 
+    // A text value of the row the driver stands on, as the server sent it: each value made a
+    // text of its own is most of a long read's time on this side.
+    std::optional<QByteArrayView> bytes(int kolonne) const
+    {
+        if (m_tatt)
+            return std::nullopt;
+        if (!m_radensResultat)
+            m_radensResultat = driverResultat();
+        const PGresult *res = *m_radensResultat;
+        if (!res)
+            return std::nullopt;
+        if (!m_paRad || kolonne < 0 || kolonne >= PQnfields(res))
+            return QByteArrayView();
+        switch (PQftype(res, kolonne)) {
+        case kText:
+        case kChar:
+        case kVarchar: break;
+        default: return std::nullopt;
+        }
+        // Where the driver reads the row from: a result of one row at a time when forward.
+        const QSqlQuery &q = const_cast<Resultat &>(m_q).query();
+        const int rad = q.isForwardOnly() ? 0 : q.at();
+        if (rad < 0 || rad >= PQntuples(res))
+            return std::nullopt;
+        if (PQgetisnull(res, rad, kolonne))
+            return QByteArrayView();
+        return QByteArrayView(PQgetvalue(res, rad, kolonne), PQgetlength(res, rad, kolonne));
+    }
+
 private:
+    static constexpr Oid kText = 25, kChar = 1042, kVarchar = 1043;
+
+    // The server's result the driver holds, where it lends it.
+    const PGresult *driverResultat() const
+    {
+        const QSqlResult *r = const_cast<Resultat &>(m_q).query().result();
+        const QVariant h = r ? r->handle() : QVariant();
+        return h.isValid() && (qstrcmp(h.typeName(), "pg_result*") == 0 || qstrcmp(h.typeName(), "PGresult*") == 0)
+                   ? *static_cast<PGresult *const *>(h.constData())
+                   : nullptr;
+    }
+
     QList<QVariant> radNaa(int n) const
     {
         QList<QVariant> rad(n);
@@ -118,6 +154,7 @@ private:
     QString m_forbindelse;
     Resultat m_q;
     mutable std::optional<QStringList> m_navn;
+    mutable std::optional<const PGresult *> m_radensResultat;  // found once a row
     bool m_tatt = false, m_paRad = false, m_glemt = false;
     QList<QVariant> m_rad;
     std::deque<QList<QVariant>> m_rest;
@@ -224,7 +261,7 @@ QString Strom::text(int kolonne) const
 std::optional<QByteArrayView> Strom::tekstbytes(int kolonne) const
 {
     if (!m_lite)
-        return std::nullopt;
+        return m_server->bytes(kolonne);
     sqlite3_stmt *st = m_lite.get();
     if (m_slutt || kolonne < 0 || kolonne >= sqlite3_data_count(st))
         return QByteArrayView();

@@ -35,9 +35,9 @@ public:
     QVariant value(int kolonne) const;
     // Null gives "".
     QString text(int kolonne) const;
-    // On SQLite, a text column's bytes as the statement holds them (UTF-8; a null as no bytes),
-    // valid until the next row, for writers that copy plain text as it stands. Nothing on the
-    // server, and for a value of another kind.
+    // A text column's bytes as the statement holds them (UTF-8; a null as no bytes), valid until
+    // the next row, for writers that copy plain text as it stands. Nothing for a value of
+    // another kind, and on the server once the rows were taken into memory.
     std::optional<QByteArrayView> tekstbytes(int kolonne) const;
 
     class Serverlesing;
