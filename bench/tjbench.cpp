@@ -67,6 +67,8 @@ QStringList g_work{QStringLiteral("import"), QStringLiteral("export"), QStringLi
                    QStringLiteral("search")};
 // The calls of a short operation (a save, the exact search) timed as one run: see measurePair.
 constexpr int kShortBatch = 50;
+// The calls of a strike or transfer timed as one run, each with the range put back after it.
+constexpr int kChangeBatch = 10;
 volatile long long g_sink = 0;  // keeps the reads from being optimised away
 
 double nowMs()
@@ -385,7 +387,7 @@ void stockOps(bool server, long long n)
     const auto [sm, sf] =
         measurePair([&] { struck = FjernRinger(run, QStringLiteral("JA10100"), QStringLiteral("JA11099"), QString()); },
                     [&] { floorStruck = fl.exec(std::string("DELETE FROM rings WHERE ") + kRange); },
-                    [&] { fl.exec(keep); }, putBack);
+                    [&] { fl.exec(keep); }, putBack, kChangeBatch);
     line("strike range (FjernRinger)", n, be, sm, sf, check(struck, floorStruck));
 
     Overforing o;
@@ -397,7 +399,7 @@ void stockOps(bool server, long long n)
     const auto [om, of] = measurePair(
         [&] { moved = Overfor(o); },
         [&] { floorMoved = fl.exec(std::string("UPDATE rings SET NoLicenseCode = '9999' WHERE ") + kRange); },
-        [&] { fl.exec(keep); }, putBack);
+        [&] { fl.exec(keep); }, putBack, kChangeBatch);
     line("transfer range (Overfor)", n, be, om, of, check(moved, floorMoved));
 
     // The same in the series stored with leading zeros.
@@ -412,7 +414,7 @@ void stockOps(bool server, long long n)
     const auto [zm, zf] =
         measurePair([&] { struck = FjernRinger(zRun, QStringLiteral("XA4501"), QStringLiteral("XA5500"), QString()); },
                     [&] { floorStruck = fl.exec(std::string("DELETE FROM rings WHERE ") + zRange); },
-                    [&] { fl.exec(zKeep); }, zBack);
+                    [&] { fl.exec(zKeep); }, zBack, kChangeBatch);
     line("strike, leading zeros", n, be, zm, zf, check(struck, floorStruck));
     Overforing z;
     z.run = zRun;
@@ -422,7 +424,7 @@ void stockOps(bool server, long long n)
     const auto [zom, zof] = measurePair(
         [&] { moved = Overfor(z); },
         [&] { floorMoved = fl.exec(std::string("UPDATE rings SET NoLicenseCode = '9999' WHERE ") + zRange); },
-        [&] { fl.exec(zKeep); }, zBack);
+        [&] { fl.exec(zKeep); }, zBack, kChangeBatch);
     line("transfer, leading zeros", n, be, zom, zof, check(moved, floorMoved));
 }
 
