@@ -36,8 +36,9 @@ public:
     // Null gives "".
     QString text(int kolonne) const;
     // A text column's bytes as the statement holds them (UTF-8; a null as no bytes), valid until
-    // the next row, for writers that copy plain text as it stands. Nothing for a value of
-    // another kind, and on the server once the rows were taken into memory.
+    // the next row (on the server also until another statement on the connection), for writers
+    // that copy plain text as it stands. Nothing for a value of another kind, and on the server
+    // once the rows were taken into memory.
     std::optional<QByteArrayView> tekstbytes(int kolonne) const;
 
     class Serverlesing;
