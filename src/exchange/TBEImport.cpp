@@ -841,9 +841,9 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             if (server)
                 inn.emplace(cnRingdata, QStringLiteral("RingingData"), skriveKolonner(sentraldato));
             const QString ordning = Ordning;
-            // The batch before and its rows go with the reading of the next, off this thread.
+            // The batch before and its rows go with the reading of the next, off this thread, and
+            // are let go beside the split of it.
             const auto lesBatch = [&, ordning](Batch forrige, TBELager forrigeLager) {
-                // The batch before is let go beside the split of this one.
                 std::future<void> rydd =
                     std::async(std::launch::async, [f = std::move(forrige), l = std::move(forrigeLager)]() mutable {
                         f = {};
