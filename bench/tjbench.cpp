@@ -182,7 +182,8 @@ struct Folder {
     explicit Folder(bool onServer) : server(onServer)
     {
         path = g_root->filePath(QStringLiteral("f%1").arg(++g_folders));
-        QDir().mkpath(path);
+        if (!QDir().mkpath(path))
+            throw std::runtime_error("cannot make the program folder " + path.toStdString());
         if (server) {
             settings::open(path);
             const db::ServerLogin l = pgLogin();
@@ -222,7 +223,9 @@ struct Folder {
             } catch (const db::DbError &) {
             }
         }
-        QDir(path).removeRecursively();
+        // Only a folder of the run's own root is removed, never an empty path (the current directory).
+        if (!path.isEmpty() && path.startsWith(g_root->path() + QLatin1Char('/')))
+            QDir(path).removeRecursively();
         NullstillGlobaler();
     }
     bench::Floor floor() const
@@ -1386,6 +1389,12 @@ int main(int argc, char **argv)
     }
     // Batch mode: no question is asked, the log lines go to the folder's log file.
     QTemporaryDir root(QDir(dir).filePath(QStringLiteral("tjbench-XXXXXX")));
+    // Without its root every folder's path would be empty, and removing it would remove the
+    // current directory.
+    if (!root.isValid()) {
+        std::fprintf(stderr, "tjbench: cannot make a folder in %s\n", qPrintable(QDir(dir).absolutePath()));
+        return 2;
+    }
     g_root = &root;
     std::printf("tjbench: median of %d runs; peak MB = process VmHWM during the run (reset before each run)\n", g_runs);
     header();

@@ -186,7 +186,7 @@ AS $$ SELECT tj_lower(s) $$;
 ;;
 -- val: blanks, tabs and line feeds are left out wherever they stand, then the longest leading
 -- decimal number is read; no number at all is 0.
-CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision
+CREATE OR REPLACE FUNCTION tj_val(s text) RETURNS double precision
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
 AS $$
 DECLARE
@@ -203,6 +203,13 @@ BEGIN
   RETURN (num || COALESCE('e' || substr(ex, 2), ''))::double precision;
 END
 $$;
+;;
+-- A code of digits alone, the common case, is read inline; the rest goes the long way. Not
+-- STRICT, so that the planner puts it inline (a NULL goes on to tj_val, which gives NULL).
+CREATE OR REPLACE FUNCTION val(s text) RETURNS double precision
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN length(s) BETWEEN 1 AND 15 AND ltrim(s, '0123456789') = '' THEN s::double precision
+  ELSE tj_val(s) END $$;
 ;;
 CREATE OR REPLACE FUNCTION val(x double precision) RETURNS double precision
 LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
@@ -234,23 +241,28 @@ CREATE OR REPLACE FUNCTION iif(c double precision, a anycompatible, b anycompati
 LANGUAGE sql IMMUTABLE PARALLEL SAFE
 AS $$ SELECT CASE WHEN c <> 0 THEN a ELSE b END $$;
 ;;
+-- A stored date ("YYYY-MM-DD") whose day is in every month is taken apart inline; any other
+-- text goes through tj_datetime_parts. Not STRICT, so that the planner puts them inline.
+CREATE OR REPLACE FUNCTION tj_iso_date(s text) RETURNS boolean
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT s ~ '^[0-9]{4}-(0[1-9]|1[0-2])-(0[1-9]|1[0-9]|2[0-8])$' $$;
+;;
 CREATE OR REPLACE FUNCTION year(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT (tj_datetime_parts(s))[1] $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN tj_iso_date(s) THEN substr(s, 1, 4)::integer ELSE (tj_datetime_parts(s))[1] END $$;
 ;;
 CREATE OR REPLACE FUNCTION month(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT (tj_datetime_parts(s))[2] $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN tj_iso_date(s) THEN substr(s, 6, 2)::integer ELSE (tj_datetime_parts(s))[2] END $$;
 ;;
 CREATE OR REPLACE FUNCTION day(s text) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-AS $$ SELECT (tj_datetime_parts(s))[3] $$;
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN tj_iso_date(s) THEN substr(s, 9, 2)::integer ELSE (tj_datetime_parts(s))[3] END $$;
 ;;
 -- format(date, pattern) with VBA's date patterns: yyyy yy y(day of year) mm m dd d hh h nn n
 -- ss s, in either case; m or mm after an hour means minutes; \x and "..." are literal; other
 -- characters are copied. A value that is no date, or an empty pattern, gives the value back.
--- It hides the built-in format(text, VARIADIC "any") for exactly two text arguments.
-CREATE OR REPLACE FUNCTION format(v text, f text) RETURNS text
+CREATE OR REPLACE FUNCTION tj_format(v text, f text) RETURNS text
 LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE
 AS $$
 DECLARE
@@ -332,3 +344,12 @@ BEGIN
   RETURN out;
 END
 $$;
+;;
+-- format itself takes the patterns of the searches' order and the lists inline on a stored date;
+-- the rest goes through tj_format. It hides the built-in format(text, VARIADIC "any") for exactly
+-- two text arguments.
+CREATE OR REPLACE FUNCTION format(v text, f text) RETURNS text
+LANGUAGE sql IMMUTABLE PARALLEL SAFE
+AS $$ SELECT CASE WHEN tj_iso_date(v) AND lower(f) = 'yyyymmdd' THEN substr(v, 1, 4) || substr(v, 6, 2) || substr(v, 9, 2)
+  WHEN tj_iso_date(v) AND lower(f) = 'dd.mm.yyyy' THEN substr(v, 9, 2) || '.' || substr(v, 6, 2) || '.' || substr(v, 1, 4)
+  ELSE tj_format(v, f) END $$;

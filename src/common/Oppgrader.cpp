@@ -235,13 +235,16 @@ Utfall OppgraderDatabaser()
         steg = 150;
         // A server database made before the text functions were plain SQL functions gets them
         // anew: the planner inlines those, not the older procedural ones. So does one whose instr
-        // does not yet take its common call first.
+        // does not yet take its common call first, or whose val, year and format do not yet take
+        // a plain code or a stored date inline.
         for (const db::Connection *cn :
              {&cnRingdata, &cnBasisdata, &cnLocalities, &cnStasjoner, &cnProfil, &cnLanguages, &cnSentraldata})
             if (cn->isServer() && cn->isOpen() &&
                 cn->Scalar(QStringLiteral("Select count(*) from pg_proc p join pg_language l on l.oid = p.prolang "
-                                          "where p.proname = 'instr' and (l.lanname = 'plpgsql' or (p.pronargs = 4 "
-                                          "and p.prosrc not like '%start = 1 AND sought <> '''' AND compare = 0%'))"))
+                                          "where (p.proname = 'instr' and (l.lanname = 'plpgsql' or (p.pronargs = 4 "
+                                          "and p.prosrc not like '%start = 1 AND sought <> '''' AND compare = 0%'))) "
+                                          "or (p.proname in ('val', 'year', 'format') and l.lanname = 'plpgsql' "
+                                          "and p.proargtypes[0] = 'text'::regtype)"))
                         .toLongLong() > 0)
                 cn->ExecuteScript(lesSkjemafil(QStringLiteral("pg_functions")), QStringLiteral(";;"));
     } catch (const std::exception &e) {

@@ -11,6 +11,7 @@
 #include "platform/db/Connection.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tj {
 
@@ -156,44 +157,52 @@ Importresultat ImporterEURING2000(const QString &path, const QDate &idag, const 
         return r;
     }
     try {
-        QList<QStringList> verdier;
-        verdier.reserve(linjer.size());
-        for (const QString &l : linjer) {
-            QStringList v(felt::AntallKolonner);
-            v[felt::EUScheme] = feltAv(l, felt::EUScheme);
-            v[felt::EUIdentnum] = feltAv(l, felt::EUIdentnum);
-            verdier << v;
-        }
-        TBELager lager;
-        lager.Last(verdier);
-        verdier.clear();
         db::Transaction t(cnRingdata);
-        for (qsizetype n = 0; n < linjer.size(); ++n) {
-            const QString &post = linjer[n];
-            const EURING2000Form form = EURING2000FormFor(post);
-            if (form == EURING2000Form::FeilLengde) {
-                r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
-                                   T(QStringLiteral("har ikke 94 tegn og er ikke importert:")) + QLatin1Char(' ') +
-                                   post;
-            } else if (form == EURING2000Form::Post && !FinnesEURINGPost(lager, post)) {
-                const std::optional<QStringList> v = LesEURING2000(post, idag);
-                if (!v) {
-                    r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
-                                       T(QStringLiteral("har ugyldig dato og er ikke importert:")) + QLatin1Char(' ') +
-                                       post;
-                } else {
-                    lager.LeggTil(*v, TBEDato(v->at(felt::EUDate))->toString(Qt::ISODate), idag.toString(Qt::ISODate));
-                    if (kodeverdi(feltAv(post, felt::EUMetalRi)) < 4)
-                        ++r.tall.lagt;
-                    else
-                        ++r.tall.gjenfunn;
+        // A batch at a time: its rings' stored rows are loaded, its new rows written before the
+        // next batch loads its own, so the look-ups see the rows of the batches before.
+        constexpr qsizetype kBatch = 5000;
+        for (qsizetype start = 0; start < linjer.size(); start += kBatch) {
+            const qsizetype slutt = std::min(start + kBatch, linjer.size());
+            TBELager lager;
+            {
+                QList<QStringList> nokler;
+                nokler.reserve(slutt - start);
+                for (qsizetype n = start; n < slutt; ++n) {
+                    QStringList v(felt::AntallKolonner);
+                    v[felt::EUScheme] = feltAv(linjer[n], felt::EUScheme);
+                    v[felt::EUIdentnum] = feltAv(linjer[n], felt::EUIdentnum);
+                    nokler << v;
                 }
+                lager.Last(nokler);
             }
-            ++r.tall.lest;
-            if (vis)
-                vis(r.tall);
+            for (qsizetype n = start; n < slutt; ++n) {
+                const QString &post = linjer[n];
+                const EURING2000Form form = EURING2000FormFor(post);
+                if (form == EURING2000Form::FeilLengde) {
+                    r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
+                                       T(QStringLiteral("har ikke 94 tegn og er ikke importert:")) + QLatin1Char(' ') +
+                                       post;
+                } else if (form == EURING2000Form::Post && !FinnesEURINGPost(lager, post)) {
+                    const std::optional<QStringList> v = LesEURING2000(post, idag);
+                    if (!v) {
+                        r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
+                                           T(QStringLiteral("har ugyldig dato og er ikke importert:")) +
+                                           QLatin1Char(' ') + post;
+                    } else {
+                        lager.LeggTil(*v, TBEDato(v->at(felt::EUDate))->toString(Qt::ISODate),
+                                      idag.toString(Qt::ISODate));
+                        if (kodeverdi(feltAv(post, felt::EUMetalRi)) < 4)
+                            ++r.tall.lagt;
+                        else
+                            ++r.tall.gjenfunn;
+                    }
+                }
+                ++r.tall.lest;
+                if (vis)
+                    vis(r.tall);
+            }
+            lager.Skriv();
         }
-        lager.Skriv();
         t.commit();
     } catch (const std::exception &) {
         // The file's transaction is rolled back: none of its records is stored.

@@ -230,6 +230,24 @@ private slots:
         QCOMPARE(r.tall.lest, 0);
         QCOMPARE(rader(), 0);
     }
+
+    // A file longer than a batch: a record of a batch before is met as stored, in the same run.
+    void recordsOfAnEarlierBatchAreMet()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        QStringList linjer;
+        for (int i = 0; i < 5003; ++i)
+            linjer << post({{11, QString::number(10000 + i)}});
+        linjer << post({{11, QStringLiteral("10001")}}) << post({{11, QStringLiteral("15002")}});
+        QByteArray b = linjer.join(QStringLiteral("\r\n")).toLatin1();
+        const QString fil = tj::test::skrivFil(QDir(AppPath).filePath(QStringLiteral("lang.txt")), b);
+        const Importresultat r = ImporterEURING2000(fil, kIdag, [](const QString &, int) { return int(msg::vbYes); });
+        QVERIFY(r.utfall.ok());
+        QCOMPARE(r.tall.lest, 5005);
+        QCOMPARE(r.tall.lagt, 5003);
+        QCOMPARE(rader(), 5003);
+    }
 };
 
 TJ_TEST(TestEURING2000Import)

@@ -282,6 +282,13 @@ void TestJetFunctions::evaluates_data()
     row("val('-')", 0);
     row("val(num)", 2024);
     row("val(absent)", null);
+    // The server reads a plain code inline and the rest the long way: both give the same.
+    row("val('007')", 7);
+    row("val('123456789012345')", 123456789012345.0);
+    row("val('1234567890123456')", 1234567890123456.0);
+    row("val(' 7')", 7);
+    row("val('-7')", -7);
+    row("val(metal) < 4", true);
 
     row("isnumeric('12 ')", true);
     row("isnumeric('-1,5')", true);
@@ -321,6 +328,16 @@ void TestJetFunctions::evaluates_data()
     row("year('2024-03-05x')", null);
     row("year('')", null);
     row("year(absent)", null);
+    // A stored date with a day in every month is taken apart inline on the server.
+    row("year('2024-02-28')", 2024);
+    row("month('2024-02-29')", 2);
+    row("day('2024-01-00')", null);
+    row("month('2024-00-10')", null);
+    row("year(dist)", null);
+    row("format('2024-02-28', 'YYYYMMDD')", text("20240228"));
+    row("format('2024-02-28', 'dd.mm.yyyy')", text("28.02.2024"));
+    row("format('2024-02-29', 'dd.mm.yyyy')", text("29.02.2024"));
+    row("format('2024-02-30', 'dd.mm.yyyy')", text("2024-02-30"));
 
     row("format(moment, 'YYYYMMDD')", text("20240305"));
     row("format(moment, 'yyyymmdd')", text("20240305"));
