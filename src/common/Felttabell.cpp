@@ -113,7 +113,7 @@ constexpr std::array<Euring2000Felt, Euring2000Antall> kEuring2000{{
     {"Date", EUDate, 8, E2000::Dato},
     {"Accuracy of date", EUAccDate, 1, ET},
     {"Time", EUTime, 4, ET},
-    {"Place code", EUPLaceCode, 4, ET},
+    {"Place code", EUPLaceCode, 4, E2000::Stedkode},
     {"Geographical co-ordinates", EUCoordinates, 15, E2000::Posisjon},
     {"Accuracy of co-ordinates", EUAccCoordinates, 1, E2000::Noyaktighet},
     {"Condition", EUCondition, 1, ET},

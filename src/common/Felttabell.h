@@ -103,6 +103,7 @@ enum class E2000 {
     Ring,         // the 10-character form of a shorter ring number
     Art,          // the species number with zeros in front
     Dato,         // DDMMYYYY
+    Stedkode,     // the place code, a municipality number as its region's code; none refuses the record
     Posisjon,     // the 15-character position, coarsened for a sensitive species when asked
     Noyaktighet,  // the accuracy of the position, "5" when the position is coarsened
     Avledet,      // distance, direction or elapsed time as a whole number, "-" where none

@@ -7,6 +7,7 @@
 #include "common/Ringnummer.h"
 #include "entry/Registrering.h"
 #include "exchange/Sensitiv.h"
+#include "places/Stedkode.h"
 
 #include <cmath>
 
@@ -27,12 +28,27 @@ bool begynnerMedTall(const QString &tekst)
     return i < tekst.size() && tekst.at(i).isDigit() && tekst.at(i).unicode() < 128;
 }
 
-QString avvisning(const Rad &rad, const felt::Euring2000Felt &f, const QString &verdi)
+QString avvistPost(const Rad &rad)
 {
     return T(QStringLiteral("Posten kan ikke skrives i EURING 2000-format")) + QStringLiteral(" (ID ") +
-           db::Tekst(rad.id()) + QStringLiteral("): ") + T(QStringLiteral("verdien")) + QStringLiteral(" \"") + verdi +
-           QStringLiteral("\" ") + T(QStringLiteral("er for lang for feltet")) + QLatin1Char(' ') +
-           QLatin1String(f.navn) + QStringLiteral(" (") + felt::Navn(f.kolonne) + QStringLiteral(").");
+           db::Tekst(rad.id()) + QStringLiteral("): ");
+}
+
+QString feltnavn(const felt::Euring2000Felt &f)
+{
+    return QLatin1String(f.navn) + QStringLiteral(" (") + felt::Navn(f.kolonne) + QLatin1Char(')');
+}
+
+QString avvisning(const Rad &rad, const felt::Euring2000Felt &f, const QString &verdi)
+{
+    return avvistPost(rad) + T(QStringLiteral("verdien")) + QStringLiteral(" \"") + verdi + QStringLiteral("\" ") +
+           T(QStringLiteral("er for lang for feltet")) + QLatin1Char(' ') + feltnavn(f) + QLatin1Char('.');
+}
+
+QString tomtFelt(const Rad &rad, const felt::Euring2000Felt &f)
+{
+    return avvistPost(rad) + T(QStringLiteral("feltet")) + QLatin1Char(' ') + feltnavn(f) + QLatin1Char(' ') +
+           T(QStringLiteral("er tomt")) + QLatin1Char('.');
 }
 
 }  // namespace
@@ -75,6 +91,15 @@ Euring2000Post LagEuring2000Post(const Rad &rad, bool generaliser, Euring2000Lin
         case E2000::Ring: verdi = s.isEmpty() || s.size() >= f.bredde ? s : EURINGRingnummer(s); break;
         case E2000::Art: verdi = s.isEmpty() ? s : FyllMedNullerForan(s, f.bredde); break;
         case E2000::Dato: verdi = Datotekst(v, QStringLiteral("ddMMyyyy")); break;
+        case E2000::Stedkode:
+            // The code carries a country and a region: a municipality number gives its region's.
+            if (s.trimmed().isEmpty()) {
+                p.tekst.clear();
+                p.avvist = tomtFelt(rad, f);
+                return p;
+            }
+            verdi = Fylkeskode(s);
+            break;
         case E2000::Posisjon:
             verdi = generaliser && !s.isEmpty()
                         ? GeneraliserKoordinater(s, rad.tekst(felt::EUAccCoordinates), rad.tekst(felt::EUSpeciesP))

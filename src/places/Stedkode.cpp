@@ -1,6 +1,7 @@
 #include "places/Stedkode.h"
 
 #include "common/Globals.h"
+#include "common/Settings.h"
 #include "common/Tegn.h"
 #include "places/Geodesi.h"
 #include "platform/db/Recordset.h"
@@ -73,8 +74,6 @@ Treff forsteRad(const QString &sql, const QVariantList &verdier)
 
 QString landskode(const QString &kode) { return erKommunenummer(kode) ? QStringLiteral("NO--") : kode; }
 
-QString fylkeskode(const QString &kode) { return erKommunenummer(kode) ? QStringLiteral("NO") + kode.left(2) : kode; }
-
 Treff land(const QString &kode)
 {
     const QString k = landskode(kode);
@@ -90,7 +89,7 @@ Treff land(const QString &kode)
 
 Treff fylke(const QString &kode)
 {
-    const QString k = fylkeskode(kode);
+    const QString k = Fylkeskode(kode);
     if (k.isEmpty())
         return {};
     return forsteRad(QStringLiteral("Select Place, CodePlace from place where CodePlace = ?"), {k});
@@ -186,10 +185,15 @@ QString LandFraStedkode(const QString &kode, QString *omskrevet)
     return land(kode).navn;
 }
 
+QString Fylkeskode(const QString &kode)
+{
+    return erKommunenummer(kode) ? settings::text(QLatin1String(settings::Stedprefiks)) + kode.left(2) : kode;
+}
+
 QString FylkeFraStedkode(const QString &kode, QString *omskrevet)
 {
     if (omskrevet)
-        *omskrevet = fylkeskode(kode);
+        *omskrevet = Fylkeskode(kode);
     return fylke(kode).navn;
 }
 

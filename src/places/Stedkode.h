@@ -13,6 +13,10 @@ namespace tj {
 // that go on with it.
 QString LandFraStedkode(const QString &kode, QString *omskrevet = nullptr);
 QString FylkeFraStedkode(const QString &kode, QString *omskrevet = nullptr);
+// The region's code of a place code: a municipality number's is the edition's prefix
+// (settings::Stedprefiks, "NO") and its first two digits; any other code is its own ("2701"
+// gives "NO27", "SE--" stays).
+QString Fylkeskode(const QString &kode);
 // Only a municipality number has a municipality.
 QString KommuneFraStedkode(const QString &kode);
 

@@ -7,6 +7,7 @@
 #include "exchange/EURING2000Import.h"
 #include "exchange/Euring2000.h"
 #include "exchange/Sensitiv.h"
+#include "places/Stedkode.h"
 #include "platform/db/Recordset.h"
 
 #include <QBuffer>
@@ -122,7 +123,7 @@ QString dekodingsfeil(const QByteArray &fil, bool generaliser)
                 .toString(QStringLiteral("ddMMyyyy")),
             rs.text(QStringLiteral("EUAccDate")),
             rs.text(QStringLiteral("EUTime")),
-            rs.text(QStringLiteral("EUPLaceCode")),
+            Fylkeskode(rs.text(QStringLiteral("EUPLaceCode"))),
             pos,
             generaliser ? QStringLiteral("5") : rs.text(QStringLiteral("EUAccCoordinates")),
             rs.text(QStringLiteral("EUCondition")),
@@ -269,8 +270,18 @@ private slots:
                                    << "";
         QTest::newRow("four-digit species")
             << QVariantMap{{"EUSpeciesP", "4500"}} << false << Felter{{7, "04500"}, {8, "04500"}, {9, "N"}} << "";
-        QTest::newRow("null place code") << QVariantMap{{"EUPLaceCode", null}} << false
-                                         << Felter{{24, "----"}, {25, "+672345+0142356"}} << "";
+        // The place code goes out as a country and a region; a row without one gives no record.
+        QTest::newRow("municipality number")
+            << QVariantMap{{"EUPLaceCode", "2701"}} << false << Felter{{24, "NO27"}, {25, "+672345+0142356"}} << "";
+        QTest::newRow("municipality with a leading zero")
+            << QVariantMap{{"EUPLaceCode", "0301"}} << false << Felter{{24, "NO03"}} << "";
+        QTest::newRow("own country only")
+            << QVariantMap{{"EUPLaceCode", "NO--"}} << false << Felter{{24, "NO--"}} << "";
+        QTest::newRow("foreign country only")
+            << QVariantMap{{"EUPLaceCode", "SE--"}} << false << Felter{{24, "SE--"}} << "";
+        QTest::newRow("null place code") << QVariantMap{{"EUPLaceCode", null}} << false << Felter{} << "EUPLaceCode";
+        QTest::newRow("empty place code") << QVariantMap{{"EUPLaceCode", ""}} << false << Felter{} << "EUPLaceCode";
+        QTest::newRow("blank place code") << QVariantMap{{"EUPLaceCode", "    "}} << false << Felter{} << "EUPLaceCode";
         QTest::newRow("short ring") << QVariantMap{{"EUIdentnum", "JA12345"}} << false << Felter{{3, "JA...12345"}}
                                     << "";
         QTest::newRow("short codes") << QVariantMap{{"EUIdentMet", "A"}, {"EUCircumstances", "1"}, {"EUTime", null}}
