@@ -529,7 +529,10 @@ void Frm_Merkedata::Form_Load()
             c->addItems(LesKodeliste(t, Spraak));
             c->setCurrentIndex(-1);
         }
-        Velg(c, t.start);
+        if (t.startkode)
+            VelgKode(c, QLatin1String(t.startkode));
+        else
+            Velg(c, t.start);
     }
 
     Steg = 20;

@@ -23,7 +23,8 @@ const QList<Kodetabell> &Kodetabeller()
         {"PIM", "PIMLang", "PimCode", "PimText", "Combo15", 0, false},
         {"MRI", "MRILang", "MRICode", "mritext", "Combo16", 2, false},
         {"Manipulated", "ManipulatedLang", "ManipulatedCode", "Manipulatedtext", "Combo2", 8, false},
-        {"MovedBefore", "MovedBeforeLang", "MovedBeforeCode", "MovedBeforetext", "Combo3", 3, true},
+        // Sorted by code, the design's position 3 is "6" (moved by water): it starts on "0", not moved.
+        {"MovedBefore", "MovedBeforeLang", "MovedBeforeCode", "MovedBeforetext", "Combo3", 3, true, "0"},
         {"CIR", "CIRLang", "CirCode", "CIRText", "Combo17", 0, false},
         {"Condition", "ConditionLang", "ConditionCode", "Conditiontext", "Combo18", 0, false},
         {"CP", "CPLang", "CPCode", "CPtext", "Combo19", 0, false},

@@ -11,11 +11,13 @@
 
 namespace tj {
 
-// A code list of the form: its reference table and columns, its control and its entry at start.
+// A code list of the form: its reference table and columns, its control and its entry at start
+// (by position, or by code where the position would land on another meaning).
 struct Kodetabell {
     const char *tabell, *sprakkolonne, *kodekolonne, *tekstkolonne, *liste;
     int start;
-    bool sortert;  // by code
+    bool sortert;                     // by code
+    const char *startkode = nullptr;  // the code of the entry at start, when given
 };
 // The seventeen lists in the order the form fills them.
 const QList<Kodetabell> &Kodetabeller();

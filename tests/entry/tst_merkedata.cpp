@@ -150,6 +150,7 @@ private slots:
         QCOMPARE(w->Text2->text(), QStringLiteral("----"));
         QVERIFY(w->Combo16->currentText().startsWith(QStringLiteral("2 = ")));
         QVERIFY(w->Combo2->currentText().startsWith(QStringLiteral("N = ")));
+        QVERIFY(w->Combo3->currentText().startsWith(QStringLiteral("0 = ")));  // not moved
         QVERIFY(w->Frame6->isHidden());
         QCOMPARE(w->Combo13->currentText(), QStringLiteral("Ola Nordmann [1001]"));
         QCOMPARE(w->Combo14->currentText(), QStringLiteral("Lista RG [9001]"));
@@ -184,7 +185,7 @@ private slots:
                                                              {"EUOtherMI", "ZZ"},
                                                              {"EUSpeciesP", "14640"},
                                                              {"EUManipulated", "N"},
-                                                             {"EUMoved", "6"},
+                                                             {"EUMoved", "0"},
                                                              {"EUCatchingMet", "A"},
                                                              {"EUCatchingLur", "-"},
                                                              {"EUSexP", "F"},
