@@ -218,10 +218,14 @@ Aarsrapportresultat LagAarsrapport(int aar, const Aarsrapporthjelp &h)
             }
             // A transfer the user stopped leaves the file to be sent by hand.
         }
+        // Without the centre's address there is nobody to name: the sentence is left out.
+        const QString adresse = sentralensAdresse();
         Spor(h.spor,
              T(QStringLiteral("Årsrapporten er laget og heter")) + QLatin1Char(' ') + path + QStringLiteral(". ") +
-                 T(QStringLiteral("Send eventuelt fila til")) + QLatin1Char(' ') + sentralensAdresse() +
-                 QStringLiteral(". ") + T(QStringLiteral("Husk også å sende en kopi til gruppelederen.")),
+                 (adresse.trimmed().isEmpty() ? QString()
+                                              : T(QStringLiteral("Send eventuelt fila til")) + QLatin1Char(' ') +
+                                                    adresse + QStringLiteral(". ")) +
+                 T(QStringLiteral("Husk også å sende en kopi til gruppelederen.")),
              msg::vbInformation);
         return r;
     } catch (const std::exception &e) {

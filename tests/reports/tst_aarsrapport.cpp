@@ -186,10 +186,12 @@ private slots:
         QTest::addColumn<bool>("sentralen");
         QTest::addColumn<int>("sendSvar");
         QTest::addColumn<bool>("sporsmalOmSending");
+        QTest::addColumn<QString>("adresse");  // the centre's address
         const QString sporsmal = QStringLiteral("Din PC er tilkoblet");
-        QTest::newRow("offline: no question") << false << false << int(msg::vbYes) << false;
-        QTest::newRow("online, declined") << true << false << int(msg::vbNo) << true;
-        QTest::newRow("centre online, accepted") << true << true << int(msg::vbYes) << true;
+        QTest::newRow("offline: no question") << false << false << int(msg::vbYes) << false << kAdresse;
+        QTest::newRow("online, declined") << true << false << int(msg::vbNo) << true << kAdresse;
+        QTest::newRow("centre online, accepted") << true << true << int(msg::vbYes) << true << kAdresse;
+        QTest::newRow("no centre address") << false << false << int(msg::vbYes) << false << QString();
     }
     void questionsAndClosingNotice()
     {
@@ -197,9 +199,10 @@ private slots:
         QFETCH(bool, sentralen);
         QFETCH(int, sendSvar);
         QFETCH(bool, sporsmalOmSending);
+        QFETCH(QString, adresse);
         TJ_REQUIRE_BACKEND();
         // An account that would fail at once: nothing may try it.
-        test::ProgramFolder f({QLatin1String(settings::SentralEpost), kAdresse, QLatin1String(settings::FtpServer),
+        test::ProgramFolder f({QLatin1String(settings::SentralEpost), adresse, QLatin1String(settings::FtpServer),
                                QStringLiteral("127.0.0.1:1")});
         f.openConnections();
         leggInnHolderne();
@@ -219,9 +222,10 @@ private slots:
                                     "Hvis du går videre er dette også din bekreftelse på at du allerede har rapportert "
                                     "inn alle merkinger/kontroller/gjenfunn for 2025 til sentralen. Vil du sende inn "
                                     "årsrapport til sentralen nå?");
-        vente << QStringLiteral("Årsrapporten er laget og heter ") + fil +
-                     QStringLiteral(". Send eventuelt fila til ") + kAdresse +
-                     QStringLiteral(". Husk også å sende en kopi til gruppelederen.");
+        vente << QStringLiteral("Årsrapporten er laget og heter ") + fil + QStringLiteral(". ") +
+                     (adresse.isEmpty() ? QString()
+                                        : QStringLiteral("Send eventuelt fila til ") + adresse + QStringLiteral(". ")) +
+                     QStringLiteral("Husk også å sende en kopi til gruppelederen.");
         QCOMPARE(s.vist, vente);
         QVERIFY(QFile::exists(fil));
         QVERIFY(!test::loggtekst().contains(QLatin1String("ftp")));
