@@ -140,10 +140,11 @@ Lokalitetsdata LesLokalitetsdata(const QString &linje, const QString &sprak)
     if (!l)
         return {};
     QStringList sted{LandFraStedkode(l->stedkode), FylkeFraStedkode(l->stedkode), KommuneFraStedkode(l->stedkode)};
+    // The parts without a name (a region has no municipality) are left out, not joined empty.
     sted.removeAll(QString());
     const QString noyaktighet = KomboTekstForKode(l->noyaktighet, Noyaktighetsliste(sprak));
     const int likhet = noyaktighet.indexOf(QStringLiteral(" = "));
-    return {sted.join(QStringLiteral("/")), FormaterKoordinater(l->koordinater, false),
+    return {sted.join(QStringLiteral(", ")), FormaterKoordinater(l->koordinater, false),
             likhet < 0 ? QString() : noyaktighet.mid(likhet + 3)};
 }
 

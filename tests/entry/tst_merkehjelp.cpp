@@ -12,6 +12,7 @@
 #include "entry/frm_BrukerProfiler.h"
 #include "entry/frm_Like_Ringer.h"
 #include "entry/frm_Mal.h"
+#include "places/Stedkode.h"
 #include "places/frm_Lokalitet.h"
 
 #include <QCheckBox>
@@ -257,6 +258,12 @@ private slots:
         tast(*w, Qt::Key_0, Qt::AltModifier);
         QCOMPARE(w->Command8->text(), Lokalitetslinje(Oslo));
         QVERIFY(!w->Label20->text().isEmpty());
+        // Country and region of a locality, joined as a line.
+        const Lokalitet nordland{0, QStringLiteral("Bodø"), QStringLiteral("+671700+0142300"), QStringLiteral("0"),
+                                 QStringLiteral("NO27")};
+        QVERIFY(!LandFraStedkode(nordland.stedkode).isEmpty() && !FylkeFraStedkode(nordland.stedkode).isEmpty());
+        QCOMPARE(LesLokalitetsdata(Lokalitetslinje(nordland), Spraak).sted,
+                 LandFraStedkode(nordland.stedkode) + QStringLiteral(", ") + FylkeFraStedkode(nordland.stedkode));
         tast(*w, Qt::Key_1, Qt::AltModifier);
         QCOMPARE(w->Command8->text(), Lokalitetslinje(Oslo));
 
