@@ -371,7 +371,11 @@ qint64 skrivRad(const Registrering &r, const Lagring &l, const QString &status, 
                       T(QStringLiteral("totalt")) + QLatin1Char(' ') + f.dager + QLatin1Char(' ') +
                       T(QStringLiteral("dag(er)] etter merking. Avstand og retning fra merkeplassen var "
                                        "henholdsvis")) +
-                      QLatin1Char(' ') + f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og")) +
+                      QLatin1Char(' ') +
+                      // "-1" where no distance could be computed (a position that does not read).
+                      (f.avstand.trimmed() == QLatin1String("-1")
+                           ? T(QStringLiteral("ukjent avstand og"))
+                           : f.avstand + QLatin1Char(' ') + T(QStringLiteral("kilometer og"))) +
                       QLatin1Char(' ') +
                       // "-1" is stored where no direction could be computed (the same place).
                       (f.retning.trimmed() == QLatin1String("-1")

@@ -223,6 +223,24 @@ private slots:
                  qPrintable(melding));
     }
 
+    // A control at a place whose position does not read: neither distance nor direction known.
+    void controlWithoutAPositionHasNoDistance()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        Dialogs d;
+        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
+        d.answer(msg::vbOK);
+        const QString ukjent =
+            Lokalitetslinje({0, QStringLiteral("Ukjent sted"), QString(), QStringLiteral("0"), QStringLiteral("NO27")});
+        const Lagringsresultat k =
+            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), ukjent), lagring(Lagringsart::NyKontroll));
+        QVERIFY(k.skrevet);
+        QCOMPARE(d.shown.size(), 1);
+        const QString melding = d.shown.first().text;
+        QVERIFY2(melding.endsWith(QStringLiteral("henholdsvis ukjent avstand og ukjent retning")), qPrintable(melding));
+    }
+
     void saveWaitsForAnotherClientsLock()
     {
         TJ_REQUIRE_BACKEND();
