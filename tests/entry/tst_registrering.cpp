@@ -206,39 +206,33 @@ private slots:
                      kolonne);
     }
 
-    void controlAtTheRingingSiteHasNoDirection()
+    // A control at the ringing site has no direction; at a place whose position does not read,
+    // neither distance nor direction is known.
+    void controlWithoutFigures_data()
     {
+        QTest::addColumn<QString>("sted");
+        QTest::addColumn<QString>("slutt");  // the end of the notice
+        QTest::newRow("at the ringing site") << Lista << "henholdsvis     0 kilometer og ukjent retning";
+        QTest::newRow("no position") << Lokalitetslinje({0, QStringLiteral("Ukjent sted"), QString(),
+                                                         QStringLiteral("0"), QStringLiteral("NO27")})
+                                     << "henholdsvis ukjent avstand og ukjent retning";
+    }
+    void controlWithoutFigures()
+    {
+        QFETCH(QString, sted);
+        QFETCH(QString, slutt);
         TJ_REQUIRE_BACKEND();
         tj::test::Vindusoppsett o;
         Dialogs d;
         QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
         d.answer(msg::vbOK);
         const Lagringsresultat k =
-            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), Lista), lagring(Lagringsart::NyKontroll));
+            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), sted), lagring(Lagringsart::NyKontroll));
         QVERIFY(k.skrevet);
         QCOMPARE(felt(k.id, QStringLiteral("EUDirection")), QStringLiteral("-1"));
         QCOMPARE(d.shown.size(), 1);
         const QString melding = d.shown.first().text;
-        QVERIFY2(melding.endsWith(QStringLiteral("henholdsvis     0 kilometer og ukjent retning")),
-                 qPrintable(melding));
-    }
-
-    // A control at a place whose position does not read: neither distance nor direction known.
-    void controlWithoutAPositionHasNoDistance()
-    {
-        TJ_REQUIRE_BACKEND();
-        tj::test::Vindusoppsett o;
-        Dialogs d;
-        QVERIFY(lagreSomSkjemaet(merking(), lagring(Lagringsart::NyMerking)).skrevet);
-        d.answer(msg::vbOK);
-        const QString ukjent =
-            Lokalitetslinje({0, QStringLiteral("Ukjent sted"), QString(), QStringLiteral("0"), QStringLiteral("NO27")});
-        const Lagringsresultat k =
-            lagreSomSkjemaet(kontroll(QStringLiteral("11.06.2024"), ukjent), lagring(Lagringsart::NyKontroll));
-        QVERIFY(k.skrevet);
-        QCOMPARE(d.shown.size(), 1);
-        const QString melding = d.shown.first().text;
-        QVERIFY2(melding.endsWith(QStringLiteral("henholdsvis ukjent avstand og ukjent retning")), qPrintable(melding));
+        QVERIFY2(melding.endsWith(slutt), qPrintable(melding));
     }
 
     void saveWaitsForAnotherClientsLock()
