@@ -1,5 +1,6 @@
 #include "TestMain.h"
 
+#include "platform/db/Connection.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/QtDialogs.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -17,6 +19,9 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 using namespace tj;
 
@@ -35,6 +40,33 @@ template <typename T> void naarOppe(std::function<void(T *)> inne)
         }
     });
     timer->start();
+}
+
+// This process's lines of /proc/locks on `file`, without their changing ordinal.
+QStringList egneLaaser(const QString &file)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(file).constData(), &st) != 0)
+        return {QStringLiteral("(no file)")};
+    const QString id = QStringLiteral("%1:%2:%3")
+                           .arg(major(st.st_dev), 2, 16, QLatin1Char('0'))
+                           .arg(minor(st.st_dev), 2, 16, QLatin1Char('0'))
+                           .arg(quint64(st.st_ino));
+    const QString pid = QString::number(::getpid());
+    QFile f(QStringLiteral("/proc/locks"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList ut;
+    for (const QString &linje : QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        QStringList felt = linje.simplified().split(QLatin1Char(' '));
+        const qsizetype i = felt.indexOf(id);
+        if (i > 0 && felt.at(i - 1) == pid) {
+            felt.removeFirst();
+            ut << felt.join(QLatin1Char(' '));
+        }
+    }
+    ut.sort();
+    return ut;
 }
 
 }  // namespace
@@ -94,6 +126,68 @@ private slots:
         QVERIFY(p.EndDoc());
         QVERIFY(QFileInfo(fil).size() > 0);
         QVERIFY(p.DeviceName() != QStringLiteral("PDF"));
+    }
+
+    void fileDialogsKeepTheDatabaseLocks_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("save") << int(msg::DialogKind::SaveFile);
+        QTest::newRow("open") << int(msg::DialogKind::OpenFile);
+        QTest::newRow("folder") << int(msg::DialogKind::Folder);
+    }
+    // The locks are the process's: a close() of any descriptor of the file, such as a look into
+    // its contents for its type or icon, drops them all and others take the database as unused.
+    void fileDialogsKeepTheDatabaseLocks()
+    {
+        QFETCH(int, kind);
+        if (!QFileInfo(QStringLiteral("/proc/locks")).isReadable())
+            QSKIP("no /proc/locks");
+        const QDir mappe(m_dir.path());
+        QVERIFY(mappe.mkpath(QStringLiteral("bilder")));
+        const QString fil = mappe.filePath(QStringLiteral("Ringdata.db"));
+        db::Connection cn = db::Connection::openSqlite(fil, QStringLiteral("tst_laaser"));
+        cn.Execute(QStringLiteral("Create table if not exists t (a INTEGER)"));
+        cn.Execute(QStringLiteral("Insert into t (a) values (1)"));
+        const QStringList filer{fil, fil + QStringLiteral("-shm")};
+        QList<QStringList> foer;
+        for (const QString &f : filer)
+            foer << egneLaaser(f);
+        QVERIFY2(!foer.first().isEmpty(), "the open database holds no lock");
+        QVERIFY(QFileInfo::exists(fil + QStringLiteral("-wal")));
+
+        QList<QStringList> under;
+        bool listet = false;
+        naarOppe<QFileDialog>([&](QFileDialog *d) {
+            // Each entry's type is filled in when the listing arrives: wait for that.
+            if (auto *modell = d->findChild<QFileSystemModel *>()) {
+                listet = QTest::qWaitFor(
+                    [&] {
+                        const QModelIndex a = modell->index(mappe.filePath(QStringLiteral("bilder")));
+                        const QModelIndex b = modell->index(fil);
+                        return a.isValid() && !modell->type(a).isEmpty() &&
+                               (!b.isValid() || !modell->type(b).isEmpty());
+                    },
+                    10000);
+            }
+            for (const QString &f : filer)
+                under << egneLaaser(f);
+            d->reject();
+        });
+        const QString tittel = QStringLiteral("Velg");
+        switch (msg::DialogKind(kind)) {
+        case msg::DialogKind::SaveFile: msg::SaveFileName(tittel, {}, QStringLiteral("Tekstfiler (*.txt)")); break;
+        case msg::DialogKind::OpenFile: msg::OpenFileName(tittel); break;
+        default: msg::ExistingFolder(tittel); break;
+        }
+        QList<QStringList> etter;
+        for (const QString &f : filer)
+            etter << egneLaaser(f);
+        const bool logg = QFileInfo::exists(fil + QStringLiteral("-wal"));
+        cn.Close();
+        QVERIFY(listet);
+        QCOMPARE(under, foer);
+        QCOMPARE(etter, foer);
+        QVERIFY(logg);
     }
 
 private:

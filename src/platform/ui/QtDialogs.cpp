@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -83,6 +84,20 @@ DialogAnswer inputBox(const DialogRequest &req)
     return {ok ? vbOK : vbCancel, ok ? t : QString()};
 }
 
+// Icons and types from the name alone. Qt's own provider looks into each file for its type, and
+// the close() of that look drops the process's locks on a database shown in the folder: another
+// opener then takes the database as unused.
+class Navneikoner : public QFileIconProvider {
+public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo &info) const override { return icon(info.isDir() ? Folder : File); }
+    QString type(const QFileInfo &info) const override
+    {
+        return info.isDir() ? QCoreApplication::translate("QAbstractFileIconProvider", "Folder")
+                            : QCoreApplication::translate("QAbstractFileIconProvider", "File");
+    }
+};
+
 DialogAnswer fileDialog(const DialogRequest &req, const QString &startFolder)
 {
     QString start = req.defaultText;
@@ -92,7 +107,10 @@ DialogAnswer fileDialog(const DialogRequest &req, const QString &startFolder)
     else if (QFileInfo(start).isRelative())
         start = QDir(folder).filePath(start);
 
+    Navneikoner ikoner;
     QFileDialog d(parentWindow(), req.text, start);
+    // Before the first listing arrives, which the event loop delivers.
+    d.setIconProvider(&ikoner);
     // Qt's own dialog, so that the filter can ignore letter case on every platform.
     d.setOption(QFileDialog::DontUseNativeDialog);
     switch (req.kind) {
