@@ -1,5 +1,6 @@
 #pragma once
-// Character tests of the ring, date and place texts: ASCII digits only, as the codes use them.
+// Character tests of the ring, date and place texts: ASCII digits only, as the codes use them;
+// blanks are spaces only, as the databases' trim takes them.
 #include <QString>
 
 namespace tj {
@@ -15,6 +16,17 @@ inline bool baresiffer(const QString &s)
         if (!siffer(c))
             return false;
     return true;
+}
+
+// Without the blanks before and after; tabs and other white space stay.
+inline QString UtenBlanke(const QString &s)
+{
+    qsizetype a = 0, b = s.size();
+    while (a < b && s.at(a) == QLatin1Char(' '))
+        ++a;
+    while (b > a && s.at(b - 1) == QLatin1Char(' '))
+        --b;
+    return s.mid(a, b - a);
 }
 
 }  // namespace tj

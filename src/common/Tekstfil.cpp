@@ -91,32 +91,47 @@ QByteArray tilAnsi(const QString &tekst)
     return enc.encode(ansi);
 }
 
-QString fraFilbytes(const QByteArray &bytes)
+QString fraAnsibytes(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF"))
         return QString::fromUtf8(bytes.mid(3));
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
-    const QString s = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return s;
     QStringDecoder ansi("windows-1252", QStringConverter::Flag::Stateless);
     if (!ansi.isValid())
         return QString::fromLatin1(bytes);
     return ansi.decode(bytes);
 }
 
-bool lesLinjer(const QString &path, QStringList &linjer)
+QString fraFilbytes(const QByteArray &bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return fraAnsibytes(bytes);
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    const QString s = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return s;
+    return fraAnsibytes(bytes);
+}
+
+namespace {
+
+bool lesLinjerMed(const QString &path, QStringList &linjer, QString (*dekod)(const QByteArray &))
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    QString all = fraFilbytes(f.readAll());
+    QString all = dekod(f.readAll());
     all.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     linjer = all.split(QLatin1Char('\n'));
     if (!linjer.isEmpty() && linjer.last().isEmpty())
         linjer.removeLast();
     return true;
 }
+
+}  // namespace
+
+bool lesLinjer(const QString &path, QStringList &linjer) { return lesLinjerMed(path, linjer, fraFilbytes); }
+
+bool lesAnsiLinjer(const QString &path, QStringList &linjer) { return lesLinjerMed(path, linjer, fraAnsibytes); }
 
 bool skrivLinjer(const QString &path, const QStringList &linjer)
 {

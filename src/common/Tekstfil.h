@@ -11,8 +11,12 @@ namespace tj {
 QByteArray tilAnsi(const QString &tekst);
 // Decodes a file's bytes: UTF-8 when they are valid UTF-8 (or carry its byte-order mark), else Windows-1252.
 QString fraFilbytes(const QByteArray &bytes);
+// Decodes bytes the program wrote itself: Windows-1252, or UTF-8 after its byte-order mark only.
+QString fraAnsibytes(const QByteArray &bytes);
 // The lines of a text file (without line ends); false when the file cannot be read.
 bool lesLinjer(const QString &path, QStringList &linjer);
+// The same for a file the program writes in Windows-1252, whose bytes may also be valid UTF-8.
+bool lesAnsiLinjer(const QString &path, QStringList &linjer);
 // Writes lines ended by CR LF through a save file, so a crash leaves the old file whole.
 bool skrivLinjer(const QString &path, const QStringList &linjer);
 

@@ -178,7 +178,9 @@ Importresultat ImporterEURING2000(const QString &path, const QDate &idag, const 
             for (qsizetype n = start; n < slutt; ++n) {
                 const QString &post = linjer[n];
                 const EURING2000Form form = EURING2000FormFor(post);
-                if (form == EURING2000Form::FeilLengde) {
+                if (NulILinje(post)) {
+                    r.feilliste << NulAvvist(path, n + 1, post);
+                } else if (form == EURING2000Form::FeilLengde) {
                     r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
                                        T(QStringLiteral("har ikke 94 tegn og er ikke importert:")) + QLatin1Char(' ') +
                                        post;

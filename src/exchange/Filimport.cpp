@@ -23,6 +23,16 @@ QString LinjeIFil(const QString &path, qint64 n)
            T(QStringLiteral("i fila")) + QLatin1Char(' ') + path;
 }
 
+bool NulILinje(const QString &linje) { return linje.contains(QChar(u'\0')); }
+
+QString NulAvvist(const QString &path, qint64 n, const QString &linje)
+{
+    QString vist = linje;
+    vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
+    return LinjeIFil(path, n) + QLatin1Char(' ') + T(QStringLiteral("har et NUL-tegn og er ikke importert:")) +
+           QLatin1Char(' ') + vist;
+}
+
 Utfall KanIkkeLese(const QString &path)
 {
     return Utfall::mislykket(StandardFeiltekst({}, 53, QStringLiteral("Fila kan ikke leses: ") + path, 10));

@@ -34,6 +34,13 @@ void MeldImportert(Importresultat &r, const QString &hva, const QString &path);
 // "Linje n i fila path" (n counted from 1).
 QString LinjeIFil(const QString &path, qint64 n);
 
+// Whether a line holds a NUL character: the server cannot store it, a stored one is not found
+// again, and no writer makes it, so such a line is refused.
+bool NulILinje(const QString &linje);
+// The refusal of such a line: "Linje n i fila path har et NUL-tegn ..." and the line, each NUL
+// shown as "<NUL>".
+QString NulAvvist(const QString &path, qint64 n, const QString &linje);
+
 // A file that cannot be read: the standard message naming it.
 Utfall KanIkkeLese(const QString &path);
 

@@ -564,7 +564,9 @@ Importresultat ImporterGamleData(const QStringList &filer, const Gamlevalg &valg
             ImporterLinjer(cnRingdata, path, linjer.size(), [&](qint64 n, int &steg) -> std::optional<Utfall> {
                 steg = 10;
                 const QString &raa = linjer[n];
-                if (!raa.isEmpty()) {
+                if (NulILinje(raa)) {
+                    k.meld(NulAvvist(path, n + 1, raa), true);
+                } else if (!raa.isEmpty()) {
                     const QString l = RensGammelLinje(raa);
                     const QChar slag = l.at(0);
                     if (slag == QLatin1Char('1'))

@@ -115,7 +115,9 @@ Importresultat ImporterGammelLokalitetsfil(const QString &path, const Importvisn
             steg = 10;
             ++r.tall.lest;
             const std::optional<Gammellokalitet> l = LesGammelLokalitet(linjer[n]);
-            if (!l) {
+            if (NulILinje(linjer[n])) {
+                r.feilliste << NulAvvist(path, n + 1, linjer[n]);
+            } else if (!l) {
                 r.feilliste << LinjeIFil(path, n + 1) + QLatin1Char(' ') +
                                    T(QStringLiteral("har ikke formen til en lokalitet og er ikke importert:")) +
                                    QLatin1Char(' ') + linjer[n];

@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
+#include "common/Tegn.h"
 #include "common/Tekstfil.h"
 #include "exchange/TBE.h"
 #include "places/Stedkode.h"
@@ -70,9 +71,10 @@ Importresultat ImporterTBL(const QString &path, const Importvisning &vis)
             steg = 20;
             if (!FinnesLokalitet(linjer[n])) {
                 steg = 30;
+                // Stored as FinnesLokalitet reads them, so the next import of the line finds it.
                 cnLocalities.Execute(QStringLiteral("Insert into localities (NOPlace, EUCoordinates, "
                                                     "EUAccCordinates, EUPlaceCode) values (?, ?, ?, ?)"),
-                                     {felt->at(0), felt->at(1), felt->at(2), felt->at(3).trimmed()});
+                                     {felt->at(0), felt->at(1), UtenBlanke(felt->at(2)), UtenBlanke(felt->at(3))});
                 ++r.tall.lagt;
             }
             if (vis)

@@ -8,6 +8,7 @@
 #include "common/Postart.h"
 #include "common/Ringnummer.h"
 #include "common/Tekstfil.h"
+#include "exchange/Filimport.h"
 #include "exchange/TBE.h"
 #include "exchange/TBEBekreftelse.h"
 #include "platform/db/Connection.h"
@@ -875,7 +876,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                         i.art = TBEArtFor(v);
                         i.merking = ErMerking(v[felt::EUMetalRi]);
                         i.feilRing = l.mid(1, 2) == QLatin1String("Ri");
-                        i.nul = l.contains(QChar(u'\0'));
+                        i.nul = NulILinje(l);
                         // Nothing after this reads the status as the file gives it.
                         v[felt::NOReported] = status.isEmpty() ? TBEStatustekst(v[felt::NOReported]) : status;
                         if (i.dato) {
@@ -976,10 +977,9 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
                     const TBEStatus s = info.status;
                     if (importer) {
                         if (info.nul) {
-                            // The server cannot store the character, and no writer makes it.
-                            QString vist = linje;
-                            vist.replace(QChar(u'\0'), QStringLiteral("<NUL>"));
-                            k.avvis(n + 1, QStringLiteral("har et NUL-tegn og er ikke importert:"), vist, r);
+                            const QString tekst = NulAvvist(k.path, n + 1, linje);
+                            SkrivTilLoggfil(tekst);
+                            r.avvist << tekst;
                             importer = false;
                         } else if (s == TBEStatus::Ukjent) {
                             k.avvis(n + 1, QStringLiteral("har ukjent rapporteringsstatus og er ikke importert:"),

@@ -23,15 +23,6 @@ QString utenBlankeEtter(QString s)
     return s;
 }
 
-QString utenBlanke(const QString &s)
-{
-    QString t = utenBlankeEtter(s);
-    int n = 0;
-    while (n < t.size() && t.at(n) == QLatin1Char(' '))
-        ++n;
-    return t.mid(n);
-}
-
 // The number a text begins with (sign, digits, one point); 0 when none.
 double tallverdi(const QString &tekst)
 {
@@ -316,7 +307,7 @@ bool FinnesLokalitet(const QString &tblLinje)
     const QVariant id = cnLocalities.Scalar(
         QStringLiteral("Select ID from localities where rtrim(NOPlace) = ? and EUCoordinates = ? and "
                        "rtrim(EUAccCordinates) = ? and rtrim(EUPlaceCode) = ?"),
-        {utenBlankeEtter(felt.value(0)), felt.value(1), utenBlanke(felt.value(2)), utenBlanke(felt.value(3))});
+        {utenBlankeEtter(felt.value(0)), felt.value(1), UtenBlanke(felt.value(2)), UtenBlanke(felt.value(3))});
     return !id.isNull();
 }
 

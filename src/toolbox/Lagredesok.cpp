@@ -30,7 +30,8 @@ Lagredesok LesLagredesok(const QString &fil)
 {
     Lagredesok r;
     r.finnes = QFile::exists(fil);
-    if (r.finnes && !lesLinjer(fil, r.linjer)) {
+    // Read as written: a term such as "[Ã¥]" is also valid UTF-8 and would come back changed.
+    if (r.finnes && !lesAnsiLinjer(fil, r.linjer)) {
         r.linjer.clear();
         r.feil = T(QStringLiteral("Kan ikke lese de lagrede søkene fra fila")) + QLatin1Char(' ') + fil;
     }

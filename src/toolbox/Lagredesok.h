@@ -14,6 +14,7 @@ struct Lagredesok {
     QStringList linjer;   // its lines, empty ones and repeats included
     QString feil;         // a file that exists but cannot be read: the message, translated
 };
+// Read as Windows-1252 even where the bytes are valid UTF-8; after a UTF-8 byte-order mark as UTF-8.
 Lagredesok LesLagredesok(const QString &fil);
 
 // Adds the terms of an expression to the list: it is split at each "og" or "eller" that follows

@@ -231,6 +231,32 @@ private slots:
         QCOMPARE(rader(), 0);
     }
 
+    // A NUL cannot be stored and found again: its line is refused by number, the others stored, and
+    // a second run adds nothing.
+    void nulCharacterRefusesItsLine()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const QString nul = post({{11, QStringLiteral("1234") + QChar(u'\0')}});
+        QByteArray b;
+        for (const QString &l : {post(), nul, post({{11, QStringLiteral("12347")}})})
+            b += l.toLatin1() + "\r\n";
+        const QString fil = tj::test::skrivFil(QDir(AppPath).filePath(QStringLiteral("nul.txt")), b);
+        auto ja = [](const QString &, int) { return int(msg::vbYes); };
+        const QStringList avvist{QStringLiteral("Linje 2 i fila ") + fil +
+                                 QStringLiteral(" har et NUL-tegn og er ikke importert: ") +
+                                 QStringLiteral("SFHA0AB...1234<NUL>") + post().mid(15)};
+        Importresultat r = ImporterEURING2000(fil, kIdag, ja);
+        QVERIFY(r.utfall.ok());
+        QCOMPARE(r.tall.lagt, 2);
+        QCOMPARE(r.feilliste, avvist);
+        r = ImporterEURING2000(fil, kIdag, ja);
+        QVERIFY(r.utfall.ok());
+        QCOMPARE(r.tall.lagt + r.tall.gjenfunn, 0);
+        QCOMPARE(r.feilliste, avvist);
+        QCOMPARE(rader(), 2);
+    }
+
     // A file longer than a batch: a record of a batch before is met as stored, in the same run.
     void recordsOfAnEarlierBatchAreMet()
     {

@@ -415,6 +415,57 @@ private slots:
         QCOMPARE(loggtekst().count(QStringLiteral(" allerede registrert.")), 1 + 4 + 2);
     }
 
+    // A NUL cannot be stored and found again: its line is refused by number, the others stored, and
+    // a second run adds nothing.
+    void nulCharacterRefusesItsLine_data()
+    {
+        QTest::addColumn<bool>("localities");
+        QTest::addColumn<QString>("ok1");
+        QTest::addColumn<QString>("nul");
+        QTest::addColumn<QString>("ok3");
+        QTest::addColumn<QString>("shown");  // the refused line as the error list shows it
+        const QString merking =
+            QStringLiteral("1ZANJA%1 100014N15059714OSEN                NO025955104-EG01R010  fritt  ringer note");
+        QTest::newRow("data file") << false << merking.arg(QStringLiteral("12345"))
+                                   << merking.arg(QStringLiteral("1234") + QChar(u'\0'))
+                                   << merking.arg(QStringLiteral("12347")) << merking.arg(QStringLiteral("1234<NUL>"));
+        QTest::newRow("locality file") << true << "OSLO                NO0259551045E"
+                                       << QStringLiteral("BE") + QChar(u'\0') +
+                                              QStringLiteral("GEN              NO1201602305E")
+                                       << "BERGEN              NO1201602305E"
+                                       << "BE<NUL>GEN              NO1201602305E";
+    }
+    void nulCharacterRefusesItsLine()
+    {
+        QFETCH(bool, localities);
+        QFETCH(QString, ok1);
+        QFETCH(QString, nul);
+        QFETCH(QString, ok3);
+        QFETCH(QString, shown);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        leggInnArterOgLisenser();
+        const QString fil = tj::test::skrivFil(QDir(AppPath).filePath(QStringLiteral("nul.MDT")),
+                                               (QStringList{ok1, nul, ok3}.join(QStringLiteral("\r\n"))).toLatin1());
+        auto importer = [&] {
+            return localities
+                       ? ImporterGammelLokalitetsfil(fil)
+                       : ImporterGamleData({fil}, {}, kIdag, [](const QString &, int) { return int(msg::vbYes); });
+        };
+        const QString tabell = localities ? QStringLiteral("localities") : QStringLiteral("RingingData");
+        const db::Connection &cn = localities ? cnLocalities : cnRingdata;
+        const QStringList avvist{QStringLiteral("Linje 2 i fila ") + fil +
+                                 QStringLiteral(" har et NUL-tegn og er ikke importert: ") + shown};
+        for (int gang = 0; gang < 2; ++gang) {
+            const Importresultat r = importer();
+            QVERIFY2(r.utfall.ok(), qPrintable(r.utfall.tekst));
+            QCOMPARE(r.tall.lest, 3);
+            QCOMPARE(r.tall.lagt, gang == 0 ? 2 : 0);
+            QCOMPARE(r.feilliste, avvist);
+            QCOMPARE(cn.Scalar(QStringLiteral("Select count(*) from ") + tabell).toInt(), 2);
+        }
+    }
+
     // The kinds chosen: only recoveries, and a declined question stores nothing.
     void chosenKindsOnly()
     {

@@ -158,6 +158,37 @@ private slots:
         QCOMPARE(cnLocalities.Scalar(QStringLiteral("Select count(*) from localities")).toInt(), 5);
     }
 
+    // Blanks around the accuracy and the place code are not stored, so the locality is found again.
+    void tblBlanksAroundCodes_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("accuracy");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("accuracy after a blank") << "Sandvik;+580600+0063400; 0;NOVA;"
+                                                << "0"
+                                                << "NOVA";
+        QTest::newRow("blanks around both") << "Sandvik;+580600+0063400;  1  ; 1201 ;"
+                                            << "1"
+                                            << "1201";
+    }
+    void tblBlanksAroundCodes()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, accuracy);
+        QFETCH(QString, code);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const QString fil = skriv(QStringLiteral("blanke.TBL"), {line});
+        QCOMPARE(ImporterTBL(fil).tall.lagt, 1);
+        QCOMPARE(ImporterTBL(fil).tall.lagt, 0);
+        db::Recordset rs(cnLocalities, QStringLiteral("Select EUAccCordinates, EUPlaceCode from localities"));
+        QVERIFY(!rs.eof());
+        QCOMPARE(rs.text(QStringLiteral("EUAccCordinates")), accuracy);
+        QCOMPARE(rs.text(QStringLiteral("EUPlaceCode")), code);
+        rs.MoveNext();
+        QVERIFY(rs.eof());
+    }
+
     // Export and back into an empty register: names trimmed, a ";" written ":".
     void tblRoundTrip()
     {

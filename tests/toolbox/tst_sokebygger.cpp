@@ -293,6 +293,33 @@ private slots:
         QVERIFY(NyeSok(liste, lest.linjer).isEmpty());
     }
 
+    // The file is read as it is written, even where its bytes also form valid UTF-8.
+    void savedTermsReadAsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("1252 that is also UTF-8")
+            << QByteArray("Lokalitet = '[\xC3\xA5]'\r\n") << QStringList{QStringLiteral("Lokalitet = '[Ã¥]'")};
+        QTest::newRow("1252 letter") << QByteArray("Lokalitet = '[\xE5]'\r\nArt = '[\x80]'\r\n")
+                                     << QStringList{QStringLiteral("Lokalitet = '[å]'"), QStringLiteral("Art = '[€]'")};
+        QTest::newRow("UTF-8 after its mark") << QByteArray("\xEF\xBB\xBFLokalitet = '[\xC3\xA5]'\r\n")
+                                              << QStringList{QStringLiteral("Lokalitet = '[å]'")};
+    }
+    void savedTermsReadAsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QTemporaryDir dir;
+        const QString fil = tj::test::skrivFil(dir.filePath(QStringLiteral("Søkekriterier.txt")), bytes);
+        const Lagredesok lest = LesLagredesok(fil);
+        QCOMPARE(lest.feil, QString());
+        QCOMPARE(lest.linjer, lines);
+        // What the toolbox writes comes back the same.
+        const QString ny = dir.filePath(QStringLiteral("ny.txt"));
+        QCOMPARE(LagreNyeSok(ny, lines), QString());
+        QCOMPARE(LesLagredesok(ny).linjer, lines);
+    }
+
     void valuesKeepTheirConnectives()
     {
         QStringList liste;
