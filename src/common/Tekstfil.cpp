@@ -1,7 +1,8 @@
 #include "common/Tekstfil.h"
 
+#include "common/Filer.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -120,12 +121,10 @@ bool lesLinjer(const QString &path, QStringList &linjer)
 
 bool skrivLinjer(const QString &path, const QStringList &linjer)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray b;
     for (const QString &l : linjer)
-        f.write(tilAnsi(l + QStringLiteral("\r\n")));
-    return f.commit();
+        b += tilAnsi(l + QStringLiteral("\r\n"));
+    return SkrivHeleFila(path, b).ok();
 }
 
 }  // namespace tj

@@ -13,7 +13,7 @@ QByteArray tilAnsi(const QString &tekst);
 QString fraFilbytes(const QByteArray &bytes);
 // The lines of a text file (without line ends); false when the file cannot be read.
 bool lesLinjer(const QString &path, QStringList &linjer);
-// Writes lines ended by CR LF through a save file, so a crash leaves the old file whole.
+// Writes lines ended by CR LF, owner-only, whole or not at all (SkrivHeleFila of common/Filer).
 bool skrivLinjer(const QString &path, const QStringList &linjer);
 
 }  // namespace tj
