@@ -108,13 +108,17 @@ Utfall SkrivHeleFila(const QString &path, const QByteArray &bytes, QString *aars
 Utfall LeggTilFil(const QString &path, const QByteArray &bytes, QString *aarsak)
 {
     QFile f(path);
+    const bool fantes = QFileInfo::exists(path);
     if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, BareEier))
         return ikkeSkrevet(path, f.errorString(), aarsak);
-    f.setPermissions(BareEier);  // one made before the rule
+    if (QFileInfo(path).isFile())
+        f.setPermissions(BareEier);  // one made before the rule; never a device
     const qint64 foer = f.size();
     if (f.write(bytes) != bytes.size() || !f.flush()) {
         const QString grunn = f.errorString();
         f.resize(foer);
+        if (!fantes)
+            f.remove();  // nothing went in: no empty file left behind
         return ikkeSkrevet(path, grunn, aarsak);
     }
     return Utfall::ferdig({}, path);

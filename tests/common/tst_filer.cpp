@@ -276,6 +276,8 @@ private slots:
             QVERIFY2(u.tekst.contains(QStringLiteral("No space left on device")), qPrintable(u.tekst));
         }
         QCOMPARE(tj::test::lesFil(fil), eldre);
+        // A file not there before is not left behind empty.
+        QVERIFY(skriverMed(skriver)(QDir(mappe).filePath(QStringLiteral("ny.txt"))).erFeil());
         QCOMPARE(disk->filer(), QStringList{QStringLiteral("Søkekriterier.txt")});
     }
 
