@@ -3,6 +3,7 @@
 #include "app/Databasefiler.h"
 #include "app/ProgramFolder.h"
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
@@ -16,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace tj::app {
 
@@ -28,10 +28,11 @@ net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlas
 {
     QFile ut(fil);
     net::Resultat r;
-    if (!ut.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    if (!ut.open(QIODevice::WriteOnly | QIODevice::Truncate, BareEier)) {
         r.feil = ut.errorString();
         return r;
     }
+    ut.setPermissions(BareEier);
     r = net::hent(adresse, ut, valg, fremdrift);
     ut.close();
     if (!r.ok)
@@ -152,8 +153,7 @@ bool HentInformasjon(const net::Nedlasting &valg)
     if (ny.trimmed().isEmpty() || (gammel.open(QIODevice::ReadOnly) && gammel.readAll() == ny))
         return false;
     gammel.close();
-    QSaveFile ut(fil);
-    return ut.open(QIODevice::WriteOnly) && ut.write(ny) == ny.size() && ut.commit();
+    return SkrivHeleFila(fil, ny).ok();
 }
 
 bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg)

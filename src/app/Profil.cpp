@@ -162,6 +162,7 @@ QStringList KopierBildefiler(const QString &mappe)
                 ikkeKopiert << sti + QStringLiteral(" (") + T(QStringLiteral("kopieringen feilet")) + QLatin1Char(')');
                 continue;
             }
+            QFile::setPermissions(mal, BareEier);
             kopiert.insert(kilde, mal);
         }
         nyeLenker.append({rs.value(QStringLiteral("ID")), kopiert.value(kilde)});

@@ -305,8 +305,7 @@ void lagProgrammappe(const QString &folder)
             const QString src = it.next();
             const QString dst = dir.filePath(it.fileName());
             if (!QFile::exists(dst) && QFile::copy(src, dst))
-                QFile::setPermissions(dst, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
-                                               QFileDevice::ReadOther);
+                QFile::setPermissions(dst, BareEier);
         }
     }
     // The GIS export's dBase template, made again wherever it is missing.

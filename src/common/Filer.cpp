@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace tj {
 
@@ -45,6 +46,84 @@ bool LagEgenMappe(const QString &mappe)
     return QFile::setPermissions(mappe, BareEierMappe);
 }
 
+QString Skrivefeiltekst(const QString &path, const QString &aarsak)
+{
+    QString t = QStringLiteral("Fila kan ikke skrives: ") + path;
+    if (!aarsak.isEmpty())
+        t += QStringLiteral(" (") + aarsak + QLatin1Char(')');
+    return t;
+}
+
+bool ÅpneLagring(QSaveFile &f)
+{
+    if (f.fileName().isEmpty() || !f.open(QIODevice::WriteOnly))
+        return false;
+    // The save file takes an older file's mode; the new one is the owner's whatever it replaces.
+    f.setPermissions(BareEier);
+    return true;
+}
+
+QString FullførLagring(QSaveFile &f)
+{
+    if (!f.flush()) {
+        const QString aarsak = f.errorString();
+        f.cancelWriting();
+        f.commit();  // drops the temporary file
+        return aarsak;
+    }
+    if (!f.commit()) {
+        const QString aarsak = f.errorString();
+        return aarsak.isEmpty() ? QStringLiteral("Skrivefeil") : aarsak;
+    }
+    return {};
+}
+
+namespace {
+
+Utfall ikkeSkrevet(const QString &path, const QString &aarsak, QString *ut)
+{
+    if (ut)
+        *ut = aarsak;
+    return Utfall::mislykket(Skrivefeiltekst(path, aarsak));
+}
+
+}  // namespace
+
+Utfall SkrivHeleFila(const QString &path, const QByteArray &bytes, QString *aarsak)
+{
+    QSaveFile f(path);
+    if (!ÅpneLagring(f))
+        return ikkeSkrevet(path, f.errorString(), aarsak);
+    if (f.write(bytes) != bytes.size()) {
+        const QString grunn = f.errorString();
+        f.cancelWriting();
+        f.commit();
+        return ikkeSkrevet(path, grunn, aarsak);
+    }
+    if (const QString grunn = FullførLagring(f); !grunn.isEmpty())
+        return ikkeSkrevet(path, grunn, aarsak);
+    return Utfall::ferdig({}, path);
+}
+
+Utfall LeggTilFil(const QString &path, const QByteArray &bytes, QString *aarsak)
+{
+    QFile f(path);
+    const bool fantes = QFileInfo::exists(path);
+    if (path.isEmpty() || !f.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered, BareEier))
+        return ikkeSkrevet(path, f.errorString(), aarsak);
+    if (QFileInfo(path).isFile())
+        f.setPermissions(BareEier);  // one made before the rule; never a device
+    const qint64 foer = f.size();
+    if (f.write(bytes) != bytes.size() || !f.flush()) {
+        const QString grunn = f.errorString();
+        f.resize(foer);
+        if (!fantes)
+            f.remove();  // nothing went in: no empty file left behind
+        return ikkeSkrevet(path, grunn, aarsak);
+    }
+    return Utfall::ferdig({}, path);
+}
+
 bool FilFinnes(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 QString LesFørsteLinje(const QString &path)
@@ -57,18 +136,16 @@ QString LesFørsteLinje(const QString &path)
 
 void SkrivLinjeTilFil(const QString &path, const QString &verdi)
 {
-    if (!skrivLinjer(path, {verdi}))
-        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
+    const Utfall u = SkrivHeleFila(path, tilAnsi(verdi + QStringLiteral("\r\n")));
+    if (!u)
+        throw Feil(FilTilgangsfeil, u.tekst);
 }
 
 void LeggLinjeTilFil(const QString &path, const QString &verdi)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
-    const QByteArray linje = tilAnsi(verdi + QStringLiteral("\r\n"));
-    if (f.write(linje) != linje.size() || !f.flush())
-        throw Feil(FilTilgangsfeil, QStringLiteral("Path/File access error: ") + path);
+    const Utfall u = LeggTilFil(path, tilAnsi(verdi + QStringLiteral("\r\n")));
+    if (!u)
+        throw Feil(FilTilgangsfeil, u.tekst);
 }
 
 QString HentDokumentasjonsMappe()

@@ -1,7 +1,12 @@
 #pragma once
 // Small file helpers (Windows-1252 text, CR LF) and two look-ups of the station database.
+#include "common/Utfall.h"
+
+#include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+
+class QSaveFile;
 
 namespace tj {
 
@@ -13,10 +18,26 @@ inline constexpr QFileDevice::Permissions BareEierMappe = BareEier | QFileDevice
 // when it cannot be made.
 bool LagEgenMappe(const QString &mappe);
 
+// Every file the program writes goes through these, so it is owner-only and whole or not there.
+// Replaces the file by `bytes`: each write and the flush are checked before the commit, and a
+// failure leaves the older file byte for byte; the failure names the file and the cause (also
+// given alone in `aarsak`).
+Utfall SkrivHeleFila(const QString &path, const QByteArray &bytes, QString *aarsak = nullptr);
+// Appends `bytes` whole or not at all (a short write is cut off again), creating the file.
+Utfall LeggTilFil(const QString &path, const QByteArray &bytes, QString *aarsak = nullptr);
+// For writers that stream more than they hold: opens the save file owner-only...
+bool ÅpneLagring(QSaveFile &f);
+// ...and commits it only when every buffered byte reached the disk (commit alone reports a
+// failed last flush as success). "" when whole; else the cause, the save file dropped.
+QString FullførLagring(QSaveFile &f);
+// "Fila kan ikke skrives: path (cause)".
+QString Skrivefeiltekst(const QString &path, const QString &aarsak);
+
 bool FilFinnes(const QString &path);
 // The file's first line; "" when the file is missing or empty.
 QString LesFørsteLinje(const QString &path);
-// Creates or replaces the file with the value as its only line. Throws tj::Feil when it cannot.
+// Creates or replaces the file with the value as its only line. Throws tj::Feil (the file and the
+// cause) when it cannot.
 void SkrivLinjeTilFil(const QString &path, const QString &verdi);
 // Appends the value as one line, creating the file when missing. Throws tj::Feil when it cannot.
 void LeggLinjeTilFil(const QString &path, const QString &verdi);

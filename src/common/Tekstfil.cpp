@@ -1,7 +1,8 @@
 #include "common/Tekstfil.h"
 
+#include "common/Filer.h"
+
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
@@ -135,12 +136,10 @@ bool lesAnsiLinjer(const QString &path, QStringList &linjer) { return lesLinjerM
 
 bool skrivLinjer(const QString &path, const QStringList &linjer)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray b;
     for (const QString &l : linjer)
-        f.write(tilAnsi(l + QStringLiteral("\r\n")));
-    return f.commit();
+        b += tilAnsi(l + QStringLiteral("\r\n"));
+    return SkrivHeleFila(path, b).ok();
 }
 
 }  // namespace tj

@@ -17,7 +17,7 @@ QString fraAnsibytes(const QByteArray &bytes);
 bool lesLinjer(const QString &path, QStringList &linjer);
 // The same for a file the program writes in Windows-1252, whose bytes may also be valid UTF-8.
 bool lesAnsiLinjer(const QString &path, QStringList &linjer);
-// Writes lines ended by CR LF through a save file, so a crash leaves the old file whole.
+// Writes lines ended by CR LF, owner-only, whole or not at all (SkrivHeleFila of common/Filer).
 bool skrivLinjer(const QString &path, const QStringList &linjer);
 
 }  // namespace tj

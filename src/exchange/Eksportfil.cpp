@@ -1,6 +1,7 @@
 #include "exchange/Eksportfil.h"
 
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
 
@@ -68,19 +69,20 @@ void SkrivLinje(QIODevice &ut, const QString &linje)
 Eksportutfall SkrivHelFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv)
 {
     QSaveFile fil(path);
-    if (path.isEmpty() || !fil.open(QIODevice::WriteOnly)) {
+    if (!ÅpneLagring(fil)) {
         Eksportutfall u;
         u.feilnummer = 75;
-        u.feil = QStringLiteral("Fila kan ikke skrives: ") + path;
+        u.feil = Skrivefeiltekst(path, fil.errorString());
         return u;
     }
     Eksportutfall u = skriv(fil);
     if (!u.hel)
         return u;  // the save file is dropped: the old file stays
-    if (!fil.commit()) {
+    const QString aarsak = FullførLagring(fil);
+    if (!aarsak.isEmpty()) {
         u.hel = false;
         u.feilnummer = 61;
-        u.feil = fil.errorString();
+        u.feil = Skrivefeiltekst(path, aarsak);
     }
     return u;
 }

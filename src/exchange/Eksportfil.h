@@ -65,9 +65,10 @@ QString Datotekst(const QVariant &v, const QString &form);
 // The line in Windows-1252 with CR LF; a device that takes less ends the write (Feil 61).
 void SkrivLinje(QIODevice &ut, const QString &linje);
 
-// Writes the file at `path` through a save file: `skriv` writes into it, and the file at the
-// path is replaced only by a whole write; a cancelled or failed one leaves the old file as it
-// was. A file that cannot be made is a failure of its own.
+// Writes the file at `path`, owner-only, through a save file: `skriv` writes into it, and the
+// file at the path is replaced only by a whole write (flushed and checked before the commit); a
+// cancelled or failed one leaves the old file as it was, a failure naming the file and the cause.
+// A file that cannot be made is a failure of its own.
 Eksportutfall SkrivHelFil(const QString &path, const std::function<Eksportutfall(QIODevice &)> &skriv);
 
 // A failed or cancelled write as a job's outcome: the standard message naming the procedure; an

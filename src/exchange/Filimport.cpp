@@ -1,11 +1,10 @@
 #include "exchange/Filimport.h"
 
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
-
-#include <QSaveFile>
 
 namespace tj {
 
@@ -66,18 +65,13 @@ std::optional<Utfall> ImporterLinjer(const db::Connection &cn, const QString &pa
 
 Utfall SkrivAnsiLinjer(const QString &path, const QStringList &linjer)
 {
-    QSaveFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly);
-    for (qsizetype i = 0; ok && i < linjer.size(); ++i) {
-        const QByteArray b = tilAnsi(linjer[i] + QStringLiteral("\r\n"));
-        ok = f.write(b) == b.size();
-    }
-    if (ok && f.commit())
-        return Utfall::ferdig({}, path);
-    return Utfall::mislykket(StandardFeiltekst({}, 75,
-                                               QStringLiteral("Fila kan ikke skrives: ") + path + QStringLiteral(" (") +
-                                                   f.errorString() + QLatin1Char(')'),
-                                               30));
+    QByteArray b;
+    for (const QString &l : linjer)
+        b += tilAnsi(l + QStringLiteral("\r\n"));
+    const Utfall u = SkrivHeleFila(path, b);
+    if (u)
+        return u;
+    return Utfall::mislykket(StandardFeiltekst({}, 75, u.tekst, 30));
 }
 
 }  // namespace tj

@@ -1,6 +1,7 @@
 #include "exchange/GisDbase.h"
 
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QHash>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 namespace tj {
@@ -170,6 +172,8 @@ void skrivRad(dbf::Tabell &t, const std::array<Celle, felt::GisDbaseAntall> &rad
     for (int i = 0; i < felt::GisDbaseAntall; ++i) {
         const bool ok =
             rad[i].tall ? t.SkrivTall(nr, plass[i], *rad[i].tall) : t.SkrivTekst(nr, plass[i], rad[i].tekst);
+        if (!ok && t.skrivefeil())
+            throw Feil(61, t.feil());
         if (!ok)
             throw Feil(6, QStringLiteral("Verdien får ikke plass i kolonnen ") +
                               QLatin1String(felt::GisDbaseKolonner()[i].navn));
@@ -192,9 +196,11 @@ bool LagGisMal(const QString &path, QString *feil)
     for (const felt::Dbasekolonne &k : felt::GisDbaseKolonner())
         felter.append({k.navn, k.type, k.bredde, k.desimaler});
     dbf::Tabell t;
-    const bool ok = t.Lag(path, felter);
+    const bool ok = t.Lag(path, felter) && t.Lukk();
     if (!ok && feil)
         *feil = t.feil();
+    if (ok)
+        QFile::setPermissions(path, BareEier);
     return ok;
 }
 
@@ -238,24 +244,47 @@ Eksportjobb EksporterGisDbase(const Utvalg &merkinger, const Utvalg &gjenfunn, c
 {
     const QString prosedyre = QStringLiteral("EksporterGisDbase");
     Gisdbaseutfall r;
+    // The table is made beside the older one (the same file system) and takes its place only
+    // when whole: a full disk leaves the older table as it was.
+    const QString ny = path + QStringLiteral(".ny.dbf");
     {
-        QFile::remove(path);
-        if (!QFile::copy(GisMal(), path)) {
+        QFile mal(GisMal());
+        QString aarsak;
+        if (!mal.open(QIODevice::ReadOnly))
+            aarsak = mal.errorString() + QStringLiteral(": ") + GisMal();
+        else if (!SkrivHeleFila(ny, mal.readAll(), &aarsak))
+            QFile::remove(ny);
+        if (!aarsak.isEmpty()) {
             r.utfall.feilnummer = 75;
-            r.utfall.feil = QStringLiteral("Fila kan ikke skrives: ") + path;
+            r.utfall.feil = Skrivefeiltekst(path, aarsak);
             return IkkeSkrevet(r.utfall, prosedyre);
         }
-        // The copy takes the template's rights; the table is written into.
-        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
         dbf::Tabell tabell;
-        if (!tabell.Apne(path)) {
+        if (!tabell.Apne(ny)) {
             r.utfall.feilnummer = 75;
             r.utfall.feil = tabell.feil();
+            QFile::remove(ny);
             return IkkeSkrevet(r.utfall, prosedyre);
         }
         r = SkrivGisDbase(merkinger, gjenfunn, tabell, fremdrift);
-    }  // the table is closed, its header written, before anything is told
+        // Closing writes the last row and the header: the table is whole only when that went in.
+        if (!tabell.Lukk() && r.utfall.hel) {
+            r.utfall.hel = false;
+            r.utfall.feilnummer = 61;
+            r.utfall.feil = tabell.feil();
+        }
+    }
+    std::error_code ec;
+    if (r.utfall.hel)
+        std::filesystem::rename(std::filesystem::path(ny.toStdU16String()),
+                                std::filesystem::path(path.toStdU16String()), ec);
+    if (ec) {
+        r.utfall.hel = false;
+        r.utfall.feilnummer = 75;
+        r.utfall.feil = Skrivefeiltekst(path, QString::fromLocal8Bit(ec.message().c_str()));
+    }
     if (!r.utfall.hel) {
+        QFile::remove(ny);
         if (!r.utfall.avbrutt) {
             Spor(spor, db::Tekst(r.merkingId), msg::vbOKOnly);
             Spor(spor, db::Tekst(r.gjenfunnId), msg::vbOKOnly);

@@ -176,9 +176,8 @@ TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESp
     try {
         // A save file: the file is whole or the old one stays.
         QSaveFile fil(path);
-        if (!fil.open(QIODevice::WriteOnly))
-            throw Feil(75, QStringLiteral("Fila kan ikke skrives: ") + path);
-        fil.setPermissions(BareEier);
+        if (!ÅpneLagring(fil))
+            throw Feil(75, Skrivefeiltekst(path, fil.errorString()));
         const TBEUtfall u = skriv(fil, grov);
         if (!u.hel && u.feil.isEmpty()) {
             r.utfall = Jobbutfall::avbrutt;
@@ -186,8 +185,8 @@ TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESp
         }
         if (!u.hel)
             throw Feil(u.feilnummer, u.feil);
-        if (!fil.commit())
-            throw Feil(61, fil.errorString());
+        if (const QString aarsak = FullførLagring(fil); !aarsak.isEmpty())
+            throw Feil(61, Skrivefeiltekst(path, aarsak));
         r.path = path;
         r.skrevet = u.skrevet;
         r.utfall = Jobbutfall::skrevet;

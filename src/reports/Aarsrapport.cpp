@@ -1,6 +1,7 @@
 #include "reports/Aarsrapport.h"
 
 #include "common/Feilmelding.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
@@ -168,11 +169,11 @@ Aarsrapportresultat LagAarsrapport(int aar, const Aarsrapporthjelp &h)
         // Whole or not at all: a failed query or write leaves no file behind.
         const QString path = Aarsrapportfil(*basis);
         QSaveFile fil(path);
-        if (!fil.open(QIODevice::WriteOnly))
-            throw Feil(75, fil.errorString() + QStringLiteral(": ") + path);
+        if (!ÅpneLagring(fil))
+            throw Feil(75, Skrivefeiltekst(path, fil.errorString()));
         SkrivAarsrapport(fil, kode, r.aar, idag.toString(QStringLiteral("dd.MM.yyyy")));
-        if (!fil.commit())
-            throw Feil(75, fil.errorString() + QStringLiteral(": ") + path);
+        if (const QString aarsak = FullførLagring(fil); !aarsak.isEmpty())
+            throw Feil(75, Skrivefeiltekst(path, aarsak));
         r.path = path;
         r.utfall = Utfall::ferdig({}, path);
 

@@ -1,6 +1,7 @@
 #include "reports/Ringliste.h"
 
 #include "common/Felttabell.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
@@ -306,7 +307,7 @@ Utfall SkrivMerkedataTilFil(const Utvalg &u, const QString &fil, const QString &
     const Utfall feil =
         Utfall::mislykket(T(QStringLiteral("Fila kunne ikke skrives:")) + QLatin1Char(' ') + fil, msg::vbExclamation);
     QSaveFile ut(fil);
-    if (!ut.open(QIODevice::WriteOnly))
+    if (!ÅpneLagring(ut))
         return feil;
     qint64 n = 0;
     try {
@@ -325,8 +326,8 @@ Utfall SkrivMerkedataTilFil(const Utvalg &u, const QString &fil, const QString &
         ut.cancelWriting();
         return feil;
     }
-    if (!ut.commit())
-        return feil;
+    if (const QString aarsak = FullførLagring(ut); !aarsak.isEmpty())
+        return Utfall::mislykket(feil.tekst + QStringLiteral(" (") + aarsak + QLatin1Char(')'), msg::vbExclamation);
     const QString tekst = T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(n) +
                           QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') + fil;
     SkrivTilLoggfil(tekst);

@@ -3,6 +3,7 @@
 #include "common/DatoTid.h"
 #include "common/Feilliste.h"
 #include "common/Felttabell.h"
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
@@ -156,12 +157,9 @@ QString Backuplinje(const QString &tbeLinje)
 
 std::optional<QString> SkrivBackuplinje(const QString &fil, const QString &linje)
 {
-    QFile f(fil);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
-        return f.errorString();
-    const QByteArray b = tilAnsi(linje + QStringLiteral("\r\n"));
-    if (f.write(b) != b.size() || !f.flush())
-        return f.errorString();
+    QString aarsak;
+    if (!LeggTilFil(fil, tilAnsi(linje + QStringLiteral("\r\n")), &aarsak))
+        return aarsak;
     return std::nullopt;
 }
 

@@ -1,13 +1,18 @@
 #include "Fixture.h"
+#include "LitenDisk.h"
 #include "TestMain.h"
 
 #include "common/Feilmelding.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
+#include "common/Tekstfil.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSaveFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <sys/stat.h>
 
 using namespace tj;
 
@@ -174,4 +179,144 @@ private slots:
 };
 
 TJ_TEST(TestFiler)
+
+namespace {
+
+// A writer of common/Filer as a test runs it: the file it writes and its answer.
+using Skriver = std::function<Utfall(const QString &path)>;
+
+Skriver skriverMed(const QString &navn)
+{
+    const QByteArray tekst = "ny linje med \xF8\r\n";
+    if (navn == QLatin1String("SkrivHeleFila"))
+        return [=](const QString &p) { return SkrivHeleFila(p, tekst); };
+    if (navn == QLatin1String("LeggTilFil"))
+        return [=](const QString &p) { return LeggTilFil(p, tekst); };
+    if (navn == QLatin1String("skrivLinjer"))
+        return [](const QString &p) {
+            return skrivLinjer(p, {QStringLiteral("en"), QStringLiteral("to")}) ? Utfall::ferdig()
+                                                                                : Utfall::mislykket(p);
+        };
+    if (navn == QLatin1String("SkrivLinjeTilFil") || navn == QLatin1String("LeggLinjeTilFil"))
+        return [=](const QString &p) {
+            try {
+                if (navn == QLatin1String("SkrivLinjeTilFil"))
+                    SkrivLinjeTilFil(p, QStringLiteral("x"));
+                else
+                    LeggLinjeTilFil(p, QStringLiteral("x"));
+            } catch (const Feil &e) {
+                return Utfall::mislykket(e.beskrivelse());
+            }
+            return Utfall::ferdig();
+        };
+    // A streamed writer: more lines than one write, then the checked commit.
+    return [](const QString &p) {
+        QSaveFile f(p);
+        if (!ÅpneLagring(f))
+            return Utfall::mislykket(p);
+        for (int i = 0; i < 10; ++i)
+            f.write("linje\r\n");
+        const QString aarsak = FullførLagring(f);
+        return aarsak.isEmpty() ? Utfall::ferdig() : Utfall::mislykket(Skrivefeiltekst(p, aarsak));
+    };
+}
+
+int modus(const QString &path)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+}
+
+// The process's umask for one test.
+class Umask {
+public:
+    explicit Umask(mode_t m) : m_for(::umask(m)) {}
+    ~Umask() { ::umask(m_for); }
+
+private:
+    mode_t m_for;
+};
+
+}  // namespace
+
+// The file writers every job goes through: whole or not at all, and the owner's alone.
+class TestLagring : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+
+    static void skrivere()
+    {
+        QTest::addColumn<QString>("skriver");
+        QTest::addColumn<bool>("tilfoyer");  // appends: the older bytes stay in front
+        for (const char *n : {"SkrivHeleFila", "skrivLinjer", "SkrivLinjeTilFil", "strømmet"})
+            QTest::newRow(n) << QString::fromUtf8(n) << false;
+        for (const char *n : {"LeggTilFil", "LeggLinjeTilFil"})
+            QTest::newRow(n) << QString::fromUtf8(n) << true;
+    }
+
+private slots:
+    void fullDiskKeepsTheOlderFile_data() { skrivere(); }
+    // The new bytes fit the write buffer: only the flush before the commit meets the full disk.
+    void fullDiskKeepsTheOlderFile()
+    {
+        QFETCH(QString, skriver);
+        const QString mappe = QDir(m_dir.path()).filePath(QStringLiteral("disk"));
+        const auto disk = tj::test::LitenDisk::lag(mappe, 64 << 10);
+        if (!disk)
+            QSKIP("no small file system can be mounted here (not the super-user)");
+        const QString fil = QDir(mappe).filePath(QStringLiteral("Søkekriterier.txt"));
+        // A whole page: an append finds no room left in the file's last one.
+        const QByteArray eldre = QByteArray(4094, 'e') + "\r\n";
+        tj::test::skrivFil(fil, eldre);
+        disk->fyll();
+        const Utfall u = skriverMed(skriver)(fil);
+        QVERIFY(u.erFeil());
+        if (skriver != QLatin1String("skrivLinjer")) {
+            QVERIFY2(u.tekst.contains(fil), qPrintable(u.tekst));
+            QVERIFY2(u.tekst.contains(QStringLiteral("No space left on device")), qPrintable(u.tekst));
+        }
+        QCOMPARE(tj::test::lesFil(fil), eldre);
+        // A file not there before is not left behind empty.
+        QVERIFY(skriverMed(skriver)(QDir(mappe).filePath(QStringLiteral("ny.txt"))).erFeil());
+        QCOMPARE(disk->filer(), QStringList{QStringLiteral("Søkekriterier.txt")});
+    }
+
+    // A device that refuses every write, without a file system of its own.
+    void refusingDeviceFailsTheAppend()
+    {
+        if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+            QSKIP("no /dev/full");
+        const QFileDevice::Permissions for_ = QFile::permissions(QStringLiteral("/dev/full"));
+        QString aarsak;
+        const Utfall u = LeggTilFil(QStringLiteral("/dev/full"), "x\r\n", &aarsak);
+        QVERIFY(u.erFeil());
+        QCOMPARE(aarsak, QStringLiteral("No space left on device"));
+        QVERIFY(u.tekst.contains(QStringLiteral("/dev/full")));
+        // Only a plain file is made the owner's: the device keeps its mode.
+        QCOMPARE(QFile::permissions(QStringLiteral("/dev/full")), for_);
+    }
+
+    void writtenFilesAreTheOwners_data() { skrivere(); }
+    // New, and replacing or appending to a file others could read.
+    void writtenFilesAreTheOwners()
+    {
+        QFETCH(QString, skriver);
+        QFETCH(bool, tilfoyer);
+        const Umask m(022);
+        const QString ny = QDir(m_dir.path()).filePath(QStringLiteral("ny-") + skriver);
+        QFile::remove(ny);
+        QVERIFY(skriverMed(skriver)(ny).ok());
+        QCOMPARE(modus(ny), 0600);
+
+        const QString eldre = QDir(m_dir.path()).filePath(QStringLiteral("eldre-") + skriver);
+        tj::test::skrivFil(eldre, "eldre\r\n");
+        QVERIFY(QFile::setPermissions(eldre, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                                 QFileDevice::ReadOther));
+        QVERIFY(skriverMed(skriver)(eldre).ok());
+        QCOMPARE(modus(eldre), 0600);
+        QCOMPARE(tj::test::lesFil(eldre).startsWith("eldre\r\n"), tilfoyer);
+    }
+};
+
+TJ_TEST(TestLagring)
 #include "tst_filer.moc"

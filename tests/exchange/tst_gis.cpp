@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "Gisdata.h"
+#include "LitenDisk.h"
 #include "TestMain.h"
 
 #include "common/Globals.h"
@@ -278,7 +279,7 @@ private slots:
     }
 
     // A value that is no number ends the export at its pair: the IDs of the two records are told
-    // and the rows before it stay.
+    // and no table is left (the rows before it are not a whole export).
     void noNumberEndsTheExport()
     {
         Gisoppsett o;
@@ -289,9 +290,42 @@ private slots:
         const Eksportjobb j = EksporterGisDbase(o.merkinger, o.gjenfunn, path, kDialog);
         QVERIFY(j.utfall.erFeil());
         QVERIFY2(j.utfall.tekst.contains(QStringLiteral("Direction")), qPrintable(j.utfall.tekst));
-        dbf::Tabell t;
-        QVERIFY(t.Apne(path));
-        QCOMPARE(t.antallRader(), 2);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path + QStringLiteral(".ny.dbf")));
+    }
+
+    // Room for the template but not for the rows: the disk's refusal is told as such, and the
+    // older table stays whole where it was.
+    void fullDiskKeepsTheOlderTable()
+    {
+        Gisoppsett o;
+        {
+            db::Transaction t(cnRingdata);
+            for (int i = 0; i < 300; ++i)
+                for (const char *metall : {"2", "4"})
+                    cnRingdata.Execute(QStringLiteral("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, "
+                                                      "EUDate) values ('ZAN', ?, ?, '2010-06-01')"),
+                                       {QStringLiteral("EA%1").arg(i, 8, 10, QLatin1Char('.')), QLatin1String(metall)});
+            t.commit();
+        }
+        const QString mappe = iProgrammappa(QStringLiteral("gis"));
+        const auto disk = tj::test::LitenDisk::lag(mappe, 256 << 10);
+        if (!disk)
+            QSKIP("no small file system can be mounted here (not the super-user)");
+        const QString path = QDir(mappe).filePath(QStringLiteral("PAR.DBF"));
+        const QByteArray eldre = QByteArray(4094, 'e') + "\r\n";
+        tj::test::skrivFil(path, eldre);
+        disk->fyll();
+        disk->frigjor(3 * 4096);
+        Dialogs d;
+        d.answer(msg::vbOK).answer(msg::vbOK);  // the two records' IDs
+        const Eksportjobb j = EksporterGisDbase(o.merkinger, o.gjenfunn, path, kDialog);
+        QVERIFY(j.utfall.erFeil());
+        QVERIFY2(j.utfall.tekst.contains(QStringLiteral("No space left on device")), qPrintable(j.utfall.tekst));
+        QVERIFY2(j.utfall.tekst.contains(QStringLiteral("Failure writing DBF record")), qPrintable(j.utfall.tekst));
+        QVERIFY2(!j.utfall.tekst.contains(QStringLiteral("får ikke plass")), qPrintable(j.utfall.tekst));
+        QCOMPARE(tj::test::lesFil(path), eldre);
+        QCOMPARE(disk->filer(), QStringList{QStringLiteral("PAR.DBF")});
     }
 
     // More pairs than a reader holds at once, on both backends.

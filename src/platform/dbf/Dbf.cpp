@@ -1,9 +1,13 @@
 #include "platform/dbf/Dbf.h"
 
 #include <QFile>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <locale.h>
 #include <shapefil.h>
+#include <utility>
 
 namespace tj::dbf {
 
@@ -34,7 +38,97 @@ QString arbeidsnavn(const QString &path)
     return path.endsWith(QLatin1String(".dbf")) ? path : path + QStringLiteral(".tj.dbf");
 }
 
+// shapelib tells a failed write only through its hooks: an error text ("Failure writing DBF
+// record 3.") and a failed count, the cause in errno; the stdio buffer meets a full disk only
+// when it flushes (on a seek, a full buffer or closing). The hooks keep both for the call that
+// is running.
+struct Skrivestatus {
+    QString melding;
+    int feilnr = 0;
+};
+thread_local Skrivestatus t_status;
+
+FILE *fil(SAFile f) { return reinterpret_cast<FILE *>(f); }
+
+void merk(int feilnr)
+{
+    if (!t_status.feilnr)
+        t_status.feilnr = feilnr ? feilnr : EIO;
+}
+
+SAOffset skriv(void *p, SAOffset size, SAOffset n, SAFile f)
+{
+    errno = 0;
+    const SAOffset r = std::fwrite(p, size, n, fil(f));
+    if (r != n)
+        merk(errno);
+    return r;
+}
+
+SAOffset sok(SAFile f, SAOffset plass, int hvorfra)
+{
+    errno = 0;
+    const int r = std::fseek(fil(f), static_cast<long>(plass), hvorfra);
+    if (r != 0)
+        merk(errno);
+    return static_cast<SAOffset>(r);
+}
+
+int tom(SAFile f)
+{
+    errno = 0;
+    const int r = std::fflush(fil(f));
+    if (r != 0)
+        merk(errno);
+    return r;
+}
+
+int lukk(SAFile f)
+{
+    errno = 0;
+    const int r = std::fclose(fil(f));
+    if (r != 0)
+        merk(errno);
+    return r;
+}
+
+void melding(const char *m)
+{
+    if (t_status.melding.isEmpty())
+        t_status.melding = QString::fromUtf8(m);
+}
+
+SAHooks *kroker()
+{
+    static SAHooks k = [] {
+        SAHooks h;
+        SASetupDefaultHooks(&h);
+        h.FWrite = skriv;
+        h.FSeek = sok;
+        h.FFlush = tom;
+        h.FClose = lukk;
+        h.Error = melding;
+        return h;
+    }();
+    return &k;
+}
+
 }  // namespace
+
+bool Tabell::sjekk(bool ok)
+{
+    const Skrivestatus s = std::exchange(t_status, {});
+    m_skrivefeil = s.feilnr != 0 || !s.melding.isEmpty();
+    if (!m_skrivefeil)
+        return ok;
+    QString grunn = s.melding;
+    if (s.feilnr) {
+        const QString system = QString::fromLocal8Bit(std::strerror(s.feilnr));
+        grunn = grunn.isEmpty() ? system : grunn + QLatin1Char(' ') + system;
+    }
+    m_feil = QStringLiteral("Fila kan ikke skrives: ") + m_path + QStringLiteral(" (") + grunn + QLatin1Char(')');
+    return false;
+}
 
 Tabell::~Tabell() { Lukk(); }
 
@@ -46,7 +140,8 @@ bool Tabell::Lag(const QString &path, const QList<Felt> &felter)
     m_arbeid = arbeidsnavn(path);
     QFile::remove(m_arbeid);
     const QByteArray sprak = "LDID/" + QByteArray::number(SprakAnsi);
-    m_h = DBFCreateEx(QFile::encodeName(m_arbeid).constData(), sprak.constData());
+    t_status = {};
+    m_h = DBFCreateLL(QFile::encodeName(m_arbeid).constData(), sprak.constData(), kroker());
     if (!m_h) {
         m_feil = QStringLiteral("Kan ikke lage ") + path;
         return false;
@@ -74,7 +169,8 @@ bool Tabell::Apne(const QString &path)
             return false;
         }
     }
-    m_h = DBFOpen(QFile::encodeName(m_arbeid).constData(), "rb+");
+    t_status = {};
+    m_h = DBFOpenLL(QFile::encodeName(m_arbeid).constData(), "rb+", kroker());
     if (!m_h) {
         m_feil = QStringLiteral("Kan ikke åpne ") + path;
         Lukk();
@@ -82,16 +178,21 @@ bool Tabell::Apne(const QString &path)
     return m_h != nullptr;
 }
 
-void Tabell::Lukk()
+bool Tabell::Lukk()
 {
-    if (m_h)
+    bool ok = true;
+    if (m_h) {
+        t_status = {};
         DBFClose(h(m_h));
+        ok = sjekk(true);
+    }
     m_h = nullptr;
     if (m_arbeid != m_path && QFile::exists(m_arbeid)) {
         QFile::remove(m_path);
         QFile::rename(m_arbeid, m_path);
     }
     m_arbeid = m_path;
+    return ok;
 }
 
 int Tabell::antallFelt() const { return m_h ? DBFGetFieldCount(h(m_h)) : 0; }
@@ -110,13 +211,19 @@ int Tabell::NyRad()
 
 bool Tabell::SkrivTekst(int rad, int felt, const QByteArray &tekst)
 {
-    return m_h && DBFWriteStringAttribute(h(m_h), rad, felt, tekst.constData());
+    if (!m_h)
+        return false;
+    t_status = {};
+    return sjekk(DBFWriteStringAttribute(h(m_h), rad, felt, tekst.constData()));
 }
 
 bool Tabell::SkrivTall(int rad, int felt, double tall)
 {
+    if (!m_h)
+        return false;
     const CTall c;
-    return m_h && DBFWriteDoubleAttribute(h(m_h), rad, felt, tall);
+    t_status = {};
+    return sjekk(DBFWriteDoubleAttribute(h(m_h), rad, felt, tall));
 }
 
 }  // namespace tj::dbf

@@ -1,7 +1,8 @@
 #pragma once
 // dBase tables over shapelib: made from a list of fields, or opened for appending rows. Every
 // write says whether the value went in whole; a number is written with a point as its decimal
-// sign whatever the locale the program runs under.
+// sign whatever the locale the program runs under. A value the disk refused is told apart from
+// one cut to its field (skrivefeil()), with shapelib's message and the system's cause in feil().
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -30,7 +31,8 @@ public:
     bool Lag(const QString &path, const QList<Felt> &felter);
     // Opens an existing table for reading and appending.
     bool Apne(const QString &path);
-    void Lukk();
+    // Closes the table; false (feil() set) when a row or the header did not reach the disk.
+    bool Lukk();
     bool erApen() const { return m_h != nullptr; }
 
     int antallFelt() const;
@@ -46,10 +48,14 @@ public:
     bool SkrivTall(int rad, int felt, double tall);
 
     QString feil() const { return m_feil; }
+    // The last failed write was the disk's refusal, not a value too wide for its field.
+    bool skrivefeil() const { return m_skrivefeil; }
 
 private:
+    bool sjekk(bool ok);
     void *m_h = nullptr;  // shapelib's DBFHandle (its type cannot be declared ahead)
     QString m_feil;
+    bool m_skrivefeil = false;
     QString m_path, m_arbeid;  // the table's name and the one it is worked on under
 };
 

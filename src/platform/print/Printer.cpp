@@ -76,6 +76,13 @@ QPagedPaintDevice *Printer::device()
     if (m_device)
         return m_device.get();
     if (!jobPdf().isEmpty()) {
+        // The writer keeps the mode of the file it truncates: made the owner's before it opens.
+        {
+            const QFileDevice::Permissions eier = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+            QFile f(jobPdf());
+            if (f.open(QIODevice::WriteOnly, eier))
+                f.setPermissions(eier);
+        }
         auto pdf = std::make_unique<QPdfWriter>(jobPdf());
         pdf->setResolution(kPdfDpi);
         pdf->setPageSize(QPageSize(QPageSize::A4));
