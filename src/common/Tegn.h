@@ -1,5 +1,6 @@
 #pragma once
-// Character tests of the ring, date and place texts: ASCII digits only, as the codes use them.
+// Character tests of the ring, date and place texts: ASCII digits only, as the codes use them;
+// and the rule that keeps a value on its line.
 #include <QString>
 
 namespace tj {
@@ -15,6 +16,17 @@ inline bool baresiffer(const QString &s)
         if (!siffer(c))
             return false;
     return true;
+}
+
+// A value that must stay on its line (a tab text cell, a ring-list record): a CR LF pair is
+// removed, a lone CR, LF or TAB becomes a blank.
+inline QString Linjeverdi(QString s)
+{
+    s.remove(QStringLiteral("\r\n"));
+    for (QChar &c : s)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return s;
 }
 
 }  // namespace tj
