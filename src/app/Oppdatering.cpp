@@ -76,16 +76,17 @@ bool erTabellinje(const QByteArray &l)
            tall(43, std::min<qsizetype>(48, l.size())) && tall(48, l.size());
 }
 
-// A small file of the update server; a failure is written to the log (none when no server is set).
-bool hentLiten(const QString &navn, const net::Nedlasting &valg, QByteArray &ut)
+// A small file of the update server; a failure is written to the log (none when no server is
+// set, which also gives a result without a reply code).
+net::Resultat hentLiten(const QString &navn, const net::Nedlasting &valg, QByteArray &ut)
 {
     const QString adresse = Oppdateringsadresse(navn);
     if (adresse.isEmpty())
-        return false;
+        return {};
     const net::Resultat r = net::hentTekst(adresse, ut, valg);
     if (!r.ok)
         SkrivTilLoggfil(QStringLiteral("Fikk ikke hentet %1 fra oppdateringsserveren: ").arg(navn) + r.feil);
-    return r.ok;
+    return r;
 }
 
 QByteArray utenLinjeslutt(QByteArray l)
@@ -159,10 +160,13 @@ bool HentInformasjon(const net::Nedlasting &valg)
 bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg)
 {
     QByteArray liste;
-    // Off line or a server away: the program works on without it, and does not wait twice.
-    if (!hentLiten(QStringLiteral("versjoner.txt"), valg, liste))
+    const net::Resultat r = hentLiten(QStringLiteral("versjoner.txt"), valg, liste);
+    // Off line or a server away: the program works on without it, and does not wait twice. A
+    // server that answered without the list may still have news.
+    if (!r && r.svarkode == 0)
         return false;
-    const auto nyere = NyereVersjon(LesVersjoner(fraFilbytes(liste)), Versjon);
+    const std::optional<Versjonslinje> nyere =
+        r ? NyereVersjon(LesVersjoner(fraFilbytes(liste)), Versjon) : std::optional<Versjonslinje>();
     const QString varslet = settings::text(QLatin1String(settings::OppdateringVarslet));
     if (nyere && (varslet.isEmpty() || SammenlignVersjoner(nyere->versjon, varslet) > 0)) {
         if (fortell)

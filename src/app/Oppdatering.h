@@ -27,7 +27,8 @@ std::optional<Versjonslinje> NyereVersjon(const QList<Versjonslinje> &linjer, co
 // The check start-up makes outside the centre's profile (nothing when no server is set): a
 // version newer than Versjon is told once through `fortell` (which and where to get it); an
 // Info.txt that differs from the saved copy is saved. A server that cannot be reached is written
-// to the log, not told. True when a new notice was saved (the caller shows it).
+// to the log, not told; a server that answers without the version list is still asked for the
+// notice. True when a new notice was saved (the caller shows it).
 bool SjekkSentralen(const std::function<void(const QString &tekst)> &fortell, const net::Nedlasting &valg = {20, 20});
 // Fetches Info.txt and saves it when it differs from the saved copy; true when it did.
 bool HentInformasjon(const net::Nedlasting &valg = {20, 20});

@@ -18,13 +18,27 @@ QVariant engelsk(const QString &key)
     }
 }
 
+// The design marks some Norwegian captions with a leading apostrophe, and the table's English
+// copies it ("'New ringing"): dropped, unless a later apostrophe closes it as a quote (one
+// between two letters is a word's own).
+QString utenLedendeApostrof(const QString &en)
+{
+    const QLatin1Char a('\'');
+    if (!en.startsWith(a) || en.startsWith(QLatin1String("''")))
+        return en;
+    for (qsizetype i = 1; i < en.size(); ++i)
+        if (en.at(i) == a && !(en.at(i - 1).isLetter() && i + 1 < en.size() && en.at(i + 1).isLetter()))
+            return en;
+    return en.mid(1);
+}
+
 // The English brings an access key only where the Norwegian text has one: a title, message or
 // plain label would show the "&".
 QString medTilgangstast(QString en, const QString &norsk)
 {
     if (!norsk.contains(QLatin1Char('&')))
         en.remove(QLatin1Char('&'));
-    return en;
+    return utenLedendeApostrof(en);
 }
 
 // The caption without its apostrophes, but for the minute and second marks of a coordinate

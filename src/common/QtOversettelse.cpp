@@ -21,7 +21,7 @@ QList<QPointer<QTranslator>> &installert()
 
 }  // namespace
 
-bool SettQtSpraak(const QString &sprak)
+bool SettQtSpraak(const QString &sprak, const QString &mappe)
 {
     for (const QPointer<QTranslator> &t : installert()) {
         if (t) {
@@ -33,23 +33,21 @@ bool SettQtSpraak(const QString &sprak)
     if (sprak != QLatin1String("NOR") || !QCoreApplication::instance())
         return false;
 
-    const QDir mappe(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    // Bokmål first; Qt 6.4 as Debian ships it has Nynorsk only, which a Bokmål reader reads
-    // without trouble and is far nearer than English.
-    for (const char *kode : {"nb", "no", "nn"}) {
-        // "qt_" gathers the catalogues of all Qt modules; "qtbase_" alone where it is missing.
-        for (const char *katalog : {"qt_", "qtbase_"}) {
-            // The exact file: QTranslator would otherwise fall back to a less specific name.
-            const QString fil = mappe.filePath(QLatin1String(katalog) + QLatin1String(kode) + QStringLiteral(".qm"));
-            if (!QFileInfo::exists(fil))
-                continue;
-            auto *t = new QTranslator(QCoreApplication::instance());
-            if (t->load(fil) && QCoreApplication::installTranslator(t)) {
-                installert().append(t);
-                return true;
-            }
-            delete t;
+    const QDir katalog(mappe.isEmpty() ? QLibraryInfo::path(QLibraryInfo::TranslationsPath) : mappe);
+    // Bokmål only: a Bokmål reader met Nynorsk file dialogs ("Lagra som") and took them for
+    // faults; English is the program's other language. "qt_" gathers the catalogues of all Qt
+    // modules; "qtbase_" alone where it is missing.
+    for (const char *navn : {"qt_nb.qm", "qtbase_nb.qm"}) {
+        // The exact file: QTranslator would otherwise fall back to a less specific name.
+        const QString fil = katalog.filePath(QLatin1String(navn));
+        if (!QFileInfo::exists(fil))
+            continue;
+        auto *t = new QTranslator(QCoreApplication::instance());
+        if (t->load(fil) && QCoreApplication::installTranslator(t)) {
+            installert().append(t);
+            return true;
         }
+        delete t;
     }
     return false;
 }

@@ -4,9 +4,10 @@
 
 namespace tj {
 
-// Loads Qt's Norwegian translations for "NOR" and removes them for any other language, so Qt
-// speaks English there. Call at start-up and on every change of language. Returns true when
-// Norwegian texts are in use.
-bool SettQtSpraak(const QString &sprak);
+// Loads Qt's Bokmål catalogue for "NOR" (qt_nb, else qtbase_nb, from `mappe`, by default Qt's
+// own translations folder) and removes it for any other language. Without a Bokmål catalogue Qt
+// speaks English: a Nynorsk one is not taken. Call at start-up and on every change of language.
+// Returns true when Norwegian texts are in use.
+bool SettQtSpraak(const QString &sprak, const QString &mappe = {});
 
 }  // namespace tj

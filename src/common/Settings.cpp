@@ -65,6 +65,8 @@ const Default kDefaults[] = {
     {Land, "Norge"},
     {BrevBunntekst, ""},
     {BrevBunntekstPurring, ""},
+    {GamleMerkefiler, "rap"},
+    {GamleGjenfunnsfiler, "GamleMDTFiler"},
     {"Ruter/Boks1_BreddeFra", ""},
     {"Ruter/Boks1_BreddeTil", ""},
     {"Ruter/Boks1_LengdeFra", ""},

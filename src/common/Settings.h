@@ -64,6 +64,10 @@ inline constexpr const char *Land = "Utgave/Land";
 // the centre's institution, address, telephone and e-mail.
 inline constexpr const char *BrevBunntekst = "Brev/Bunntekst";
 inline constexpr const char *BrevBunntekstPurring = "Brev/BunntekstPurring";
+// The folders of the previous program's ringing files and of its control and recovery files;
+// relative to the program folder unless absolute.
+inline constexpr const char *GamleMerkefiler = "Gamlefiler/Merkefiler";
+inline constexpr const char *GamleGjenfunnsfiler = "Gamlefiler/Gjenfunnsfiler";
 // The bounds of a coordinate box (1-4) of the edition: "Ruter/Boks1_BreddeFra" ... "_LengdeTil".
 QString ruteKey(int boks, const char *grense);
 

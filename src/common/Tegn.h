@@ -1,6 +1,7 @@
 #pragma once
 // Character tests of the ring, date and place texts: ASCII digits only, as the codes use them;
-// blanks are spaces only, as the databases' trim takes them.
+// blanks are spaces only, as the databases' trim takes them; and the rule that keeps a value on
+// its line.
 #include <QString>
 
 namespace tj {
@@ -27,6 +28,17 @@ inline QString UtenBlanke(const QString &s)
     while (b > a && s.at(b - 1) == QLatin1Char(' '))
         --b;
     return s.mid(a, b - a);
+}
+
+// A value that must stay on its line (a tab text cell, a ring-list record): a CR LF pair is
+// removed, a lone CR, LF or TAB becomes a blank.
+inline QString Linjeverdi(QString s)
+{
+    s.remove(QStringLiteral("\r\n"));
+    for (QChar &c : s)
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return s;
 }
 
 }  // namespace tj

@@ -488,6 +488,7 @@ void Frm_Merkedata::Command2_Click()
     l.art = Lagringsart::NyMerking;
     l.gruppekode = r.gruppe;
     l.antall = d.Antall();
+    l.utenforBeholdning = Utenom;
     if (!Lagre(r, l))
         return;
     Reset_form();

@@ -427,12 +427,20 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
                 rader.append(r);
                 rader.last().ring = RingnummerPluss(r.ordning + QLatin1Char(' ') + r.ring, i);
             }
-        QString melding, brukt;
+        QString melding, brukt, stanset;
         bool byttet = false;
         std::optional<db::Recordset> poster;
         {
             db::Transaction t(cnRingdata, db::Transaction::Immediate);
-            if (rader.size() > 1)
+            // A batch takes the stock's rings only: it stops before the first one the stock lacks.
+            if (rader.size() > 1 && !l.utenforBeholdning)
+                for (qsizetype i = 1; i < rader.size(); ++i)
+                    if (!ErRingenIBeholdning(rader.at(i).ordning + QLatin1Char(' ') + rader.at(i).ring)) {
+                        stanset = rader.at(i).ordning + QLatin1Char(' ') + rader.at(i).ring;
+                        rader.resize(i);
+                        break;
+                    }
+            if (l.antall > 1)
                 for (const Registrering &x : rader)
                     if (!HentMerkingForRing(x.ordning, EURINGRingnummer(x.ring)).eof()) {
                         brukt = x.ordning + QLatin1Char(' ') + x.ring;
@@ -468,6 +476,12 @@ Lagringsresultat LagreRegistrering(const Registrering &r, const Lagring &l, cons
                  msg::vbInformation);
         if (!melding.isEmpty())
             Spor(spor, melding, msg::vbInformation);
+        if (!stanset.isEmpty())
+            Spor(spor,
+                 T(QStringLiteral("Like merkinger stanset foran ringen %1, som ikke finnes i ringbeholdningen. Siste "
+                                  "lagrede ring var %2."))
+                     .arg(stanset, sist.ordning + QLatin1Char(' ') + sist.ring),
+                 msg::vbInformation);
         for (const Registrering &x : rader)
             SkrivTilLoggfil(Loggtekst(l.art, x));
     } catch (const std::exception &e) {

@@ -73,6 +73,8 @@ struct Lagring {
     // ring goes back to it.
     bool byttRing = false;
     int antall = 1;  // a new ringing: the batch of identical ringings on consecutive rings
+    // The centre's batch of rings from outside the stock: not stopped where the stock lacks a ring.
+    bool utenforBeholdning = false;
     // The form's defaults for what a new row gets and the form does not show.
     QString rapportOmstendighet;  // NORCircum
     // The columns an edit writes, beside the status, a ring change and the figures; empty: every
@@ -94,8 +96,9 @@ QString IsoDato(const QString &dato);
 
 // Writes the row (a new one, or the row `l.id` changed), a new ringing's ring and a replacement
 // ring out of the stock and the figures of the ring's encounters, in one transaction; then the
-// notices and the log line. A batch writes its rows in the one transaction, and refuses when one
-// of its rings already has a ringing. An edited row that was reported asks through `spor` whether
+// notices and the log line. A batch writes its rows in the one transaction; it stops before the
+// first of its further rings that the stock lacks (told as a notice), and refuses when one of its
+// rings already has a ringing. An edited row that was reported asks through `spor` whether
 // the change goes to the centre (without a caller: the default, yes), and the notices of the save
 // are told through it. A failure comes back in `utfall` with the standard message, shown by no
 // one here; before the commit it writes nothing.

@@ -6,6 +6,7 @@
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
+#include "common/Tegn.h"
 #include "places/Stedkode.h"
 
 #include <QHash>
@@ -22,16 +23,6 @@ QString utenBlanke(const QString &s)
     while (b > a && s.at(b - 1) == QLatin1Char(' '))
         --b;
     return s.mid(a, b - a);
-}
-
-// A cell cannot part its line: a CR LF pair joins, a TAB or a lone CR or LF is a blank.
-QString celleverdi(QString s)
-{
-    s.remove(QStringLiteral("\r\n"));
-    for (QChar &c : s)
-        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
-            c = QLatin1Char(' ');
-    return s;
 }
 
 // The reference data do not change while a file is written: each code is looked up once.
@@ -80,7 +71,7 @@ QStringList celler(const Rad &rad, Oppslag &oppslag)
             break;
         default: s = oppslag(k.celle, db::Tekst(v)); break;
         }
-        l << celleverdi(s);
+        l << Linjeverdi(s);  // a cell cannot part its line
     }
     return l;
 }

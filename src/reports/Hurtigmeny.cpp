@@ -3,6 +3,7 @@
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
+#include "common/Oversett.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
@@ -76,6 +77,19 @@ Utvalg DagensUtvalg(int aar, const QDate &dag, Postslag slag)
 }
 
 Utvalg AaretsMerkinger(int aar) { return AaretsUtvalg(aar, Postslag::merkinger); }
+
+Tabellrapport LagAldersfordelingKontrollerForÅret(int aar)
+{
+    const Utvalg u = AaretsUtvalg(aar, Postslag::gjenfunn);
+    if (!HarPoster(u)) {
+        Tabellrapport r;
+        r.melding = T(QStringLiteral("Ingen forekomster å vise for")) + QLatin1Char(' ') + QString::number(aar) +
+                    QLatin1Char('.');
+        return r;
+    }
+    // No order of its own: the rows as stored, the key keeping it the same on every backend.
+    return LagAldersfordeling(u, QStringLiteral(") order by ID"));
+}
 
 bool HarPoster(const Utvalg &u)
 {

@@ -3,6 +3,7 @@
 // records for the hour table, the year's ringings for the used ring series, and the group codes
 // of the profile for a group's species table. The year and the day are bound values.
 #include "common/Utvalg.h"
+#include "reports/Statistikk.h"
 
 #include <QDate>
 #include <QString>
@@ -23,6 +24,10 @@ Utvalg AaretsUtvalgSQL(int aar, Postslag slag);
 Utvalg DagensUtvalg(int aar, const QDate &dag, Postslag slag);
 // The year's ringings, whatever is ticked.
 Utvalg AaretsMerkinger(int aar);
+
+// The age table of the year's controls and recoveries (EUMetalRi above 3) in stored order; with no
+// such record the table's message says so ("Ingen forekomster å vise for" and the year).
+Tabellrapport LagAldersfordelingKontrollerForÅret(int aar);
 
 // Whether the selection holds a row.
 bool HarPoster(const Utvalg &u);

@@ -8,6 +8,7 @@
 #include "common/Oversett.h"
 #include "common/Ringnummer.h"
 #include "common/SkrivListe.h"
+#include "common/Tegn.h"
 #include "common/Tekstfil.h"
 #include "places/Stedkode.h"
 #include "platform/print/Printer.h"
@@ -292,7 +293,10 @@ qint64 SkrivMerkelinjer(QIODevice &ut, db::Strom &rader)
                                   f(felt::EUAccCoordinates),
                                   f(felt::EUBiometrical),
                                   f(felt::Free)};
-        const QByteArray linje = tilAnsi(verdier.join(QLatin1Char(' '))) + "\r\n";
+        QStringList enLinje;  // a record never spans two lines
+        for (const QString &v : verdier)
+            enLinje << Linjeverdi(v);
+        const QByteArray linje = tilAnsi(enLinje.join(QLatin1Char(' '))) + "\r\n";
         if (ut.write(linje) != linje.size())
             throw std::runtime_error("write");
         ++n;

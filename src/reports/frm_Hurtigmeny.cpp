@@ -310,6 +310,16 @@ void frm_Hurtigmeny::Command8_Click()
     artsrapport([](const Utvalg &u) { VisAldersfordeling(u, QLatin1String(ArtsRekkefolge)); });
 }
 
+void frm_Hurtigmeny::AldersfordelingKontrollerForÅret()
+{
+    Tabellrapport r;
+    {
+        ui::Hourglass timeglass;
+        r = LagAldersfordelingKontrollerForÅret(Aar());
+    }
+    VisRapport(r);
+}
+
 void frm_Hurtigmeny::Command9_Click()
 {
     Postslag s;

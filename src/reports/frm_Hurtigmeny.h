@@ -78,6 +78,8 @@ public:
     void Command17_Click();
     void Command18_Click();
     void Form_KeyPress(const QString &tegn);
+    // The age table of the year's controls and recoveries; no button calls it yet.
+    void AldersfordelingKontrollerForÅret();
     void Text1_DblClick();
     void Text1_LostFocus();
 

@@ -46,8 +46,12 @@ QDateTime FraTidsstempel(const QString &s) { return QDateTime::fromString(s, QSt
 QList<Stasjonslokalitet> LesStasjonslokaliteter()
 {
     QList<Stasjonslokalitet> l;
-    for (db::Recordset rs(cnStasjoner, QStringLiteral("Select * from Profil order by ID")); !rs.eof(); rs.MoveNext())
-        l << fraRad(rs);
+    for (db::Recordset rs(cnStasjoner, QStringLiteral("Select * from Profil order by ID")); !rs.eof(); rs.MoveNext()) {
+        // The row the documentation folder makes in an empty table holds no locality.
+        Stasjonslokalitet s = fraRad(rs);
+        if (!s.lokalitet.trimmed().isEmpty())
+            l << std::move(s);
+    }
     return l;
 }
 

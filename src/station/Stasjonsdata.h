@@ -16,7 +16,7 @@ struct Stasjonslokalitet {
     QString gruppe;  // licence code; "" for none
 };
 
-// Every locality in stored order (by ID).
+// Every locality in stored order (by ID); a row without a locality line is passed over.
 QList<Stasjonslokalitet> LesStasjonslokaliteter();
 // The first active row; nothing when none is active.
 std::optional<Stasjonslokalitet> AktivStasjon();

@@ -249,18 +249,9 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
             return res;
         }
     }
-    // A batch's rings: the first, then each next one the stock holds.
-    QList<Ring> ringer{Ring::fraTastet(r.ordning, r.ring)};
-    if (l.art == Lagringsart::NyMerking)
-        while (ringer.size() < l.antall) {
-            const QString neste = RingnummerPluss(r.ordning + QLatin1Char(' ') + r.ring, int(ringer.size()));
-            if (!ErRingenIBeholdning(r.ordning + QLatin1Char(' ') + neste))
-                break;
-            ringer << Ring::fraTastet(r.ordning, neste);
-        }
     Lagring k;
     k.art = l.art;
-    k.antall = int(ringer.size());
+    k.antall = l.antall;
     k.id = l.id;
     k.gruppekode = l.gruppe;
     k.nyRing = l.nyRing;
@@ -291,12 +282,16 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
             }
         }
     if (l.art == Lagringsart::NyMerking) {
+        // The writer stops a batch before a ring the stock lacks: its rings are the rows written.
+        QList<Ring> ringer{Ring::fraTastet(r.ordning, r.ring)};
+        while (ringer.size() < res.lagret.ider.size())
+            ringer << Ring::fraTastet(r.ordning,
+                                      RingnummerPluss(r.ordning + QLatin1Char(' ') + r.ring, int(ringer.size())));
         res.siste = ringer.last();
         // A parked bird moved its species on when it was parked; a batch's further rings were not.
         const QList<Ring> flytt = l.parkert ? ringer.mid(1) : ringer;
         if (!flytt.isEmpty())
             res.serieSlutt = !OppdaterSisteRingnummer(r.art, flytt);
-        res.serieSlutt = res.serieSlutt || int(ringer.size()) < l.antall;
     }
     return res;
 }

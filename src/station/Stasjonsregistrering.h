@@ -100,8 +100,9 @@ struct Stasjonsresultat {
 };
 // Refuses a ringing code in a control and a duplicate (the notice through `spor`), else writes
 // the row through the record core and then the backup line and the species' next ring. A batch
-// runs on from the first ring as long as the stock holds the next one (fewer birds then, and
-// `serieSlutt`); its rows and rings are one save, refused whole when one of its rings is ringed.
+// runs on from the first ring as long as the stock holds the next one (fewer birds then, the stop
+// told by the record core); its rows and rings are one save, refused whole when one of its rings
+// is ringed. `serieSlutt` when the species' series has no next ring.
 Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjonslagring &l, const Sporsmal &spor = {});
 
 }  // namespace tj

@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace tj {
 
@@ -37,7 +39,12 @@ QGroupBox *frm_Tidsjustering2::tidsramme(const QString &tittel, QLabel *&dato, Q
     pluss = new QPushButton(QStringLiteral("+"), f);
     tid = new QLineEdit(f);
     tid->setAlignment(Qt::AlignCenter);
-    tid->setMaximumWidth(70);
+    // Wide enough for the whole "hh:nn" beside the step buttons: the frame, the box's own margins
+    // of 2 pixels a side and a little room.
+    const int rom = tid->fontMetrics().horizontalAdvance(QStringLiteral("00:00")) +
+                    2 * tid->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tid) + 2 * 2 + 6;
+    tid->setMinimumWidth(rom);
+    tid->setMaximumWidth(std::max(70, rom));
     auto *g = new QGridLayout(f);
     g->addWidget(minus, 0, 1);
     g->addWidget(dato, 0, 2, 1, 5);

@@ -22,11 +22,15 @@ bool erSlutt(const QString &t, int i) { return i >= t.size() || t[i] == QLatin1C
 // The end (exclusive) of the value whose apostrophe stands at `i`; -1 when it has none.
 int verdiSlutt(const QString &t, int i, bool streng)
 {
+    // Strict: the first "]'" must end the value; one glued to the next word would let the
+    // search run on into the next term and take its code.
+    if (streng) {
+        const int j = t.indexOf(QLatin1String("]'"), i + 1);
+        return j >= 0 && erSlutt(t, j + 2) ? j + 2 : -1;
+    }
     for (int j = t.indexOf(QLatin1String("]'"), i + 1); j >= 0; j = t.indexOf(QLatin1String("]'"), j + 1))
         if (erSlutt(t, j + 2))
             return j + 2;
-    if (streng)
-        return -1;
     const int neste = t.indexOf(apostrof, i + 1);
     return neste < 0 ? t.size() : neste + 1;
 }

@@ -31,7 +31,8 @@ struct Elementlesning {
 // failing that, a word up to the next blank. A value runs from its apostrophe to the
 // first "]'" followed by a blank, ")" or the end, so an apostrophe inside a code stays data.
 // `streng` false: a value without such an end closes at the next apostrophe or the end of the
-// text (the builder's undo reads what it wrote); true: reading stops there.
+// text (the builder's undo reads what it wrote); true: reading stops there, and at a value whose
+// first "]'" is followed by anything else.
 Elementlesning LesElementer(const QString &tekst, bool streng);
 
 // The 39 parameters by their Norwegian names, in the design's order (the list shows them sorted).

@@ -244,6 +244,26 @@ private slots:
             tj::test::loggtekst().contains(QStringLiteral("Fikk ikke hentet versjoner.txt fra oppdateringsserveren")));
     }
 
+    // A server that answers "not found" for the version list is there: its news is still fetched,
+    // and no version is told.
+    void newsWithoutVersionList()
+    {
+        TJ_REQUIRE_BACKEND();
+        Testserver s = Testserver::http();
+        QVERIFY(s.kjorer());
+        s.leggUt(QStringLiteral("Info.txt"), "Nytt fra ringmerkingssentralen\r\nNye ringer.\r\n");
+        ProgramFolder f;
+        pekPa(s);
+        QStringList fortalt;
+        QVERIFY(app::SjekkSentralen([&](const QString &t) { fortalt << t; }));
+        QVERIFY(fortalt.isEmpty());
+        const auto info = app::LesInformasjon();
+        QVERIFY(info);
+        QCOMPARE(info->linjer, QStringList({"Nye ringer."}));
+        QVERIFY(
+            tj::test::loggtekst().contains(QStringLiteral("Fikk ikke hentet versjoner.txt fra oppdateringsserveren")));
+    }
+
     // A fresh folder gets the centre's reference data: the licence register then knows the
     // ringer and a JA series has its metal, so receiving it asks no metal question.
     void freshFolderTakesReferenceData()

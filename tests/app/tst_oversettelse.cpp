@@ -25,6 +25,7 @@
 #include "entry/frm_Mal.h"
 #include "entry/frm_SentralData.h"
 #include "exchange/frm_Import_Eksport.h"
+#include "exchange/frm_SokEtterRingnummer.h"
 #include "exchange/frm_TBE_Eksport.h"
 #include "exchange/frm_TBE_Import.h"
 #include "exchange/frm_TBE_Utvalg_II.h"
@@ -67,6 +68,7 @@
 #include "rings/frm_RingNummer.h"
 #include "rings/frm_Ringlister.h"
 #include "rings/frm_SokRingnummer.h"
+#include "rings/frm_VelgRingSerier.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 #include "station/Frm_Merkedata_Stasjon.h"
@@ -212,6 +214,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_TBE_Utvalg_II", apne<frm_TBE_Utvalg_II>(TBEOversikt{})},
         {"frm_TBE_Import", apne<frm_TBE_Import>()},
         {"frm_TBE_Eksport", apne<frm_TBE_Eksport>()},
+        {"frm_SøkEtterRingnummer", apne<frm_SokEtterRingnummer>()},
+        {"frm_VelgRingSerier", apne<frm_VelgRingSerier>()},
         {"frm_Verktoyboks", apne<frm_Verktoyboks>()},
         {"frm_Sokevariabel", apne<frm_Sokevariabel>()},
         {"frm_GruppeEditering", apne<frm_GruppeEditering>()},

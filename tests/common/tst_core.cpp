@@ -31,6 +31,9 @@ private slots:
                             {QStringLiteral("Ringmerkers navn"), QStringLiteral("Ringer's name")});
         cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, ?)"),
                             {QStringLiteral("Tom rad"), QString()});
+        cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, ?), (?, ?)"),
+                            {QStringLiteral("Rapportert vist"), QStringLiteral("'Reported' shown"),
+                             QStringLiteral("Ny ringmerker"), QStringLiteral("'New ringer's name")});
     }
     void cleanup()
     {
@@ -68,9 +71,19 @@ private slots:
         QTest::newRow("eng, no access key in a message") << "Lukk"
                                                          << "ENG"
                                                          << "Close";
-        QTest::newRow("eng, apostrophe left out of the key") << "'Nymerking"
-                                                             << "ENG"
-                                                             << "'New ringing";
+        // The leading apostrophe of the design's caption is no part of the English.
+        QTest::newRow("eng, apostrophe left out of the key and the text") << "'Nymerking"
+                                                                          << "ENG"
+                                                                          << "New ringing";
+        QTest::newRow("eng, a leading apostrophe before a word's own") << "Ny ringmerker"
+                                                                       << "ENG"
+                                                                       << "New ringer's name";
+        QTest::newRow("eng, a quote kept") << "Rapportert vist"
+                                           << "ENG"
+                                           << "'Reported' shown";
+        QTest::newRow("eng, an apostrophe inside a word kept") << "Ringmerkers navn"
+                                                               << "ENG"
+                                                               << "Ringer's name";
         QTest::newRow("eng no row") << "Finnes ikke"
                                     << "ENG"
                                     << "Finnes ikke";
@@ -127,8 +140,10 @@ private slots:
         auto *t = new QLineEdit(&d);
         t->setToolTip(QStringLiteral("Feilmeldinger"));
         auto *u = new QLabel(QStringLiteral("Lukk"), &d);
+        auto *n = new QPushButton(QStringLiteral("'Nymerking"), &d);
         OversettSkjema(&d, QStringLiteral("NOR"));
         QCOMPARE(b->text(), QStringLiteral("&Lukk"));
+        QCOMPARE(n->text(), QStringLiteral("'Nymerking"));
         OversettSkjema(&d, QStringLiteral("ENG"));
         QCOMPARE(d.windowTitle(), QStringLiteral("Error messages"));
         QCOMPARE(b->text(), QStringLiteral("&Close"));
@@ -137,6 +152,7 @@ private slots:
         QCOMPARE(c->toolTip(), QStringLiteral("Unused rings"));
         QCOMPARE(t->toolTip(), QStringLiteral("Error messages"));
         QCOMPARE(u->text(), QStringLiteral("Close"));  // the access key only where the caption has one
+        QCOMPARE(n->text(), QStringLiteral("New ringing"));
 
         QString plain;
         QCOMPARE(OversettTilNorsk(QStringLiteral("&Close"), QStringLiteral("ENG"), &plain), QStringLiteral("Lukk"));

@@ -433,7 +433,9 @@ private slots:
         QCOMPARE(felt(id, QStringLiteral("NOReported")), QStringLiteral("R"));  // the caller said no
         QVERIFY(ErRingenIBeholdning(QStringLiteral("ZAN 7654321")));
 
-        // A batch over a used ring is refused with the exclamation, nothing written or shown.
+        // A batch over a used ring is refused with the exclamation, nothing written or shown; the
+        // ring is back in the stock, so the batch does not stop before it.
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654329"), QStringLiteral("7654330")});
         spurt.clear();
         Lagring batch = lagring(Lagringsart::NyMerking);
         batch.antall = 2;
@@ -457,6 +459,60 @@ private slots:
             qPrintable(borte.utfall.tekst));
         QVERIFY(borte.utfall.tekst.contains(QStringLiteral("Posten finnes ikke lenger.")));
         QVERIFY(d.shown.isEmpty());
+    }
+
+    // A batch stops before the first further ring the stock lacks and names it; the centre's
+    // rings from outside the stock run on.
+    void batchStopsBeforeARingTheStockLacks_data()
+    {
+        QTest::addColumn<QStringList>("lager");
+        QTest::addColumn<bool>("utenfor");
+        QTest::addColumn<QStringList>("skrevet");
+        QTest::addColumn<QString>("melding");
+        const QStringList alle{"...7654321", "...7654322", "...7654323", "...7654324"};
+        QTest::newRow("a gap in the stock")
+            << QStringList{"7654321", "7654322", "7654324"} << false << alle.mid(0, 2)
+            << "Like merkinger stanset foran ringen ZAN 7654323, som ikke finnes i ringbeholdningen. Siste lagrede "
+               "ring var ZAN 7654322.";
+        QTest::newRow("the stock holds the run")
+            << QStringList{"7654321", "7654322", "7654323", "7654324"} << false << alle << "";
+        QTest::newRow("the stock ends after the first")
+            << QStringList{"7654321"} << false << alle.mid(0, 1)
+            << "Like merkinger stanset foran ringen ZAN 7654322, som ikke finnes i ringbeholdningen. Siste lagrede "
+               "ring var ZAN 7654321.";
+        QTest::newRow("the centre's rings outside the stock") << QStringList{} << true << alle << "";
+    }
+    void batchStopsBeforeARingTheStockLacks()
+    {
+        QFETCH(QStringList, lager);
+        QFETCH(bool, utenfor);
+        QFETCH(QStringList, skrevet);
+        QFETCH(QString, melding);
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        if (!lager.isEmpty())
+            tj::test::leggInnRinger(QStringLiteral("ZAN"), lager);
+        QStringList fortalt;
+        Lagring l = lagring(Lagringsart::NyMerking);
+        l.antall = 4;
+        l.utenforBeholdning = utenfor;
+        const Lagringsresultat res = LagreRegistrering(merking(), l, [&](const QString &tekst, int) {
+            fortalt << tekst;
+            return int(msg::vbOK);
+        });
+        QVERIFY(res.skrevet);
+        QCOMPARE(res.ider.size(), skrevet.size());
+        QStringList rader, igjen;
+        for (db::Recordset rs(cnRingdata, QStringLiteral("Select EUIdentnum from RingingData order by EUIdentnum"));
+             !rs.eof(); rs.MoveNext())
+            rader << rs.text(QStringLiteral("EUIdentnum"));
+        QCOMPARE(rader, skrevet);
+        for (const QString &ring : lager)
+            if (!skrevet.contains(EURINGRingnummer(ring)))
+                igjen << ring;
+        for (const QString &ring : lager)
+            QCOMPARE(ErRingenIBeholdning(QStringLiteral("ZAN ") + ring), igjen.contains(ring));
+        QCOMPARE(fortalt, melding.isEmpty() ? QStringList() : QStringList{melding});
     }
 
     // Without a caller (a batch run) the question gets its default: the change is reported.

@@ -111,6 +111,8 @@ private slots:
         TJ_REQUIRE_BACKEND();
         Oppsett o;
         lagreMerking(QStringLiteral("7654323"));
+        // Back in the stock, so the batch reaches the ringed ring rather than stopping before it.
+        tj::test::leggInnRinger(QStringLiteral("ZAN"), {QStringLiteral("7654323")});
         const QStringList stokk = beholdning();
         Dialogs d;
         d.expect(QStringLiteral("Identiske ringer allerede registrert som merket! Sjekk opp. (ZAN 7654323)"));

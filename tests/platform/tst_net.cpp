@@ -268,18 +268,21 @@ private slots:
         QTest::addColumn<QString>("sti");
         QTest::addColumn<int>("tidsgrense");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("whole file") << "fil.bin" << 0 << true;
-        QTest::newRow("redirect followed") << "flytt/fil.bin" << 0 << true;
-        QTest::newRow("404") << "mangler.bin" << 0 << false;
-        QTest::newRow("server hangs up half-way") << "halv/fil.bin" << 0 << false;
-        QTest::newRow("slow server within the limit") << "treg/fil.bin" << 10 << true;
-        QTest::newRow("slow server past the limit") << "treg/fil.bin" << 1 << false;
+        // The reply code tells a server that answered "no" from one that never answered.
+        QTest::addColumn<int>("svarkode");
+        QTest::newRow("whole file") << "fil.bin" << 0 << true << 200;
+        QTest::newRow("redirect followed") << "flytt/fil.bin" << 0 << true << 200;
+        QTest::newRow("404") << "mangler.bin" << 0 << false << 404;
+        QTest::newRow("server hangs up half-way") << "halv/fil.bin" << 0 << false << 200;
+        QTest::newRow("slow server within the limit") << "treg/fil.bin" << 10 << true << 200;
+        QTest::newRow("slow server past the limit") << "treg/fil.bin" << 1 << false << 0;
     }
     void httpDownloads()
     {
         QFETCH(QString, sti);
         QFETCH(int, tidsgrense);
         QFETCH(bool, ok);
+        QFETCH(int, svarkode);
         Testserver s = Testserver::http(2);
         QVERIFY(s.kjorer());
         QByteArray innhold;
@@ -299,6 +302,7 @@ private slots:
         });
         QCOMPARE(r.ok, ok);
         QVERIFY(!r.avbrutt);
+        QCOMPARE(r.svarkode, long(svarkode));
         if (ok) {
             QCOMPARE(mottatt, innhold);
             QCOMPARE(sistFerdig, innhold.size());

@@ -68,6 +68,8 @@ void trykk(frm_Hurtigmeny *w, const QString &navn)
 {
     if (navn == QLatin1String("Text1"))
         QTest::mouseDClick(w->Text1, Qt::LeftButton);
+    else if (navn == QStringLiteral("AldersfordelingKontrollerForÅret"))  // no button calls it
+        w->AldersfordelingKontrollerForÅret();
     else
         w->findChild<QPushButton *>(navn)->click();
 }
@@ -127,6 +129,25 @@ private slots:
         // The overview's selection covers the same rows.
         if (!dag.isValid())
             QCOMPARE(iderI(AaretsUtvalgSQL(2025, slag)), ider);
+    }
+
+    // The age table of the year's controls and recoveries counts those only; a year with
+    // ringings alone has nothing to show.
+    void ageTableOfTheYearsControls()
+    {
+        TJ_REQUIRE_BACKEND();
+        test::ProgramFolder f;
+        f.openConnections();
+        leggInnPoster();
+        const Tabellrapport r = LagAldersfordelingKontrollerForÅret(2025);
+        QVERIFY(r.melding.isEmpty());
+        QString totalt;
+        for (const QString &l : r.linjer)
+            if (l.startsWith(QLatin1String("Totalt")))
+                totalt = l;
+        QCOMPARE(totalt.split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), QStringLiteral("1"));
+        QCOMPARE(LagAldersfordelingKontrollerForÅret(2024).melding,
+                 QStringLiteral("Ingen forekomster å vise for 2024."));
     }
 
     // The year steppers and the year button; the window caption and the date box follow the steps.
@@ -249,6 +270,8 @@ private slots:
             QTest::newRow(k) << k << "Ingen forekomster å vise for 2001.";
         QTest::newRow("Command16") << "Command16"
                                    << "Ingen forekomster å skrive ut for 2001.";
+        QTest::newRow("AldersfordelingKontrollerForÅret") << "AldersfordelingKontrollerForÅret"
+                                                          << "Ingen forekomster å vise for 2001.";
         QTest::newRow("Text1") << "Text1"
                                << "Ingen forekomster å vise for 01.06.2001.";
     }
@@ -307,6 +330,8 @@ private slots:
                                   << "Årsfordeling";
         QTest::newRow("Command8") << "Command8"
                                   << "Aldersfordeling";
+        QTest::newRow("AldersfordelingKontrollerForÅret") << "AldersfordelingKontrollerForÅret"
+                                                          << "Aldersfordeling";
         QTest::newRow("Command12") << "Command12"
                                    << "Anvendte ringer i 2025";
         QTest::newRow("Command15") << "Command15"

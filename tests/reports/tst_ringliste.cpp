@@ -310,7 +310,8 @@ private slots:
         QVERIFY(ordhoyde(ring, QStringLiteral("Krikkand")) < h);
     }
 
-    // The RES file, byte for byte: Windows-1252, CR LF, values joined by one blank.
+    // The RES file, byte for byte: Windows-1252, CR LF, values joined by one blank; a record
+    // stays on its line (a CR LF pair in a value joins, a lone CR, LF or TAB is a blank).
     void resFileMatchesItsFixture()
     {
         tj::test::ProgramFolder f;
@@ -333,7 +334,7 @@ private slots:
                                       {"EUCoordinates", "+590500+0110100"},
                                       {"EUAccCoordinates", "0"},
                                       {"EUBiometrical", "VE:12!"},
-                                      {"Free", "Kull på 5"}});
+                                      {"Free", "Kull på\r\n 5\tunger\rog\negg"}});
         tj::test::leggInnRingingData({{"EUScheme", "ZAN"},
                                       {"EUIdentnum", "JA...12345"},
                                       {"EUSpeciesP", "01840"},

@@ -12,6 +12,7 @@
 #include "rings/frm_Forste_Ring.h"
 #include "rings/frm_Hent_Ringnummer.h"
 #include "rings/frm_Merking_Norge.h"
+#include "rings/frm_VelgRingSerier.h"
 #include "rings/frm_Velg_Ringserie.h"
 #include "rings/frm_forste_ring2.h"
 
@@ -396,6 +397,44 @@ private slots:
     }
 
     // The close box of every dialog cancels and leaves no result.
+    // The choice between two series is the caption of the button clicked; "&Avbryt", Escape and
+    // the close box choose nothing.
+    void twoSeriesChoice_data()
+    {
+        QTest::addColumn<QString>("hva");
+        QTest::addColumn<QString>("valgt");  // null: nothing chosen
+        QTest::newRow("first") << "Command1"
+                               << "ZAN JA12345";
+        QTest::newRow("second") << "Command2"
+                                << "ZAN TA012360";
+        QTest::newRow("cancel") << "Command3" << QString();
+        QTest::newRow("escape") << "Escape" << QString();
+        QTest::newRow("close box") << "close" << QString();
+    }
+    void twoSeriesChoice()
+    {
+        QFETCH(QString, hva);
+        QFETCH(QString, valgt);
+        tj::test::Vindusoppsett o;
+        std::optional<QString> svar = QStringLiteral("ingen");
+        iDialog([&] { svar = VelgRingSerier(QStringLiteral("ZAN JA12345"), QStringLiteral("ZAN TA012360")); },
+                [&] {
+                    auto *w = modal<frm_VelgRingSerier>();
+                    QVERIFY(w);
+                    QCOMPARE(w->windowTitle(), QStringLiteral("Ringserier"));
+                    QCOMPARE(w->Command2->text(), QStringLiteral("ZAN TA012360"));
+                    if (hva == QLatin1String("Escape"))
+                        QTest::keyClick(w, Qt::Key_Escape);
+                    else if (hva == QLatin1String("close"))
+                        w->close();
+                    else
+                        QTest::mouseClick(w->findChild<QPushButton *>(hva), Qt::LeftButton);
+                });
+        QCOMPARE(svar.has_value(), !valgt.isNull());
+        if (svar)
+            QCOMPARE(*svar, valgt);
+    }
+
     void closeBoxCancels()
     {
         tj::test::Vindusoppsett o;

@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 
 using namespace tj;
 using tj::test::Dialogs;
@@ -209,6 +210,16 @@ private slots:
         frm_Tidsjustering2 w;
         QVERIFY(w.Last());
         w.show();
+        // Even at the window's smallest, each time box shows a whole "hh:nn" inside its frame and
+        // margins.
+        w.resize(w.minimumSizeHint());
+        QCoreApplication::processEvents();
+        for (QLineEdit *t : {w.Text1, w.Text2}) {
+            const int plass =
+                t->width() - 2 * t->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, t) - 2 * 2;
+            QVERIFY2(plass >= t->fontMetrics().horizontalAdvance(QStringLiteral("02:56")),
+                     qPrintable(QString::number(plass)));
+        }
         Dialogs d;
         d.expect(QStringLiteral("Vil du virkelig fjerne denne registreringen?"), msg::vbNo);
         QTest::keyClick(&w, Qt::Key_Escape);

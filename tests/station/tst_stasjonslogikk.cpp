@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "TestMain.h"
 
+#include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Tekstfil.h"
 #include "station/Fangsttider.h"
@@ -224,6 +225,21 @@ private slots:
         QVERIFY(!LesStasjonslokaliteter().last().aktiv);
         SettGruppe(kapp, QStringLiteral("9002"));
         QCOMPARE(AktivStasjon()->gruppe, QStringLiteral("9002"));
+    }
+
+    // The documentation folder saved on an empty table keeps its row, which the locality list
+    // does not show as a blank locality.
+    void documentationFolderRowIsNoLocality()
+    {
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        const QString mappe = LagreDokumentasjonsmappe(QStringLiteral("/dok"));
+        QVERIFY(LesStasjonslokaliteter().isEmpty());
+        QCOMPARE(db::Tekst(cnStasjoner.Scalar(QStringLiteral("Select DokumentasjonsMappe from Profil"))), mappe);
+        LeggTilStasjonslokalitet(Faerder, {}, true);
+        QCOMPARE(LesStasjonslokaliteter().size(), 1);
+        QCOMPARE(LesStasjonslokaliteter().first().lokalitet, Faerder);
+        QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select count(*) from Profil")).toInt(), 2);
     }
 
     // Removing the first locality moves the installation's settings on and takes only its own

@@ -169,6 +169,10 @@ private slots:
             << "Art =  'x [1]' ikke Art =  'y [2]' " << true << ugyldig + "\nikke Art =  'y [2]'";
         QTest::newRow("a value without its end")
             << "Lokalitet =  'x' or 1=1 --' " << true << ugyldig + "\n'x' or 1=1 --'";
+        QTest::newRow("a value glued to the next term")
+            << "Art = '[12000]'og Kjønn = '[M]'" << true << ugyldig + "\n'[12000]'og Kjønn = '[M]'";
+        QTest::newRow("a value glued to a bracket")
+            << "(Art = '[12000]'(Kjønn = '[M]'))" << true << ugyldig + "\n'[12000]'(Kjønn = '[M]'))";
         QTest::newRow("a value without a code") << "Alder =  ' []' " << true << ugyldig + "\n' []'";
         QTest::newRow("a number that is none") << "Avstand > '[10a]' " << true << ugyldig + "\n'[10a]'";
         QTest::newRow("a date that is no number") << "Dato > '[2005-01-01]' " << true << ugyldig + "\n'[2005-01-01]'";

@@ -84,6 +84,7 @@ Resultat kjor(CURL *easy, const Fremdrift &fremdrift)
     }
     if (r.ok && fremdrift)
         fremdrift(stand.ferdig, stand.totalt);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &r.svarkode);
     curl_multi_remove_handle(multi, easy);
     curl_multi_cleanup(multi);
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, nullptr);

@@ -20,6 +20,9 @@ struct Resultat {
     bool ok = false;
     bool avbrutt = false;  // cancelled through the progress callback
     QString feil;          // libcurl's description of a failure; never holds a password
+    // The server's last reply code (an HTTP status, an FTP or SMTP reply); 0 when no server
+    // answered at all.
+    long svarkode = 0;
     explicit operator bool() const { return ok; }
 };
 
