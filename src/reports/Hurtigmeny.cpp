@@ -77,13 +77,7 @@ Utvalg DagensUtvalg(int aar, const QDate &dag, Postslag slag)
 
 Utvalg AaretsMerkinger(int aar) { return AaretsUtvalg(aar, Postslag::merkinger); }
 
-bool HarPoster(const Utvalg &u)
-{
-    return cnRingdata
-               .Scalar(UtvalgSetning(u, QStringLiteral("Select count(*) from RingingData "), QStringLiteral(")")),
-                       UtvalgVerdier(u))
-               .toLongLong() > 0;
-}
+bool HarPoster(const Utvalg &u) { return u.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toLongLong() > 0; }
 
 QStringList ProfilensGruppekoder()
 {

@@ -1,8 +1,8 @@
 #pragma once
 // Group editing of the toolbox's selection: one field gets a new value in every selected record,
 // the rings are renumbered through the selection, or the selection is deleted. Every save and
-// every deletion is one transaction; the where part is the selection's own condition with its
-// bound values, and the new value is bound as well.
+// every deletion is one transaction over the rows the search read (a selection never read: the
+// rows its condition finds then); a change of column values runs as one Postendring.
 #include "common/Utfall.h"
 #include "common/Utvalg.h"
 
