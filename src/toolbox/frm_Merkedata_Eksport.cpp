@@ -260,8 +260,7 @@ void frm_Merkedata_Eksport::Command2_Click()
                           return true;
                       }};
             const Utvalg &u = *m_utvalg;
-            const Sporring q = u.sporring(QStringLiteral("*"), m_rekkefolge);
-            r = SkrivTBEFil(q.sql, q.verdier, u.ider.size(), path, 0, s);
+            r = SkrivTBEFil(u.sporring(QStringLiteral("*"), m_rekkefolge), u.ider.size(), path, 0, s);
         }
         // The closing line follows a whole file only.
         if (r.utfall == Jobbutfall::skrevet)
