@@ -260,6 +260,7 @@ void funntall(Logg &logg, const Hjelp &fram)
             funn.append({s.value(0).toLongLong(), s.text(1), s.text(2)});
     }
     qint64 n = 0;
+    int steg = 0;
     for (const F &f : funn) {
         fram(n++, funn.size());
         db::Recordset merking(cnRingdata,
@@ -275,7 +276,10 @@ void funntall(Logg &logg, const Hjelp &fram)
                         T(QStringLiteral("ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall."));
             continue;
         }
-        LagreFunntall(f.id, t);
+        UtforPostendring(
+            {.ider = {f.id},
+             .nye = {{felt::EUElapsedTime, t.dager}, {felt::EUDistance, t.avstand}, {felt::EUDirection, t.retning}}},
+            steg);
     }
     logg << T(QStringLiteral("Alle distanser, retninger og tider (merking-gjenfunn/kontroller) er oppdatert."));
 }
@@ -315,7 +319,7 @@ void norskeBokstaver(Logg &logg, const Hjelp &fram)
         qint64 n = 0;
         int steg = 0;
         for (const auto &[id, navn] : rader) {
-            UtforPostendring({{id}, {{felt::NOPlace, rett(navn)}}, false, {}}, steg);
+            UtforPostendring({.ider = {id}, .nye = {{felt::NOPlace, rett(navn)}}}, steg);
             fram(++n, rader.size());
         }
     }
