@@ -211,7 +211,17 @@ Gruppeverdiprove ProvGruppeverdi(const QString &norsk, const QString &verdi)
     return {verdi, {}};
 }
 
-int TellUtvalg(const Utvalg &utvalg) { return utvalg.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toInt(); }
+int TellUtvalg(const Utvalg &utvalg)
+{
+    if (!utvalg.lest)
+        return utvalg.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toInt();
+    int n = 0;
+    for (qsizetype fra = 0; fra < utvalg.ider.size(); fra += IdBlokk)
+        n += IdSporring(cnRingdata, QStringLiteral("count(*)"), utvalg.ider.mid(fra, IdBlokk))
+                 .skalar(cnRingdata)
+                 .toInt();
+    return n;
+}
 
 Gruppeutfall LagreGruppeendring(const Utvalg &u, const Gruppeendring &e, const Reflaggsporsmal &sporsmal)
 {

@@ -50,7 +50,8 @@ using Reflaggsporsmal = std::function<int()>;
 // rings, in one transaction. Cancel at the question changes nothing and gives avbrutt.
 Gruppeutfall LagreGruppeendring(const Utvalg &utvalg, const Gruppeendring &endring, const Reflaggsporsmal &sporsmal);
 
-// The number of rows the selection's condition finds now.
+// The number of rows a change or the deletion acts on: the rows read that are still there (a
+// selection never read: the rows its condition finds now).
 int TellUtvalg(const Utvalg &utvalg);
 
 // Deletes every row of the selection in one transaction; skrevet with "Totalt n poster er
