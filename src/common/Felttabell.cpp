@@ -72,6 +72,14 @@ static_assert(iTabellensOrden());
 
 const std::array<Felt, AntallKolonner> &Felter() { return kFelter; }
 
+int KolonneFor(QStringView navn)
+{
+    for (int i = 0; i < AntallKolonner; ++i)
+        if (navn.compare(QLatin1StringView(kFelter[i].navn), Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
 const QStringList &TBEKolonner()
 {
     static const QStringList navn = [] {

@@ -84,6 +84,8 @@ inline const Felt &felt(Kolonne k) { return Felter()[k]; }
 inline QLatin1StringView navn(Kolonne k) { return QLatin1StringView(Felter()[k].navn); }
 // The column's name as a QString, for the APIs that take one.
 inline QString Navn(Kolonne k) { return QString(navn(k)); }
+// The column of a name, letter case ignored as SQL ignores it; -1 for a name the table lacks.
+int KolonneFor(QStringView navn);
 
 // The key and the centre's optional arrival date: RingingData columns that no layout carries.
 inline constexpr char ID[] = "ID";

@@ -43,7 +43,7 @@ QDate dato(const QVariant &v)
 // The pairs in one forward read: the two parts joined by ring (scheme and number), the
 // ringings in the part's order and each one's encounters in theirs. A ringing's columns come
 // first (0-47, its ID 48), then the encounter's (49-96, its ID 97).
-QString parSetning(const Utvalg &merkinger, const Utvalg &gjenfunn)
+Sporring parSporring(const Utvalg &merkinger, const Utvalg &gjenfunn)
 {
     QStringList kolonner;
     for (const char *p : {"m.", "g."}) {
@@ -51,13 +51,9 @@ QString parSetning(const Utvalg &merkinger, const Utvalg &gjenfunn)
             kolonner << QLatin1String(p) + QLatin1String(f.navn);
         kolonner << QLatin1String(p) + QLatin1String(felt::ID);
     }
-    const QString forst = QStringLiteral("Select * from RingingData ");
-    return QStringLiteral("Select ") + kolonner.join(QStringLiteral(", ")) + QStringLiteral(" from (") +
-           merkinger.setning(forst, QStringLiteral(")")) + QStringLiteral(") m inner join (") +
-           gjenfunn.setning(forst, QStringLiteral(")")) +
-           QStringLiteral(") g on g.EUScheme = m.EUScheme and g.EUIdentnum = m.EUIdentnum order by m.EUScheme, "
-                          "m.EUIdentNum, nz(format(m.EUDate, 'YYYYMMDD'), ''), m.ID, "
-                          "nz(format(g.EUDate, 'YYYYMMDD'), ''), g.ID");
+    return KobletSporring(merkinger, gjenfunn, kolonner.join(QStringLiteral(", ")), QStringLiteral("*"),
+                          QStringLiteral(" order by m.EUScheme, m.EUIdentNum, nz(format(m.EUDate, 'YYYYMMDD'), ''), "
+                                         "m.ID, nz(format(g.EUDate, 'YYYYMMDD'), ''), g.ID"));
 }
 
 Parpost lesPost(const db::Strom &s, int fra)
@@ -217,7 +213,7 @@ Gisdbaseutfall SkrivGisDbase(const Utvalg &merkinger, const Utvalg &gjenfunn, db
                 throw Feil(3265,
                            QStringLiteral("Malen mangler kolonnen ") + QLatin1String(felt::GisDbaseKolonner()[i].navn));
         }
-        db::Strom par(cnRingdata, parSetning(merkinger, gjenfunn), merkinger.verdier + gjenfunn.verdier);
+        db::Strom par = parSporring(merkinger, gjenfunn).strom(cnRingdata);
         Navn navn;
         while (par.next()) {
             const Parpost m = lesPost(par, 0), g = lesPost(par, felt::AntallKolonner + 1);

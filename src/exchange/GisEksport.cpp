@@ -109,9 +109,7 @@ Eksportjobb gisfil(const Utvalg &u, Gisfil fil, const QString &path, const Spors
     const Eksportutfall e = SkrivHelFil(path, [&](QIODevice &ut) {
         Eksportutfall feil;
         try {
-            db::Strom rader(cnRingdata,
-                            u.setning(QStringLiteral("Select * from RingingData "), QLatin1String(GisRekkefolge)),
-                            u.verdier);
+            db::Strom rader = u.sporring(QStringLiteral("*"), QLatin1String(GisRekkefolge)).strom(cnRingdata);
             return SkrivGisTekst(rader, fil, ut, fremdrift);
         } catch (const std::exception &x) {
             feil.feilnummer = Feilnummer(x);

@@ -3,6 +3,7 @@
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Utvalg.h"
 #include "exchange/TBE.h"
 
 #include <QHash>
@@ -15,7 +16,7 @@ namespace tj {
 namespace {
 
 // The selection is read in blocks of rows, and the partners of a block's rings in one query.
-constexpr int kBlokk = 500;
+constexpr int kBlokk = IdBlokk;
 
 struct Ringnokkel {
     QString ordning, ring;
@@ -207,8 +208,7 @@ Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksport
     return skrivKoblet(les, totalt, ut, fremdrift);
 }
 
-Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qint64 totalt, QIODevice &ut,
-                             const Eksportfremdrift &fremdrift)
+Eksportutfall SkrivKobletTBE(db::Strom &nokler, qint64 totalt, QIODevice &ut, const Eksportfremdrift &fremdrift)
 {
     // The selection's keys first, in its order (a forward read on the server would take its
     // rows in hand at the first look-up beside it), then each block's rows by key.
@@ -220,24 +220,9 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         neste += bit.size();
         if (bit.isEmpty())
             return false;
-        QString hvor;
-        QVariantList id;
-        if (cnRingdata.isServer()) {
-            hvor = QStringLiteral("ID = any(cast(? as bigint[]))");
-            id << db::ArrayTekst(QVariantList(bit.cbegin(), bit.cend()));
-        } else {
-            // Every block the same count of values, the last padded with its own last key, so
-            // each block runs the one kept statement.
-            id.reserve(kBlokk);
-            for (qint64 i : bit)
-                id << i;
-            while (id.size() < kBlokk)
-                id << bit.last();
-            hvor = QStringLiteral("ID in (") + QStringList(kBlokk, QStringLiteral("?")).join(QStringLiteral(", ")) +
-                   QLatin1Char(')');
-        }
         QHash<qint64, Blokkrad> rader;
-        db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ") + hvor, id);
+        const Sporring q = IdSporring(cnRingdata, QStringLiteral("*"), bit);
+        db::Recordset rs(cnRingdata, q.sql, q.verdier);
         for (; !rs.eof(); rs.MoveNext())
             rader.insert(rs.value(QLatin1String(felt::ID)).toLongLong(), blokkrad(rs));
         for (qint64 i : bit)
@@ -246,7 +231,7 @@ Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qi
         return true;
     };
     try {
-        db::Strom rs(cnRingdata, sql, verdier);
+        db::Strom &rs = nokler;
         const int id = rs.kolonne(QLatin1String(felt::ID));
         if (id < 0)
             throw db::DbError(3265, QStringLiteral("Finner ikke feltet ") + QLatin1String(felt::ID) +
@@ -264,10 +249,9 @@ Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const 
     return kobletFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(utvalg, ut, fremdrift); });
 }
 
-Eksportjobb SkrivKobletTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
-                              const Eksportfremdrift &fremdrift)
+Eksportjobb SkrivKobletTBEFil(db::Strom &nokler, qint64 totalt, const QString &path, const Eksportfremdrift &fremdrift)
 {
-    return kobletFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(sql, verdier, totalt, ut, fremdrift); });
+    return kobletFil(path, [&](QIODevice &ut) { return SkrivKobletTBE(nokler, totalt, ut, fremdrift); });
 }
 
 }  // namespace tj

@@ -13,16 +13,15 @@ namespace tj {
 // groups (a ringing line and the lines after it), given to `fremdrift` after each selection
 // row. Leaves the selection after its last row.
 Eksportutfall SkrivKobletTBE(db::Recordset &utvalg, QIODevice &ut, const Eksportfremdrift &fremdrift = {});
-// The same for the RingingData rows whose keys a query gives in its column ID, in its order
+// The same for the RingingData rows whose keys a row source gives in its column ID, in its order
 // (`totalt` of them, for `fremdrift`): only the keys are held, and the rows a block at a time.
-Eksportutfall SkrivKobletTBE(const QString &sql, const QVariantList &verdier, qint64 totalt, QIODevice &ut,
-                             const Eksportfremdrift &fremdrift = {});
+Eksportutfall SkrivKobletTBE(db::Strom &nokler, qint64 totalt, QIODevice &ut, const Eksportfremdrift &fremdrift = {});
 
 // The job of "&TBE-format (koblet)": the file at `path`, replaced only by a whole one. An empty
 // selection is refused before a file is made. Tells nothing and logs nothing: the caller tells
 // the end.
 Eksportjobb SkrivKobletTBEFil(db::Recordset &utvalg, const QString &path, const Eksportfremdrift &fremdrift = {});
-Eksportjobb SkrivKobletTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
+Eksportjobb SkrivKobletTBEFil(db::Strom &nokler, qint64 totalt, const QString &path,
                               const Eksportfremdrift &fremdrift = {});
 
 }  // namespace tj

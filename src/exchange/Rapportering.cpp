@@ -65,11 +65,11 @@ bool generaliser(db::Recordset &rs, const TBESpor &s)
 }
 
 // The same for the rows of a query, read ahead only as far as the question needs.
-bool generaliser(const QString &sql, const QVariantList &verdier, const TBESpor &s)
+bool generaliser(const Sporring &kilde, const TBESpor &s)
 {
     if (Ordning != QLatin1String("ZAN") || !erSentralen())
         return false;
-    db::Strom rs(cnRingdata, sql, verdier);
+    db::Strom rs = kilde.strom(cnRingdata);
     if (!rs.next())
         return false;
     const QVariant art = rs.value(rs.kolonne(felt::Navn(felt::EUSpeciesP)));
@@ -145,13 +145,13 @@ TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t send
         });
 }
 
-TBEJobbresultat SkrivTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
-                            int16_t sendeflagg, const TBESpor &s)
+TBEJobbresultat SkrivTBEFil(const Sporring &rader, qint64 totalt, const QString &path, int16_t sendeflagg,
+                            const TBESpor &s)
 {
     bool grov = false;
     try {
         Avbrutt = 0;
-        grov = generaliser(sql, verdier, s);
+        grov = generaliser(rader, s);
     } catch (const std::exception &e) {
         TBEJobbresultat r;
         r.feilnummer = Feilnummer(e);
@@ -160,7 +160,7 @@ TBEJobbresultat SkrivTBEFil(const QString &sql, const QVariantList &verdier, qin
     }
     return skrivTBEFil(path, sendeflagg, s, grov,
                        [&](QIODevice &ut, bool g) {
-                           db::Strom rs(cnRingdata, sql, verdier);
+                           db::Strom rs = rader.strom(cnRingdata);
                            return SkrivTBE(rs, ut, totalt, g, s.fremdrift);
                        },
                        {});
@@ -265,9 +265,9 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     const bool tilkoblet = hjelp.tilkoblet();
 
     // Streamed: the rows not reported may be most of the table.
-    TBEJobbresultat r =
-        SkrivTBEFil(QStringLiteral("Select * from RingingData where ") + kUrapportert + QStringLiteral(" order by ID"),
-                    {}, n, path, tilkoblet ? -1 : 0, s);
+    TBEJobbresultat r = SkrivTBEFil(
+        {QStringLiteral("Select * from RingingData where ") + kUrapportert + QStringLiteral(" order by ID")}, n, path,
+        tilkoblet ? -1 : 0, s);
     // Offline the writer has told where the file is and offered the marks itself.
     if (r.utfall != Jobbutfall::skrevet || !tilkoblet)
         return r;

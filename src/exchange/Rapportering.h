@@ -5,6 +5,7 @@
 // window's guard to show.
 #include "common/Sending.h"
 #include "common/Sporsmal.h"
+#include "common/Utvalg.h"
 #include "exchange/TBE.h"
 
 #include <QList>
@@ -39,10 +40,10 @@ struct TBESpor {
 // cancelled write is `avbrutt` and leaves no file; a failure is `feil` with its text, and
 // nothing is then marked or logged.
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s = {});
-// The same for the rows of a query (`totalt` of them, for the progress), read a row at a time,
-// so a large set is never held.
-TBEJobbresultat SkrivTBEFil(const QString &sql, const QVariantList &verdier, qint64 totalt, const QString &path,
-                            int16_t sendeflagg, const TBESpor &s = {});
+// The same for the rows a composed query gives (`totalt` of them, for the progress), read a row
+// at a time, so a large set is never held.
+TBEJobbresultat SkrivTBEFil(const Sporring &rader, qint64 totalt, const QString &path, int16_t sendeflagg,
+                            const TBESpor &s = {});
 
 // Marks the rows with these IDs reported ("R"), all in one transaction.
 void MerkRapportert(const QList<QVariant> &id);

@@ -153,7 +153,7 @@ TBEJobbresultat SkrivAarsfil(int aar, bool merkinger, bool gjenfunn, const Aarsf
         path = MedTBEEndelse(*valgt);
     }
 
-    TBEJobbresultat r = SkrivTBEFil(AarsfilSql(merkinger, gjenfunn, alle), {aar}, rader, path, automatisk ? -1 : 0,
+    TBEJobbresultat r = SkrivTBEFil({AarsfilSql(merkinger, gjenfunn, alle), {aar}}, rader, path, automatisk ? -1 : 0,
                                     {h.spor, h.fremdrift});
     if (r.utfall == Jobbutfall::skrevet && automatisk)
         SendTBEFilTilSentralen(r, h.spor, h.opplasting);

@@ -91,13 +91,7 @@ Tabellrapport LagAldersfordelingKontrollerForÅret(int aar)
     return LagAldersfordeling(u, QStringLiteral(") order by ID"));
 }
 
-bool HarPoster(const Utvalg &u)
-{
-    return cnRingdata
-               .Scalar(UtvalgSetning(u, QStringLiteral("Select count(*) from RingingData "), QStringLiteral(")")),
-                       UtvalgVerdier(u))
-               .toLongLong() > 0;
-}
+bool HarPoster(const Utvalg &u) { return u.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toLongLong() > 0; }
 
 QStringList ProfilensGruppekoder()
 {

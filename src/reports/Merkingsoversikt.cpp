@@ -13,12 +13,10 @@ Tellinger LesTellinger(const Utvalg &u)
 {
     // Each group's and each licence's rows are those of the whole condition: the grouping
     // stands outside its brackets, so terms joined by "or" never reach another group's rows.
-    db::Strom s(cnRingdata,
-                UtvalgSetning(u,
-                              QStringLiteral("Select NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, "
-                                             "count(*) as N from RingingData "),
-                              QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)")),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, "
+                                            "count(*) as N"),
+                             QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"))
+                      .strom(cnRingdata);
     const int g = s.kolonne(felt::Navn(felt::NOGroup)), l = s.kolonne(felt::Navn(felt::NOLicense)),
               a = s.kolonne(felt::Navn(felt::EUSpeciesP)), p = s.kolonne(QStringLiteral("P")),
               n = s.kolonne(QStringLiteral("N"));

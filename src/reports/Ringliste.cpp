@@ -59,9 +59,7 @@ QStringList AnvendteRingserier(db::Strom &rader)
 
 Tabellrapport LagAnvendteRingserier(const Utvalg &u, const QString &overskrift, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata,
-                UtvalgSetning(u, QStringLiteral("Select EUScheme, EUIdentnum from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUScheme, EUIdentnum"), rekkefolge).strom(cnRingdata);
     Tabellrapport r;
     r.overskrift = overskrift;
     r.linjer = AnvendteRingserier(s);
@@ -187,9 +185,8 @@ private:
     QHash<int, int> m_pos;
 };
 
-constexpr char Ringlistekolonner[] =
-    "Select EUScheme, EUIdentnum, EUSpeciesP, EUSexP, EUAgeP, EUDate, NOPlace, "
-    "EUPLaceCode, EUCoordinates, EUAccCoordinates, NOGroup, NOLicense from RingingData ";
+constexpr char Ringlistekolonner[] = "EUScheme, EUIdentnum, EUSpeciesP, EUSexP, EUAgeP, EUDate, NOPlace, "
+                                     "EUPLaceCode, EUCoordinates, EUAccCoordinates, NOGroup, NOLicense";
 
 }  // namespace
 
@@ -264,7 +261,7 @@ Utfall SkrivMerkelisterTilSkriver(db::Strom &rader)
 
 Utfall SkrivMerkelisterTilSkriver(const Utvalg &u, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QLatin1String(Ringlistekolonner), rekkefolge), UtvalgVerdier(u));
+    db::Strom s = u.sporring(QLatin1String(Ringlistekolonner), rekkefolge).strom(cnRingdata);
     return SkrivMerkelisterTilSkriver(s);
 }
 
@@ -315,14 +312,11 @@ Utfall SkrivMerkedataTilFil(const Utvalg &u, const QString &fil, const QString &
         return feil;
     qint64 n = 0;
     try {
-        db::Strom s(cnRingdata,
-                    UtvalgSetning(u,
-                                  QStringLiteral("Select EUScheme, EUIdentnum, EUSpeciesP, EUSexP, EUAgeP, EUStatus, "
-                                                 "EUBroodSize, EUPullusAge, EUAccPullusAge, EUDate, EUTime, NOPlace, "
-                                                 "EUPLaceCode, EUCoordinates, EUAccCoordinates, EUBiometrical, Free "
-                                                 "from RingingData "),
-                                  rekkefolge),
-                    UtvalgVerdier(u));
+        db::Strom s = u.sporring(QStringLiteral("EUScheme, EUIdentnum, EUSpeciesP, EUSexP, EUAgeP, EUStatus, "
+                                                "EUBroodSize, EUPullusAge, EUAccPullusAge, EUDate, EUTime, NOPlace, "
+                                                "EUPLaceCode, EUCoordinates, EUAccCoordinates, EUBiometrical, Free"),
+                                 rekkefolge)
+                          .strom(cnRingdata);
         n = SkrivMerkelinjer(ut, s);
     } catch (const db::DbError &) {
         throw;  // the save file is dropped, an earlier file stays

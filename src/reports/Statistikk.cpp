@@ -9,21 +9,6 @@
 
 namespace tj {
 
-QString UtvalgSetning(const Utvalg &u, const QString &forst, const QString &hale)
-{
-    const QString vilkar = u.fraWhere();
-    if (vilkar.isEmpty())
-        return forst + hale.mid(1);
-    return forst + vilkar + hale;
-}
-
-QString UtvalgetsPoster(const Utvalg &u, const QString &hale)
-{
-    return UtvalgSetning(u, QStringLiteral("Select * from RingingData "), hale);
-}
-
-QVariantList UtvalgVerdier(const Utvalg &u) { return u.fraWhere().isEmpty() ? QVariantList() : u.verdier; }
-
 qint64 Kodeverdi(const QString &tekst)
 {
     qsizetype i = 0;
@@ -213,8 +198,7 @@ Tabellrapport LagManedsfordeling(db::Strom &rader)
 
 Tabellrapport LagManedsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUSpeciesP, EUDate"), rekkefolge).strom(cnRingdata);
     return LagManedsfordeling(s);
 }
 
@@ -254,8 +238,7 @@ Tabellrapport LagDagsfordeling(db::Strom &rader)
 
 Tabellrapport LagDagsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUSpeciesP, EUDate"), rekkefolge).strom(cnRingdata);
     return LagDagsfordeling(s);
 }
 
@@ -309,8 +292,7 @@ Tabellrapport LagArsfordeling(db::Strom &rader)
 
 Tabellrapport LagArsfordeling(const Utvalg &u, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUDate from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUSpeciesP, EUDate"), rekkefolge).strom(cnRingdata);
     return LagArsfordeling(s);
 }
 
@@ -363,8 +345,7 @@ Tabellrapport LagAldersfordeling(db::Strom &rader)
 
 Tabellrapport LagAldersfordeling(const Utvalg &u, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUAgeP from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUSpeciesP, EUAgeP"), rekkefolge).strom(cnRingdata);
     return LagAldersfordeling(s);
 }
 
@@ -396,8 +377,7 @@ Tabellrapport LagTimesfordeling(db::Strom &rader, const QString &dato)
 
 Tabellrapport LagTimesfordeling(const Utvalg &u, const QString &dato, const QString &rekkefolge)
 {
-    db::Strom s(cnRingdata, UtvalgSetning(u, QStringLiteral("Select EUSpeciesP, EUTime from RingingData "), rekkefolge),
-                UtvalgVerdier(u));
+    db::Strom s = u.sporring(QStringLiteral("EUSpeciesP, EUTime"), rekkefolge).strom(cnRingdata);
     return LagTimesfordeling(s, dato);
 }
 

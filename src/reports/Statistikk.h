@@ -27,14 +27,6 @@ inline constexpr char ArtsRekkefolge[] = ") order by nz(EUSpeciesP, ''), nz(form
 inline constexpr char DatoRekkefolge[] = ") order by nz(format(EUDate, 'YYYYMMDD'), ''), ID";
 inline constexpr char RingRekkefolge[] = ") order by EUScheme, EUIdentNum, ID";
 
-// A statement on the selection's rows: `forst`, the selection's condition closed, and `hale`
-// (which begins with the closing ")"). A selection without a condition covers every row. The
-// values to bind are UtvalgVerdier(u).
-QString UtvalgSetning(const Utvalg &u, const QString &forst, const QString &hale);
-// Every column of the selection's rows, `hale` as above (its values are UtvalgVerdier).
-QString UtvalgetsPoster(const Utvalg &u, const QString &hale);
-QVariantList UtvalgVerdier(const Utvalg &u);
-
 // The numeric value of a code text: the number it begins with (blanks passed over), 0 without one.
 qint64 Kodeverdi(const QString &tekst);
 // Year, month and day of a stored date ("YYYY-MM-DD", a time after it allowed); false for none.

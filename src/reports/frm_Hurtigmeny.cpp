@@ -326,11 +326,12 @@ void frm_Hurtigmeny::Command9_Click()
     if (!slag(false, s))
         return;
     // Replaced also for a year without records.
-    UtvalgSQL = AaretsUtvalgSQL(Aar(), s);
+    const Utvalg u = AaretsUtvalgSQL(Aar(), s);
+    PubliserUtvalgSQL(u);
     if (!finnesPoster(AaretsUtvalg(Aar(), s), T(QStringLiteral("Ingen forekomster å vise for")),
                       QString::number(Aar())))
         return;
-    VisMerkingsoversikt(UtvalgSQL);
+    VisMerkingsoversikt(u);
 }
 
 void frm_Hurtigmeny::Command12_Click()
@@ -405,7 +406,7 @@ void frm_Hurtigmeny::skrivFil(bool tekstfil)
     Eksportjobb jobb;
     {
         ui::Hourglass timeglass;
-        db::Strom rader(cnRingdata, UtvalgetsPoster(u, QLatin1String(RingRekkefolge)), UtvalgVerdier(u));
+        db::Strom rader = u.sporring(QStringLiteral("*"), QLatin1String(RingRekkefolge)).strom(cnRingdata);
         jobb = SkrivTekstfil(rader, fil, &sporBoks);
     }
     VisUtfall(jobb.utfall);

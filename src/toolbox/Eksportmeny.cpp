@@ -1,8 +1,11 @@
 #include "toolbox/Eksportmeny.h"
 
+#include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "exchange/KobletTBE.h"
-#include "reports/Statistikk.h"
+
+#include <optional>
 
 namespace tj {
 
@@ -25,29 +28,31 @@ qint64 TellDel(const Utvalg &del)
 {
     if (del.erTom())
         return 0;
-    return cnRingdata
-        .Scalar(del.setning(QStringLiteral("Select count(*) from RingingData "), QStringLiteral(")")), del.verdier)
-        .toLongLong();
+    return del.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toLongLong();
 }
 
 qint64 TellKoblede(const Utvalg &merkinger, const Utvalg &gjenfunn)
 {
     if (merkinger.erTom() || gjenfunn.erTom())
         return 0;
-    const QString forst = QStringLiteral("Select EUScheme, EUIdentnum from RingingData ");
-    return cnRingdata
-        .Scalar(QStringLiteral("Select count(*) from (") + merkinger.setning(forst, QStringLiteral(")")) +
-                    QStringLiteral(") m inner join (") + gjenfunn.setning(forst, QStringLiteral(")")) +
-                    QStringLiteral(") g on m.EUScheme = g.EUScheme and m.EUIdentnum = g.EUIdentnum"),
-                merkinger.verdier + gjenfunn.verdier)
+    return KobletSporring(merkinger, gjenfunn, QStringLiteral("count(*)"), QStringLiteral("EUScheme, EUIdentnum"))
+        .skalar(cnRingdata)
         .toLongLong();
 }
 
 Eksportjobb SkrivUtvalgetsKobletTBE(const Utvalg &u, const QString &rekkefolge, const QString &path,
                                     const Eksportfremdrift &fremdrift)
 {
-    return SkrivKobletTBEFil(UtvalgSetning(u, QStringLiteral("Select ID from RingingData "), rekkefolge),
-                             UtvalgVerdier(u), u.ider.size(), path, fremdrift);
+    std::optional<db::Strom> nokler;
+    try {
+        nokler.emplace(u.sporring(QLatin1String(felt::ID), rekkefolge).strom(cnRingdata));
+    } catch (const std::exception &e) {
+        Eksportutfall feil;
+        feil.feilnummer = Feilnummer(e);
+        feil.feil = Feilbeskrivelse(e);
+        return IkkeSkrevet(feil, QStringLiteral("SkrivKobletTBEFil"));
+    }
+    return SkrivKobletTBEFil(*nokler, u.ider.size(), path, fremdrift);
 }
 
 }  // namespace tj

@@ -1,10 +1,12 @@
 #include "toolbox/Gruppeendring.h"
 
 #include "common/DatoTid.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
+#include "common/Postendring.h"
 #include "common/Ringnummer.h"
 #include "entry/Datofelt.h"
 #include "places/Lokalitet.h"
@@ -14,6 +16,7 @@
 #include "toolbox/Sokeuttrykk.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace tj {
 
@@ -63,14 +66,44 @@ QStringList profilensLisenser(bool grupper)
     return liste;
 }
 
-// " where (" the kinds ") and (" the condition ")": the selection's own, values bound after ours.
-QString setning(const Utvalg &u, const QString &forst) { return u.setning(forst, QStringLiteral(")")); }
-
-QVariantList verdier(const QVariantList &forst, const Utvalg &u) { return forst + u.verdier; }
-
-int oppdater(const Utvalg &u, const QString &sett, const QVariantList &nye)
+// The rows the change acts on: those the search read, or, for a selection never read, those
+// its condition finds now; in the order of scheme and ring, a ring's rows by ID.
+QList<qint64> raderFor(const Utvalg &u)
 {
-    return cnRingdata.Execute(setning(u, QStringLiteral("Update RingingData set ") + sett + u' '), verdier(nye, u));
+    if (!u.lest)
+        return u.lesIder(QStringLiteral(") order by EUScheme, EUIdentNum, ID"));
+    return u.ider;
+}
+
+// The (scheme, ring) of rows by key, read a block at a time.
+QHash<qint64, std::pair<QString, QString>> ringerFor(const QList<qint64> &ider)
+{
+    QHash<qint64, std::pair<QString, QString>> ringer;
+    for (qsizetype fra = 0; fra < ider.size(); fra += IdBlokk) {
+        db::Strom s = IdSporring(cnRingdata, QStringLiteral("ID, EUScheme, EUIdentNum"), ider.mid(fra, IdBlokk))
+                          .strom(cnRingdata);
+        while (s.next())
+            ringer.insert(s.value(0).toLongLong(), {s.text(1), s.text(2)});
+    }
+    return ringer;
+}
+
+// The renumbering order: the rows as read (ring by ring), each ring's rows by ID; rows gone left out.
+QList<std::pair<qint64, QString>> iRingorden(const QList<qint64> &ider)
+{
+    const auto ringer = ringerFor(ider);
+    QList<std::pair<qint64, QString>> ut;
+    qsizetype start = 0;
+    for (qint64 id : ider) {
+        const auto r = ringer.constFind(id);
+        if (r == ringer.constEnd())
+            continue;
+        if (!ut.isEmpty() && ringer.value(ut.last().first) != *r)
+            start = ut.size();
+        ut.append({id, r->first});
+        std::sort(ut.begin() + start, ut.end());
+    }
+    return ut;
 }
 
 QString dagMaanedAar(const QString &dato)
@@ -180,8 +213,14 @@ Gruppeverdiprove ProvGruppeverdi(const QString &norsk, const QString &verdi)
 
 int TellUtvalg(const Utvalg &utvalg)
 {
-    return cnRingdata.Scalar(setning(utvalg, QStringLiteral("Select count(*) from RingingData ")), utvalg.verdier)
-        .toInt();
+    if (!utvalg.lest)
+        return utvalg.sporring(QStringLiteral("count(*)")).skalar(cnRingdata).toInt();
+    int n = 0;
+    for (qsizetype fra = 0; fra < utvalg.ider.size(); fra += IdBlokk)
+        n += IdSporring(cnRingdata, QStringLiteral("count(*)"), utvalg.ider.mid(fra, IdBlokk))
+                 .skalar(cnRingdata)
+                 .toInt();
+    return n;
 }
 
 Gruppeutfall LagreGruppeendring(const Utvalg &u, const Gruppeendring &e, const Reflaggsporsmal &sporsmal)
@@ -200,23 +239,16 @@ Gruppeutfall LagreGruppeendring(const Utvalg &u, const Gruppeendring &e, const R
     try {
         steg = 10;
         db::Transaction t(cnRingdata);
-        if (reflagg)
-            cnRingdata.Execute(u.setning(QStringLiteral("Update RingingData set NOReported = 'E' "),
-                                         QStringLiteral(") and NOReported = 'R'")),
-                               u.verdier);
+        Postendring endring;
+        endring.ider = raderFor(u);
+        endring.merkEndret = reflagg;
         steg = 20;
         const QString &p = e.parameter;
         const Gruppeverdiform form = GruppeverdiformFor(p);
         if (p == QLatin1String("Ringnummer")) {
-            QList<std::pair<qint64, QString>> rader;
-            {
-                db::Strom s(cnRingdata,
-                            u.setning(QStringLiteral("Select ID, EUScheme from RingingData "),
-                                      QStringLiteral(") order by EUScheme, EUIdentNum, ID")),
-                            u.verdier);
-                while (s.next())
-                    rader.append({s.value(0).toLongLong(), s.text(1)});
-            }
+            // Each row its own ring: the re-flagging alone goes through the edit.
+            UtforPostendring(endring, steg);
+            const QList<std::pair<qint64, QString>> rader = iRingorden(endring.ider);
             steg = 30;
             QString r = e.verdi;
             for (const auto &[id, ordning] : rader) {
@@ -227,21 +259,26 @@ Gruppeutfall LagreGruppeendring(const Utvalg &u, const Gruppeendring &e, const R
                 r = NesteEllerForrigeRing(r.trimmed().toUpper(), QStringLiteral("+"));
             }
             ut.beholdningsmerknad = true;
-        } else if (p == QLatin1String("Dato")) {
-            ut.endret = oppdater(u, QStringLiteral("EUDate = ?"), {dagMaanedAar(e.verdi)});
-        } else if (form == Gruppeverdiform::Lokalitet) {
-            const auto l = DelLokalitetslinje(e.verdi);
-            if (!l)
-                throw db::DbError(0, T(QStringLiteral("Ulovlig lokalitet")));
-            ut.endret =
-                oppdater(u, QStringLiteral("EUPlaceCode = ?, EUCoordinates = ?, EUAccCoordinates = ?, NOPlace = ?"),
-                         {l->stedkode, l->koordinater, l->noyaktighet, l->navn.trimmed()});
         } else {
-            // The picked codes, the comment and the time: the column the search maps the key to.
-            const auto felt = SokefeltFor(p);
-            if (!felt)
-                throw db::DbError(0, p + QStringLiteral(" ikke_Funnet"));
-            ut.endret = oppdater(u, felt->kolonne + QStringLiteral(" = ?"), {e.verdi});
+            if (p == QLatin1String("Dato")) {
+                endring.nye = {{felt::EUDate, dagMaanedAar(e.verdi)}};
+            } else if (form == Gruppeverdiform::Lokalitet) {
+                const auto l = DelLokalitetslinje(e.verdi);
+                if (!l)
+                    throw db::DbError(0, T(QStringLiteral("Ulovlig lokalitet")));
+                endring.nye = {{felt::EUPLaceCode, l->stedkode},
+                               {felt::EUCoordinates, l->koordinater},
+                               {felt::EUAccCoordinates, l->noyaktighet},
+                               {felt::NOPlace, l->navn.trimmed()}};
+            } else {
+                // The picked codes, the comment and the time: the column the search maps the key to.
+                const auto sokefelt = SokefeltFor(p);
+                const int k = sokefelt ? felt::KolonneFor(sokefelt->kolonne) : -1;
+                if (k < 0)
+                    throw db::DbError(0, p + QStringLiteral(" ikke_Funnet"));
+                endring.nye = {{felt::Kolonne(k), e.verdi}};
+            }
+            ut.endret = UtforPostendring(endring, steg).endret;
         }
         steg = 40;
         t.commit();
@@ -263,7 +300,11 @@ Gruppeutfall FjernUtvalg(const Utvalg &u)
     Gruppeutfall ut;
     try {
         db::Transaction t(cnRingdata);
-        ut.endret = cnRingdata.Execute(setning(u, QStringLiteral("Delete from RingingData ")), u.verdier);
+        const QList<qint64> ider = raderFor(u);
+        for (qsizetype fra = 0; fra < ider.size(); fra += IdBlokk) {
+            const Sporring hvor = IdVilkar(cnRingdata, ider.mid(fra, IdBlokk));
+            ut.endret += cnRingdata.Execute(QStringLiteral("Delete from RingingData where ") + hvor.sql, hvor.verdier);
+        }
         t.commit();
     } catch (const std::exception &x) {
         ut.endret = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Group editing of the toolbox's selection: one field gets a new value in every selected record,
 // the rings are renumbered through the selection, or the selection is deleted. Every save and
-// every deletion is one transaction; the where part is the selection's own condition with its
-// bound values, and the new value is bound as well.
+// every deletion is one transaction over the rows the search read (a selection never read: the
+// rows its condition finds then); a change of column values runs as one Postendring.
 #include "common/Utfall.h"
 #include "common/Utvalg.h"
 
@@ -50,7 +50,8 @@ using Reflaggsporsmal = std::function<int()>;
 // rings, in one transaction. Cancel at the question changes nothing and gives avbrutt.
 Gruppeutfall LagreGruppeendring(const Utvalg &utvalg, const Gruppeendring &endring, const Reflaggsporsmal &sporsmal);
 
-// The number of rows the selection's condition finds now.
+// The number of rows a change or the deletion acts on: the rows read that are still there (a
+// selection never read: the rows its condition finds now).
 int TellUtvalg(const Utvalg &utvalg);
 
 // Deletes every row of the selection in one transaction; skrevet with "Totalt n poster er

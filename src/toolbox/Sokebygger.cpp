@@ -43,7 +43,7 @@ void Sokebygger::Apne(bool filFinnes)
 void Sokebygger::Nullstill()
 {
     tekst.clear();
-    UtvalgSQL = Utvalg();
+    PubliserUtvalgSQL(Utvalg());
     AktiverParametere();
     rammer.parenteser = true;
     resultat = false;

@@ -437,26 +437,9 @@ Sokeoversettelse OversettSok(const QString &uttrykk, bool merkinger, bool kontro
 
 Utvalgsref LesUtvalg(Utvalg utvalg)
 {
-    utvalg.ider.clear();
-    db::Strom s(cnRingdata,
-                utvalg.setning(QStringLiteral("Select ID from ringingdata "), QLatin1String(UtvalgRekkefolge)),
-                utvalg.verdier);
-    while (s.next())
-        utvalg.ider.append(s.value(0).toLongLong());
+    utvalg.ider = utvalg.lesIder(QLatin1String(UtvalgRekkefolge));
+    utvalg.lest = true;
     return std::make_shared<const Utvalg>(std::move(utvalg));
-}
-
-void PubliserUtvalg(const Utvalgsref &utvalg)
-{
-    UtvalgSQL = *utvalg;
-    UtvalgSQL.ider.clear();
-    rsUtvalg = utvalg;
-    if (utvalg->merkinger && utvalg->kontroller && utvalg->gjenfunn)
-        return;
-    if (utvalg->merkinger && !utvalg->kontroller && !utvalg->gjenfunn)
-        rsUtvalgMerkinger = utvalg;
-    else if (!utvalg->merkinger && (utvalg->kontroller || utvalg->gjenfunn))
-        rsUtvalgGjenfunn = utvalg;
 }
 
 }  // namespace tj

@@ -91,8 +91,5 @@ Sokeoversettelse OversettSok(const QString &uttrykk, bool merkinger, bool kontro
 // Reads the rows of a translated selection in the search's order (one query of their IDs).
 // A statement the database refuses throws db::DbError.
 Utvalgsref LesUtvalg(Utvalg utvalg);
-// Publishes a selection as the search does: UtvalgSQL and rsUtvalg, and rsUtvalgMerkinger or
-// rsUtvalgGjenfunn when it holds ringings only or encounters only.
-void PubliserUtvalg(const Utvalgsref &utvalg);
 
 }  // namespace tj

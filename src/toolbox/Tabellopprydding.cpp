@@ -1,9 +1,11 @@
 #include "toolbox/Tabellopprydding.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Loggfil.h"
 #include "common/Oversett.h"
+#include "common/Postendring.h"
 #include "common/Ringnummer.h"
 #include "entry/Funntall.h"
 #include "platform/db/Connection.h"
@@ -258,6 +260,7 @@ void funntall(Logg &logg, const Hjelp &fram)
             funn.append({s.value(0).toLongLong(), s.text(1), s.text(2)});
     }
     qint64 n = 0;
+    int steg = 0;
     for (const F &f : funn) {
         fram(n++, funn.size());
         db::Recordset merking(cnRingdata,
@@ -273,9 +276,27 @@ void funntall(Logg &logg, const Hjelp &fram)
                         T(QStringLiteral("ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall."));
             continue;
         }
-        LagreFunntall(f.id, t);
+        UtforPostendring(
+            {.ider = {f.id},
+             .nye = {{felt::EUElapsedTime, t.dager}, {felt::EUDistance, t.avstand}, {felt::EUDirection, t.retning}}},
+            steg);
     }
     logg << T(QStringLiteral("Alle distanser, retninger og tider (merking-gjenfunn/kontroller) er oppdatert."));
+}
+
+// Task 7: every row reported.
+void alleRapportert(Logg &logg)
+{
+    Postendring alle;
+    {
+        db::Strom s(cnRingdata, QStringLiteral("Select ID from RingingData order by ID"));
+        while (s.next())
+            alle.ider << s.value(0).toLongLong();
+    }
+    alle.nye = {{felt::NOReported, QStringLiteral("R")}};
+    int steg = 0;
+    UtforPostendring(alle, steg);
+    logg << T(QStringLiteral("Alle poster satt som rapportert."));
 }
 
 // Task 8: the three DOS letters in place names, and every locality name in capitals.
@@ -285,6 +306,23 @@ void norskeBokstaver(Logg &logg, const Hjelp &fram)
     const auto rett = [&](QString t) {
         return t.replace(a, QStringLiteral("Å")).replace(o, QStringLiteral("Ø")).replace(ae, QStringLiteral("Æ"));
     };
+    {
+        QList<std::pair<qint64, QString>> rader;
+        {
+            db::Strom s(cnRingdata,
+                        QStringLiteral("Select ID, NOPlace from ringingdata where instr(NOPlace, ?) > 0 or "
+                                       "instr(NOPlace, ?) > 0 or instr(NOPlace, ?) > 0 order by ID"),
+                        {a, o, ae});
+            while (s.next())
+                rader.append({s.value(0).toLongLong(), s.text(1)});
+        }
+        qint64 n = 0;
+        int steg = 0;
+        for (const auto &[id, navn] : rader) {
+            UtforPostendring({.ider = {id}, .nye = {{felt::NOPlace, rett(navn)}}}, steg);
+            fram(++n, rader.size());
+        }
+    }
     const auto reparer = [&](const db::Connection &cn, const QString &tabell) {
         QList<std::pair<qint64, QString>> rader;
         {
@@ -303,7 +341,6 @@ void norskeBokstaver(Logg &logg, const Hjelp &fram)
             fram(++n, rader.size());
         }
     };
-    reparer(cnRingdata, QStringLiteral("ringingdata"));
     // Upper case of every letter, as the locality list shows the names.
     QList<std::pair<qint64, QString>> navn;
     {
@@ -341,10 +378,7 @@ Utfall Oppryddingsoppgave(int oppgave, const Oppryddingshjelp &h)
         case 4: brukteRinger(logg, fram); break;
         case 5: lokalitetsnoyaktighet(logg, fram); break;
         case 6: funntall(logg, fram); break;
-        case 7:
-            cnRingdata.Execute(QStringLiteral("Update Ringingdata Set NOReported = 'R'"));
-            logg << T(QStringLiteral("Alle poster satt som rapportert."));
-            break;
+        case 7: alleRapportert(logg); break;
         case 8: norskeBokstaver(logg, fram); break;
         default: return Utfall::ferdig();
         }

@@ -260,7 +260,7 @@ void frm_Merkedata_Eksport::Command2_Click()
                           return true;
                       }};
             const Utvalg &u = *m_utvalg;
-            r = SkrivTBEFil(UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u), u.ider.size(), path, 0, s);
+            r = SkrivTBEFil(u.sporring(QStringLiteral("*"), m_rekkefolge), u.ider.size(), path, 0, s);
         }
         // The closing line follows a whole file only.
         if (r.utfall == Jobbutfall::skrevet)
@@ -378,7 +378,7 @@ void frm_Merkedata_Eksport::Command14_Click()
         {
             ui::Hourglass vent;
             const Utvalg &u = *m_utvalg;
-            db::Strom rader(cnRingdata, UtvalgetsPoster(u, m_rekkefolge), UtvalgVerdier(u));
+            db::Strom rader = u.sporring(QStringLiteral("*"), m_rekkefolge).strom(cnRingdata);
             j = SkrivTekstfil(rader, path, kSpor);
         }
         visJobb(j);

@@ -190,8 +190,8 @@ void frm_Verktoyboks::Form_Load()
     List1->addItems(navn);
     m_bygger.parametere = navn;
     Søketabell = QStringLiteral("Ringingdata");
-    rsUtvalgMerkinger = TomtUtvalg();
-    rsUtvalgGjenfunn = TomtUtvalg();
+    m_merkinger = m_gjenfunn = TomtUtvalg();
+    NullstillUtvalgsdeler();
     const Lagredesok lagrede = LesLagredesok(Sokekriteriefil());
     m_bygger.lagrede = lagrede.linjer;
     SorterLagredesok(m_bygger.lagrede);
@@ -388,6 +388,8 @@ void frm_Verktoyboks::Command10_Click()
             return;
         }
     }
+    m_utvalg = utvalg;
+    DelUtvalg(utvalg, m_merkinger, m_gjenfunn);
     PubliserUtvalg(utvalg);
     const qsizetype n = utvalg->ider.size();
     Command19->setText(T(QStringLiteral("Antall forekomster:")) + QLatin1Char(' ') + QString::number(n));
@@ -409,20 +411,20 @@ void frm_Verktoyboks::Combo1_Click()
 
 void frm_Verktoyboks::Command19_Click()
 {
-    if (rsUtvalg)
-        VisPoster(this, rsUtvalg->ider, 0);
+    if (m_utvalg)
+        VisPoster(this, m_utvalg->ider, 0);
 }
 
 void frm_Verktoyboks::Command15_Click()
 {
-    if (!rsUtvalg)
+    if (!m_utvalg)
         return;
     // The menu reads the selection by species and date; the centre may keep the search's order.
     QString rekkefolge = QLatin1String(ArtsRekkefolge);
     if (erSentralen() && msg::MsgBox(T(QStringLiteral("Vil du sortere lista etter artsnummer?")),
                                      msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         rekkefolge = QLatin1String(GisRekkefolge);
-    frm_Merkedata_Eksport m(rsUtvalg, rsUtvalgMerkinger, rsUtvalgGjenfunn, rekkefolge, this);
+    frm_Merkedata_Eksport m(m_utvalg, m_merkinger, m_gjenfunn, rekkefolge, this);
     m.Vis();
 }
 
@@ -430,9 +432,9 @@ void frm_Verktoyboks::Command16_Click() { msg::MsgBox(T(QStringLiteral("Under ut
 
 void frm_Verktoyboks::Command20_Click()
 {
-    if (!rsUtvalg)
+    if (!m_utvalg)
         return;
-    frm_GruppeEditering g(rsUtvalg, this);
+    frm_GruppeEditering g(m_utvalg, this);
     g.Vis();
     if (!g.Fjernet())
         return;

@@ -84,6 +84,8 @@ private:
     void VelgIParameterlisten(const QString &vist);
 
     Sokebygger m_bygger;
+    // The last search's selection and the parts of one kind the export menu joins.
+    Utvalgsref m_utvalg, m_merkinger, m_gjenfunn;
     bool m_treff = false;  // the last search found rows: the count button is green
 };
 

@@ -182,7 +182,8 @@ private slots:
             settVist << n;
             return true;
         });
-        const Eksportutfall u = SkrivKobletTBE(sql, verdier, rs.RecordCount(), sporring, [&](qint64 n, qint64 t) {
+        db::Strom nokler(cnRingdata, sql, verdier);
+        const Eksportutfall u = SkrivKobletTBE(nokler, rs.RecordCount(), sporring, [&](qint64 n, qint64 t) {
             sporringVist << n;
             return t == rs.RecordCount();
         });
@@ -224,7 +225,8 @@ private slots:
             sett.open(QIODevice::WriteOnly);
             sporring.open(QIODevice::WriteOnly);
             const Eksportutfall s = SkrivKobletTBE(rs, sett);
-            const Eksportutfall q = SkrivKobletTBE(sql, {}, valgt.size(), sporring);
+            db::Strom nokler(cnRingdata, sql);
+            const Eksportutfall q = SkrivKobletTBE(nokler, valgt.size(), sporring);
             QVERIFY2(s.hel && q.hel, qPrintable(skriveFeil(s) + skriveFeil(q)));
             QCOMPARE(sporring.data(), sett.data());
             Idliste skrevet;

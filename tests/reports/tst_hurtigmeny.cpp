@@ -78,11 +78,8 @@ void trykk(frm_Hurtigmeny *w, const QString &navn)
 QList<qint64> iderI(const Utvalg &u)
 {
     QList<qint64> ider;
-    for (db::Recordset rs(
-             cnRingdata,
-             UtvalgSetning(u, QStringLiteral("Select ID from RingingData "), QStringLiteral(") order by ID")),
-             UtvalgVerdier(u));
-         !rs.eof(); rs.MoveNext())
+    const Sporring q = u.sporring(QStringLiteral("ID"), QStringLiteral(") order by ID"));
+    for (db::Recordset rs(cnRingdata, q.sql, q.verdier); !rs.eof(); rs.MoveNext())
         ider << rs.value(QStringLiteral("ID")).toLongLong();
     return ider;
 }

@@ -137,10 +137,8 @@ private slots:
             return msg::vbOK;
         };
         h.visAldersfordeling = [&](const Utvalg &u) {
-            db::Recordset rs(
-                cnRingdata,
-                UtvalgSetning(u, QStringLiteral("Select * from RingingData "), QStringLiteral(") order by ID")),
-                UtvalgVerdier(u));
+            const Sporring q = u.sporring(QStringLiteral("*"), QStringLiteral(") order by ID"));
+            db::Recordset rs(cnRingdata, q.sql, q.verdier);
             QStringList ringer;
             for (rs.MoveFirst(); !rs.eof(); rs.MoveNext())
                 ringer << rs.text(QStringLiteral("EUIdentnum"));

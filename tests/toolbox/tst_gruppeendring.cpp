@@ -257,6 +257,23 @@ private slots:
         QVERIFY(tj::test::loggtekst().contains("EUSpeciesP like '11980')."));
     }
 
+    // A selection that was read keeps its rows: a row that meets the condition later is neither
+    // counted, changed nor deleted.
+    void actsOnTheRowsRead()
+    {
+        TJ_REQUIRE_BACKEND();
+        Oppsett o;
+        const Utvalgsref lest = LesUtvalg(o.utvalg);
+        const qint64 ny = tj::test::leggInnRingingData(
+            {{"EUScheme", "ZAN"}, {"EUIdentnum", "JA...00009"}, {"EUMetalRi", "2"}, {"EUSpeciesP", "11980"}});
+        QCOMPARE(TellUtvalg(*lest), 2);
+        const Gruppeutfall u = LagreGruppeendring(*lest, {"Kjønn", "F", "x"}, nei);
+        QCOMPARE(u.endret, 2);
+        QCOMPARE(kolonne("EUSexP"), (QStringList{"F", "F", "", ""}));
+        QCOMPARE(FjernUtvalg(*lest).endret, 2);
+        QCOMPARE(kolonne("ID"), (QStringList{QString::number(o.id[2]), QString::number(ny)}));
+    }
+
     void refusedDeletionChangesNothing()
     {
         TJ_REQUIRE_BACKEND();

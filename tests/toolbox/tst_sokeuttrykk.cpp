@@ -329,15 +329,14 @@ private slots:
         QCOMPARE(rsUtvalgMerkinger, merkinger);  // two kinds: neither changes
         QCOMPARE(rsUtvalgGjenfunn, gjenfunn);
         // A reader appends its tail and binds its values after the selection's.
-        db::Strom s(
-            cnRingdata,
-            rsUtvalg->setning(QStringLiteral("Select count(*) from RingingData "), QStringLiteral(") and EUSexP = ?")),
-            rsUtvalg->verdier + QVariantList{QStringLiteral("M")});
+        db::Strom s = rsUtvalg
+                          ->sporring(QStringLiteral("count(*)"), QStringLiteral(") and EUSexP = ?"),
+                                     QVariantList{QStringLiteral("M")})
+                          .strom(cnRingdata);
         QVERIFY(s.next());
         QCOMPARE(s.value(0).toInt(), 2);
         // The empty set is a statement too.
-        db::Strom tom(cnRingdata,
-                      TomtUtvalg()->setning(QStringLiteral("Select count(*) from RingingData "), QStringLiteral(")")));
+        db::Strom tom = TomtUtvalg()->sporring(QStringLiteral("count(*)")).strom(cnRingdata);
         QVERIFY(tom.next());
         QCOMPARE(tom.value(0).toInt(), 0);
     }
