@@ -70,7 +70,7 @@ private:
     QHash<QString, QString> m_arter, m_lisenser;
 };
 
-QString celle(const felt::Giskolonne &k, const Rad &rad, Navn &navn, QChar desimaltegn)
+QString celle(const felt::Giskolonne &k, const Ringingrad &rad, Navn &navn, QChar desimaltegn)
 {
     if (k.form == felt::Gis::Fast)
         return QLatin1String(k.fast);
@@ -199,9 +199,10 @@ Eksportutfall SkrivGisTekst(db::Strom &rader, Gisfil fil, QIODevice &ut, const E
             l << QLatin1String(felt::GisKolonner()[i].overskrift);
         SkrivLinje(ut, l.join(QLatin1Char('\t')));
         ++u.linjer;
-        const Rad rad(rader);
+        const Ringingrad::Leser leser(rader, true);
         Navn navn;
         while (rader.next()) {
+            const Ringingrad rad = leser.les();
             l.clear();
             for (int i = 0; i < n; ++i)
                 l << celleverdi(celle(felt::GisKolonner()[i], rad, navn, desimaltegn));
