@@ -30,6 +30,13 @@ void Ringingrad::Leser::finn(const std::function<int(const QString &)> &kolonne)
         m_plass[&f - felt::Felter().data()] = kolonne(QLatin1String(f.navn));
     m_plass[IdPlass] = kolonne(QLatin1String(felt::ID));
     m_plass[SentralPlass] = kolonne(QLatin1String(felt::NOInRingingCentre));
+    m_les = m_plass;
+}
+
+void Ringingrad::Leser::lesBare(const std::bitset<felt::AntallKolonner> &kolonner)
+{
+    for (int i = 0; i < felt::AntallKolonner; ++i)
+        m_les[i] = kolonner[i] ? m_plass[i] : -1;
 }
 
 Ringingrad::Leser::Leser(const db::Recordset &rs) : m_rs(&rs)
@@ -50,9 +57,9 @@ Ringingrad Ringingrad::Leser::les() const
 {
     Ringingrad r;
     for (int i = 0; i < Antall; ++i) {
-        if (m_plass[i] < 0)
+        if (m_les[i] < 0)
             continue;
-        r.settPlass(i, m_rs ? m_rs->value(m_plass[i]) : m_strom->value(m_plass[i]));
+        r.settPlass(i, m_rs ? m_rs->value(m_les[i]) : m_strom->value(m_les[i]));
     }
     return r;
 }

@@ -52,6 +52,9 @@ public:
         // With `alle`, a query that lacks one of the 48 columns is refused here (Feil 3265).
         explicit Leser(const db::Strom &s, bool alle = false);
         Ringingrad les() const;
+        // A writer that needs a few columns reads only those (and the key): the others are
+        // absent from its rows, as if the query lacked them.
+        void lesBare(const std::bitset<felt::AntallKolonner> &kolonner);
         // The column's position in the source; -1 when the query does not read it.
         int plass(felt::Kolonne k) const { return m_plass[k]; }
         int idPlass() const { return m_plass[IdPlass]; }
@@ -61,6 +64,7 @@ public:
         const db::Recordset *m_rs = nullptr;
         const db::Strom *m_strom = nullptr;
         std::array<int, Antall> m_plass{};
+        std::array<int, Antall> m_les{};  // the positions `les` reads; -1 for none
     };
 
 private:

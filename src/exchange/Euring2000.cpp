@@ -133,7 +133,13 @@ Eksportutfall SkrivEuring2000Gjenfunn(QIODevice &ut, const Euring2000Valg &valg,
         }
         sql += QStringLiteral(") order by r.EUScheme, r.EUIdentnum, tjGjenfunn, coalesce(r.EUDate, ''), r.ID");
         db::Strom s(cnRingdata, sql, verdier);
-        const Ringingrad::Leser leser(s, true);
+        Ringingrad::Leser leser(s, true);
+        std::bitset<felt::AntallKolonner> brukt;
+        for (const felt::Euring2000Felt &f : felt::Euring2000Felter())
+            brukt.set(f.kolonne);
+        for (const felt::Kolonne k : {felt::EUScheme, felt::EUIdentnum, felt::EUAccCoordinates, felt::EUSpeciesP})
+            brukt.set(k);
+        leser.lesBare(brukt);
         Ringingrad rad;
         const int gjenfunnKolonne = s.kolonne(QStringLiteral("tjGjenfunn"));
 

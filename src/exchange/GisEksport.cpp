@@ -199,7 +199,12 @@ Eksportutfall SkrivGisTekst(db::Strom &rader, Gisfil fil, QIODevice &ut, const E
             l << QLatin1String(felt::GisKolonner()[i].overskrift);
         SkrivLinje(ut, l.join(QLatin1Char('\t')));
         ++u.linjer;
-        const Ringingrad::Leser leser(rader, true);
+        Ringingrad::Leser leser(rader, true);
+        std::bitset<felt::AntallKolonner> brukt;
+        for (int i = 0; i < n; ++i)
+            if (felt::GisKolonner()[i].form != felt::Gis::Fast)
+                brukt.set(felt::GisKolonner()[i].kolonne);
+        leser.lesBare(brukt);
         Navn navn;
         while (rader.next()) {
             const Ringingrad rad = leser.les();

@@ -85,6 +85,16 @@ QStringList celler(const Ringingrad &rad, Oppslag &oppslag)
     return l;
 }
 
+// The file reads only the columns of its cells.
+Ringingrad::Leser tekstleser(Ringingrad::Leser leser)
+{
+    std::bitset<felt::AntallKolonner> brukt;
+    for (const felt::Tekstfilkolonne &k : felt::TekstfilKolonner())
+        brukt.set(k.kolonne);
+    leser.lesBare(brukt);
+    return leser;
+}
+
 QString overskrift()
 {
     QStringList l;
@@ -156,14 +166,14 @@ Eksportutfall SkrivTekst(db::Recordset &rs, QIODevice &ut, const Eksportfremdrif
         forste = false;
         return !rs.eof();
     };
-    return skriv(Ringingrad::Leser(rs), neste, rs.RecordCount(), ut, fremdrift);
+    return skriv(tekstleser(Ringingrad::Leser(rs)), neste, rs.RecordCount(), ut, fremdrift);
 }
 
 Eksportutfall SkrivTekst(db::Strom &rader, QIODevice &ut, const Eksportfremdrift &fremdrift)
 {
     Eksportutfall u;
     try {
-        const Ringingrad::Leser leser(rader, true);
+        const Ringingrad::Leser leser = tekstleser(Ringingrad::Leser(rader, true));
         return skriv(
             leser, [&] { return rader.next(); }, 0, ut, fremdrift);
     } catch (const std::exception &e) {

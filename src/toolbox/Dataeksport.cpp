@@ -56,6 +56,12 @@ private:
     QHash<QString, QString> m_kjent[5];
 };
 
+// The columns the ring list reads.
+constexpr felt::Kolonne Listekolonner[] = {
+    felt::EUScheme,    felt::EUIdentnum,    felt::EUSpeciesP,       felt::EUSexP,        felt::EUAgeP, felt::EUStatus,
+    felt::EUBroodSize, felt::EUPullusAge,   felt::EUAccPullusAge,   felt::EUDate,        felt::EUTime, felt::NOPlace,
+    felt::EUPLaceCode, felt::EUCoordinates, felt::EUAccCoordinates, felt::EUBiometrical, felt::Free};
+
 QString listelinje(const Ringingrad &rad, Oppslag &oppslag)
 {
     const auto t = [&](felt::Kolonne k) { return rad.tekst(k); };
@@ -133,7 +139,13 @@ Dataeksportresultat SkrivDataeksport(Dataeksport valg, const QString &path, cons
         Eksportutfall e;
         try {
             db::Strom rader(cnRingdata, DataeksportSql(valg));
-            const Ringingrad::Leser leser(rader, true);
+            Ringingrad::Leser leser(rader, true);
+            if (!tbe) {
+                std::bitset<felt::AntallKolonner> brukt;
+                for (const felt::Kolonne k : Listekolonner)
+                    brukt.set(k);
+                leser.lesBare(brukt);
+            }
             Oppslag oppslag;
             while (rader.next()) {
                 const Ringingrad rad = leser.les();
