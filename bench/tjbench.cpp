@@ -721,7 +721,6 @@ void workOps(bool server, long long n, const QList<long long> &lines)
         Stasjonslagring sl;
         sl.gruppe = QStringLiteral("9001");
         sl.backupfil = QDir(f.path).filePath(QStringLiteral("TJ_Backup.TBE"));
-        sl.tbeLinje = [](const db::Recordset &rs) { return LagTBELinje(rs); };
         long long saved = 0, floorSaved = 0;
         const auto [sm, sf] = measurePair(
             [&] {

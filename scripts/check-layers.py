@@ -5,8 +5,8 @@ import os
 import re
 import sys
 
-ORDER = ["platform", "common", "places", "marks", "rings", "entry", "station", "exchange",
-         "reports", "toolbox", "centre", "devjobs", "app"]
+ORDER = ["platform", "common", "places", "marks", "rings", "entry", "exchange", "station",
+         "reports", "toolbox", "centre", "letters", "devjobs", "app"]
 WINDOW = re.compile(r"(^|/)(ui|pdf)/|(^|/)[Ff][Rr][Mm][^/]*$")
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([a-z]+)/([^"]+)"')
 # The core's include paths hold no widget headers; this catches the spelling that names the module.

@@ -20,7 +20,6 @@
 #include "common/ui/VisUtfall.h"
 #include "entry/Frm_Merkedata.h"
 #include "exchange/Rapportering.h"
-#include "exchange/TBE.h"
 #include "exchange/frm_Import_Eksport.h"
 #include "places/frm_Lokaliteter.h"
 #include "places/frm_Lokalitetskontroll.h"
@@ -217,7 +216,6 @@ Frm_Hmeny::Frm_Hmeny()
     Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
         VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
     };
-    Apnertabell().TBELinje = [](const db::Recordset &rad) { return LagTBELinje(rad); };
 }
 
 void Frm_Hmeny::Form_Load()

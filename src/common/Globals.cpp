@@ -15,7 +15,6 @@ QString Spraak = QStringLiteral("NOR");
 int16_t SqlServerModus = 0;
 QString Versjon;
 int16_t Avbrutt = 0;
-int16_t EpostSendt = 0;
 QString ValgtVerdi;
 db::Recordset rsMerkedata, rsRingserie;
 QString FunnetArtskode;
@@ -64,7 +63,6 @@ void NullstillGlobaler()
     SqlServerModus = 0;
     Versjon.clear();
     Avbrutt = 0;
-    EpostSendt = 0;
     ValgtVerdi.clear();
     rsMerkedata = db::Recordset();
     rsRingserie = db::Recordset();

@@ -33,8 +33,7 @@ inline bool erEnkeltmerker() { return AktivProfil == Profil::Enkeltmerker; }
 inline bool erNasjonalUtgave() { return Ordning != QLatin1String("ZUK") && Ordning != QLatin1String("ZEK"); }
 
 // Carriers that the design's procedures set for a later reader.
-extern int16_t Avbrutt;     // -1 cancelled, 0 accepted
-extern int16_t EpostSendt;  // the last mail: -1 sent, 0 failed
+extern int16_t Avbrutt;  // -1 cancelled, 0 accepted
 extern QString ValgtVerdi;
 extern db::Recordset rsMerkedata, rsRingserie;
 // Left by the ring look-up: the species of a ringing taken from the national ring table, -1 for

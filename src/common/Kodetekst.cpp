@@ -1,5 +1,6 @@
 #include "common/Kodetekst.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
@@ -13,33 +14,36 @@ namespace tj {
 namespace {
 
 struct Kodetabell {
-    const char *felt;
+    felt::Kolonne kolonne;
     const char *tabell;
     const char *kode;
     const char *tekst;
     const char *sprak;
+    // The key callers give when it is not spelled as the column.
+    const char *nokkel = nullptr;
+    QLatin1StringView navn() const { return nokkel ? QLatin1StringView(nokkel) : felt::navn(kolonne); }
 };
 
-// Field name (exact, as the callers write it) to its code table and columns.
+// A RingingData column to its code table and that table's columns.
 const Kodetabell kodetabeller[] = {
-    {"EUIdentMet", "PIM", "PimCode", "PimText", "PIMLang"},
-    {"EUMetalRi", "MRI", "MRICode", "mritext", "MRIlang"},
-    {"EUOtherMi", "OMI", "OMICode", "OmiText", "OMILang"},
-    {"EUManipulated", "Manipulated", "ManipulatedCode", "Manipulatedtext", "ManipulatedLang"},
-    {"EUMoved", "MovedBefore", "MovedBeforeCode", "MovedBeforetext", "MovedBeforeLang"},
-    {"EUCatchingMet", "CM", "CMCode", "CMtext", "CMLang"},
-    {"EUCatchingLur", "CL", "CLCode", "CLtext", "CLlang"},
-    {"EUSexP", "Sex", "SexCode", "Sextxt", "SexLang"},
-    {"EUAgeP", "Age", "AgeCode", "AgeText", "AgeLang"},
-    {"EUStatus", "S", "scode", "Stext", "SLang"},
-    {"EUBroodSize", "BS", "BSCode", "BSText", "BSLang"},
-    {"EUPullusAge", "PA", "PACode", "PAText", "PALang"},
-    {"EUAccPullusAge", "aoPA", "AoPACode", "AoPAText", "AoPALang"},
-    {"EUAccDate", "AOD", "AodCode", "Aodtext", "AodLang"},
-    {"EUAccCoordinates", "AoCo", "AoCoCode", "AoCoText", "AoCoLang"},
-    {"EUCondition", "Condition", "ConditionCode", "Conditiontext", "ConditionLang"},
-    {"EUCircumstances", "CIR", "CirCode", "CIRText", "CIRLang"},
-    {"EUCircumstancesPres", "CP", "CPCode", "CPtext", "CPLang"},
+    {felt::EUIdentMet, "PIM", "PimCode", "PimText", "PIMLang"},
+    {felt::EUMetalRi, "MRI", "MRICode", "mritext", "MRIlang"},
+    {felt::EUOtherMI, "OMI", "OMICode", "OmiText", "OMILang", "EUOtherMi"},
+    {felt::EUManipulated, "Manipulated", "ManipulatedCode", "Manipulatedtext", "ManipulatedLang"},
+    {felt::EUMoved, "MovedBefore", "MovedBeforeCode", "MovedBeforetext", "MovedBeforeLang"},
+    {felt::EUCatchingMet, "CM", "CMCode", "CMtext", "CMLang"},
+    {felt::EUCatchingLur, "CL", "CLCode", "CLtext", "CLlang"},
+    {felt::EUSexP, "Sex", "SexCode", "Sextxt", "SexLang"},
+    {felt::EUAgeP, "Age", "AgeCode", "AgeText", "AgeLang"},
+    {felt::EUStatus, "S", "scode", "Stext", "SLang"},
+    {felt::EUBroodSize, "BS", "BSCode", "BSText", "BSLang"},
+    {felt::EUPullusAge, "PA", "PACode", "PAText", "PALang"},
+    {felt::EUAccPullusAge, "aoPA", "AoPACode", "AoPAText", "AoPALang"},
+    {felt::EUAccDate, "AOD", "AodCode", "Aodtext", "AodLang"},
+    {felt::EUAccCoordinates, "AoCo", "AoCoCode", "AoCoText", "AoCoLang"},
+    {felt::EUCondition, "Condition", "ConditionCode", "Conditiontext", "ConditionLang"},
+    {felt::EUCircumstances, "CIR", "CirCode", "CIRText", "CIRLang"},
+    {felt::EUCircumstancesPres, "CP", "CPCode", "CPtext", "CPLang"},
 };
 
 // Text of the first row of a code table; throws on a failing query.
@@ -108,12 +112,14 @@ QString artsnavn(const char *nokkel, const QString &nummer, const QString &sprak
 
 }  // namespace
 
-QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak, QString *brukt)
+namespace {
+
+QString kodeTekst(const QString &kode, const Kodetabell *t, bool verifisering, const QString &sprak, QString *brukt)
 {
     const QString s = sprak.isEmpty() ? Spraak : sprak;
     if (brukt)
         *brukt = s;
-    if (felt == QLatin1String("EUVerification")) {
+    if (verifisering) {
         // No code table exists for it; the centre's dialog offers these two.
         if (kode == QLatin1String("0"))
             return Oversett(QStringLiteral("Nei"), s);
@@ -121,17 +127,34 @@ QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString 
             return Oversett(QStringLiteral("Ja"), s);
         return {};
     }
-    for (const Kodetabell &t : kodetabeller) {
-        if (felt != QLatin1String(t.felt))
-            continue;
-        try {
-            bool funnet = false;
-            return db::Tekst(kodeRad(t.tabell, t.kode, t.tekst, t.sprak, kode, s, funnet));
-        } catch (const db::DbError &) {
-            return {};
-        }
+    if (!t)
+        return {};
+    try {
+        bool funnet = false;
+        return db::Tekst(kodeRad(t->tabell, t->kode, t->tekst, t->sprak, kode, s, funnet));
+    } catch (const db::DbError &) {
+        return {};
     }
-    return {};
+}
+
+}  // namespace
+
+QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak, QString *brukt)
+{
+    const Kodetabell *funnet = nullptr;
+    for (const Kodetabell &t : kodetabeller)
+        if (felt == t.navn())
+            funnet = &t;
+    return kodeTekst(kode, funnet, felt == felt::navn(felt::EUVerification), sprak, brukt);
+}
+
+QString EURINGKodeTekst(const QString &kode, felt::Kolonne kolonne, const QString &sprak, QString *brukt)
+{
+    const Kodetabell *funnet = nullptr;
+    for (const Kodetabell &t : kodetabeller)
+        if (t.kolonne == kolonne)
+            funnet = &t;
+    return kodeTekst(kode, funnet, kolonne == felt::EUVerification, sprak, brukt);
 }
 
 QString KjønnTekst(const QString &kode, const QString &sprak)

@@ -1,6 +1,8 @@
 #pragma once
 // Texts of EURING codes, species names, licence holders and ring metals from the reference
 // database (cnBasisdata), and two small readers of the profile and the biometric text.
+#include "common/Felttabell.h"
+
 #include <QString>
 
 namespace tj {
@@ -8,6 +10,8 @@ namespace tj {
 // The text of a code of a RingingData field in a language ("NOR", "ENG"); an empty language
 // means Spraak, which `brukt` then receives. "" when the field has no code table or no row matches.
 QString EURINGKodeTekst(const QString &kode, const QString &felt, const QString &sprak, QString *brukt = nullptr);
+// The same by the column itself.
+QString EURINGKodeTekst(const QString &kode, felt::Kolonne kolonne, const QString &sprak, QString *brukt = nullptr);
 
 // Sextxt / AgeText of the code in the language; "Feil kode" without a row. A failing query is
 // thrown to the caller.

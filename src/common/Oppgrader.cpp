@@ -1,6 +1,7 @@
 #include "common/Oppgrader.h"
 
 #include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Ringnummer.h"
@@ -158,13 +159,13 @@ Utfall OppgraderDatabaser()
     try {
         // The records columns in the order the exchange files list them, so a file that lacks
         // them all ends up with the column order of a new database.
-        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOCatchingsite"));
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), felt::Navn(felt::NOCatchingsite));
         steg = 20;
-        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOID"));
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), felt::Navn(felt::NOID));
         steg = 30;
-        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOLastRingnumber"));
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), felt::Navn(felt::NOLastRingnumber));
         steg = 40;
-        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), QStringLiteral("NOColorRing"));
+        leggTilTekstkolonne(cnRingdata, QStringLiteral("RingingData"), felt::Navn(felt::NOColorRing));
         steg = 50;
         if (!tabellFinnes(cnRingdata, QStringLiteral("DØDEFUGLER"))) {
             cnRingdata.Execute(lagTabellSetning(cnRingdata, QStringLiteral("DødeFugler")));

@@ -1,5 +1,7 @@
 #include "common/Poster.h"
 
+#include "common/Felttabell.h"
+
 namespace tj {
 
 namespace {
@@ -76,7 +78,7 @@ int KjønnFraHistorikk(db::Recordset &rs)
         return 0;
     rs.MoveFirst();
     while (!rs.eof()) {
-        const QString kjønn = rs.text(QStringLiteral("EUSexP"));
+        const QString kjønn = rs.text(felt::Navn(felt::EUSexP));
         if (kjønn == QLatin1String("M"))
             return 1;
         if (kjønn == QLatin1String("F"))

@@ -1,5 +1,6 @@
 #include "common/Ringnummer.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Postart.h"
@@ -233,7 +234,7 @@ bool ErRingenMerket(const Ring &ring, db::Recordset &poster)
                 {ring.lagret(), ring.ordning()});
     bool merket = false;
     for (; !poster.eof(); poster.MoveNext()) {
-        const QVariant m = poster.value(QStringLiteral("EUMetalRi"));
+        const QVariant m = poster.value(felt::Navn(felt::EUMetalRi));
         if (!m.isNull() && ErMerking(m.toString()))
             merket = true;
     }

@@ -93,7 +93,6 @@ Utfall SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAd
     const net::Resultat r = net::send(
         SmtpServerFraInnstillinger(), e,
         fremdriftEllerVisning(fremdrift, T(QStringLiteral("Sender e-post til")) + QLatin1Char(' ') + EmailAdresse));
-    EpostSendt = r.ok ? -1 : 0;
     if (r.ok)
         SkrivTilLoggfil(T(QStringLiteral("EMail sendt til")) + QLatin1Char(' ') + MottagerNavn + QStringLiteral(" (") +
                         EmailAdresse + QStringLiteral(") Vedlegg: ") + Vedlegg.value(0));

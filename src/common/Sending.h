@@ -24,9 +24,9 @@ Utfall LastOppFilMedFtp(const net::FtpKonto &konto, const QString &fil, const ne
 // The installation's SMTP server and login of the settings.
 net::SmtpServer SmtpServerFraInnstillinger();
 
-// Sends one mail from the sender of the settings, with the attachments that are not blank.
-// Sets EpostSendt from the outcome; a mail that went through is logged ("EMail sendt til ..."),
-// one that failed gives "E-posten kunne ikke sendes: " and the reason.
+// Sends one mail from the sender of the settings, with the attachments that are not blank. A
+// mail that went through is logged ("EMail sendt til ..."), one that failed gives "E-posten kunne
+// ikke sendes: " and the reason.
 Utfall SendEmailFraSentralen(const QString &MottagerNavn, const QString &EmailAdresse, const QStringList &Vedlegg,
                              const QString &Emne, const QString &Melding, const net::Fremdrift &fremdrift = {});
 

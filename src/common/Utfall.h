@@ -6,6 +6,7 @@
 #include "platform/msg/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <exception>
 
 namespace tj {
@@ -32,6 +33,15 @@ struct Utfall {
     bool ok() const { return utfall == Jobbutfall::skrevet; }
     bool erAvbrutt() const { return utfall == Jobbutfall::avbrutt; }
     bool erFeil() const { return utfall == Jobbutfall::feil; }
+};
+
+// A job's outcome with the value it made and the lines it refused (for the error list, which the
+// window fills).
+template <typename T> struct Jobbresultat {
+    Utfall utfall;
+    T verdi{};
+    QStringList avviste;
+    explicit operator bool() const { return utfall.ok(); }
 };
 
 // The standard error message of a job that numbers its steps: the text the guard would show.

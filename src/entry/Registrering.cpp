@@ -191,7 +191,7 @@ Kolonner skjemakolonner(const Registrering &r)
             {felt::Navn(felt::EUCircumstances), r.omstendigheter},
             {felt::Navn(felt::EUCircumstancesPres), r.omstendigheterAntatt},
             {felt::Navn(felt::EUBiometrical), r.biometri},
-            {QStringLiteral("Free"), r.kommentar},
+            {felt::Navn(felt::Free), r.kommentar},
             {felt::Navn(felt::NOPlace), sted.navn},
             {felt::Navn(felt::NOGroup), r.gruppe},
             {felt::Navn(felt::NOLicense), r.ringmerker},

@@ -24,10 +24,10 @@ Sentralgrunnlag LesSentralgrunnlag(const db::Recordset &rs)
 QList<QPair<QString, QVariant>> Sentralkolonner(const Sentralvalg &v)
 {
     QList<QPair<QString, QVariant>> k{{felt::Navn(felt::EUSpeciesC), v.art}};
-    for (const auto &[kolonne, kode] :
-         {std::pair{"EUSexC", &v.kjonn}, std::pair{"EUAgeC", &v.alder}, std::pair{"EUVerification", &v.verifisering}})
+    for (const auto &[kolonne, kode] : {std::pair{felt::EUSexC, &v.kjonn}, std::pair{felt::EUAgeC, &v.alder},
+                                        std::pair{felt::EUVerification, &v.verifisering}})
         if (*kode)
-            k.append({QLatin1String(kolonne), **kode});
+            k.append({felt::Navn(kolonne), **kode});
     return k;
 }
 

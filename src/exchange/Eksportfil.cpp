@@ -11,26 +11,6 @@
 
 namespace tj {
 
-Rad::Rad(const db::Strom &s) : m_strom(&s)
-{
-    for (const felt::Felt &f : felt::Felter()) {
-        const int i = s.kolonne(QLatin1String(f.navn));
-        if (i < 0)
-            throw Feil(3265, QStringLiteral("Finner ikke kolonnen ") + QLatin1String(f.navn));
-        m_pos[&f - felt::Felter().data()] = i;
-    }
-    m_id = s.kolonne(QLatin1String(felt::ID));
-}
-
-QVariant Rad::verdi(felt::Kolonne k) const { return m_rs ? m_rs->value(felt::Navn(k)) : m_strom->value(m_pos[k]); }
-
-QVariant Rad::id() const
-{
-    if (m_rs)
-        return m_rs->value(QLatin1String(felt::ID));
-    return m_id >= 0 ? m_strom->value(m_id) : QVariant();
-}
-
 QString Datotekst(const QVariant &v, const QString &form)
 {
     if (v.isNull())

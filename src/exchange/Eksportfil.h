@@ -1,7 +1,7 @@
 #pragma once
-// What the export writers share: a row's values by column from either kind of set, the outcome
-// of a write, and the file job that replaces a file only by a whole one.
+// What the export writers share: the outcome of a write, and the file job that replaces a file only by a whole one.
 #include "common/Felttabell.h"
+#include "common/Ringingrad.h"
 #include "common/Utfall.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
@@ -38,24 +38,6 @@ struct Eksportjobb {
     Utfall utfall;
     qint64 antall = 0;
     QStringList avviste;
-};
-
-// The current row of a Recordset or a Strom, read by column. A Strom's columns are found once;
-// one the query does not read is an error.
-class Rad {
-public:
-    explicit Rad(const db::Recordset &rs) : m_rs(&rs) {}
-    explicit Rad(const db::Strom &s);
-    QVariant verdi(felt::Kolonne k) const;
-    // Null gives "".
-    QString tekst(felt::Kolonne k) const { return db::Tekst(verdi(k)); }
-    QVariant id() const;
-
-private:
-    const db::Recordset *m_rs = nullptr;
-    const db::Strom *m_strom = nullptr;
-    std::array<int, felt::AntallKolonner> m_pos{};
-    int m_id = -1;
 };
 
 // A stored date (ISO text or a date value) in the given form; "" for null, a text that is no

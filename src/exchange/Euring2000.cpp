@@ -28,7 +28,7 @@ bool begynnerMedTall(const QString &tekst)
     return i < tekst.size() && tekst.at(i).isDigit() && tekst.at(i).unicode() < 128;
 }
 
-QString avvistPost(const Rad &rad)
+QString avvistPost(const Ringingrad &rad)
 {
     return T(QStringLiteral("Posten kan ikke skrives i EURING 2000-format")) + QStringLiteral(" (ID ") +
            db::Tekst(rad.id()) + QStringLiteral("): ");
@@ -39,13 +39,13 @@ QString feltnavn(const felt::Euring2000Felt &f)
     return QLatin1String(f.navn) + QStringLiteral(" (") + felt::Navn(f.kolonne) + QLatin1Char(')');
 }
 
-QString avvisning(const Rad &rad, const felt::Euring2000Felt &f, const QString &verdi)
+QString avvisning(const Ringingrad &rad, const felt::Euring2000Felt &f, const QString &verdi)
 {
     return avvistPost(rad) + T(QStringLiteral("verdien")) + QStringLiteral(" \"") + verdi + QStringLiteral("\" ") +
            T(QStringLiteral("er for lang for feltet")) + QLatin1Char(' ') + feltnavn(f) + QLatin1Char('.');
 }
 
-QString tomtFelt(const Rad &rad, const felt::Euring2000Felt &f)
+QString tomtFelt(const Ringingrad &rad, const felt::Euring2000Felt &f)
 {
     return avvistPost(rad) + T(QStringLiteral("feltet")) + QLatin1Char(' ') + feltnavn(f) + QLatin1Char(' ') +
            T(QStringLiteral("er tomt")) + QLatin1Char('.');
@@ -69,12 +69,7 @@ QString FormaterAvledetVerdi(const QString &tekst, int bredde)
     return FyllMedNullerForan(QString::number(std::llround(v)), bredde == 3 ? 3 : 5);
 }
 
-Euring2000Post LagEuring2000Post(const db::Recordset &rs, bool generaliser)
-{
-    return LagEuring2000Post(Rad(rs), generaliser);
-}
-
-Euring2000Post LagEuring2000Post(const Rad &rad, bool generaliser, Euring2000Linje linje)
+Euring2000Post LagEuring2000Post(const Ringingrad &rad, bool generaliser, Euring2000Linje linje)
 {
     using felt::E2000;
     Euring2000Post p;
@@ -138,7 +133,14 @@ Eksportutfall SkrivEuring2000Gjenfunn(QIODevice &ut, const Euring2000Valg &valg,
         }
         sql += QStringLiteral(") order by r.EUScheme, r.EUIdentnum, tjGjenfunn, coalesce(r.EUDate, ''), r.ID");
         db::Strom s(cnRingdata, sql, verdier);
-        const Rad rad(s);
+        Ringingrad::Leser leser(s, true);
+        std::bitset<felt::AntallKolonner> brukt;
+        for (const felt::Euring2000Felt &f : felt::Euring2000Felter())
+            brukt.set(f.kolonne);
+        for (const felt::Kolonne k : {felt::EUScheme, felt::EUIdentnum, felt::EUAccCoordinates, felt::EUSpeciesP})
+            brukt.set(k);
+        leser.lesBare(brukt);
+        Ringingrad rad;
         const int gjenfunnKolonne = s.kolonne(QStringLiteral("tjGjenfunn"));
 
         QVariant ordning, ring;
@@ -152,6 +154,7 @@ Eksportutfall SkrivEuring2000Gjenfunn(QIODevice &ut, const Euring2000Valg &valg,
             return ny;
         };
         while (s.next()) {
+            rad = leser.les();
             const bool gjenfunn = s.value(gjenfunnKolonne).toInt() != 0;
             if (nyFugl()) {
                 if (skriver && fremdrift && !fremdrift(u.antall, 0)) {

@@ -34,10 +34,10 @@ struct Euring2000Post {
 // ringing line ends with 13 hyphens; an encounter line has "0" as the ring's verification).
 enum class Euring2000Linje { Post, Merking, Gjenfunn };
 
-// The record of the current row; does not move the set. With `generaliser` the position of a
+// The record of a stored row. With `generaliser` the position of a
 // sensitive species is coarsened and every accuracy of position is "5".
-Euring2000Post LagEuring2000Post(const db::Recordset &rs, bool generaliser);
-Euring2000Post LagEuring2000Post(const Rad &rad, bool generaliser, Euring2000Linje linje = Euring2000Linje::Post);
+Euring2000Post LagEuring2000Post(const Ringingrad &rad, bool generaliser,
+                                 Euring2000Linje linje = Euring2000Linje::Post);
 
 struct Euring2000Valg {
     QString ordning;             // the birds of the schemes that share its first two letters

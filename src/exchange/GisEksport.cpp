@@ -70,7 +70,7 @@ private:
     QHash<QString, QString> m_arter, m_lisenser;
 };
 
-QString celle(const felt::Giskolonne &k, const Rad &rad, Navn &navn, QChar desimaltegn)
+QString celle(const felt::Giskolonne &k, const Ringingrad &rad, Navn &navn, QChar desimaltegn)
 {
     if (k.form == felt::Gis::Fast)
         return QLatin1String(k.fast);
@@ -197,9 +197,15 @@ Eksportutfall SkrivGisTekst(db::Strom &rader, Gisfil fil, QIODevice &ut, const E
             l << QLatin1String(felt::GisKolonner()[i].overskrift);
         SkrivLinje(ut, l.join(QLatin1Char('\t')));
         ++u.linjer;
-        const Rad rad(rader);
+        Ringingrad::Leser leser(rader, true);
+        std::bitset<felt::AntallKolonner> brukt;
+        for (int i = 0; i < n; ++i)
+            if (felt::GisKolonner()[i].form != felt::Gis::Fast)
+                brukt.set(felt::GisKolonner()[i].kolonne);
+        leser.lesBare(brukt);
         Navn navn;
         while (rader.next()) {
+            const Ringingrad rad = leser.les();
             l.clear();
             for (int i = 0; i < n; ++i)
                 l << celleverdi(celle(felt::GisKolonner()[i], rad, navn, desimaltegn));

@@ -88,7 +88,7 @@ TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESp
 
 }  // namespace
 
-void MerkRapportert(const QList<QVariant> &id)
+Jobbresultat<qint64> MerkRapportert(const QList<QVariant> &id)
 {
     // A few hundred keys a statement: one statement a row is a round trip a row on the server.
     constexpr qsizetype bit = 500;
@@ -102,34 +102,32 @@ void MerkRapportert(const QList<QVariant> &id)
     qsizetype a = 0;
     for (; a + bit <= id.size(); a += bit)
         hele << id.mid(a, bit);
+    Jobbresultat<qint64> r;
     if (!hele.isEmpty())
-        cnRingdata.ExecuteMany(setning(bit), hele);
+        r.verdi += cnRingdata.ExecuteMany(setning(bit), hele);
     if (a < id.size())
-        cnRingdata.Execute(setning(id.size() - a), id.mid(a));
+        r.verdi += cnRingdata.Execute(setning(id.size() - a), id.mid(a));
     t.commit();
+    return r;
 }
 
-bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &spor)
+Utfall SendTBEFilMedEpost(const QString &path, qsizetype antall)
 {
     const QString adresse = sentralensAdresse();
     if (!FinnesDetEMail() || adresse.isEmpty())
-        return false;
+        return Utfall::stoppet();
     const QString fil = QFileInfo(path).fileName();
-    const Utfall u = SendEmailFraSentralen(
-        settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
-        T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
-        T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) + QLatin1Char(' ') +
-            T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') + fil + QLatin1Char('.'));
-    if (u.erFeil())
-        Spor(spor, u.tekst, u.knapper);
-    return static_cast<bool>(u);
+    return SendEmailFraSentralen(settings::text(QLatin1String(settings::SentralNavn)), adresse, {path},
+                                 T(QStringLiteral("Rapportering til sentralen")) + QStringLiteral(": ") + fil,
+                                 T(QStringLiteral("Det ble skrevet")) + QLatin1Char(' ') + QString::number(antall) +
+                                     QLatin1Char(' ') + T(QStringLiteral("forekomster til fila")) + QLatin1Char(' ') +
+                                     fil + QLatin1Char('.'));
 }
 
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s)
 {
     bool grov = false;
     try {
-        Avbrutt = 0;
         grov = generaliser(rs, s);
     } catch (const std::exception &e) {
         TBEJobbresultat r;
@@ -150,7 +148,6 @@ TBEJobbresultat SkrivTBEFil(const Sporring &rader, qint64 totalt, const QString 
 {
     bool grov = false;
     try {
-        Avbrutt = 0;
         grov = generaliser(rader, s);
     } catch (const std::exception &e) {
         TBEJobbresultat r;
@@ -202,7 +199,6 @@ TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESp
                              T(QStringLiteral("Trykk 'OK', og fila blir automatisk sendt videre til sentralen. "
                                               "Overføringa kan noe tid.")),
                          msg::vbQuestion | msg::vbOKCancel) == msg::vbCancel) {
-                    Avbrutt = -1;
                     r.utfall = Jobbutfall::avbrutt;
                 }
             } else {
@@ -218,7 +214,10 @@ TBEJobbresultat skrivTBEFil(const QString &path, int16_t sendeflagg, const TBESp
         if (!erSentralen() && sendeflagg == 0 &&
             spor(s, T(QStringLiteral("Skal merkingene sendes videre til sentralen og anses som rapportert?")),
                  msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
-            if (SendTBEFilMedEpost(path, n, s.spor)) {
+            const Utfall sendt = SendTBEFilMedEpost(path, n);
+            if (sendt.erFeil())
+                spor(s, sendt.tekst, sendt.knapper);
+            if (sendt) {
                 merkSendt(r.skrevet, path, s);
                 r.merket = true;
                 if (merket)
@@ -277,7 +276,7 @@ TBEJobbresultat StatusOgRapportering(const Rapporteringshjelp &hjelp)
     return r;
 }
 
-void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting)
+Utfall SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting)
 {
     const TBESpor s{spor};
     const Utfall opp = LastOppFilMedFtp(FtpKontoForOrdning(Ordning), r.path, opplasting);
@@ -286,7 +285,7 @@ void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net:
                         T(QStringLiteral("ble sendt til sentralen via ftp-server")));
         merkSendt(r.skrevet, r.path, s);
         r.merket = true;
-        return;
+        return opp;
     }
     if (opp.erFeil()) {
         Spor(spor, opp.tekst, opp.knapper);
@@ -295,14 +294,19 @@ void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net:
                         QLatin1Char(' ') + sentralensAdresse() + QLatin1Char('.'));
         if (FinnesDetEMail() && !sentralensAdresse().isEmpty() &&
             Spor(spor, T(QStringLiteral("Vil du sende fila som vedlegg i en e-post til sentralen i stedet?")),
-                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes &&
-            SendTBEFilMedEpost(r.path, r.skrevet.size(), spor)) {
-            merkSendt(r.skrevet, r.path, s);
-            r.merket = true;
-            return;
+                 msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
+            const Utfall sendt = SendTBEFilMedEpost(r.path, r.skrevet.size());
+            if (sendt.erFeil())
+                Spor(spor, sendt.tekst, sendt.knapper);
+            if (sendt) {
+                merkSendt(r.skrevet, r.path, s);
+                r.merket = true;
+                return sendt;
+            }
         }
     }
     ikkeMerket(r.path, s);
+    return Utfall::stoppet();
 }
 
 }  // namespace tj

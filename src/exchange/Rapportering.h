@@ -34,28 +34,29 @@ struct TBESpor {
 
 // Writes the set as a TBE file at `path`, whole or not at all and readable by its owner only,
 // and finishes as the profile asks: outside the centre the count is told, and with `sendeflagg`
-// not 0 (the caller sends the file itself) leave to send is asked (refused: `avbrutt`, and
-// Avbrutt -1); with 0 the user may send it by mail at once, and only then are the rows marked
-// reported. The centre of the national scheme may coarsen the positions of a small file. A
-// cancelled write is `avbrutt` and leaves no file; a failure is `feil` with its text, and
-// nothing is then marked or logged.
+// not 0 (the caller sends the file itself) leave to send is asked (refused: `avbrutt`); with 0 the user may send it by
+// mail at once, and only then are the rows marked reported. The centre of the national scheme may coarsen the positions
+// of a small file. A cancelled write is `avbrutt` and leaves no file; a failure is `feil` with its text, and nothing is
+// then marked or logged.
 TBEJobbresultat SkrivTBEFil(db::Recordset &rs, const QString &path, int16_t sendeflagg, const TBESpor &s = {});
 // The same for the rows a composed query gives (`totalt` of them, for the progress), read a row
 // at a time, so a large set is never held.
 TBEJobbresultat SkrivTBEFil(const Sporring &rader, qint64 totalt, const QString &path, int16_t sendeflagg,
                             const TBESpor &s = {});
 
-// Marks the rows with these IDs reported ("R"), all in one transaction.
-void MerkRapportert(const QList<QVariant> &id);
+// Marks the rows with these IDs reported ("R"), all in one transaction; the value is the rows
+// marked. A failing statement throws to the job around it, which gives the standard message.
+Jobbresultat<qint64> MerkRapportert(const QList<QVariant> &id);
 
-// Mails a written TBE file to the centre of the settings; false when no mail is set up or the
-// send failed (its message told through `spor`).
-bool SendTBEFilMedEpost(const QString &path, qsizetype antall, const Sporsmal &spor = {});
+// Mails a written TBE file to the centre of the settings: done when it went, `avbrutt` when no
+// mail is set up, the mail's failure to show otherwise.
+Utfall SendTBEFilMedEpost(const QString &path, qsizetype antall);
 
 // Sends the written file `r.path` to the centre: the upload with the scheme's account, and after a
 // failed upload the mail when one is set up and wanted. The rows of `r.skrevet` are marked
 // reported (`r.merket`) only when one of them went; the notices and questions go through `spor`.
-void SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting = {});
+// Done when the file went, `avbrutt` when it stays here unmarked.
+Utfall SendTBEFilTilSentralen(TBEJobbresultat &r, const Sporsmal &spor, const net::Fremdrift &opplasting = {});
 
 struct Rapporteringshjelp {
     // The base name of the file ("yyyymmddhhnnss_code"), nothing when no sender was chosen.

@@ -160,11 +160,10 @@ void sjekkGeneraliserbar(const std::function<QVariant(felt::Kolonne)> &verdi)
 
 }  // namespace
 
-QString LagTBELinje(const db::Recordset &rs, bool generaliser)
+QString LagTBELinje(const Ringingrad &rad, bool generaliser)
 {
-    const auto verdi = [&](felt::Kolonne k) { return rs.value(felt::Navn(k)); };
-    return lagLinje(
-        verdi, [&](felt::Kolonne k) { return db::Tekst(verdi(k)); }, generaliser);
+    return lagLinje([&](felt::Kolonne k) -> const QVariant & { return rad.verdi(k); },
+                    [&](felt::Kolonne k) { return rad.tekst(k); }, generaliser);
 }
 
 TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBEFremdriftsmelding &fremdrift)
@@ -172,11 +171,13 @@ TBEUtfall SkrivTBE(db::Recordset &rs, QIODevice &ut, bool generaliser, const TBE
     TBEUtfall u;
     try {
         const qint64 totalt = rs.RecordCount();
+        const Ringingrad::Leser leser(rs);
         rs.MoveFirst();
         while (!rs.eof()) {
+            const Ringingrad rad = leser.les();
             if (generaliser)
-                sjekkGeneraliserbar([&](felt::Kolonne k) { return rs.value(felt::Navn(k)); });
-            const QByteArray linje = tilAnsi(LagTBELinje(rs, generaliser) + QStringLiteral("\r\n"));
+                sjekkGeneraliserbar([&](felt::Kolonne k) { return rad.verdi(k); });
+            const QByteArray linje = tilAnsi(LagTBELinje(rad, generaliser) + QStringLiteral("\r\n"));
             if (ut.write(linje) != linje.size())
                 throw Feil(61, ut.errorString());
             u.skrevet << rs.value(QLatin1String(felt::ID));
@@ -200,32 +201,18 @@ TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser
     TBEUtfall u;
     try {
         // Each column's place in the result, found once.
-        std::array<int, felt::AntallKolonner> plass{};
-        for (const felt::Felt &k : felt::Felter())
-            plass[&k - felt::Felter().data()] = rs.kolonne(QLatin1String(k.navn));
-        const int id = rs.kolonne(QLatin1String(felt::ID));
-        const auto verdi = [&](felt::Kolonne k) {
-            if (plass[k] < 0)
-                throw db::DbError(3265, QStringLiteral("Finner ikke feltet ") + felt::Navn(k) +
-                                            QStringLiteral(" i samlingen."));
-            return rs.value(plass[k]);
-        };
-        const auto tekst = [&](felt::Kolonne k) {
-            if (plass[k] < 0)
-                verdi(k);
-            return rs.text(plass[k]);
-        };
+        const Ringingrad::Leser leser(rs);
+        const auto plass = [&](const felt::Felt &k) { return leser.plass(felt::Kolonne(&k - felt::Felter().data())); };
+        const int id = leser.idPlass();
         // A line of plain values is copied straight into the block; any other goes the general way.
-        const bool enkel =
-            !generaliser && std::all_of(felt::Felter().begin(), felt::Felter().end(), [&](const felt::Felt &k) {
-                return k.tbe < 0 || plass[&k - felt::Felter().data()] >= 0;
-            });
+        const bool enkel = !generaliser && std::all_of(felt::Felter().begin(), felt::Felter().end(),
+                                                       [&](const felt::Felt &k) { return k.tbe < 0 || plass(k) >= 0; });
         const auto enkelLinje = [&](QByteArray &ut) {
             const qsizetype start = ut.size();
             for (const felt::Felt &k : felt::Felter()) {
                 if (k.tbe < 0)
                     continue;
-                const int i = plass[&k - felt::Felter().data()];
+                const int i = plass(k);
                 bool ok = false;
                 if (const std::optional<QByteArrayView> b = rs.tekstbytes(i)) {
                     ok = leggTilEnkel(ut, k.tbeForm, b->data(), b->size());
@@ -256,10 +243,13 @@ TBEUtfall SkrivTBE(db::Strom &rs, QIODevice &ut, qint64 totalt, bool generaliser
             blokk.resize(0);
         };
         while (rs.next()) {
-            if (generaliser)
-                sjekkGeneraliserbar(verdi);
-            if (!enkel || !enkelLinje(blokk))
-                blokk += tilAnsi(lagLinje(verdi, tekst, generaliser) + QStringLiteral("\r\n"));
+            if (!enkel || !enkelLinje(blokk)) {
+                // The general way: the row as a value.
+                const Ringingrad rad = leser.les();
+                if (generaliser)
+                    sjekkGeneraliserbar([&](felt::Kolonne k) { return rad.verdi(k); });
+                blokk += tilAnsi(LagTBELinje(rad, generaliser) + QStringLiteral("\r\n"));
+            }
             u.skrevet << (id >= 0 ? rs.value(id) : QVariant());
             if (blokk.size() > (1 << 16))
                 tom();

@@ -3,6 +3,7 @@
 // table (common/Felttabell.h), each followed by ";"; Windows-1252, every line ended by CR LF, no
 // header. The writer here only writes: it asks nothing and shows nothing.
 #include "common/Felttabell.h"
+#include "common/Ringingrad.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Strom.h"
 
@@ -23,11 +24,11 @@ inline const QStringList &TBEKolonner() { return felt::TBEKolonner(); }
 // line break a blank.
 QString Feltverdi(QString verdi);
 
-// The line of the set's current row, without its line end. Dates as DD.MM.YYYY; NOPlace, NOID,
+// The line of a stored row, without its line end. Dates as DD.MM.YYYY; NOPlace, NOID,
 // NOLastRingnumber and NOColorRing trimmed of blanks; a null value empty. A ";" inside a value
 // becomes ":" and a line break a blank, so every line keeps its 48 fields. With `generaliser`
-// a sensitive species gets its coarsened position. Reads the row only; does not move the set.
-QString LagTBELinje(const db::Recordset &rs, bool generaliser = false);
+// a sensitive species gets its coarsened position.
+QString LagTBELinje(const Ringingrad &rad, bool generaliser = false);
 
 // What a write gave: whether every row reached the device, why not, and the key of each row
 // written, in order.

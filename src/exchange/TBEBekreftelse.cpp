@@ -47,45 +47,47 @@ std::optional<Mottaker> finnMottaker(const QString &kode)
     return std::nullopt;
 }
 
+// The mail of one file; passed over when no one holds its code or no address is given.
+Utfall bekreftelse(const QString &path, qint64 antall, const Tekstsporsmal &sporAdresse)
+{
+    const QString kode = LisenskodeFraFilnavn(path);
+    if (kode.isEmpty())
+        return Utfall::stoppet();
+    std::optional<Mottaker> m = finnMottaker(kode);
+    if (!m)
+        return Utfall::stoppet();
+    if (m->epost.isEmpty()) {
+        m->epost = SporTekst(sporAdresse,
+                             T(QStringLiteral("Oppgi e-mailadresse for")) + QLatin1Char(' ') + m->navn +
+                                 QStringLiteral(" (") + m->kode + QLatin1Char(')'),
+                             T(QStringLiteral("E-mail adresse")));
+        if (m->epost.isEmpty())
+            return Utfall::stoppet();
+        cnSentraldata.Execute(QStringLiteral("Update ") + m->tabell + QStringLiteral(" set e_mail = ? where ID = ?"),
+                              {m->epost, m->id});
+    }
+    const QString adresse = m->epost.trimmed();
+    if (adresse.isEmpty())
+        return Utfall::stoppet();
+    const QString melding =
+        T(QStringLiteral("Sentralen har mottatt og importert poster fra en TBE-fil som er påført din lisenskode.")) +
+        QLatin1Char('\n') + T(QStringLiteral("Antall poster importert fra fila:")) + QLatin1Char(' ') +
+        QString::number(antall) + QStringLiteral("\n\n") + T(QStringLiteral("Hilsen")) + QLatin1Char('\n') +
+        T(settings::text(QLatin1String(settings::SentralNavn)));
+    return SendEmailFraSentralen(
+        m->navn, adresse, {QString()},
+        T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) + QLatin1Char(' ') + kode, melding);
+}
+
 }  // namespace
 
-void SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer, const Tekstsporsmal &adresse,
-                                   const Sporsmal &spor)
+QList<Utfall> SendBekreftelseTilRingmerkere(const QList<std::pair<QString, qint64>> &filer,
+                                            const Tekstsporsmal &adresse)
 {
-    for (const auto &[path, antall] : filer) {
-        const QString kode = LisenskodeFraFilnavn(path);
-        if (kode.isEmpty())
-            continue;
-        std::optional<Mottaker> m = finnMottaker(kode);
-        if (!m)
-            continue;
-        if (m->epost.isEmpty()) {
-            m->epost = SporTekst(adresse,
-                                 T(QStringLiteral("Oppgi e-mailadresse for")) + QLatin1Char(' ') + m->navn +
-                                     QStringLiteral(" (") + m->kode + QLatin1Char(')'),
-                                 T(QStringLiteral("E-mail adresse")));
-            if (m->epost.isEmpty())
-                continue;
-            cnSentraldata.Execute(QStringLiteral("Update ") + m->tabell +
-                                      QStringLiteral(" set e_mail = ? where ID = ?"),
-                                  {m->epost, m->id});
-        }
-        const QString adresse = m->epost.trimmed();
-        if (adresse.isEmpty())
-            continue;
-        const QString melding =
-            T(QStringLiteral(
-                "Sentralen har mottatt og importert poster fra en TBE-fil som er påført din lisenskode.")) +
-            QLatin1Char('\n') + T(QStringLiteral("Antall poster importert fra fila:")) + QLatin1Char(' ') +
-            QString::number(antall) + QStringLiteral("\n\n") + T(QStringLiteral("Hilsen")) + QLatin1Char('\n') +
-            T(settings::text(QLatin1String(settings::SentralNavn)));
-        const Utfall u = SendEmailFraSentralen(
-            m->navn, adresse, {QString()},
-            T(QStringLiteral("Bekreftelse på innsendte merkingsdata med lisensnummer")) + QLatin1Char(' ') + kode,
-            melding);
-        if (u.erFeil())
-            Spor(spor, u.tekst, u.knapper);
-    }
+    QList<Utfall> utfall;
+    for (const auto &[path, antall] : filer)
+        utfall << bekreftelse(path, antall, adresse);
+    return utfall;
 }
 
 }  // namespace tj

@@ -1,6 +1,7 @@
 #include "exchange/TBEImport.h"
 
 #include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
 #include "common/Oppgrader.h"
@@ -118,7 +119,7 @@ QStringList skriveKolonner(bool sentraldato)
 {
     QStringList alle = TBEKolonner();
     if (sentraldato)
-        alle << QStringLiteral("NOInRingingCentre");
+        alle << QLatin1String(felt::NOInRingingCentre);
     return alle;
 }
 
@@ -418,8 +419,8 @@ void TBELager::Last(const Nokler &nokler)
                 ta(q);
             });
         };
-        les(QStringLiteral("NOID"), nokler.noid);
-        les(QStringLiteral("EUIdentNum"), nokler.ring);
+        les(felt::Navn(felt::NOID), nokler.noid);
+        les(felt::Navn(felt::EUIdentnum), nokler.ring);
     }
     taInn(funnet);
 }
@@ -548,7 +549,7 @@ void TBELager::Skriv(std::optional<bool> kjentSentraldato, db::Innlasting *inn,
 {
     const bool sentraldato = kjentSentraldato ? *kjentSentraldato
                                               : KolonneFinnes(QStringLiteral("Ringingdata"),
-                                                              QStringLiteral("NOInRingingCentre"), cnRingdata);
+                                                              QLatin1String(felt::NOInRingingCentre), cnRingdata);
     const QString idag = iso(QDate::currentDate());
     auto rad = [&](const Verdier &v) {
         return v.rad.isEmpty() ? skriveRad(v.felt, v.dato, v.innDato, sentraldato ? idag : QString()) : v.rad;
@@ -837,7 +838,7 @@ TBEResultat ImporterTBEFiler(const QList<TBEFil> &filer, const TBEValg &valg,
             // neither the database nor the log); its stored rows are loaded after this one wrote.
             qsizetype fra = 0;
             const bool sentraldato =
-                KolonneFinnes(QStringLiteral("Ringingdata"), QStringLiteral("NOInRingingCentre"), cnRingdata);
+                KolonneFinnes(QStringLiteral("Ringingdata"), QLatin1String(felt::NOInRingingCentre), cnRingdata);
             const bool server = cnRingdata.isServer();
             if (server)
                 inn.emplace(cnRingdata, QStringLiteral("RingingData"), skriveKolonner(sentraldato));
@@ -1113,7 +1114,9 @@ ImporterTBE(const QStringList &filer,
     if (erSentralen() && !tatt.isEmpty() &&
         Spor(spor, T(QStringLiteral("Skal det sendes bekreftelser pr. mail til ringmerkerne?")),
              msg::vbYesNo | msg::vbQuestion) == msg::vbYes)
-        SendBekreftelseTilRingmerkere(tatt, adresse, spor);
+        for (const Utfall &u : SendBekreftelseTilRingmerkere(tatt, adresse))
+            if (u.erFeil())
+                Spor(spor, u.tekst, u.knapper);
     return r;
 }
 

@@ -54,7 +54,7 @@ private:
     QHash<QString, QString> m_kjent[static_cast<int>(felt::Celle::Lisensnavn) + 1];
 };
 
-QStringList celler(const Rad &rad, Oppslag &oppslag)
+QStringList celler(const Ringingrad &rad, Oppslag &oppslag)
 {
     QStringList l;
     l.reserve(felt::TekstfilAntall);
@@ -76,6 +76,16 @@ QStringList celler(const Rad &rad, Oppslag &oppslag)
     return l;
 }
 
+// The file reads only the columns of its cells.
+Ringingrad::Leser tekstleser(Ringingrad::Leser leser)
+{
+    std::bitset<felt::AntallKolonner> brukt;
+    for (const felt::Tekstfilkolonne &k : felt::TekstfilKolonner())
+        brukt.set(k.kolonne);
+    leser.lesBare(brukt);
+    return leser;
+}
+
 QString overskrift()
 {
     QStringList l;
@@ -87,8 +97,8 @@ QString overskrift()
 QString tomtUtvalg() { return T(QStringLiteral("Det er ingen poster å eksportere.")); }
 
 // The rows one at a time: `neste` moves to the next and says whether there is one.
-template <typename Neste>
-Eksportutfall skriv(const Rad &rad, Neste neste, qint64 totalt, QIODevice &ut, const Eksportfremdrift &fremdrift)
+template <typename Neste> Eksportutfall skriv(const Ringingrad::Leser &leser, Neste neste, qint64 totalt, QIODevice &ut,
+                                              const Eksportfremdrift &fremdrift)
 {
     Eksportutfall u;
     try {
@@ -101,7 +111,7 @@ Eksportutfall skriv(const Rad &rad, Neste neste, qint64 totalt, QIODevice &ut, c
         SkrivLinje(ut, overskrift());
         ++u.linjer;
         do {
-            SkrivLinje(ut, celler(rad, oppslag).join(QLatin1Char('\t')));
+            SkrivLinje(ut, celler(leser.les(), oppslag).join(QLatin1Char('\t')));
             ++u.linjer;
             ++u.antall;
             if (fremdrift && !fremdrift(u.antall, totalt)) {
@@ -130,7 +140,7 @@ template <typename Skriv> Eksportjobb tekstfil(const QString &path, const Sporsm
 
 }  // namespace
 
-QStringList Tekstfilceller(const Rad &rad)
+QStringList Tekstfilceller(const Ringingrad &rad)
 {
     Oppslag oppslag;
     return celler(rad, oppslag);
@@ -147,16 +157,16 @@ Eksportutfall SkrivTekst(db::Recordset &rs, QIODevice &ut, const Eksportfremdrif
         forste = false;
         return !rs.eof();
     };
-    return skriv(Rad(rs), neste, rs.RecordCount(), ut, fremdrift);
+    return skriv(tekstleser(Ringingrad::Leser(rs)), neste, rs.RecordCount(), ut, fremdrift);
 }
 
 Eksportutfall SkrivTekst(db::Strom &rader, QIODevice &ut, const Eksportfremdrift &fremdrift)
 {
     Eksportutfall u;
     try {
-        const Rad rad(rader);
+        const Ringingrad::Leser leser = tekstleser(Ringingrad::Leser(rader, true));
         return skriv(
-            rad, [&] { return rader.next(); }, 0, ut, fremdrift);
+            leser, [&] { return rader.next(); }, 0, ut, fremdrift);
     } catch (const std::exception &e) {
         u.feilnummer = Feilnummer(e);
         u.feil = Feilbeskrivelse(e);

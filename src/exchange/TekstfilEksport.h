@@ -8,8 +8,8 @@
 
 namespace tj {
 
-// The cells of the current row, in the interface language.
-QStringList Tekstfilceller(const Rad &rad);
+// The cells of a stored row, in the interface language.
+QStringList Tekstfilceller(const Ringingrad &rad);
 
 // Writes the header and a line for each row into `ut`, from the set's first row (a Recordset is
 // left after its last). An empty set is refused. `antall` counts the lines after the header,

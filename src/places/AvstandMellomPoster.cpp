@@ -1,5 +1,6 @@
 #include "places/AvstandMellomPoster.h"
 
+#include "common/Felttabell.h"
 #include "places/Geodesi.h"
 
 #include <exception>
@@ -23,7 +24,7 @@ std::optional<std::pair<double, double>> posisjon(const db::Recordset &rs)
 {
     if (!rs.isOpen() || rs.eof() || rs.bof())
         return std::nullopt;
-    const QString k = rs.text(QStringLiteral("EUCoordinates"));
+    const QString k = rs.text(felt::Navn(felt::EUCoordinates));
     if (k.size() < 13)
         return std::nullopt;
     const QString bredde = k.mid(0, 5), lengde = k.mid(7, 6);

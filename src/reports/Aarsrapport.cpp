@@ -1,6 +1,7 @@
 #include "reports/Aarsrapport.h"
 
 #include "common/Feilmelding.h"
+#include "common/Felttabell.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
@@ -61,7 +62,7 @@ db::Strom aaretsPoster(const QString &kode, bool gruppe, int aar, bool merkinger
 {
     return db::Strom(cnRingdata,
                      QStringLiteral("Select EUScheme, EUIdentnum, EUSpeciesP, EUAgeP from RingingData where ") +
-                         (gruppe ? QStringLiteral("NOGroup") : QStringLiteral("NOLicense")) +
+                         felt::Navn(gruppe ? felt::NOGroup : felt::NOLicense) +
                          QStringLiteral(" = ? and year(EUDate) = ? and EUMetalRi ") +
                          (merkinger ? QStringLiteral("<") : QStringLiteral(">=")) +
                          QStringLiteral(" '4' order by EUScheme, EUIdentnum, ID"),

@@ -19,13 +19,10 @@ QDate isoDato(const QString &lagret) { return QDate::fromString(lagret.left(10),
 
 }  // namespace
 
-Postvisning Postverdier(const db::Recordset &rs)
+Postvisning Postverdier(const Ringingrad &rad)
 {
-    auto t = [&rs](felt::Kolonne k) { return rs.text(felt::Navn(k)); };
-    // The code text of a column; the field name is the one the code tables know it by.
-    auto kode = [&t](felt::Kolonne k, const char *feltnavn) {
-        return EURINGKodeTekst(t(k), QLatin1String(feltnavn), Spraak);
-    };
+    auto t = [&rad](felt::Kolonne k) { return rad.tekst(k); };
+    auto kode = [&t](felt::Kolonne k) { return EURINGKodeTekst(t(k), k, Spraak); };
     Postvisning p;
     auto &v = p.verdier;
 
@@ -42,31 +39,31 @@ Postvisning Postverdier(const db::Recordset &rs)
     }
     v[0] = ring;
     v[1] = ArtsnavnFraEUNr(t(felt::EUSpeciesP), Spraak);
-    v[2] = kode(felt::EUIdentMet, "EUIdentMet");
-    v[3] = kode(felt::EUMetalRi, "EUMetalRi");
-    v[4] = kode(felt::EUOtherMI, "EUOtherMi");
-    v[5] = kode(felt::EUManipulated, "EUManipulated");
-    v[6] = kode(felt::EUMoved, "EUMoved");
-    v[7] = kode(felt::EUCatchingLur, "EUCatchingLur");
-    v[8] = kode(felt::EUCatchingMet, "EUCatchingMet");
-    v[9] = kode(felt::EUCondition, "EUCondition");
-    v[10] = kode(felt::EUCircumstances, "EUCircumstances");
-    v[11] = kode(felt::EUCircumstancesPres, "EUCircumstancesPres");
-    v[12] = kode(felt::EUSexP, "EUSexP");
-    v[13] = kode(felt::EUAgeP, "EUAgeP");
-    v[14] = kode(felt::EUStatus, "EUStatus");
+    v[2] = kode(felt::EUIdentMet);
+    v[3] = kode(felt::EUMetalRi);
+    v[4] = kode(felt::EUOtherMI);
+    v[5] = kode(felt::EUManipulated);
+    v[6] = kode(felt::EUMoved);
+    v[7] = kode(felt::EUCatchingLur);
+    v[8] = kode(felt::EUCatchingMet);
+    v[9] = kode(felt::EUCondition);
+    v[10] = kode(felt::EUCircumstances);
+    v[11] = kode(felt::EUCircumstancesPres);
+    v[12] = kode(felt::EUSexP);
+    v[13] = kode(felt::EUAgeP);
+    v[14] = kode(felt::EUStatus);
 
     const QString lagretDato = t(felt::EUDate);
     const QDate dato = isoDato(lagretDato);
     v[15] = (dato.isValid() ? dato.toString(QStringLiteral("dd.MM.yyyy")) : lagretDato) + QStringLiteral(" kl. ") +
             t(felt::EUTime);
-    v[16] = kode(felt::EUAccDate, "EUAccDate");
+    v[16] = kode(felt::EUAccDate);
     v[17] = t(felt::NOPlace);
     const QString sted = t(felt::EUPLaceCode);
     v[18] = LandFraStedkode(sted.right(4)) + QStringLiteral(", ") + FylkeFraStedkode(sted) + QStringLiteral(", ") +
             KommuneFraStedkode(sted.right(4));
     v[19] = FormaterKoordinater(t(felt::EUCoordinates), false);
-    v[20] = kode(felt::EUAccCoordinates, "EUAccCoordinates");
+    v[20] = kode(felt::EUAccCoordinates);
     v[21] = t(felt::Free);
     const QString lisens = t(felt::NOLicense), gruppe = t(felt::NOGroup);
     v[22] = lisens.isEmpty() ? QString() : LisensTekst(lisens);

@@ -2,7 +2,7 @@
 // One RingingData row as the record display shows it: every value as readable text (code texts
 // in the interface language, species, ringer and group names, place names, coordinates, distance
 // and elapsed time). Window-free, so the rendering is tested by tables on both backends.
-#include "platform/db/Recordset.h"
+#include "common/Ringingrad.h"
 
 #include <QString>
 #include <array>
@@ -19,8 +19,8 @@ struct Postvisning {
     bool visAvstand = false;
 };
 
-// The current row of a set that carries the displayed columns, in the language Spraak.
-Postvisning Postverdier(const db::Recordset &rs);
+// A stored row that carries the displayed columns, in the language Spraak.
+Postvisning Postverdier(const Ringingrad &rad);
 
 // The RingingData row with that ID; nothing when the row is not there (deleted meanwhile).
 std::optional<Postvisning> LesPostverdier(qint64 id);

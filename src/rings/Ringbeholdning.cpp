@@ -1,5 +1,6 @@
 #include "rings/Ringbeholdning.h"
 
+#include "common/Felttabell.h"
 #include "platform/db/Strom.h"
 
 #include "common/DatoTid.h"
@@ -527,7 +528,7 @@ QString AlleredeMerket(const QString &inst, const QString &forsteRing, const QSt
                      QStringLiteral("Select EUIdentnum from RingingData where EUScheme = ? and EUIdentnum >= ? "
                                     "and EUIdentnum <= ? and val(EUMetalRi) <= 3"),
                      {inst, EURINGRingnummer(forsteRing), EURINGRingnummer(sisteRing)});
-    return rs.eof() ? QString() : rs.text(QStringLiteral("EUIdentnum"));
+    return rs.eof() ? QString() : rs.text(felt::Navn(felt::EUIdentnum));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "common/Postart.h"
+#include "common/Ringingrad.h"
 #include "common/Ringnummer.h"
 #include "common/Tegn.h"
 #include "common/Tekstfil.h"
@@ -36,29 +37,27 @@ QString somDato(const QString &lagret)
     return d.isValid() ? d.toString(QStringLiteral("dd.MM.yyyy")) : lagret;
 }
 
-QString forekomstlinje(int i, const db::Recordset &rs)
+QString forekomstlinje(int i, const Ringingrad &rad)
 {
-    const QString art = ArtsnavnFraEUNr(rs.text(QStringLiteral("EUSpeciesP")), Spraak);
+    using namespace felt;
+    const QString art = ArtsnavnFraEUNr(rad.tekst(EUSpeciesP), Spraak);
     QString slag;
-    switch (PostartAv(rs.text(QStringLiteral("EUMetalRi")), rs.text(QStringLiteral("EUCondition")))) {
+    switch (PostartAv(rad.tekst(EUMetalRi), rad.tekst(EUCondition))) {
     case Postart::Merking: slag = T(QStringLiteral("ringmerket")); break;
     case Postart::Kontroll: slag = T(QStringLiteral("kontrollert")); break;
     case Postart::Gjenfunn: slag = T(QStringLiteral("funnet død")); break;
     }
-    QString linje = QChar(QLatin1Char('A' + i)) + QStringLiteral(" - ") + rs.text(QStringLiteral("EUScheme")) +
-                    QLatin1Char(' ') + FjernPunktum(rs.text(QStringLiteral("EUIdentnum")));
+    QString linje = QChar(QLatin1Char('A' + i)) + QStringLiteral(" - ") + rad.tekst(EUScheme) + QLatin1Char(' ') +
+                    FjernPunktum(rad.tekst(EUIdentnum));
     // The record that noted the change names the new ring; archive rows have no such column.
-    const Ring ny = rs.HasField(QStringLiteral("NOLastRingnumber"))
-                        ? Ring::fraSammenskrevet(rs.text(QStringLiteral("NOLastRingnumber")))
-                        : Ring();
-    if (rs.text(QStringLiteral("EUMetalRi")) == QLatin1String("5") && !ny.tom())
+    const Ring ny = rad.har(NOLastRingnumber) ? Ring::fraSammenskrevet(rad.tekst(NOLastRingnumber)) : Ring();
+    if (rad.tekst(EUMetalRi) == QLatin1String("5") && !ny.tom())
         linje += QStringLiteral(" (") + ny.tekst() + QStringLiteral(") ");
     else
         linje += QStringLiteral(": ");
-    return linje + art + QLatin1Char(' ') + slag + QStringLiteral(": ") + somDato(rs.text(QStringLiteral("EUDate"))) +
-           QStringLiteral(" (") + EURINGKodeTekst(rs.text(QStringLiteral("EUAgeP")), QStringLiteral("EUAgeP"), Spraak) +
-           QStringLiteral("), ") + rs.text(QStringLiteral("NOPlace")).trimmed() + QStringLiteral(" [") +
-           rs.text(QStringLiteral("ID")) + QLatin1Char(']');
+    return linje + art + QLatin1Char(' ') + slag + QStringLiteral(": ") + somDato(rad.tekst(EUDate)) +
+           QStringLiteral(" (") + EURINGKodeTekst(rad.tekst(EUAgeP), EUAgeP, Spraak) + QStringLiteral("), ") +
+           rad.tekst(NOPlace).trimmed() + QStringLiteral(" [") + db::Tekst(rad.id()) + QLatin1Char(']');
 }
 
 }  // namespace
@@ -154,8 +153,9 @@ QStringList Forekomstlinjer(db::Recordset &rs)
     QStringList linjer;
     if (rs.RecordCount() == 0)
         return linjer;
+    const Ringingrad::Leser leser(rs);
     for (rs.MoveFirst(); !rs.eof() && linjer.size() < MaksForekomster; rs.MoveNext())
-        linjer << forekomstlinje(int(linjer.size()), rs);
+        linjer << forekomstlinje(int(linjer.size()), leser.les());
     rs.MoveFirst();
     return linjer;
 }
@@ -164,8 +164,8 @@ QString ByttetRingMelding(db::Recordset &rs)
 {
     rs.MoveFirst();
     return T(QStringLiteral("Denne fuglen har byttet ring. Ringnummeret som vises")) + QStringLiteral(" (") +
-           rs.text(QStringLiteral("EUScheme")) + QLatin1Char(' ') +
-           FjernPunktum(rs.text(QStringLiteral("EUIdentnum"))) + QStringLiteral(") ") +
+           rs.text(felt::Navn(felt::EUScheme)) + QLatin1Char(' ') +
+           FjernPunktum(rs.text(felt::Navn(felt::EUIdentnum))) + QStringLiteral(") ") +
            T(QStringLiteral("er det originale ringnummeret."));
 }
 
@@ -213,9 +213,9 @@ MerkingNorge LesNorgelinje(const QString &linje)
     m.tittel = T(QStringLiteral("Merkedata for ")) + m.ring;
     m.art = ArtsnavnFraEUNr(felt(14, 18), Spraak);
     m.dato = felt(19, 28);
-    m.kjonn = EURINGKodeTekst(felt(29, 29), QStringLiteral("EUSexP"), Spraak);
-    m.alder = EURINGKodeTekst(felt(30, 30), QStringLiteral("EUAgeP"), Spraak);
-    m.status = EURINGKodeTekst(felt(31, 31), QStringLiteral("EUStatus"), Spraak);
+    m.kjonn = EURINGKodeTekst(felt(29, 29), felt::EUSexP, Spraak);
+    m.alder = EURINGKodeTekst(felt(30, 30), felt::EUAgeP, Spraak);
+    m.status = EURINGKodeTekst(felt(31, 31), felt::EUStatus, Spraak);
     m.kommune = KommuneFraStedkode(sted);
     m.fylke = FylkeFraStedkode(sted);
     m.land = LandFraStedkode(sted);

@@ -1,5 +1,6 @@
 #include "rings/Ringvalg.h"
 
+#include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
@@ -146,7 +147,7 @@ int SisteBrukteSerie(const QStringList &runs, const QString &artskode)
                      QStringLiteral("Select EUIdentnum from RingingData where EUSpeciesP = ? and "
                                     "ID = (Select max(ID) from RingingData where EUSpeciesP = ?)"),
                      {artskode, artskode});
-    return rs.eof() ? -1 : ForvalgtRun(runs, rs.text(QStringLiteral("EUIdentnum")));
+    return rs.eof() ? -1 : ForvalgtRun(runs, rs.text(felt::Navn(felt::EUIdentnum)));
 }
 
 QString ForsteRing(const QString &runlinje) { return DelRingserielinje(runlinje).forste; }

@@ -1406,7 +1406,6 @@ bool Frm_Merkedata_Stasjon::lagre(const Registrering &r, Stasjonslagring l)
     l.parkert = Parkert;
     l.backup = m_modell.backup;
     l.backupfil = Backupfil();
-    l.tbeLinje = Apnertabell().TBELinje;
     const Stasjonsresultat res =
         LagreStasjonsregistrering(r, l, [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); });
     if (!res.lagret.skrevet) {

@@ -6,8 +6,10 @@
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Oversett.h"
+#include "common/Ringingrad.h"
 #include "common/Tekstfil.h"
 #include "entry/Merkedata.h"
+#include "exchange/TBE.h"
 #include "platform/msg/Dialogs.h"
 
 #include <QDir>
@@ -103,9 +105,11 @@ bool HarFunnForMerkedato(const Registrering &r, db::Recordset &poster)
     if (Tekstverdi(r.metall) >= 4 || (poster.eof() && poster.bof()))
         return false;
     const QString dato = IsoDato(r.dato);
+    const Ringingrad::Leser leser(poster);
     for (poster.MoveFirst(); !poster.eof(); poster.MoveNext()) {
-        const QString funn = poster.text(felt::Navn(felt::EUDate)).left(10);
-        if (Tekstverdi(poster.text(felt::Navn(felt::EUMetalRi))) > 3 && !funn.isEmpty() && funn < dato)
+        const Ringingrad p = leser.les();
+        const QString funn = p.tekst(felt::EUDate).left(10);
+        if (Tekstverdi(p.tekst(felt::EUMetalRi)) > 3 && !funn.isEmpty() && funn < dato)
             return true;
     }
     return false;
@@ -115,8 +119,9 @@ bool HarAndreArter(const Registrering &r, db::Recordset &poster)
 {
     if (poster.eof() && poster.bof())
         return false;
+    const Ringingrad::Leser leser(poster);
     for (poster.MoveFirst(); !poster.eof(); poster.MoveNext())
-        if (poster.text(felt::Navn(felt::EUSpeciesP)).left(4) != r.art.left(4))
+        if (leser.les().tekst(felt::EUSpeciesP).left(4) != r.art.left(4))
             return true;
     return false;
 }
@@ -269,13 +274,11 @@ Stasjonsresultat LagreStasjonsregistrering(const Registrering &r, const Stasjons
     res.lagret = LagreRegistrering(r, k, spor);
     if (!res.lagret.skrevet)
         return res;
-    if (l.backup && l.tbeLinje)
+    if (l.backup)
         for (const qint64 id : res.lagret.ider) {
             // The last row is the one the writer hands back; a batch's others are read by key.
-            std::optional<db::Recordset> egen;
-            if (id != res.lagret.id)
-                egen = LesPost(id);
-            const QString linje = l.tbeLinje(egen ? *egen : res.lagret.poster);
+            const Ringingrad rad = id != res.lagret.id ? Ringingrad(LesPost(id)) : Ringingrad(res.lagret.poster);
+            const QString linje = LagTBELinje(rad);
             if (const auto feil = SkrivBackuplinje(l.backupfil, Backuplinje(linje))) {
                 res.backupfeil = *feil;
                 break;

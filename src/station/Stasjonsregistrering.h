@@ -89,7 +89,6 @@ struct Stasjonslagring {
     int antall = 1;                            // a new ringing: identical birds on consecutive rings
     bool backup = true;                        // the backup file is switched on
     QString backupfil;
-    std::function<QString(const db::Recordset &)> tbeLinje;  // the line maker of the exchange layout
     QDateTime naa = QDateTime::currentDateTime();
 };
 struct Stasjonsresultat {

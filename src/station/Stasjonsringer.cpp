@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Oversett.h"
 #include "common/Postart.h"
+#include "common/Ringingrad.h"
 #include "rings/Ringbytte.h"
 
 namespace tj {
@@ -20,12 +21,14 @@ bool FjernRegistrering(qint64 id, const Ring &ring, const std::optional<Ringretu
 
 QString AnnenRingserieAvvisning(const Ring &ring)
 {
-    for (db::Recordset rs(cnRingdata,
-                          QStringLiteral("Select EUScheme, EUMetalRi from RingingData where EUIdentnum = ? "
-                                         "order by EUMetalRi, EUDate"),
-                          {ring.lagret()});
-         !rs.eof(); rs.MoveNext())
-        if (ErMerking(rs.text(QStringLiteral("EUMetalRi"))) && rs.text(QStringLiteral("EUScheme")) == ring.ordning())
+    db::Recordset rs(cnRingdata,
+                     QStringLiteral("Select EUScheme, EUMetalRi from RingingData where EUIdentnum = ? "
+                                    "order by EUMetalRi, EUDate"),
+                     {ring.lagret()});
+    const Ringingrad::Leser leser(rs);
+    for (; !rs.eof(); rs.MoveNext())
+        if (const Ringingrad rad = leser.les();
+            ErMerking(rad.tekst(felt::EUMetalRi)) && rad.tekst(felt::EUScheme) == ring.ordning())
             return ring.tekst() + QLatin1Char(' ') + T(QStringLiteral("er allerede registrert som ringmerket!"));
     return {};
 }

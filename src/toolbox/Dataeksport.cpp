@@ -56,7 +56,13 @@ private:
     QHash<QString, QString> m_kjent[5];
 };
 
-QString listelinje(const Rad &rad, Oppslag &oppslag)
+// The columns the ring list reads.
+constexpr felt::Kolonne Listekolonner[] = {
+    felt::EUScheme,    felt::EUIdentnum,    felt::EUSpeciesP,       felt::EUSexP,        felt::EUAgeP, felt::EUStatus,
+    felt::EUBroodSize, felt::EUPullusAge,   felt::EUAccPullusAge,   felt::EUDate,        felt::EUTime, felt::NOPlace,
+    felt::EUPLaceCode, felt::EUCoordinates, felt::EUAccCoordinates, felt::EUBiometrical, felt::Free};
+
+QString listelinje(const Ringingrad &rad, Oppslag &oppslag)
 {
     const auto t = [&](felt::Kolonne k) { return rad.tekst(k); };
     const auto slag = [&](int hva, felt::Kolonne k) {
@@ -102,7 +108,7 @@ qint64 TellDataeksport(Dataeksport valg)
         .toLongLong();
 }
 
-QString TBE45Linje(const Rad &rad)
+QString TBE45Linje(const Ringingrad &rad)
 {
     QString linje;
     for (int k = felt::EUScheme; k <= felt::NOCatchingsite; ++k) {
@@ -119,7 +125,7 @@ QString TBE45Linje(const Rad &rad)
     return linje;
 }
 
-QString Datalistelinje(const Rad &rad)
+QString Datalistelinje(const Ringingrad &rad)
 {
     Oppslag o;
     return listelinje(rad, o);
@@ -133,9 +139,16 @@ Dataeksportresultat SkrivDataeksport(Dataeksport valg, const QString &path, cons
         Eksportutfall e;
         try {
             db::Strom rader(cnRingdata, DataeksportSql(valg));
-            const Rad rad(rader);
+            Ringingrad::Leser leser(rader, true);
+            if (!tbe) {
+                std::bitset<felt::AntallKolonner> brukt;
+                for (const felt::Kolonne k : Listekolonner)
+                    brukt.set(k);
+                leser.lesBare(brukt);
+            }
             Oppslag oppslag;
             while (rader.next()) {
+                const Ringingrad rad = leser.les();
                 SkrivLinje(ut, tbe ? TBE45Linje(rad) : listelinje(rad, oppslag));
                 r.skrevet << rad.id();
                 ++e.antall;
@@ -168,21 +181,24 @@ Dataeksportresultat SkrivDataeksport(Dataeksport valg, const QString &path, cons
     return r;
 }
 
-bool SendDataeksport(const QString &path, const QList<QVariant> &skrevet, const Sporsmal &spor)
+Utfall SendDataeksport(const QString &path, const QList<QVariant> &skrevet, const Sporsmal &spor)
 {
-    if (!SendTBEFilMedEpost(path, skrevet.size(), spor)) {
+    const Utfall sendt = SendTBEFilMedEpost(path, skrevet.size());
+    if (sendt.erFeil())
+        Spor(spor, sendt.tekst, sendt.knapper);
+    if (!sendt) {
         Spor(spor,
              T(QStringLiteral("Postene er ikke merket som rapportert. Fila er lagret som")) + QLatin1Char(' ') + path +
                  QLatin1Char('.'),
              msg::vbInformation);
-        return false;
+        return Utfall::stoppet();
     }
     MerkRapportert(skrevet);
     SkrivTilLoggfil(T(QStringLiteral("Totalt")) + QLatin1Char(' ') + QString::number(skrevet.size()) +
                     QLatin1Char(' ') + T(QStringLiteral("forekomster skrevet til TBE-fila")) + QLatin1Char(' ') + path +
                     QLatin1Char(' ') + T(QStringLiteral("ble registrert som rapportert.")));
     Spor(spor, T(QStringLiteral("Fila ble sendt til sentralen.")), msg::vbInformation);
-    return true;
+    return sendt;
 }
 
 }  // namespace tj

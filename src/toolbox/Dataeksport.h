@@ -18,10 +18,10 @@ QString DataeksportSql(Dataeksport valg);
 qint64 TellDataeksport(Dataeksport valg);
 
 // The 45 values of the row, each followed by ";".
-QString TBE45Linje(const Rad &rad);
+QString TBE45Linje(const Ringingrad &rad);
 // The 18 values of the ring list, joined by blanks; a null code gives an empty value, a line
 // break a blank.
-QString Datalistelinje(const Rad &rad);
+QString Datalistelinje(const Ringingrad &rad);
 
 struct Dataeksportresultat {
     Eksportjobb jobb;         // the file written, or why not
@@ -32,7 +32,8 @@ struct Dataeksportresultat {
 Dataeksportresultat SkrivDataeksport(Dataeksport valg, const QString &path, const Eksportfremdrift &fremdrift = {});
 
 // The answer Yes to "Skal merkingene sendes videre til sentralen og anses som rapportert?": the
-// file goes to the centre by mail, and the rows are marked reported only when it went.
-bool SendDataeksport(const QString &path, const QList<QVariant> &skrevet, const Sporsmal &spor = {});
+// file goes to the centre by mail, and the rows are marked reported only when it went (done;
+// `avbrutt` when they stay unmarked).
+Utfall SendDataeksport(const QString &path, const QList<QVariant> &skrevet, const Sporsmal &spor = {});
 
 }  // namespace tj

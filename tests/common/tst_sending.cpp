@@ -136,7 +136,6 @@ private slots:
         QVERIFY(SendEmailFraSentralen(QStringLiteral("Kari Nordmann"), QStringLiteral("kari@example.org"), stier,
                                       QStringLiteral("Bekreftelse"), QStringLiteral("Linje 1\nLinje 2")));
         QVERIFY(d.shown.isEmpty());
-        QCOMPARE(EpostSendt, int16_t(-1));
         const QList<QJsonObject> m = s.mottatt();
         QCOMPARE(m.size(), 1);
         QCOMPARE(m[0][QStringLiteral("mail_from")].toString(), QStringLiteral("post@ringmerking.example.org"));
@@ -156,13 +155,11 @@ private slots:
         s.stopp();
         ProgramFolder f({QLatin1String(settings::SmtpVert), vert, QLatin1String(settings::AvsenderAdresse),
                          QStringLiteral("post@example.org")});
-        EpostSendt = -1;
         Dialogs d;
         d.answer(msg::vbOK);
         const Utfall u = SendEmailFraSentralen(QStringLiteral("Kari"), QStringLiteral("kari@example.org"), {},
                                                QStringLiteral("x"), QStringLiteral("y"));
         QVERIFY(u.erFeil());
-        QCOMPARE(EpostSendt, int16_t(0));
         QVERIFY(d.shown.isEmpty());
         VisUtfall(u);
         QCOMPARE(d.shown.size(), 1);

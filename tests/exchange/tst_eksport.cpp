@@ -326,7 +326,7 @@ private slots:
             cnRingdata.Execute(QStringLiteral("Update RingingData set %1 = ? where ID = ?").arg(it.key()),
                                {it.value(), id});
         db::Recordset rs(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id});
-        const QStringList c = Tekstfilceller(Rad(rs));
+        const QStringList c = Tekstfilceller(Ringingrad(rs));
         QCOMPARE(c.size(), 54);
         for (auto it = ventet.cbegin(); it != ventet.cend(); ++it)
             QCOMPARE(c.at(it.key() - 1), it.value());

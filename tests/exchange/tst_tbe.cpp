@@ -235,7 +235,7 @@ private slots:
             const TBEJobbresultat r = SkrivTBEFil(rs, path, -1, kDialoger);
             QCOMPARE(r.utfall, svar == msg::vbOK ? Jobbutfall::skrevet : Jobbutfall::avbrutt);
             id = r.skrevet;
-            QCOMPARE(Avbrutt, int16_t(svar == msg::vbOK ? 0 : -1));
+            QCOMPARE(Avbrutt, int16_t(0));  // the outcome carries the answer; the carrier is left alone
             QCOMPARE(d.shown.size(), 1);
             QCOMPARE(id, (QList<QVariant>{a, b}));
             QCOMPARE(rs.text(QStringLiteral("ID")).toLongLong(), a);  // on the first row again

@@ -58,7 +58,6 @@ struct Stasjon : tj::test::Vindusoppsett {
         cnBasisdata.Execute(QStringLiteral("Update species set MusRingSize = '5,5' where EUNr = '14640'"));
         skrivLinjer(RingmerkerfilSti(), {QStringLiteral("1001")});
         skrivLinjer(FavorittfilSti(), {Meis});
-        Apnertabell().TBELinje = [](const db::Recordset &rs) { return LagTBELinje(rs); };
         VelgBackupfil(iProgrammappa(QStringLiteral("TJ_Backup.TBE")));
     }
     ~Stasjon() { Apnertabell() = {}; }

@@ -82,7 +82,6 @@ Stasjonslagring lagring(Lagringsart art = Lagringsart::NyMerking, qint64 id = -1
     l.id = id;
     l.gruppe = QStringLiteral("9001");
     l.backupfil = iProgrammappa(QStringLiteral("TJ_Backup.TBE"));
-    l.tbeLinje = [](const db::Recordset &rs) { return LagTBELinje(rs); };
     l.naa = QDateTime(QDate(2024, 6, 1), QTime(7, 45, 12));
     return l;
 }

@@ -13,10 +13,6 @@ class QWidget;
 
 namespace tj {
 
-namespace db {
-class Recordset;
-}
-
 struct Apnere {
     std::function<void()> DagensLoggfil;  // the view of today's lines of the activity log
     std::function<void()> Hurtigmeny;     // the year quick menu (F2)
@@ -24,8 +20,6 @@ struct Apnere {
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
     // The report window with a heading and its lines, shown modally.
     std::function<void(const QString &overskrift, const QStringList &linjer)> VisRapport;
-    // The TBE line of a record set's current row (the station's backup line is made from it).
-    std::function<QString(const db::Recordset &rad)> TBELinje;
 };
 
 // The program's one table.

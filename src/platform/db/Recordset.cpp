@@ -419,6 +419,15 @@ QVariant Recordset::value(const QString &field) const
     return cell(current(), i);
 }
 
+QVariant Recordset::value(int kolonne) const
+{
+    if (kolonne < 0 || kolonne >= m_names.size())
+        throw DbError(3265, QStringLiteral("Finner ikke feltet %1 i samlingen.").arg(kolonne));
+    if (m_edit != Edit::None)
+        return m_buffer.at(kolonne);
+    return cell(current(), kolonne);
+}
+
 void Recordset::setValue(const QString &field, const QVariant &v)
 {
     const int i = fieldIndex(field);

@@ -46,6 +46,10 @@ public:
     QVariant operator[](const QString &field) const { return value(field); }
     // Value as text: null gives "".
     QString text(const QString &field) const { return Tekst(value(field)); }
+    // A field's position (letter case ignored), -1 when the set has none, and the value at it:
+    // for readers that find their columns once and then read many rows.
+    int kolonne(const QString &field) const { return lookup(field); }
+    QVariant value(int kolonne) const;
     void setValue(const QString &field, const QVariant &v);
 
     void AddNew();
