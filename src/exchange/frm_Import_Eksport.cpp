@@ -6,6 +6,7 @@
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
+#include "common/ui/Kontrollbygger.h"
 #include "common/ui/VisUtfall.h"
 #include "exchange/EURING2000Import.h"
 #include "exchange/Gamlefiler.h"
@@ -36,12 +37,9 @@ frm_Import_Eksport::frm_Import_Eksport()
 {
     setObjectName(QStringLiteral("frm_Import_Eksport"));
     setWindowTitle(QStringLiteral("Import og eksport av data"));
-    auto knapp = [](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
-        auto *b = new QPushButton(QString::fromUtf8(tekst), eier);
-        b->setObjectName(QLatin1String(navn));
-        b->setToolTip(QString::fromUtf8(tips));
-        b->setAutoDefault(false);
-        return b;
+    const ui::Kontrollbygger b(this);
+    const auto knapp = [&b](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
+        return b.knapp({navn, tekst, tips}, eier);
     };
     Frame2 = new QGroupBox(QStringLiteral("Import *DT,  EURING etc."), this);
     Command2 = knapp(Frame2, "Command2", "&MDT/FDT/RDT-fil", "Import av MDT-, FDT- og RDT-filer");
@@ -63,12 +61,8 @@ frm_Import_Eksport::frm_Import_Eksport()
     Command9->setVisible(false);
     Frame5 = new QFrame(this);
     ProgressBar1 = new QProgressBar(this);
-    auto etikett = [this](const char *navn, const char *tekst, bool hoyre) {
-        auto *l = new QLabel(QString::fromUtf8(tekst), this);
-        l->setObjectName(QLatin1String(navn));
-        if (hoyre)
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
+    const auto etikett = [&b](const char *navn, const char *tekst, bool hoyre) {
+        return b.etikett({navn, tekst}, nullptr, hoyre ? Qt::AlignRight | Qt::AlignVCenter : Qt::Alignment());
     };
     Label2 = etikett("Label2", "Antall poster sjekket:", false);
     Label1 = etikett("Label1", "0", true);

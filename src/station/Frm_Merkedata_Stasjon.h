@@ -8,6 +8,7 @@
 #include "entry/ui/Laaspanel.h"
 #include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
+#include "station/Stasjonsnekt.h"
 #include "station/Stasjonsregistrering.h"
 #include "station/Stasjonsskjema.h"
 
@@ -29,7 +30,8 @@ namespace tj {
 
 namespace ui {
 class ClickLabel;
-}
+class Kontrollbygger;
+}  // namespace ui
 
 class Frm_Merkedata_Stasjon : public Skjema {
     Q_OBJECT
@@ -90,6 +92,7 @@ public:
     void Command5_Click();
     void Command34_Click();
     void Command37_Click();
+    // A biometric value the backup line cannot hold keeps the focus.
     void Text3_LostFocus(int i);
     void FyllKoderFraPost(const db::Recordset &rad);
     // The recent-birds list: refilled when it gets the focus; a choice loads its row for editing.
@@ -146,6 +149,14 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The controls from their tables, their places and their handlers.
+    QWidget *byggPost(const ui::Kontrollbygger &b);  // the record's commands and fields; the ring's label
+    void byggSide(const ui::Kontrollbygger &b);
+    void leggUt(QWidget *ringetikett);
+    void kobleTil();
+    void byggLaaser();
+    // A refusal of the core: its notice (or the error list), and the rest it sends the form to.
+    void visNekt(const Stasjonsnekt &nekt);
     QList<QComboBox *> kodelister() const;
     void malKnapper();
     void malFangstplasser();
@@ -170,6 +181,7 @@ private:
     void settArtFraKode(const QString &art);         // the species entry of a stored code
     void visLagretFargekode(const QString &farger);  // a stored colour code on "Annen ringserie"
 
+    QGroupBox *Frame1, *Frame3, *Frame4, *Frame5, *Frame8;
     Stasjonsmodell m_modell;
     Laaspanel m_laaspanel;
     QString m_lokalitet;
