@@ -213,15 +213,17 @@ void Frm_Merkedata_Stasjon::Reset_form()
         Command6->setText(T(QStringLiteral("'Nymerking")));
         Command23->setEnabled(false);
     }
-    Command6->setEnabled(true);
-    Command10->setEnabled(true);
+    m_modell.settModus(Skjemamodus::Hvile);
+    const Modusknapper k = m_modell.knapper();
+    Command6->setEnabled(k.nymerking);
+    Command10->setEnabled(k.ringmerket);
     Command7->setEnabled(true);
     for (QWidget *w : std::initializer_list<QWidget *>{Command1,  Command38, Command2,  Command11, Command12, Command39,
                                                        Command40, Command5,  Command14, Command15, Command16, Command44,
                                                        Command46, Command47, Command48, Command49, Command50, Command51,
                                                        Combo15,   Combo16,   Combo1,    Combo2,    Combo4,    Combo5,
                                                        Combo6,    Combo7,    Combo8,    Text1,     Text2,     Text6})
-        w->setEnabled(false);
+        w->setEnabled(k.felt);
     for (QLabel *l : {Label12, Label13, Label2, Label26, Label25, Label27, Label28, Label29, Label31, Label32, Label36,
                       Label7, Label19, Label9})
         l->setEnabled(false);
@@ -242,7 +244,6 @@ void Frm_Merkedata_Stasjon::Reset_form()
     Combo3->setCurrentIndex(0);
     farge(Combo3, ui::State::Blank);
     Frame9->setVisible(true);
-    m_modell.settEndrer(false);
     Ny_post->setChecked(true);
     Parkert = false;
     Command23->setText(T(QStringLiteral("Annen ringserie")));
@@ -251,10 +252,9 @@ void Frm_Merkedata_Stasjon::Reset_form()
     m_modell.fargemerket = false;
     m_modell.ringensPoster.clear();
     for (QPushButton *b : Command29)
-        b->setEnabled(true);
+        b->setEnabled(k.parkerte);
     for (QPushButton *b : Command42)
-        b->setEnabled(false);
-    m_modell.settModus(Skjemamodus::Hvile);
+        b->setEnabled(k.ringmerkere);
     malKnapper();
 }
 
@@ -264,19 +264,20 @@ void Frm_Merkedata_Stasjon::ÅpneForEditering()
     const bool mistet = art == QLatin1String("99999");
     if (!m_modell.apen())
         m_modell.settModus(m_modell.nyRing.tom() ? Skjemamodus::NyKontroll : Skjemamodus::NyMerking);
-    Command1->setEnabled(true);
+    const Modusknapper k = m_modell.knapper();
+    Command1->setEnabled(k.felt);
     Command38->setEnabled(!mistet);
-    Command5->setEnabled(true);
+    Command5->setEnabled(k.felt);
     Command7->setEnabled(true);
-    Command10->setEnabled(true);
+    Command10->setEnabled(k.ringmerket);
     for (QWidget *w : std::initializer_list<QWidget *>{
              Command11, Command12, Command39, Command40, Command14, Command15, Command16, Command44, Command46,
              Command47, Command48, Command49, Command50, Command51, Combo15,   Combo16,   Combo1,    Combo2,
              Combo4,    Combo5,    Combo6,    Combo7,    Combo8,    Text1,     Text2,     Text6})
-        w->setEnabled(true);
+        w->setEnabled(k.felt);
     m_modell.slippLaaser();
     for (QPushButton *b : Command29)
-        b->setEnabled(false);
+        b->setEnabled(k.parkerte);
     if (!m_modell.endrer() && m_modell.autoTid)
         Text2->setText(QTime::currentTime().toString(QStringLiteral("HHmm")));
     for (QLabel *l : {Label12, Label13, Label2, Label26, Label25, Label27, Label28, Label29, Label31, Label32, Label36,
@@ -304,7 +305,7 @@ void Frm_Merkedata_Stasjon::ÅpneForEditering()
     if (m_modell.valgtRingmerker < 0)
         m_modell.valgtRingmerker = m_modell.aktivRingmerker;
     for (QPushButton *b : Command42)
-        b->setEnabled(true);
+        b->setEnabled(k.ringmerkere);
     SettFargerPåStasjon();
     const QList<QComboBox *> forst{Combo15, Combo16, Combo1, Combo5, Combo4, Combo6, Combo7, Combo8, Combo2};
     if (std::any_of(forst.begin(), forst.end(), [](QComboBox *c) { return c->isEnabled(); }))

@@ -1,7 +1,9 @@
 #pragma once
 // The bird station's entry form: one bird after another at the active station locality and one
-// of its open catch places. Its state (mode, rings, species, ringers, locks, the clock's box)
-// lives in the form model (station/Stasjonsskjema), from which the colours are painted.
+// of its open catch places. Its state (mode, rings, the record's key, species, ringers, locks, the
+// clock's box) lives in the form model of both entry forms in its station kind
+// (station/Stasjonsskjema over entry/Skjemamodell), from which the colours and the buttons each
+// mode leaves enabled are painted; the station core gives its refusals.
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/ui/Datotidfelt.h"
