@@ -1,6 +1,5 @@
 #include "station/Stasjonsnekt.h"
 
-#include "common/Kodetekst.h"
 #include "common/Oversett.h"
 #include "entry/Merkedata.h"
 #include "marks/Biometri.h"
