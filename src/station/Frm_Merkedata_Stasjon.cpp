@@ -1,45 +1,26 @@
 #include "station/Frm_Merkedata_Stasjon.h"
 #include "station/Frm_Merkedata_StasjonFelles.h"
 
-#include "common/Felttabell.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
-#include "common/Postart.h"
-#include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
-#include "common/frm_FinnRingmerker.h"
-#include "common/frm_Velg_Ringmerker.h"
-#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
-#include "common/ui/VisUtfall.h"
 #include "entry/Merkedata.h"
-#include "entry/Sistebrukte.h"
-#include "entry/frm_Like_Ringer.h"
 #include "marks/Biometri.h"
-#include "places/Artsdokumentasjon.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/ClickLabel.h"
 #include "rings/Frm_Ringbeholdning.h"
-#include "rings/Ringvalg.h"
-#include "rings/frm_Hent_Ringnummer.h"
-#include "rings/frm_Velg_Ringserie.h"
 #include "station/Parkering.h"
-#include "station/Sisteregistreringer.h"
 #include "station/Stasjonsdata.h"
 #include "station/Stasjonsnekt.h"
 #include "station/Stasjonsringer.h"
-#include "station/frm_Fangstplasser_Apne_Lukke.h"
-#include "station/frm_Stasjonsdata.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateTime>
 #include <QDir>
-#include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -49,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <algorithm>
 
 // The form's state on its controls: the start, the rest and the open record, the colours, leaving.
