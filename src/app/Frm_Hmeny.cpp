@@ -16,6 +16,7 @@
 #include "common/QtOversettelse.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/ui/Apnere.h"
+#include "common/ui/Kontrollbygger.h"
 #include "common/ui/OversettSkjema.h"
 #include "common/ui/VisUtfall.h"
 #include "entry/Frm_Merkedata.h"
@@ -121,25 +122,22 @@ Frm_Hmeny::Frm_Hmeny()
         cl->addWidget(l);
     Navngi({{Label2, "Label2"}, {Label3, "Label3"}, {Label4, "Label4"}, {Label5, "Label5"}, {Label6, "Label6"}});
 
-    auto button = [&](const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, central);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
-    Command1 = button("Command1", QStringLiteral("&Merkinger/gjenfunn/kontroller"));
-    Command9 = button("Command9", QStringLiteral("M&erkinger på fast lokalitet"));
-    Command3 = button("Command3", QStringLiteral("&Ringbeholdning"));
-    Command10 = button("Command10", QStringLiteral("&Lokaliteter"));
-    Command11 = button("Command11", QStringLiteral("&Avstand og vinkel mellom to punkter"));
-    Command4 = button("Command4", QStringLiteral("&Import/eksport av data"));
-    Command12 = button("Command12", QStringLiteral("&Verktøykasse"));
-    Command14 = button("Command14", QStringLiteral("Arter og stedfesting"));
-    Command15 = button("Command15", QStringLiteral("&Oppdateringer"));
-    Command17 = button("Command17", QStringLiteral("Informasjon fra sentralen"));
-    Command27 = button("Command27", QStringLiteral("Status og rapportering"));
-    Command5 = button("Command5", QStringLiteral("&Brukerprofil"));
-    Command36 = button("Command36", QStringLiteral("Vedlikehold"));
-    Command8 = button("Command8", QStringLiteral("&Avslutt"));
+    // The buttons keep Qt's own default-button setting, as they always have.
+    const ui::Kontrollbygger bygger(central, true);
+    Command1 = bygger.knapp({"Command1", "&Merkinger/gjenfunn/kontroller"});
+    Command9 = bygger.knapp({"Command9", "M&erkinger på fast lokalitet"});
+    Command3 = bygger.knapp({"Command3", "&Ringbeholdning"});
+    Command10 = bygger.knapp({"Command10", "&Lokaliteter"});
+    Command11 = bygger.knapp({"Command11", "&Avstand og vinkel mellom to punkter"});
+    Command4 = bygger.knapp({"Command4", "&Import/eksport av data"});
+    Command12 = bygger.knapp({"Command12", "&Verktøykasse"});
+    Command14 = bygger.knapp({"Command14", "Arter og stedfesting"});
+    Command15 = bygger.knapp({"Command15", "&Oppdateringer"});
+    Command17 = bygger.knapp({"Command17", "Informasjon fra sentralen"});
+    Command27 = bygger.knapp({"Command27", "Status og rapportering"});
+    Command5 = bygger.knapp({"Command5", "&Brukerprofil"});
+    Command36 = bygger.knapp({"Command36", "Vedlikehold"});
+    Command8 = bygger.knapp({"Command8", "&Avslutt"});
     Label8 = new ui::ClickLabel(QStringLiteral("F2 - Hurtigmeny for eksport og statistikk"), central);
     Label8->setObjectName(QStringLiteral("Label8"));
     List1 = new QListWidget(central);

@@ -30,7 +30,8 @@ namespace tj {
 class Fokusfelt;
 namespace ui {
 class ClickLabel;
-}
+class Kontrollbygger;
+}  // namespace ui
 
 class Frm_Merkedata : public Skjema {
     Q_OBJECT
@@ -228,6 +229,11 @@ private:
     bool TaSisteLokalitet(int k, bool sikre);
     // The ring button goes back to its prompt once another species is chosen.
     void SlippVistRing();
+    // The controls from their tables, their places and their handlers.
+    void byggFelt(const ui::Kontrollbygger &b);
+    void byggHjelpemidler(const ui::Kontrollbygger &b);
+    void leggUt(const ui::Kontrollbygger &b);
+    void kobleTil();
     // The lock boxes' rows and the Ctrl key table, once the controls are made.
     void ByggLaaserOgTaster();
     // The keys the form handles before the control with the focus; true when the key is used.

@@ -1,14 +1,12 @@
 #pragma once
 // What the pieces of the entry form's window share: the state colour painter and two readers.
 #include "common/Listetekst.h"
+#include "common/ui/Kontrollbygger.h"
 #include "platform/ui/Forms.h"
 
 #include <QComboBox>
 #include <QDate>
-#include <QFontMetrics>
 #include <QPushButton>
-
-#include <algorithm>
 
 namespace tj::merkedata {
 
@@ -22,12 +20,6 @@ inline QDate idag() { return QDate::currentDate(); }
 
 // A quick button or stepper is as wide as its caption, not as wide as a style's push button; the
 // width is set again when the caption is translated.
-inline void smal(QPushButton *k)
-{
-    const QFontMetrics fm = k->fontMetrics();
-    k->setMaximumWidth(
-        std::max(fm.horizontalAdvance(k->text()) + 3 * fm.horizontalAdvance(QLatin1Char('x')), fm.height() + 8));
-    k->setProperty("smal", true);
-}
+inline void smal(QPushButton *k) { ui::Smal(k); }
 
 }  // namespace tj::merkedata

@@ -5,7 +5,10 @@ namespace tj {
 void Skjemamodell::settModus(Skjemamodus m)
 {
     m_modus = m;
-    m_laaser.clear();
+    if (m == Skjemamodus::Hvile)
+        m_endrer = false;
+    if (m_art == Skjemaart::Generell)
+        m_laaser.clear();
 }
 
 void Skjemamodell::laas(QChar rad, bool laast)
@@ -18,6 +21,8 @@ void Skjemamodell::laas(QChar rad, bool laast)
 
 Modusknapper Skjemamodell::knapper() const
 {
+    if (m_art == Skjemaart::Stasjon)
+        return stasjonsknapper();
     Modusknapper k;
     const bool hvile = m_modus == Skjemamodus::Hvile;
     const bool vist = hvile && !vistRing.tom();
@@ -33,8 +38,24 @@ Modusknapper Skjemamodell::knapper() const
     return k;
 }
 
+// At rest the station offers a new ringing, a control and the parked birds; an open record
+// takes the fields, the control button (to look up another ring) and the ringers.
+Modusknapper Skjemamodell::stasjonsknapper() const
+{
+    Modusknapper k;
+    const bool hvile = m_modus == Skjemamodus::Hvile;
+    k.nymerking = true;
+    k.ringmerket = true;
+    k.felt = !hvile;
+    k.parkerte = hvile;
+    k.ringmerkere = !hvile;
+    return k;
+}
+
 Lagringsart Skjemamodell::lagringsart() const
 {
+    if (m_endrer)
+        return Lagringsart::Endring;
     switch (m_modus) {
     case Skjemamodus::NyMerking: return Lagringsart::NyMerking;
     case Skjemamodus::NyKontroll: return Lagringsart::NyKontroll;

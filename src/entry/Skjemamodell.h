@@ -2,7 +2,7 @@
 // The state of an entry form, kept apart from its controls: what is being entered (the mode),
 // the rings it holds, the key of the record shown and the locked rows, and which buttons each
 // mode leaves enabled. The window paints its state colours from it and never reads them back.
-// The general entry form keeps one; the station form can keep its own of the same kind.
+// Both entry forms keep one; the form's kind decides its buttons and how long its locks last.
 #include "common/Ringnummer.h"
 #include "entry/Registrering.h"
 
@@ -19,6 +19,11 @@ enum class Skjemamodus {
     Endring,       // the record shown opened for change
 };
 
+enum class Skjemaart {
+    Generell,  // the general entry form
+    Stasjon,   // the station form: a control is its only look-up, a change keeps the record's kind
+};
+
 // The mode buttons and record buttons a mode leaves enabled (or, for "R&ediger data", shown).
 struct Modusknapper {
     bool nymerking = false;      // "'Nymerking"
@@ -29,14 +34,22 @@ struct Modusknapper {
     bool felt = false;           // the fields, "Lagre data" and "Avbryt"
     bool likeMerkinger = false;  // "Like merkinger"
     bool rediger = false;        // "R&ediger data"
+    bool parkerte = false;       // the station's parked-bird buttons
+    bool ringmerkere = false;    // the station's ringer buttons
     friend bool operator==(const Modusknapper &, const Modusknapper &) = default;
 };
 
 class Skjemamodell {
 public:
+    explicit Skjemamodell(Skjemaart art = Skjemaart::Generell) : m_art(art) {}
+    Skjemaart skjemaart() const { return m_art; }
     Skjemamodus modus() const { return m_modus; }
-    // A new mode; the locks go with the old one (a lock lasts while its field stays closed).
+    // A new mode. In the general form the locks go with the old one (a lock lasts while its field
+    // stays closed); the station's locks are its stored ones and stay. Rest ends a change.
     void settModus(Skjemamodus m);
+    // A stored record opened for change in the mode of its kind (the station's recent birds).
+    void settEndrer(bool endrer) { m_endrer = endrer; }
+    bool endrer() const { return m_endrer || m_modus == Skjemamodus::Endring; }
 
     bool nyMerking() const { return m_modus == Skjemamodus::NyMerking; }
     bool kontrollEllerGjenfunn() const
@@ -58,13 +71,18 @@ public:
     void laas(QChar rad, bool laast);
     bool laast(QChar rad) const { return m_laaser.contains(rad); }
     const QSet<QChar> &laaser() const { return m_laaser; }
+    void slippLaaser() { m_laaser.clear(); }
 
     Modusknapper knapper() const;
     // The kind of save "Lagre data" makes in this mode.
     Lagringsart lagringsart() const;
 
 private:
+    Modusknapper stasjonsknapper() const;
+
+    Skjemaart m_art = Skjemaart::Generell;
     Skjemamodus m_modus = Skjemamodus::Hvile;
+    bool m_endrer = false;
     QSet<QChar> m_laaser;
 };
 

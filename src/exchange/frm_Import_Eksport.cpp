@@ -6,6 +6,7 @@
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/ui/Apnere.h"
+#include "common/ui/Kontrollbygger.h"
 #include "common/ui/VisUtfall.h"
 #include "exchange/EURING2000Import.h"
 #include "exchange/Gamlefiler.h"
@@ -36,46 +37,34 @@ frm_Import_Eksport::frm_Import_Eksport()
 {
     setObjectName(QStringLiteral("frm_Import_Eksport"));
     setWindowTitle(QStringLiteral("Import og eksport av data"));
-    auto knapp = [](QWidget *eier, const char *navn, const char *tekst, const char *tips) {
-        auto *b = new QPushButton(QString::fromUtf8(tekst), eier);
-        b->setObjectName(QLatin1String(navn));
-        b->setToolTip(QString::fromUtf8(tips));
-        b->setAutoDefault(false);
-        return b;
-    };
+    const ui::Kontrollbygger b(this);
     Frame2 = new QGroupBox(QStringLiteral("Import *DT,  EURING etc."), this);
-    Command2 = knapp(Frame2, "Command2", "&MDT/FDT/RDT-fil", "Import av MDT-, FDT- og RDT-filer");
-    Command1 = knapp(Frame2, "Command1", "&Lokalitetsfil", "Import av lokalitetsfiler fra VADE");
-    Command4 = knapp(Frame2, "Command4", "E&URING 2000", "Import av EURING-format");
-    Command12 = knapp(Frame2, "Command12", "Excel til TBE-fil", "Import av EURING-format");
+    Command2 = b.knapp({"Command2", "&MDT/FDT/RDT-fil", "Import av MDT-, FDT- og RDT-filer"}, Frame2);
+    Command1 = b.knapp({"Command1", "&Lokalitetsfil", "Import av lokalitetsfiler fra VADE"}, Frame2);
+    Command4 = b.knapp({"Command4", "E&URING 2000", "Import av EURING-format"}, Frame2);
+    Command12 = b.knapp({"Command12", "Excel til TBE-fil", "Import av EURING-format"}, Frame2);
     Frame3 = new QGroupBox(QStringLiteral("Import fra Tjeldbok-format"), this);
-    Command6 = knapp(Frame3, "Command6", "M&erkinger/gjenfunn (*.TBE)", "Import av TBE-filer (*.TBE)");
-    Command7 = knapp(Frame3, "Command7", "L&okaliteter (*.TBL)", "Import av lokalitetsfiler fra Tjeldbok (*.TBL)");
-    Command8 = knapp(Frame3, "Command8", "R&ingbeholdning (*.TBA)", "Import av ringbeholdning fra Tjeldbok (*.TBA)");
+    Command6 = b.knapp({"Command6", "M&erkinger/gjenfunn (*.TBE)", "Import av TBE-filer (*.TBE)"}, Frame3);
+    Command7 = b.knapp({"Command7", "L&okaliteter (*.TBL)", "Import av lokalitetsfiler fra Tjeldbok (*.TBL)"}, Frame3);
+    Command8 =
+        b.knapp({"Command8", "R&ingbeholdning (*.TBA)", "Import av ringbeholdning fra Tjeldbok (*.TBA)"}, Frame3);
     Frame4 = new QGroupBox(QStringLiteral("Eksport fra Tjeldbok"), this);
-    Command5 = knapp(Frame4, "Command5", "Mer&kinger/gjenfunn", "Ikke i bruk");
-    Command11 = knapp(Frame4, "Command11", "Lok&aliteter", "Eksport av lokalitetsfil fra Tjeldbok");
-    Command3 = knapp(Frame4, "Command3", "Rin&gbeholdning", "Eksport av ringbeholdning fra Tjeldbok");
-    Command10 = knapp(this, "Command10", "&Dagens loggfil", "Se dagens loggfil");
-    Command14 = knapp(this, "Command14", "&Avslutt", "");
+    Command5 = b.knapp({"Command5", "Mer&kinger/gjenfunn", "Ikke i bruk"}, Frame4);
+    Command11 = b.knapp({"Command11", "Lok&aliteter", "Eksport av lokalitetsfil fra Tjeldbok"}, Frame4);
+    Command3 = b.knapp({"Command3", "Rin&gbeholdning", "Eksport av ringbeholdning fra Tjeldbok"}, Frame4);
+    Command10 = b.knapp({"Command10", "&Dagens loggfil", "Se dagens loggfil"}, this);
+    Command14 = b.knapp({"Command14", "&Avslutt", nullptr}, this);
     Frame1 = new QFrame(this);
-    Command9 = knapp(Frame1, "Command9", "Import NY_TBE", "");
+    Command9 = b.knapp({"Command9", "Import NY_TBE", nullptr}, Frame1);
     Command9->setVisible(false);
     Frame5 = new QFrame(this);
     ProgressBar1 = new QProgressBar(this);
-    auto etikett = [this](const char *navn, const char *tekst, bool hoyre) {
-        auto *l = new QLabel(QString::fromUtf8(tekst), this);
-        l->setObjectName(QLatin1String(navn));
-        if (hoyre)
-            l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
-    Label2 = etikett("Label2", "Antall poster sjekket:", false);
-    Label1 = etikett("Label1", "0", true);
-    Label3 = etikett("Label3", "Antall merkinger importert:", false);
-    Label5 = etikett("Label5", "0", true);
-    Label4 = etikett("Label4", "Antall gjenfunn/kontroller importert:", false);
-    Label6 = etikett("Label6", "0", true);
+    Label2 = b.etikett({"Label2", "Antall poster sjekket:"});
+    Label1 = b.etikett({"Label1", "0"}, nullptr, Qt::AlignRight | Qt::AlignVCenter);
+    Label3 = b.etikett({"Label3", "Antall merkinger importert:"});
+    Label5 = b.etikett({"Label5", "0"}, nullptr, Qt::AlignRight | Qt::AlignVCenter);
+    Label4 = b.etikett({"Label4", "Antall gjenfunn/kontroller importert:"});
+    Label6 = b.etikett({"Label6", "0"}, nullptr, Qt::AlignRight | Qt::AlignVCenter);
     Navngi({{Frame1, "Frame1"},
             {Frame2, "Frame2"},
             {Frame3, "Frame3"},

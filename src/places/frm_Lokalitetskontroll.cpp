@@ -1,6 +1,7 @@
 #include "places/frm_Lokalitetskontroll.h"
 
 #include "common/Oversett.h"
+#include "common/ui/Kontrollbygger.h"
 #include "places/Lokalitet.h"
 #include "places/frm_Lokalitet.h"
 #include "places/frm_Lokaliteter.h"
@@ -19,25 +20,15 @@ frm_Lokalitetskontroll::frm_Lokalitetskontroll()
     setWindowTitle(QStringLiteral("Lokaliteter"));
     Frame1 = new QGroupBox(QStringLiteral("Velg oppgave"), this);
     auto *l1 = new QVBoxLayout(Frame1);
-    auto knapp = [&](const QString &tekst) {
-        auto *b = new QPushButton(tekst, Frame1);
-        b->setAutoDefault(false);
-        l1->addWidget(b);
-        return b;
-    };
-    Command1 = knapp(QStringLiteral("&Registrer ny lokalitet"));
-    Command2 = knapp(QStringLiteral("&Editer lokalitet"));
-    Command3 = knapp(QStringLiteral("Stryk lokalitet"));
-    Command5 = knapp(QStringLiteral("Oppdater tabell"));
-    Command5->setToolTip(
-        QStringLiteral("Oppdaterer lokalitetsfila med utgangspunkt i merkinger, kontroller og gjenfunn"));
-    Command4 = knapp(QStringLiteral("&Avslutt"));
-    Navngi({{Frame1, "Frame1"},
-            {Command1, "Command1"},
-            {Command2, "Command2"},
-            {Command3, "Command3"},
-            {Command5, "Command5"},
-            {Command4, "Command4"}});
+    const ui::Kontrollbygger b(this);
+    Command1 = b.knapp({"Command1", "&Registrer ny lokalitet"}, Frame1, l1);
+    Command2 = b.knapp({"Command2", "&Editer lokalitet"}, Frame1, l1);
+    Command3 = b.knapp({"Command3", "Stryk lokalitet"}, Frame1, l1);
+    Command5 = b.knapp({"Command5", "Oppdater tabell",
+                        "Oppdaterer lokalitetsfila med utgangspunkt i merkinger, kontroller og gjenfunn"},
+                       Frame1, l1);
+    Command4 = b.knapp({"Command4", "&Avslutt"}, Frame1, l1);
+    Navngi({{Frame1, "Frame1"}});
     (new QVBoxLayout(this))->addWidget(Frame1);
     Koble(Command1, &QPushButton::clicked, &frm_Lokalitetskontroll::Command1_Click);
     Koble(Command2, &QPushButton::clicked, &frm_Lokalitetskontroll::Command2_Click);

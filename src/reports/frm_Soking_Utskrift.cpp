@@ -1,5 +1,6 @@
 #include "reports/frm_Soking_Utskrift.h"
 
+#include "common/ui/Kontrollbygger.h"
 #include "platform/ui/Forms.h"
 #include "reports/Merkingsoversikt.h"
 #include "reports/frm_Display.h"
@@ -22,26 +23,15 @@ frm_Soking_Utskrift::frm_Soking_Utskrift(Utvalg utvalg, QList<qint64> ider)
     setObjectName(QStringLiteral("frm_Søking_Utskrift"));
     setWindowTitle(QStringLiteral("Utskrifter"));
     Frame1 = new QGroupBox(QStringLiteral("Velg oppgave"), this);
-    const auto knapp = [this](const char *tekst) {
-        auto *b = new QPushButton(QString::fromUtf8(tekst), Frame1);
-        b->setAutoDefault(false);
-        return b;
-    };
-    Command6 = knapp("Se utvalgte");
-    Command1 = knapp("Utskrift av merkedata");
-    Command2 = knapp("Utskrift av kontroll/gjenfunn");
-    Command7 = knapp("Gruppe-editering");
-    Command3 = knapp("Sammendrag");
-    Command5 = knapp("Eksportformater");
-    Command4 = knapp("Avslutt");
-    Navngi({{Frame1, "Frame1"},
-            {Command6, "Command6"},
-            {Command1, "Command1"},
-            {Command2, "Command2"},
-            {Command7, "Command7"},
-            {Command3, "Command3"},
-            {Command5, "Command5"},
-            {Command4, "Command4"}});
+    const ui::Kontrollbygger b(this);
+    Command6 = b.knapp({"Command6", "Se utvalgte"}, Frame1);
+    Command1 = b.knapp({"Command1", "Utskrift av merkedata"}, Frame1);
+    Command2 = b.knapp({"Command2", "Utskrift av kontroll/gjenfunn"}, Frame1);
+    Command7 = b.knapp({"Command7", "Gruppe-editering"}, Frame1);
+    Command3 = b.knapp({"Command3", "Sammendrag"}, Frame1);
+    Command5 = b.knapp({"Command5", "Eksportformater"}, Frame1);
+    Command4 = b.knapp({"Command4", "Avslutt"}, Frame1);
+    Navngi({{Frame1, "Frame1"}});
     auto *f = new QVBoxLayout(Frame1);
     for (QPushButton *b : {Command6, Command1, Command2, Command7, Command3, Command5, Command4})
         f->addWidget(b);

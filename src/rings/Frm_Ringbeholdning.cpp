@@ -3,6 +3,7 @@
 #include "common/Globals.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/ui/Kontrollbygger.h"
 #include "platform/msg/Dialogs.h"
 #include "rings/Ringbeholdning.h"
 #include "rings/frm_Fjern_Ringer.h"
@@ -80,18 +81,13 @@ Frm_Ringbeholdning::Frm_Ringbeholdning(QWidget *parent) : Skjema(parent)
 
     Frame6 = new QGroupBox(QStringLiteral("Velg oppgave"), this);
     auto *l6 = new QVBoxLayout(Frame6);
-    auto knapp = [&](const QString &tekst) {
-        auto *b = new QPushButton(tekst, Frame6);
-        b->setAutoDefault(false);
-        l6->addWidget(b);
-        return b;
-    };
-    Command2 = knapp(QStringLiteral("&Nye ringer"));
-    Command4 = knapp(QStringLiteral("&Ringspesifikasjon"));
-    Command1 = knapp(QStringLiteral("&Stryke ringer"));
-    Command3 = knapp(QStringLiteral("&Overføre ringer"));
-    Command5 = knapp(QStringLiteral("Sø&k etter ringnummer"));
-    Command6 = knapp(QStringLiteral("&Avslutt ringbeholdning"));
+    const ui::Kontrollbygger b(this);
+    Command2 = b.knapp(QStringLiteral("&Nye ringer"), Frame6, l6);
+    Command4 = b.knapp(QStringLiteral("&Ringspesifikasjon"), Frame6, l6);
+    Command1 = b.knapp(QStringLiteral("&Stryke ringer"), Frame6, l6);
+    Command3 = b.knapp(QStringLiteral("&Overføre ringer"), Frame6, l6);
+    Command5 = b.knapp(QStringLiteral("Sø&k etter ringnummer"), Frame6, l6);
+    Command6 = b.knapp(QStringLiteral("&Avslutt ringbeholdning"), Frame6, l6);
     l6->addStretch();
 
     auto *top = new QHBoxLayout(this);

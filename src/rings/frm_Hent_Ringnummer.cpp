@@ -401,6 +401,8 @@ std::optional<Ringnummervalg> VelgRingnummer()
     ui::Forms::unload<frm_Hent_Ringnummer>();
     ValgtVerdi = r.valgtVerdi;
     FunnetArtskode = r.funnetArtskode;
+    if (r.valg)
+        r.valg->artskode = r.funnetArtskode;
     if (r.nyKontroll)
         NyKontroll = *r.nyKontroll;
     // Left without a choice, in any way.

@@ -25,6 +25,7 @@ class ClickLabel;
 struct Ringnummervalg {
     std::optional<qint64> postId;  // the record picked
     Ring ring;                     // the ring of a new control or recovery; empty with a record
+    QString artskode;              // the species of a ringing taken from the national table
 };
 
 // What the look-up hands back once it has closed.

@@ -1,13 +1,16 @@
 #pragma once
 // The bird station's entry form: one bird after another at the active station locality and one
-// of its open catch places. Its state (mode, rings, species, ringers, locks, the clock's box)
-// lives in the form model (station/Stasjonsskjema), from which the colours are painted.
+// of its open catch places. Its state (mode, rings, the record's key, species, ringers, locks, the
+// clock's box) lives in the form model of both entry forms in its station kind
+// (station/Stasjonsskjema over entry/Skjemamodell), from which the colours and the buttons each
+// mode leaves enabled are painted; the station core gives its refusals.
 #include "common/ui/Vindu.h"
 #include "entry/Registrering.h"
 #include "entry/ui/Datotidfelt.h"
 #include "entry/ui/Laaspanel.h"
 #include "entry/ui/Tastetabell.h"
 #include "platform/db/Recordset.h"
+#include "station/Stasjonsnekt.h"
 #include "station/Stasjonsregistrering.h"
 #include "station/Stasjonsskjema.h"
 
@@ -29,7 +32,8 @@ namespace tj {
 
 namespace ui {
 class ClickLabel;
-}
+class Kontrollbygger;
+}  // namespace ui
 
 class Frm_Merkedata_Stasjon : public Skjema {
     Q_OBJECT
@@ -90,6 +94,7 @@ public:
     void Command5_Click();
     void Command34_Click();
     void Command37_Click();
+    // A biometric value the backup line cannot hold keeps the focus.
     void Text3_LostFocus(int i);
     void FyllKoderFraPost(const db::Recordset &rad);
     // The recent-birds list: refilled when it gets the focus; a choice loads its row for editing.
@@ -146,6 +151,14 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // The controls from their tables, their places and their handlers.
+    QWidget *byggPost(const ui::Kontrollbygger &b);  // the record's commands and fields; the ring's label
+    void byggSide(const ui::Kontrollbygger &b);
+    void leggUt(QWidget *ringetikett);
+    void kobleTil();
+    void byggLaaser();
+    // A refusal of the core: its notice (or the error list), and the rest it sends the form to.
+    void visNekt(const Stasjonsnekt &nekt);
     QList<QComboBox *> kodelister() const;
     void malKnapper();
     void malFangstplasser();
@@ -170,6 +183,7 @@ private:
     void settArtFraKode(const QString &art);         // the species entry of a stored code
     void visLagretFargekode(const QString &farger);  // a stored colour code on "Annen ringserie"
 
+    QGroupBox *Frame1, *Frame3, *Frame4, *Frame5, *Frame8;
     Stasjonsmodell m_modell;
     Laaspanel m_laaspanel;
     QString m_lokalitet;

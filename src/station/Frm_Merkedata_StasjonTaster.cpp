@@ -209,7 +209,7 @@ bool Frm_Merkedata_Stasjon::tast(QObject *o, const QKeyEvent *e)
         Command6_Click();
         brukt = true;
     }
-    if (k == Qt::Key_K && m_modell.modus != Stasjonsmodus::NyMerking && Command10->isEnabled()) {
+    if (k == Qt::Key_K && !m_modell.nyMerking() && Command10->isEnabled()) {
         Command10->setFocus(Qt::ShortcutFocusReason);
         Command10_Click();
         brukt = true;
@@ -233,7 +233,7 @@ void Frm_Merkedata_Stasjon::TaFavoritt(int i)
     Command6->setEnabled(true);
     if (KodeFraListetekst(m_modell.art) == QLatin1String("99999"))
         NullstillKoderMistetRing(QStringLiteral("[99999]"));
-    if (m_modell.modus != Stasjonsmodus::NyMerking)
+    if (!m_modell.nyMerking())
         Command6_Click();
     QCoreApplication::processEvents();
     SettFokusFørsteFelt();
@@ -321,7 +321,7 @@ void Frm_Merkedata_Stasjon::Command23_Click()
 
     Steg = 20;
     m_modell.nyRing = *ring;
-    m_modell.modus = Stasjonsmodus::NyMerking;
+    m_modell.settModus(Skjemamodus::NyMerking);
     Command6->setText(ring->tekst());
     Command10->setEnabled(true);
     malKnapper();

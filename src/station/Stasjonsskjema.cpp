@@ -83,12 +83,12 @@ QString Stasjonsmodell::HentAktivRingmerker() const
 
 bool Stasjonsmodell::klokkeSkriverDato() const
 {
-    return autoTid && !(apen() && laaser.contains(QLatin1Char('I')) && !laaser.contains(QLatin1Char('J')));
+    return autoTid && !(apen() && laast(QLatin1Char('I')) && !laast(QLatin1Char('J')));
 }
 
 bool Stasjonsmodell::klokkeSkriverTid() const
 {
-    return autoTid && !(apen() && laaser.contains(QLatin1Char('J')) && !laaser.contains(QLatin1Char('I')));
+    return autoTid && !(apen() && laast(QLatin1Char('J')) && !laast(QLatin1Char('I')));
 }
 
 const QList<int> &StasjonManualsider()

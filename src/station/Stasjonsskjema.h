@@ -3,6 +3,7 @@
 // favourite species, its ringer buttons with their file, and its state (the form model).
 #include "common/Ringnummer.h"
 #include "entry/Laasbokser.h"
+#include "entry/Skjemamodell.h"
 
 #include <QList>
 #include <QSet>
@@ -47,30 +48,20 @@ int PlasserRingmerker(std::array<QString, AntallRingmerkerknapper> &koder, const
 // ring, the eight code lists and the date.
 const QList<int> &StasjonManualsider();
 
-enum class Stasjonsmodus {
-    Hvile,      // nothing entered
-    NyMerking,  // a new ringing open
-    Kontroll,   // a control open
-};
-
-// The station form's state; the window paints from it and never reads a colour back.
-class Stasjonsmodell {
+// The station form's state: the form model of both entry forms in its station kind (a new
+// ringing, a control, a stored record changed in its own kind) with what only the station keeps.
+// The window paints from it and never reads a colour back.
+class Stasjonsmodell : public Skjemamodell {
 public:
-    Stasjonsmodus modus = Stasjonsmodus::Hvile;
-    bool redigerer = false;  // a recent bird opened from the list
-    Ring nyRing;             // the ring on "'Nymerking"; empty: its prompt
-    Ring kontrollRing;       // the ring on "'Kontroll"
-    QString art;             // the species entry on "Hent 'art"; "" for none
+    Stasjonsmodell() : Skjemamodell(Skjemaart::Stasjon) {}
+    QString art;  // the species entry on "Hent 'art"; "" for none
     std::array<QString, AntallRingmerkerknapper> ringmerkere;
     int valgtRingmerker = -1;     // the yellow ringer button; -1 for none
     int aktivRingmerker = 0;      // the one selected at the last reset
     bool autoTid = true;          // "Automatisk dato/tid" ticked
-    QSet<QChar> laaser;           // the locked rows
     bool fargemerket = false;     // the other marks ask for a colour code ("Fargekode" yellow)
     bool backup = true;           // the running backup file is written
     QList<qint64> ringensPoster;  // after a control look-up: the ring's rows, shown by "'Nymerking"
-    bool apen() const { return modus != Stasjonsmodus::Hvile; }
-    bool kontroll() const { return modus == Stasjonsmodus::Kontroll; }
     // The licence code of the ringer in force: the selected button's, else button 0's.
     QString HentAktivRingmerker() const;
     // Whether the clock writes the date or the time now: ticked, and (while a record is open)

@@ -5,6 +5,7 @@
 #include "common/Oversett.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_VelgAvsender.h"
+#include "common/ui/Kontrollbygger.h"
 #include "common/ui/VisUtfall.h"
 #include "exchange/Euring2000.h"
 #include "exchange/GisDbase.h"
@@ -55,42 +56,24 @@ frm_Merkedata_Eksport::frm_Merkedata_Eksport(Utvalgsref utvalg, Utvalgsref merki
     setObjectName(QStringLiteral("frm_Merkedata_Eksport"));
     setWindowTitle(QStringLiteral("Statistikk og utskriftsformater"));
     Frame1 = new QGroupBox(QStringLiteral("Velg format"), this);
-    const auto knapp = [this](const char *tekst) {
-        auto *k = new QPushButton(QString::fromUtf8(tekst), Frame1);
-        k->setAutoDefault(false);
-        return k;
-    };
-    Command1 = knapp("&Grupper og lisenser");
-    Command3 = knapp("&Merkelister (til fil)");
-    Command6 = knapp("&Art og dag");
-    Command9 = knapp("Merkelister (til skriver)");
-    Command5 = knapp("A&rt og måneder");
-    Command2 = knapp("TBE-&format");
-    Command7 = knapp("Ar&t og år");
-    Command11 = knapp("&TBE-format (koblet)");
+    const ui::Kontrollbygger b(this);
+    Command1 = b.knapp({"Command1", "&Grupper og lisenser"}, Frame1);
+    Command3 = b.knapp({"Command3", "&Merkelister (til fil)"}, Frame1);
+    Command6 = b.knapp({"Command6", "&Art og dag"}, Frame1);
+    Command9 = b.knapp({"Command9", "Merkelister (til skriver)"}, Frame1);
+    Command5 = b.knapp({"Command5", "A&rt og måneder"}, Frame1);
+    Command2 = b.knapp({"Command2", "TBE-&format"}, Frame1);
+    Command7 = b.knapp({"Command7", "Ar&t og år"}, Frame1);
+    Command11 = b.knapp({"Command11", "&TBE-format (koblet)"}, Frame1);
     Command11->setToolTip(QStringLiteral("Eksport av fil til koblet TBE-format"));
-    Command8 = knapp("Art &og alder");
-    Command10 = knapp("G&IS-format (ArcView)");
+    Command8 = b.knapp({"Command8", "Art &og alder"}, Frame1);
+    Command10 = b.knapp({"Command10", "G&IS-format (ArcView)"}, Frame1);
     Command10->setToolTip(QStringLiteral("Eksport av fil til ArcView ver. 3.3"));
-    Command12 = knapp("A&nvendte ringserier");
-    Command13 = knapp("&Euring 2000 format");
-    Command14 = knapp("Ta&b-Datafil");
-    Command4 = knapp("A&vslutt");
-    Navngi({{Frame1, "Frame1"},
-            {Command1, "Command1"},
-            {Command3, "Command3"},
-            {Command6, "Command6"},
-            {Command9, "Command9"},
-            {Command5, "Command5"},
-            {Command2, "Command2"},
-            {Command7, "Command7"},
-            {Command11, "Command11"},
-            {Command8, "Command8"},
-            {Command10, "Command10"},
-            {Command12, "Command12"},
-            {Command13, "Command13"},
-            {Command14, "Command14"},
-            {Command4, "Command4"}});
+    Command12 = b.knapp({"Command12", "A&nvendte ringserier"}, Frame1);
+    Command13 = b.knapp({"Command13", "&Euring 2000 format"}, Frame1);
+    Command14 = b.knapp({"Command14", "Ta&b-Datafil"}, Frame1);
+    Command4 = b.knapp({"Command4", "A&vslutt"}, Frame1);
+    Navngi({{Frame1, "Frame1"}});
     auto *g = new QGridLayout(Frame1);
     const QList<std::pair<QPushButton *, QPushButton *>> rader{
         {Command1, Command3},  {Command6, Command9},   {Command5, Command2}, {Command7, Command11},

@@ -3,6 +3,7 @@
 #include "common/Oversett.h"
 #include "common/Sortering.h"
 #include "common/Utvalg.h"
+#include "common/ui/Kontrollbygger.h"
 #include "common/ui/Listekontroller.h"
 #include "exchange/GisEksport.h"
 #include "platform/db/Connection.h"
@@ -37,11 +38,7 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
 {
     setObjectName(QStringLiteral("frm_Verktøyboks"));
     setWindowTitle(QStringLiteral("Verktøykasse for Tjeldbok"));
-    const auto knapp = [this](const QString &tekst, QWidget *eier) {
-        auto *b = new QPushButton(tekst, eier ? eier : this);
-        b->setAutoDefault(false);
-        return b;
-    };
+    const ui::Kontrollbygger bygger(this);
 
     Frame2 = new QGroupBox(QStringLiteral("Parametere"), this);
     List1 = new QListWidget(Frame2);
@@ -52,7 +49,7 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     const QStringList tekster{QStringLiteral("= "), QStringLiteral("<>"), QStringLiteral(">"),
                               QStringLiteral(">="), QStringLiteral("<"),  QStringLiteral("<=")};
     for (int i = 0; i < tekster.size(); ++i) {
-        auto *b = knapp(tekster[i], Frame3);
+        auto *b = bygger.knapp(tekster[i], Frame3);
         b->setObjectName(QStringLiteral("Command1_%1").arg(i));
         ops->addWidget(b, i / 2, i % 2);
         Command1 << b;
@@ -60,16 +57,16 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     }
     Frame9 = new QGroupBox(QStringLiteral("Parenteser"), this);
     auto *par = new QHBoxLayout(Frame9);
-    Command14 = knapp(QStringLiteral("("), Frame9);
-    Command22 = knapp(QStringLiteral(")"), Frame9);
+    Command14 = bygger.knapp(QStringLiteral("("), Frame9);
+    Command22 = bygger.knapp(QStringLiteral(")"), Frame9);
     par->addWidget(Command14);
     par->addWidget(Command22);
-    Command18 = knapp(QStringLiteral("< ---"), this);
+    Command18 = bygger.knapp(QStringLiteral("< ---"), this);
 
     Frame4 = new QGroupBox(QStringLiteral("Registrerte verdier"), this);
     auto *verdier = new QVBoxLayout(Frame4);
     List2 = new QListWidget(Frame4);
-    Command9 = knapp(QStringLiteral("ikke"), Frame4);
+    Command9 = bygger.knapp(QStringLiteral("ikke"), Frame4);
     Command9->setVisible(false);
     Command9->setEnabled(false);
     verdier->addWidget(List2);
@@ -87,12 +84,12 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     Check4 = new QCheckBox(QStringLiteral("Vis alle EURING verdier"), this);
     Frame7 = new QGroupBox(QStringLiteral("Bindeord"), this);
     auto *bind = new QHBoxLayout(Frame7);
-    Command7 = knapp(QStringLiteral("&og"), Frame7);
-    Command8 = knapp(QStringLiteral("&eller"), Frame7);
+    Command7 = bygger.knapp(QStringLiteral("&og"), Frame7);
+    Command8 = bygger.knapp(QStringLiteral("&eller"), Frame7);
     bind->addWidget(Command7);
     bind->addWidget(Command8);
-    Command11 = knapp(QStringLiteral("Legg til utvalg"), this);
-    Command12 = knapp(QStringLiteral("Trekk fra utvalg"), this);
+    Command11 = bygger.knapp(QStringLiteral("Legg til utvalg"), this);
+    Command12 = bygger.knapp(QStringLiteral("Trekk fra utvalg"), this);
     for (auto *b : {Command11, Command12}) {
         b->setVisible(false);
         b->setEnabled(false);
@@ -106,19 +103,19 @@ frm_Verktoyboks::frm_Verktoyboks(QWidget *parent) : Skjema(parent)
     Text1->setFixedHeight(70);
     (new QVBoxLayout(Frame5))->addWidget(Text1);
 
-    Command19 = knapp(QStringLiteral("Antall funnet: 0"), this);
-    Command10 = knapp(QStringLiteral("&Søk"), this);
-    Command17 = knapp(QStringLiteral("&Nullstill"), this);
+    Command19 = bygger.knapp(QStringLiteral("Antall funnet: 0"), this);
+    Command10 = bygger.knapp(QStringLiteral("&Søk"), this);
+    Command17 = bygger.knapp(QStringLiteral("&Nullstill"), this);
     Combo1 = new QComboBox(this);
     Combo1->setEditable(false);
     Combo1->setMinimumWidth(260);
-    Command15 = knapp(QStringLiteral("Rapportformater"), this);
-    Command16 = knapp(QStringLiteral("Statistikk"), this);
-    Command20 = knapp(QStringLiteral("&UtvalgsEditering"), this);
-    Command21 = knapp(QStringLiteral("TabellOpprydding"), this);
+    Command15 = bygger.knapp(QStringLiteral("Rapportformater"), this);
+    Command16 = bygger.knapp(QStringLiteral("Statistikk"), this);
+    Command20 = bygger.knapp(QStringLiteral("&UtvalgsEditering"), this);
+    Command21 = bygger.knapp(QStringLiteral("TabellOpprydding"), this);
     Command21->setToolTip(QStringLiteral("Erstatt uriktige tegn i lokalitetsnavn (Æ, Ø og Å)"));
-    Command23 = knapp(QStringLiteral("Dagens loggfil"), this);
-    Command13 = knapp(QStringLiteral("&Avslutt"), this);
+    Command23 = bygger.knapp(QStringLiteral("Dagens loggfil"), this);
+    Command13 = bygger.knapp(QStringLiteral("&Avslutt"), this);
 
     Navngi({{Frame2, "Frame2"},       {List1, "List1"},         {Frame3, "Frame3"},       {Frame9, "Frame9"},
             {Command14, "Command14"}, {Command22, "Command22"}, {Command18, "Command18"}, {Frame4, "Frame4"},

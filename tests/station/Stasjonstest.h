@@ -93,7 +93,7 @@ inline qint64 antall(const QString &sql)
 inline void nymerking(Frm_Merkedata_Stasjon *w)
 {
     QTest::mouseClick(w->Label10[0], Qt::LeftButton);
-    QVERIFY(w->modell().modus == Stasjonsmodus::NyMerking);
+    QVERIFY(w->modell().nyMerking());
     QTest::mouseClick(w->Command42[0], Qt::LeftButton);
 }
 
@@ -107,7 +107,7 @@ inline void kontroll(Frm_Merkedata_Stasjon *w, const QString &tid = QStringLiter
                 QTest::keyClicks(h->Text2, QStringLiteral("7654321"));
                 QTest::keyClick(h->Text2, Qt::Key_Return);
             });
-    QVERIFY(w->modell().kontroll());
+    QVERIFY(w->modell().kontrollEllerGjenfunn());
     QTest::mouseClick(w->Command42[0], Qt::LeftButton);
     if (w->Check2->isChecked())
         QTest::mouseClick(w->Check2, Qt::LeftButton);

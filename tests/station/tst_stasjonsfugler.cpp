@@ -168,8 +168,8 @@ private slots:
         auto w = s.skjema();
         Dialogs d;
         velgSiste(w.get(), id);
-        QVERIFY(w->modell().redigerer);
-        QVERIFY(w->modell().kontroll());
+        QVERIFY(w->modell().endrer());
+        QVERIFY(w->modell().kontrollEllerGjenfunn());
         QCOMPARE(kode(w->Combo16), QStringLiteral("5"));
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QCOMPARE(w->Command6->text(), QStringLiteral("1 forekomst(er)"));
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(w->Parkerte[2].isEmpty() && w->Parkerte[3].isEmpty());
         QCOMPARE(LesParkertLinje(w->Parkerte[1]).ring, QStringLiteral("ZAN 7654323"));
         QVERIFY(w->Parkert);
-        QVERIFY(w->modell().modus == Stasjonsmodus::NyMerking);
+        QVERIFY(w->modell().nyMerking());
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654322"));
         QCOMPARE(w->Command7->text(), Meis);
         QCOMPARE(w->Combo2->currentText(), QStringLiteral("-"));
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(cnStasjoner.Scalar(QStringLiteral("Select count(*) from SisteRingnummer")).toLongLong(), 0);
 
         QTest::mouseClick(w->Command29[0], Qt::LeftButton);
-        QVERIFY(w->modell().kontroll());
+        QVERIFY(w->modell().kontrollEllerGjenfunn());
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QCOMPARE(w->Command6->text(), QStringLiteral("1 forekomst(er)"));
         QCOMPARE(kode(w->Combo16), mri);
@@ -363,7 +363,7 @@ private slots:
         d.expect(QStringLiteral("Du må oppgi en art for å kunne parkere denne fuglen."));
         QTest::mouseClick(w->Command38, Qt::LeftButton);
         QVERIFY(synlige(w.get()).isEmpty());
-        QVERIFY(w->modell().kontroll());
+        QVERIFY(w->modell().kontrollEllerGjenfunn());
         QCOMPARE(d.pending(), 0);
     }
 

@@ -53,6 +53,9 @@ struct Stasjon {
 
 }  // namespace
 
+Q_DECLARE_METATYPE(tj::Skjemamodus)
+Q_DECLARE_METATYPE(tj::Lagringsart)
+
 class TestStasjonslogikk : public QObject {
     Q_OBJECT
 
@@ -189,17 +192,65 @@ private slots:
         QTEST(QStringList(k.begin(), k.end()), "etter");
     }
 
+    // The station's modes: what each leaves enabled, the save it makes and the ring it enters; a
+    // change keeps the record's kind until the form rests, and the stored locks outlast the mode.
+    void stationModes_data()
+    {
+        QTest::addColumn<Skjemamodus>("modus");
+        QTest::addColumn<bool>("endrer");
+        QTest::addColumn<bool>("felt");
+        QTest::addColumn<Lagringsart>("lagring");
+        QTest::addColumn<QString>("ring");
+        QTest::newRow("rest") << Skjemamodus::Hvile << false << false << Lagringsart::Endring << "ZAN 7654321";
+        QTest::newRow("new ringing") << Skjemamodus::NyMerking << false << true << Lagringsart::NyMerking
+                                     << "ZAN 7654330";
+        QTest::newRow("control") << Skjemamodus::NyKontroll << false << true << Lagringsart::NyKontroll
+                                 << "ZAN 7654321";
+        QTest::newRow("a recent ringing changed")
+            << Skjemamodus::NyMerking << true << true << Lagringsart::Endring << "ZAN 7654330";
+        QTest::newRow("a recent control changed")
+            << Skjemamodus::NyKontroll << true << true << Lagringsart::Endring << "ZAN 7654321";
+    }
+    void stationModes()
+    {
+        QFETCH(Skjemamodus, modus);
+        QFETCH(bool, endrer);
+        QFETCH(bool, felt);
+        QFETCH(Lagringsart, lagring);
+        Stasjonsmodell m;
+        QCOMPARE(m.skjemaart(), Skjemaart::Stasjon);
+        m.nyRing = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("7654330"));
+        m.vistRing = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("7654321"));
+        m.laas(QLatin1Char('C'), true);
+        m.settEndrer(endrer);
+        m.settModus(modus);
+        const Modusknapper k = m.knapper();
+        QCOMPARE(k.felt, felt);
+        QCOMPARE(k.ringmerkere, felt);
+        QCOMPARE(k.parkerte, !felt);
+        QVERIFY(k.nymerking && k.ringmerket);
+        QCOMPARE(m.endrer(), endrer);
+        QCOMPARE(m.lagringsart(), lagring);
+        QTEST(m.ring().tekst(), "ring");
+        QVERIFY(m.laast(QLatin1Char('C')));
+        m.settModus(Skjemamodus::Hvile);
+        QVERIFY(!m.endrer() && !m.apen());
+        QVERIFY(m.laast(QLatin1Char('C')));
+        m.slippLaaser();
+        QVERIFY(m.laaser().isEmpty());
+    }
+
     // The clock leaves a date or time locked alone; both locked, both follow it.
     void clockAndLocks()
     {
         Stasjonsmodell m;
         QVERIFY(m.klokkeSkriverDato() && m.klokkeSkriverTid());
-        m.laaser.insert(QLatin1Char('I'));
+        m.laas(QLatin1Char('I'), true);
         QVERIFY(m.klokkeSkriverDato());  // at rest the clock runs
-        m.modus = Stasjonsmodus::NyMerking;
+        m.settModus(Skjemamodus::NyMerking);
         QVERIFY(!m.klokkeSkriverDato());
         QVERIFY(m.klokkeSkriverTid());
-        m.laaser.insert(QLatin1Char('J'));
+        m.laas(QLatin1Char('J'), true);
         QVERIFY(m.klokkeSkriverDato() && m.klokkeSkriverTid());
         m.autoTid = false;
         QVERIFY(!m.klokkeSkriverDato() && !m.klokkeSkriverTid());

@@ -250,7 +250,7 @@ private slots:
         kontroll(w.get());
         QTest::mouseClick(w->Command6, Qt::LeftButton);
         QCOMPARE(vist, QList<qint64>{merket});
-        QVERIFY(w->modell().kontroll());
+        QVERIFY(w->modell().kontrollEllerGjenfunn());
 
         const QString sporsmal = QStringLiteral(
             "Ved at metallringen ble byttet må begge ringnumrene oppgis. Du skal oppgi det opprinnelige nummeret som "

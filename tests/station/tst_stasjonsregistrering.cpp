@@ -10,6 +10,7 @@
 #include "places/Lokalitet.h"
 #include "rings/Ringbytte.h"
 #include "station/Stasjonsdata.h"
+#include "station/Stasjonsnekt.h"
 #include "station/Stasjonsregistrering.h"
 
 #include <QFile>
@@ -113,6 +114,7 @@ qint64 rader() { return cnRingdata.Scalar(QStringLiteral("Select count(*) from R
 }  // namespace
 
 Q_DECLARE_METATYPE(tj::Registrering)
+Q_DECLARE_METATYPE(tj::Stasjonsnekt::Grunn)
 
 class TestStasjonsregistrering : public QObject {
     Q_OBJECT
@@ -666,6 +668,82 @@ private slots:
             QVERIFY2(ErGyldigNyRing(QLatin1String(ok)), ok);
         for (const char *feil : {"ZAN 1234", "SVS 1234567", "ZANJA12345", "ZAN 12345678901X"})
             QVERIFY2(!ErGyldigNyRing(QLatin1String(feil)), feil);
+    }
+
+    // The refusals of "Lagre data" as the value the window shows, in the order they are checked,
+    // against a stored control of the ring (another species, dated 30.05.2024).
+    void refusalsBeforeSave_data()
+    {
+        QTest::addColumn<Registrering>("r");
+        QTest::addColumn<bool>("kontroll");
+        QTest::addColumn<bool>("redigerer");
+        QTest::addColumn<Stasjonsnekt::Grunn>("grunn");
+        QTest::addColumn<bool>("tilHvile");
+        QTest::addColumn<QString>("melding");
+        Registrering senere = stasjonsmerking();
+        senere.dato = QStringLiteral("29.05.2024");
+        Registrering uten = senere;
+        uten.ringmerker.clear();
+        Registrering kontroll = stasjonskontroll();
+        Registrering merkekode = kontroll;
+        merkekode.metall = QStringLiteral("2");
+        merkekode.dato = QStringLiteral("29.05.2024");  // not found before it
+        Registrering annenRing = stasjonsmerking(QStringLiteral("7654322"));
+        QTest::newRow("the validator first") << uten << false << false << Stasjonsnekt::Feilliste << false << QString();
+        QTest::newRow("found before the ringing")
+            << stasjonsmerking() << false << false << Stasjonsnekt::FunnForMerkedato << false
+            << QStringLiteral("ZAN 7654321 er allerede registrert som kontrollert eller gjenfunnet før merkedato.");
+        QTest::newRow("another species") << senere << false << false << Stasjonsnekt::AndreArter << true
+                                         << QStringLiteral(
+                                                "Det er registrert andre arter på samme ringnummer. Sjekk opp!");
+        QTest::newRow("another species, an edit")
+            << senere << false << true << Stasjonsnekt::Ingen << false << QString();
+        QTest::newRow("a ringing code in a control")
+            << merkekode << true << true << Stasjonsnekt::MerkingIKontroll << false
+            << QStringLiteral("Merkinger kan ikke legges inn på denne måten.");
+        QTest::newRow("a control") << kontroll << true << true << Stasjonsnekt::Ingen << false << QString();
+        QTest::newRow("a ring of its own") << annenRing << false << false << Stasjonsnekt::Ingen << false << QString();
+    }
+    void refusalsBeforeSave()
+    {
+        QFETCH(Registrering, r);
+        QFETCH(bool, kontroll);
+        QFETCH(bool, redigerer);
+        Stasjon s;
+        tj::test::leggInnRingingData({{"EUScheme", "ZAN"},
+                                      {"EUIdentnum", "...7654321"},
+                                      {"EUMetalRi", "4"},
+                                      {"EUSpeciesP", "14620"},
+                                      {"EUDate", "2024-05-30"}});
+        Stasjonsgrunnlag g;
+        g.nyMerking = !kontroll;
+        g.redigerer = redigerer;
+        g.stasjonslokalitet = s.id;
+        g.idag = QDate(2024, 6, 20);
+        const Stasjonsnekt n = SjekkStasjonslagring(r, g, kontroll, QStringLiteral(" ZAN 7654321 "));
+        QTEST(n.grunn, "grunn");
+        QTEST(n.tilHvile, "tilHvile");
+        QTEST(n.melding, "melding");
+        QCOMPARE(bool(n), n.grunn != Stasjonsnekt::Ingen);
+        QCOMPARE(feilliste::Linjer().isEmpty(), n.grunn != Stasjonsnekt::Feilliste);
+    }
+
+    // A new ringing's ring already on a bird, and a biometric value the backup line cannot hold.
+    void refusalsOfRingAndBiometrics()
+    {
+        Stasjon s;
+        tj::test::leggInnRingingData({{"EUScheme", "ZAN"}, {"EUIdentnum", "...7654321"}, {"EUMetalRi", "2"}});
+        db::Recordset poster = LesRingensPoster(QStringLiteral("ZAN"), EURINGRingnummer(QStringLiteral("7654321")));
+        const Stasjonsnekt brukt =
+            SjekkNyRing(Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("7654321")), poster);
+        QCOMPARE(brukt.grunn, Stasjonsnekt::RingBrukt);
+        QVERIFY(brukt.tilHvile && !brukt.advarsel);
+        QVERIFY(!SjekkNyRing(Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("7654322")), poster));
+        const Stasjonsnekt bio = SjekkBiometri(QStringLiteral("VI"), QStringLiteral("5:5"));
+        QCOMPARE(bio.grunn, Stasjonsnekt::UlovligBiometri);
+        QCOMPARE(bio.melding, QStringLiteral("En biometriverdi kan ikke inneholde tegnene : og !\nVI: 5:5"));
+        QVERIFY(!bio.tilHvile);
+        QVERIFY(!SjekkBiometri(QStringLiteral("VI"), QStringLiteral("55")));
     }
 };
 

@@ -98,7 +98,7 @@ void tast(Frm_Merkedata_Stasjon *w, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoM
 void nymerking(Frm_Merkedata_Stasjon *w)
 {
     tast(w, Qt::Key_B, Qt::ShiftModifier);
-    QVERIFY(w->modell().modus == Stasjonsmodus::NyMerking);
+    QVERIFY(w->modell().nyMerking());
     if (w->Check2->isChecked())
         QTest::mouseClick(w->Check2, Qt::LeftButton);
     QVERIFY(w->Text1->isEnabled() && w->Text2->isEnabled());
@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(w->Label10[1]->text(), QStringLiteral("B - ") + Meis);
         tast(w.get(), Qt::Key_B, Qt::ShiftModifier);
         QCOMPARE(w->Command7->text(), Meis);
-        QVERIFY(w->modell().modus == Stasjonsmodus::NyMerking);
+        QVERIFY(w->modell().nyMerking());
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 7654321"));
         QCOMPARE(w->focusWidget(), w->Combo15);
         w->Text6->setFocus();
@@ -169,7 +169,7 @@ private slots:
                     QTest::keyClicks(h->Text2, QStringLiteral("7654321"));
                     QTest::keyClick(h->Text2, Qt::Key_Return);
                 });
-        QVERIFY(w->modell().kontroll());
+        QVERIFY(w->modell().kontrollEllerGjenfunn());
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QCOMPARE(w->focusWidget(), w->Combo6);
         QVERIFY(d.shown.isEmpty());
@@ -479,7 +479,7 @@ private slots:
         };
         velg(QStringLiteral("8000001"));
         QCOMPARE(w->Command6->text(), QStringLiteral("ZAN 8000001"));
-        QVERIFY(w->modell().modus == Stasjonsmodus::NyMerking && w->Command1->isEnabled());
+        QVERIFY(w->modell().nyMerking() && w->Command1->isEnabled());
         QVERIFY(d.shown.isEmpty());
 
         Dialogs avvist;
