@@ -156,13 +156,19 @@ void frm_Sentralen::KjorJobb(QPushButton *knapp, bool tilbakestill, const std::f
 {
     if (m_jobb)
         return;
-    const QString tekst = knapp->text();
-    {
-        Jobbvakt vakt(*this);
-        jobb([this, knapp](int antall) { settTeller(knapp, antall); });
-    }
-    if (tilbakestill)
-        knapp->setText(tekst);
+    // The caption comes back also when the job fails.
+    struct Tilbake {
+        QPushButton *knapp;
+        QString tekst;
+        bool tilbakestill;
+        ~Tilbake()
+        {
+            if (tilbakestill)
+                knapp->setText(tekst);
+        }
+    } tilbake{knapp, knapp->text(), tilbakestill};
+    Jobbvakt vakt(*this);
+    jobb([this, knapp](int antall) { settTeller(knapp, antall); });
 }
 
 void frm_Sentralen::settTeller(QPushButton *knapp, int antall)

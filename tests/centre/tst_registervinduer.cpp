@@ -8,7 +8,9 @@
 #include "common/Globals.h"
 #include "platform/ui/Forms.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -228,6 +230,33 @@ private slots:
         QCOMPARE(w->modus(), Registervindu::Modus::Ny);
         QCOMPARE(w->Text1->text(), QStringLiteral("Kari"));
         QCOMPARE(w->Text5->text(), QStringLiteral("1002"));
+        QCOMPARE(lisensrader(), QStringList({"1001|Nordmann, Ola", "RG7|Stor"}));
+    }
+
+    // The list is read again each time it gets the focus, keeping the entry shown; closing in new
+    // mode stores nothing.
+    void listReadAgainOnFocusAndCloseDrops()
+    {
+        Sentraloppsett o;
+        auto w = lastetVindu<frm_Ringmerkere>();
+        const qint64 per =
+            tj::test::leggInnRegisterrad(QStringLiteral("ringmerkere"), {{"Fornavn", "Per"}, {"Etternavn", "Aas"}});
+        QCOMPARE(w->Combo1->count(), 1);
+        QFocusEvent inn(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w->Combo1, &inn);
+        QCOMPARE(w->Combo1->count(), 2);
+        QCOMPARE(w->Combo1->itemText(0), QStringLiteral("Aas, Per [%1]").arg(per));
+        QCOMPARE(w->Combo1->currentText(), QStringLiteral("Nordmann, Ola [%1]").arg(o.ringer));
+        QCOMPARE(w->Text1->text(), QStringLiteral("Ola"));
+
+        Dialogs d;
+        klikk(w->Command2);
+        skriv(w->Text1, QStringLiteral("Kari"));
+        skriv(w->Text5, QStringLiteral("1002"));
+        klikk(w->Command4);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(d.shown.size(), 0);
+        QCOMPARE(antallRader(QStringLiteral("ringmerkere")), 2);
         QCOMPARE(lisensrader(), QStringList({"1001|Nordmann, Ola", "RG7|Stor"}));
     }
 
