@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_Sentralen.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
 #include "common/Loggfil.h"
@@ -346,10 +347,13 @@ void Frm_Hmeny::OversettVindu()
 
 void Frm_Hmeny::Image1_Click()
 {
-    if (erSentralen())
-        return;  // the centre's task menu comes with the centre's work
-    ui::Forms::get<frmAbout>()->Vis();
-    ui::Forms::unload<frmAbout>();
+    if (erSentralen()) {
+        ui::Forms::get<frm_Sentralen>()->Vis();
+        ui::Forms::unload<frm_Sentralen>();
+    } else {
+        ui::Forms::get<frmAbout>()->Vis();
+        ui::Forms::unload<frmAbout>();
+    }
     if (cnRingdata.isOpen())
         TellOpp();
 }

@@ -7,6 +7,10 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_Merkingsgrupper.h"
+#include "centre/frm_Ringmerkere.h"
+#include "centre/frm_Sentralen.h"
+#include "centre/frm_Sentraler.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "common/frm_Adobe.h"
@@ -124,6 +128,15 @@ template <typename W, typename... A> std::function<std::unique_ptr<QWidget>()> a
     };
 }
 
+// The registers read the centre's database, which only the centre's profile opens.
+std::function<std::unique_ptr<QWidget>()> iSentralen(std::function<std::unique_ptr<QWidget>()> lag)
+{
+    return [lag] {
+        app::apneSentraldata();
+        return lag();
+    };
+}
+
 const Ringserielinje &enRun()
 {
     static const Ringserielinje r = DelRingserielinje(QStringLiteral("ZAN JA12345 - JA12399"));
@@ -227,6 +240,10 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_GISEksport", apne<frm_GISEksport>(false, false)},
         {"frm_Join", apne<frm_Join>(Utvalgsref(), Utvalgsref())},
         {"frm_DataEksport", apne<frm_DataEksport>()},
+        {"frm_Sentralen", apne<frm_Sentralen>()},
+        {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
+        {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
+        {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
     };
     return v;
 }
