@@ -324,7 +324,8 @@ const char *const kBruttSamlet =
     "Forbindelsen til databaseserveren ble brutt under en samlet lagring, og ingenting av den ble lagret.";
 const char *const kBruttCommit = "Forbindelsen til databaseserveren ble brutt da endringene skulle lagres, og det er "
                                  "uvisst om de ble det: se etter før du gjør dem på nytt.";
-const char *const kNeste = "Programmet kobler til igjen ved neste handling; gjør den på nytt.";
+const char *const kNeste = "Gjør det du holdt på med på nytt; programmet kobler da til serveren igjen.";
+const char *const kKobler = "Programmet kobler til serveren igjen ved neste handling.";
 const char *const kApnet = "Forbindelsen er åpnet igjen.";
 
 DbError bruddFeil(const char *hva, const QString &videre)
@@ -1063,7 +1064,8 @@ void Innlasting::taResten()
         return;
     if (PQstatus(pg) != CONNECTION_OK) {
         const auto cache = statementsOf(m_cn.m_name);
-        m_feil = bruddFeil(cache && cache->inTransaction ? kBruttSamlet : kBruttUvisst, kNeste);
+        const bool samlet = cache && cache->inTransaction;
+        m_feil = bruddFeil(samlet ? kBruttSamlet : kBruttUvisst, samlet ? kNeste : kKobler);
     } else {
         m_feil = DbError(3146, feil);
     }
@@ -1187,7 +1189,7 @@ void Connection::CommitTrans() const
     if (!database().commit()) {
         const DbError e = feilFraDriver(database().lastError());
         // COMMIT may have reached the server before the break.
-        throw e.number() == ForbindelsenBrutt ? bruddFeil(kBruttCommit, kNeste) : e;
+        throw e.number() == ForbindelsenBrutt ? bruddFeil(kBruttCommit, kKobler) : e;
     }
     setInTransaction(false);
 }
