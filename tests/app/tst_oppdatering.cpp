@@ -54,8 +54,9 @@ const QString TabellFeilet = QStringLiteral("Nedlastingen av Norgestabellen misl
 QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
 
 // The centre's reference data as a file of the embedded kind: the tables a new folder gets, a
-// ringer in the licence register and the metal of the JA series.
-QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)> &endre = {})
+// ringer in the licence register and the metal of the JA series; `wal`: the file kept in
+// write-ahead mode, as the program's own files are.
+QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)> &endre = {}, bool wal = false)
 {
     QTemporaryDir d;
     const QString fil = QDir(d.path()).filePath(QStringLiteral("basisdata.db"));
@@ -69,7 +70,8 @@ QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)>
                    {QStringLiteral("ZAN"), QStringLiteral("JA"), 1, 999999, QStringLiteral("S")});
         if (endre)
             endre(cn);
-        cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        if (!wal)
+            cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
         cn.Close();
     }
     return lesFil(fil);
@@ -246,12 +248,21 @@ private slots:
 
     // A fresh folder gets the centre's reference data: the licence register then knows the
     // ringer and a JA series has its metal, so receiving it asks no metal question.
+    void freshFolderTakesReferenceData_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("write-ahead log") << true;
+    }
     void freshFolderTakesReferenceData()
     {
         TJ_REQUIRE_BACKEND();
+        QFETCH(bool, wal);
         Testserver s = Testserver::http();
         QVERIFY(s.kjorer());
-        s.leggUt(QStringLiteral("basisdata.db"), sentralensBasisdata());
+        const QByteArray sentralens = sentralensBasisdata({}, wal);
+        QCOMPARE(sentralens.at(18) == 2, wal);
+        s.leggUt(QStringLiteral("basisdata.db"), sentralens);
         ProgramFolder f;
         f.openConnections();
         pekPa(s);
@@ -271,8 +282,13 @@ private slots:
         // The data fixes ran on the new data.
         QCOMPARE(cnBasisdata.Scalar(QStringLiteral("Select MusRingSize from species where ID = 859")).toString(),
                  QStringLiteral("8"));
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("basisdata.db.ned"))));
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("Basisdata.db.gammel"))));
+        // Nothing of the download or of the file it replaced stays beside the new one.
+        const QStringList igjen = QDir(f.path()).entryList({QStringLiteral("*.ned*"), QStringLiteral("*.gammel*")});
+        QVERIFY2(igjen.isEmpty(), qPrintable(igjen.join(QLatin1Char(' '))));
+        if (!cnBasisdata.isServer()) {
+            QCOMPARE(cnBasisdata.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(antall(cnBasisdata, QStringLiteral("license")), 1);
+        }
         if (!cnBasisdata.isServer())
             QVERIFY(!(QFile::permissions(f.file(QStringLiteral("Basisdata.db"))) &
                       (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
@@ -414,14 +430,16 @@ private slots:
         QFETCH(QString, grunn);
         Testserver s = Testserver::http();
         QVERIFY(s.kjorer());
-        QByteArray fil = sentralensBasisdata([&](const db::Connection &cn) {
-            if (hva == QLatin1String("uten place"))
-                cn.Execute(QStringLiteral("DROP TABLE place"));
-            else if (hva == QLatin1String("uten kolonne"))
-                cn.Execute(QStringLiteral("ALTER TABLE license DROP COLUMN LicenseText"));
-            else if (hva == QLatin1String("tom"))
-                cn.Execute(QStringLiteral("DELETE FROM species"));
-        });
+        QByteArray fil = sentralensBasisdata(
+            [&](const db::Connection &cn) {
+                if (hva == QLatin1String("uten place"))
+                    cn.Execute(QStringLiteral("DROP TABLE place"));
+                else if (hva == QLatin1String("uten kolonne"))
+                    cn.Execute(QStringLiteral("ALTER TABLE license DROP COLUMN LicenseText"));
+                else if (hva == QLatin1String("tom"))
+                    cn.Execute(QStringLiteral("DELETE FROM species"));
+            },
+            true);
         if (hva == QLatin1String("tekst"))
             fil = "<html>Ikke her</html>";
         else if (hva == QLatin1String("kuttet"))
@@ -442,7 +460,8 @@ private slots:
         QCOMPARE(lesFil(f.file(QStringLiteral("Basisdata.db"))), gammel);
         QCOMPARE(antall(cnBasisdata, QStringLiteral("species")), arter);
         QCOMPARE(antall(cnBasisdata, QStringLiteral("license")), 0);
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("basisdata.db.ned"))));
+        const QStringList igjen = QDir(f.path()).entryList({QStringLiteral("*.ned*")});
+        QVERIFY2(igjen.isEmpty(), qPrintable(igjen.join(QLatin1Char(' '))));
     }
 
     void nationalTable_data()
