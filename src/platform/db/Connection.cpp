@@ -537,17 +537,19 @@ bool Connection::sesjonBorte(bool lytt) const
     PGconn *pg = db.isOpen() ? serverHandle(db) : nullptr;
     if (!pg)
         return true;
-    // A session the server ended while idle has its notice and the close waiting on the socket:
-    // found here, before a write is sent, the write cannot have been done. An idle connection
-    // is sent nothing else as a rule, so after something the close is waited for a moment (the
-    // server sends the notice just before it closes).
-    if (lytt && PQtransactionStatus(pg) != PQTRANS_ACTIVE) {
+    // A session the server ended has its notice and the close waiting on the socket, behind
+    // what is left of a read the driver has not taken to its end: found here, before a write is
+    // sent, the write cannot have been done. An idle connection is sent nothing else as a rule,
+    // so after something the close is waited for a moment there (the server sends the notice
+    // just before it closes).
+    if (lytt) {
+        const bool ledig = PQtransactionStatus(pg) != PQTRANS_ACTIVE;
         int vent = 0;
         for (int i = 0; i < 4 && PQstatus(pg) == CONNECTION_OK; ++i) {
             pollfd p{PQsocket(pg), POLLIN, 0};
             if (::poll(&p, 1, vent) <= 0 || !PQconsumeInput(pg))
                 break;
-            vent = 200;
+            vent = ledig ? 200 : 0;
         }
     }
     return PQstatus(pg) != CONNECTION_OK;
