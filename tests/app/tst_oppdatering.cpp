@@ -395,6 +395,36 @@ private slots:
         QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 4);
     }
 
+    // Checking a file in write-ahead mode leaves no logs beside it, and keeps those another
+    // connection works on (its rows not yet in the file).
+    void fileCheckKeepsOnlyLogsItFound_data()
+    {
+        QTest::addColumn<bool>("skriver");
+        QTest::newRow("no other connection") << false;
+        QTest::newRow("a writer with rows in its log") << true;
+    }
+    void fileCheckKeepsOnlyLogsItFound()
+    {
+        QFETCH(bool, skriver);
+        QTemporaryDir d;
+        const QString fil =
+            skrivFil(QDir(d.path()).filePath(QStringLiteral("basisdata.db")), sentralensBasisdata({}, true));
+        db::Connection s;
+        if (skriver) {
+            s = db::Connection::openSqlite(fil, QStringLiteral("tst_skriver"));
+            s.Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            s.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values ('1002', 'Kari')"));
+        }
+        QCOMPARE(app::SjekkDatabasefil(fil, QStringLiteral("Basisdata")), QString());
+        QCOMPARE(QFile::exists(fil + QStringLiteral("-wal")), skriver);
+        QCOMPARE(QFile::exists(fil + QStringLiteral("-shm")), skriver);
+        if (skriver) {
+            QCOMPARE(antall(s, QStringLiteral("license")), 2);
+            s.Close();
+            QCOMPARE(rader(fil).filter(QStringLiteral("license|")).size(), 2);
+        }
+    }
+
     void badDownloadKeepsOldData_data()
     {
         QTest::addColumn<QString>("under");
