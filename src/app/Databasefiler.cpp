@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStorageInfo>
 
@@ -75,10 +76,23 @@ bool FlyttDatabasefil(const QString &fra, const QString &til)
     return true;
 }
 
+void FjernLeselogger(const QString &fil)
+{
+    QFile::remove(fil + QStringLiteral("-shm"));
+    if (QFileInfo(fil + QStringLiteral("-wal")).size() == 0)
+        QFile::remove(fil + QStringLiteral("-wal"));
+}
+
 QString SjekkDatabasefil(const QString &fil, const QString &baseName)
 {
     if (!QFileInfo(fil).isFile() || QFileInfo(fil).size() == 0)
         return T(QStringLiteral("Filen kan ikke åpnes som database"));
+    // Logs already there may belong to a connection of another program.
+    const bool logger = QFile::exists(fil + QStringLiteral("-wal")) || QFile::exists(fil + QStringLiteral("-shm"));
+    const auto utenLogger = qScopeGuard([&] {
+        if (!logger)
+            FjernLeselogger(fil);
+    });
     static int teller = 0;
     db::Connection cn;
     try {

@@ -12,8 +12,13 @@ namespace tj::app {
 // Why the SQLite file cannot serve as the database `baseName` ("" when it can): it must open,
 // pass SQLite's integrity check and hold every table of the program's schema with at least its
 // columns (those the upgrade adds to an older file may be missing); the reference data must
-// also hold species and places. The file is only read.
+// also hold species and places. The file is only read, and left without logs it had not.
 QString SjekkDatabasefil(const QString &fil, const QString &baseName);
+
+// After the last read-only connection to a file in write-ahead mode has closed: the logs SQLite
+// made beside it, which such a connection cannot take away. The log of writes stays, unless it
+// is empty.
+void FjernLeselogger(const QString &fil);
 
 // Renames a database file with its logs (-wal, -shm, -journal), replacing what stands at `til`;
 // false when the file itself did not move.

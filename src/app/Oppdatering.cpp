@@ -40,6 +40,14 @@ net::Resultat last(const QString &adresse, const QString &fil, const net::Nedlas
     return r;
 }
 
+// A download of a database file that is not taken in, with what opening it made beside it.
+void fjernNedlasting(const QString &ned)
+{
+    QFile::remove(ned);
+    for (const char *logg : {"-wal", "-shm", "-journal"})
+        QFile::remove(ned + QLatin1String(logg));
+}
+
 // A line of the national table: scheme, ring, species, date of ringing and the codes, then
 // optionally a weight and a wing length, at their fixed columns. Checked by hand: a table has
 // more than a million lines.
@@ -209,7 +217,7 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
         return Utfall::stoppet();
     const QString grunn = r.ok ? SjekkDatabasefil(ned, QStringLiteral("Basisdata")) : r.feil;
     if (!grunn.isEmpty()) {
-        QFile::remove(ned);
+        fjernNedlasting(ned);
         return Utfall::mislykket(
             T(QStringLiteral("Basisdataene fra sentralen ble ikke tatt i bruk, de gamle er beholdt.")) +
             QLatin1Char('\n') + grunn);
@@ -243,7 +251,7 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
                 throw;
             }
             d.Close();
-            QFile::remove(ned);
+            fjernNedlasting(ned);
         } else {
             // The old file stays beside until the new one has opened.
             const QString gammel = fil + QStringLiteral(".gammel");
@@ -257,12 +265,13 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
             }
             QFile::setPermissions(ned, BareEier);
             try {
-                if (!QFile::rename(ned, fil))
+                // Checked and closed: its logs were taken away, any left go with it.
+                if (!FlyttDatabasefil(ned, fil))
                     throw Feil(75, QStringLiteral("Kan ikke flytte inn ") + fil);
                 apneBasisdata();
             } catch (...) {
                 cnBasisdata.Close();
-                QFile::remove(ned);
+                fjernNedlasting(ned);
                 FlyttDatabasefil(gammel, fil);
                 apneBasisdata();
                 throw;
@@ -271,7 +280,7 @@ Utfall HentBasisdata(const net::Nedlasting &valg, const net::Fremdrift &fremdrif
                 QFile::remove(gammel + QLatin1String(logg));
         }
     } catch (...) {
-        QFile::remove(ned);
+        fjernNedlasting(ned);
         throw;
     }
     // The new file is in; a failing upgrade of it is what the window tells.

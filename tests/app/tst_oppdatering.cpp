@@ -54,8 +54,9 @@ const QString TabellFeilet = QStringLiteral("Nedlastingen av Norgestabellen misl
 QString velgMappe(const QString &tittel, const QString &forslag) { return msg::ExistingFolder(tittel, forslag); }
 
 // The centre's reference data as a file of the embedded kind: the tables a new folder gets, a
-// ringer in the licence register and the metal of the JA series.
-QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)> &endre = {})
+// ringer in the licence register and the metal of the JA series; `wal`: the file kept in
+// write-ahead mode, as the program's own files are.
+QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)> &endre = {}, bool wal = false)
 {
     QTemporaryDir d;
     const QString fil = QDir(d.path()).filePath(QStringLiteral("basisdata.db"));
@@ -69,7 +70,8 @@ QByteArray sentralensBasisdata(const std::function<void(const db::Connection &)>
                    {QStringLiteral("ZAN"), QStringLiteral("JA"), 1, 999999, QStringLiteral("S")});
         if (endre)
             endre(cn);
-        cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
+        if (!wal)
+            cn.Execute(QStringLiteral("PRAGMA journal_mode=DELETE"));
         cn.Close();
     }
     return lesFil(fil);
@@ -266,12 +268,21 @@ private slots:
 
     // A fresh folder gets the centre's reference data: the licence register then knows the
     // ringer and a JA series has its metal, so receiving it asks no metal question.
+    void freshFolderTakesReferenceData_data()
+    {
+        QTest::addColumn<bool>("wal");
+        QTest::newRow("rollback journal") << false;
+        QTest::newRow("write-ahead log") << true;
+    }
     void freshFolderTakesReferenceData()
     {
         TJ_REQUIRE_BACKEND();
+        QFETCH(bool, wal);
         Testserver s = Testserver::http();
         QVERIFY(s.kjorer());
-        s.leggUt(QStringLiteral("basisdata.db"), sentralensBasisdata());
+        const QByteArray sentralens = sentralensBasisdata({}, wal);
+        QCOMPARE(sentralens.at(18) == 2, wal);
+        s.leggUt(QStringLiteral("basisdata.db"), sentralens);
         ProgramFolder f;
         f.openConnections();
         pekPa(s);
@@ -291,8 +302,13 @@ private slots:
         // The data fixes ran on the new data.
         QCOMPARE(cnBasisdata.Scalar(QStringLiteral("Select MusRingSize from species where ID = 859")).toString(),
                  QStringLiteral("8"));
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("basisdata.db.ned"))));
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("Basisdata.db.gammel"))));
+        // Nothing of the download or of the file it replaced stays beside the new one.
+        const QStringList igjen = QDir(f.path()).entryList({QStringLiteral("*.ned*"), QStringLiteral("*.gammel*")});
+        QVERIFY2(igjen.isEmpty(), qPrintable(igjen.join(QLatin1Char(' '))));
+        if (!cnBasisdata.isServer()) {
+            QCOMPARE(cnBasisdata.Scalar(QStringLiteral("PRAGMA integrity_check")).toString(), QStringLiteral("ok"));
+            QCOMPARE(antall(cnBasisdata, QStringLiteral("license")), 1);
+        }
         if (!cnBasisdata.isServer())
             QVERIFY(!(QFile::permissions(f.file(QStringLiteral("Basisdata.db"))) &
                       (QFileDevice::ReadGroup | QFileDevice::ReadOther)));
@@ -399,6 +415,36 @@ private slots:
         QCOMPARE(antall(cnRingdata, QStringLiteral("rings")), 4);
     }
 
+    // Checking a file in write-ahead mode leaves no logs beside it, and keeps those another
+    // connection works on (its rows not yet in the file).
+    void fileCheckKeepsOnlyLogsItFound_data()
+    {
+        QTest::addColumn<bool>("skriver");
+        QTest::newRow("no other connection") << false;
+        QTest::newRow("a writer with rows in its log") << true;
+    }
+    void fileCheckKeepsOnlyLogsItFound()
+    {
+        QFETCH(bool, skriver);
+        QTemporaryDir d;
+        const QString fil =
+            skrivFil(QDir(d.path()).filePath(QStringLiteral("basisdata.db")), sentralensBasisdata({}, true));
+        db::Connection s;
+        if (skriver) {
+            s = db::Connection::openSqlite(fil, QStringLiteral("tst_skriver"));
+            s.Execute(QStringLiteral("PRAGMA wal_autocheckpoint=0"));
+            s.Execute(QStringLiteral("Insert into license (LicenseCode, LicenseText) values ('1002', 'Kari')"));
+        }
+        QCOMPARE(app::SjekkDatabasefil(fil, QStringLiteral("Basisdata")), QString());
+        QCOMPARE(QFile::exists(fil + QStringLiteral("-wal")), skriver);
+        QCOMPARE(QFile::exists(fil + QStringLiteral("-shm")), skriver);
+        if (skriver) {
+            QCOMPARE(antall(s, QStringLiteral("license")), 2);
+            s.Close();
+            QCOMPARE(rader(fil).filter(QStringLiteral("license|")).size(), 2);
+        }
+    }
+
     void badDownloadKeepsOldData_data()
     {
         QTest::addColumn<QString>("under");
@@ -434,14 +480,16 @@ private slots:
         QFETCH(QString, grunn);
         Testserver s = Testserver::http();
         QVERIFY(s.kjorer());
-        QByteArray fil = sentralensBasisdata([&](const db::Connection &cn) {
-            if (hva == QLatin1String("uten place"))
-                cn.Execute(QStringLiteral("DROP TABLE place"));
-            else if (hva == QLatin1String("uten kolonne"))
-                cn.Execute(QStringLiteral("ALTER TABLE license DROP COLUMN LicenseText"));
-            else if (hva == QLatin1String("tom"))
-                cn.Execute(QStringLiteral("DELETE FROM species"));
-        });
+        QByteArray fil = sentralensBasisdata(
+            [&](const db::Connection &cn) {
+                if (hva == QLatin1String("uten place"))
+                    cn.Execute(QStringLiteral("DROP TABLE place"));
+                else if (hva == QLatin1String("uten kolonne"))
+                    cn.Execute(QStringLiteral("ALTER TABLE license DROP COLUMN LicenseText"));
+                else if (hva == QLatin1String("tom"))
+                    cn.Execute(QStringLiteral("DELETE FROM species"));
+            },
+            true);
         if (hva == QLatin1String("tekst"))
             fil = "<html>Ikke her</html>";
         else if (hva == QLatin1String("kuttet"))
@@ -462,7 +510,8 @@ private slots:
         QCOMPARE(lesFil(f.file(QStringLiteral("Basisdata.db"))), gammel);
         QCOMPARE(antall(cnBasisdata, QStringLiteral("species")), arter);
         QCOMPARE(antall(cnBasisdata, QStringLiteral("license")), 0);
-        QVERIFY(!QFile::exists(f.file(QStringLiteral("basisdata.db.ned"))));
+        const QStringList igjen = QDir(f.path()).entryList({QStringLiteral("*.ned*")});
+        QVERIFY2(igjen.isEmpty(), qPrintable(igjen.join(QLatin1Char(' '))));
     }
 
     void nationalTable_data()

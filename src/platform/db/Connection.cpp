@@ -17,6 +17,7 @@
 #include <libpq-fe.h>
 #include <mutex>
 #include <optional>
+#include <poll.h>
 #include <sqlite3.h>
 #include <unordered_map>
 #include <vector>
@@ -299,9 +300,48 @@ QString errorText(const QSqlError &e)
     return t;
 }
 
+PGconn *serverHandle(const QSqlDatabase &db)
+{
+    const QVariant h = db.driver()->handle();
+    // The driver names the type by the struct behind libpq's typedef.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<PGconn *const *>(h.constData());
+}
+
+// SQLSTATE classes of a session the server ended (57P: shutdown, crash, termination) and of a
+// connection that failed (08).
+bool bruddKode(const QString &kode)
+{
+    return kode.startsWith(QLatin1String("57P")) || kode.startsWith(QLatin1String("08"));
+}
+
+// What the break did, and what the connection does next.
+const char *const kBrutt = "Forbindelsen til databaseserveren ble brutt.";
+const char *const kBruttUvisst = "Forbindelsen til databaseserveren ble brutt, og det er uvisst om den siste endringen "
+                                 "ble lagret: se etter før du gjør den på nytt.";
+const char *const kBruttSamlet =
+    "Forbindelsen til databaseserveren ble brutt under en samlet lagring, og ingenting av den ble lagret.";
+const char *const kBruttCommit = "Forbindelsen til databaseserveren ble brutt da endringene skulle lagres, og det er "
+                                 "uvisst om de ble det: se etter før du gjør dem på nytt.";
+const char *const kNeste = "Gjør det du holdt på med på nytt; programmet kobler da til serveren igjen.";
+const char *const kKobler = "Programmet kobler til serveren igjen ved neste handling.";
+const char *const kApnet = "Forbindelsen er åpnet igjen.";
+
+DbError bruddFeil(const char *hva, const QString &videre)
+{
+    return DbError(ForbindelsenBrutt, QString::fromUtf8(hva) + QLatin1Char(' ') + videre);
+}
+DbError bruddFeil(const char *hva, const char *videre) { return bruddFeil(hva, QString::fromUtf8(videre)); }
+
 }  // namespace
 
-DbError feilFra(const QSqlError &e) { return DbError(errorNumber(e), errorText(e)); }
+DbError feilFra(const QSqlError &e)
+{
+    if (bruddKode(e.nativeErrorCode()))
+        return bruddFeil(kBrutt, kNeste);
+    return DbError(errorNumber(e), errorText(e));
+}
 
 DbError::DbError(int number, const QString &description)
         : std::runtime_error(description.toStdString()), m_number(number), m_description(description)
@@ -393,7 +433,10 @@ Connection Connection::openPostgres(const ServerLogin &login, const QString &dat
 
 bool Connection::isOpen() const
 {
-    return m_backend != Backend::None && QSqlDatabase::contains(m_name) && database().isOpen();
+    if (m_backend == Backend::None || !QSqlDatabase::contains(m_name))
+        return false;
+    // A broken server session is opened again by the next statement.
+    return m_backend == Backend::PostgreSQL || database().isOpen();
 }
 
 QString Connection::databaseName() const { return database().databaseName(); }
@@ -473,10 +516,8 @@ QSqlQuery Connection::prepared(const QString &sql, const std::shared_ptr<Stateme
     }
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        const QSqlError e = q.lastError();
-        throw DbError(errorNumber(e), errorText(e));
-    }
+    if (!q.prepare(sql))
+        throw feilFraDriver(q.lastError());
     return q;
 }
 
@@ -484,10 +525,90 @@ void Connection::execute(QSqlQuery &q, const QVariantList &params) const
 {
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, bindbar(params.at(i)));
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        throw DbError(errorNumber(e), errorText(e));
+    if (!q.exec())
+        throw feilFraDriver(q.lastError());
+}
+
+bool Connection::sesjonBorte(bool lytt) const
+{
+    if (m_backend != Backend::PostgreSQL || !QSqlDatabase::contains(m_name))
+        return false;
+    const QSqlDatabase db = database();
+    PGconn *pg = db.isOpen() ? serverHandle(db) : nullptr;
+    if (!pg)
+        return true;
+    // A session the server ended has its notice and the close waiting on the socket, behind
+    // what is left of a read the driver has not taken to its end: found here, before a write is
+    // sent, the write cannot have been done. An idle connection is sent nothing else as a rule,
+    // so after something the close is waited for a moment there (the server sends the notice
+    // just before it closes).
+    if (lytt) {
+        const bool ledig = PQtransactionStatus(pg) != PQTRANS_ACTIVE;
+        int vent = 0;
+        for (int i = 0; i < 4 && PQstatus(pg) == CONNECTION_OK; ++i) {
+            pollfd p{PQsocket(pg), POLLIN, 0};
+            if (::poll(&p, 1, vent) <= 0 || !PQconsumeInput(pg))
+                break;
+            vent = ledig ? 200 : 0;
+        }
     }
+    return PQstatus(pg) != CONNECTION_OK;
+}
+
+void Connection::igjenVedBrudd() const
+{
+    if (!sesjonBorte(true))
+        return;
+    if (const auto cache = statementsOf(m_name); cache && cache->inTransaction)
+        throw bruddFeil(kBruttSamlet, kNeste);
+    apneIgjen(kBrutt);
+}
+
+void Connection::apneIgjen(const char *hva) const
+{
+    QString vert, bruker, passord, navn, valg;
+    int port = -1;
+    {
+        const QSqlDatabase gammel = database();
+        vert = gammel.hostName();
+        port = gammel.port();
+        bruker = gammel.userName();
+        passord = gammel.password();
+        navn = gammel.databaseName();
+        valg = gammel.connectOptions();
+    }
+    // The old session's statements are let go while it is dead, so none is released on the new
+    // one; a new driver, as results still held point at the old one.
+    dropStatements(m_name);
+    QSqlDatabase::removeDatabase(m_name);
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), m_name);
+    db.setHostName(vert);
+    db.setPort(port);
+    db.setUserName(bruker);
+    db.setPassword(passord);
+    db.setDatabaseName(navn);
+    db.setConnectOptions(valg);
+    startStatements(m_name);
+    if (!db.open())
+        throw bruddFeil(hva, QStringLiteral("Den kunne ikke åpnes igjen (%1). Prøv igjen når serveren svarer.")
+                                 .arg(errorText(db.lastError())));
+    kjorStatement(QStringLiteral("SET client_min_messages TO warning"), {}, false, Lesing::Lang);
+}
+
+void Connection::etterBrudd(bool les) const
+{
+    if (const auto cache = statementsOf(m_name); cache && cache->inTransaction)
+        throw bruddFeil(kBruttSamlet, kNeste);
+    apneIgjen(les ? kBrutt : kBruttUvisst);
+    if (!les)
+        throw bruddFeil(kBruttUvisst, kApnet);
+}
+
+DbError Connection::feilFraDriver(const QSqlError &e) const
+{
+    if (m_backend == Backend::PostgreSQL && (bruddKode(e.nativeErrorCode()) || sesjonBorte(false)))
+        return bruddFeil(kBrutt, kNeste);
+    return DbError(errorNumber(e), errorText(e));
 }
 
 Resultat Connection::runStatement(const QString &sql, const QVariantList &params, bool keep, Lesing lesing) const
@@ -495,6 +616,22 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
     vernLesere();
     if (m_backend == Backend::None)
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
+    if (m_backend != Backend::PostgreSQL)
+        return kjorStatement(sql, params, keep, lesing);
+    igjenVedBrudd();
+    try {
+        return kjorStatement(sql, params, keep, lesing);
+    } catch (const DbError &e) {
+        if (e.number() != ForbindelsenBrutt)
+            throw;
+        // Only a read is known to have done nothing the server may have kept.
+        etterBrudd(kindOf(sql) == Kind::Prepared && returnsRows(sql));
+        return kjorStatement(sql, params, keep, lesing);
+    }
+}
+
+Resultat Connection::kjorStatement(const QString &sql, const QVariantList &params, bool keep, Lesing lesing) const
+{
     const Kind kind = kindOf(sql);
     std::shared_ptr<Statements> cache = statementsOf(m_name);
     if (!returnsRows(sql))
@@ -524,10 +661,8 @@ Resultat Connection::runStatement(const QString &sql, const QVariantList &params
                 ok = q.exec();
             }
         }
-        if (!ok) {
-            const QSqlError e = q.lastError();
-            throw DbError(errorNumber(e), errorText(e));
-        }
+        if (!ok)
+            throw feilFraDriver(q.lastError());
         r.m_q = std::move(q);
         return r;
     }
@@ -561,10 +696,8 @@ QSqlQuery Connection::plainRead(const QString &sql, const QVariantList &params, 
     vernLesere();
     QSqlQuery q(database());
     q.setForwardOnly(forwardOnly);
-    if (!q.exec(params.isEmpty() ? sql : withValues(sql, params, database().driver()))) {
-        const QSqlError e = q.lastError();
-        throw DbError(errorNumber(e), errorText(e));
-    }
+    if (!q.exec(params.isEmpty() ? sql : withValues(sql, params, database().driver())))
+        throw feilFraDriver(q.lastError());
     return q;
 }
 
@@ -652,7 +785,16 @@ QSqlQuery Connection::runHeld(const QString &sql, const QVariantList &params) co
 {
     if (m_backend != Backend::PostgreSQL)
         throw DbError(3251, QStringLiteral("Operasjonen støttes ikke for denne typen objekt."));
-    return plainRead(sql, params, false);
+    vernLesere();
+    igjenVedBrudd();
+    try {
+        return plainRead(sql, params, false);
+    } catch (const DbError &e) {
+        if (e.number() != ForbindelsenBrutt)
+            throw;
+        etterBrudd(true);
+        return plainRead(sql, params, false);
+    }
 }
 
 int Connection::Execute(const QString &sql, const QVariantList &params) const
@@ -811,15 +953,6 @@ void appendCopyValue(QByteArray &out, const QVariant &v)
     }
 }
 
-PGconn *serverHandle(const QSqlDatabase &db)
-{
-    const QVariant h = db.driver()->handle();
-    // The driver names the type by the struct behind libpq's typedef.
-    if (!h.isValid() || (qstrcmp(h.typeName(), "pg_conn*") != 0 && qstrcmp(h.typeName(), "PGconn*") != 0))
-        return nullptr;
-    return *static_cast<PGconn *const *>(h.constData());
-}
-
 void appendCopyRow(QByteArray &out, const QVariantList &row, qsizetype columns)
 {
     for (qsizetype i = 0; i < columns; ++i) {
@@ -867,6 +1000,10 @@ void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray
             rows);
         return;
     }
+    if (!m_apen) {
+        m_cn.vernLesere();
+        m_cn.igjenVedBrudd();
+    }
     PGconn *pg = serverHandle(m_cn.database());
     if (!pg)
         throw DbError(3704, QStringLiteral("Forbindelsen til databasen er ikke åpen."));
@@ -879,10 +1016,12 @@ void Innlasting::leggTil(const QList<QVariantList> &rows, const QList<QByteArray
         m_apen = false;
         while (PGresult *rest = PQgetResult(pg))
             PQclear(rest);
+        // An unfinished COPY stores nothing.
+        if (PQstatus(pg) != CONNECTION_OK)
+            throw bruddFeil(kBruttSamlet, kNeste);
         throw DbError(3146, text);
     };
     if (!m_apen) {
-        m_cn.vernLesere();
         PGresult *start = PQexec(pg, QStringLiteral("COPY %1 (%2) FROM STDIN").arg(m_table, cols).toUtf8().constData());
         if (PQresultStatus(start) != PGRES_COPY_IN)
             fail(start);
@@ -923,8 +1062,15 @@ void Innlasting::taResten()
             feil = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
         PQclear(r);
     }
-    if (!feil.isEmpty() && !m_feil)
+    if (feil.isEmpty() || m_feil)
+        return;
+    if (PQstatus(pg) != CONNECTION_OK) {
+        const auto cache = statementsOf(m_cn.m_name);
+        const bool samlet = cache && cache->inTransaction;
+        m_feil = bruddFeil(samlet ? kBruttSamlet : kBruttUvisst, samlet ? kNeste : kKobler);
+    } else {
         m_feil = DbError(3146, feil);
+    }
 }
 
 void Innlasting::avslutt()
@@ -997,6 +1143,7 @@ bool Connection::TableExists(const QString &table) const
 bool Connection::ColumnExists(const QString &table, const QString &column) const
 {
     vernLesere();
+    igjenVedBrudd();
     const QSqlRecord rec = database().record(m_backend == Backend::PostgreSQL ? table.toLower() : table);
     for (int i = 0; i < rec.count(); ++i)
         if (rec.fieldName(i).compare(column, Qt::CaseInsensitive) == 0)
@@ -1019,8 +1166,17 @@ void Connection::BeginTrans() const
         // refused at once when its first write meets the lock. Qt's driver knows no immediate
         // transaction; its commit and rollback are plain statements.
         run(QStringLiteral("BEGIN IMMEDIATE"), {});
-    } else if (!database().transaction()) {
-        throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
+    } else {
+        igjenVedBrudd();
+        if (!database().transaction()) {
+            const DbError e = feilFraDriver(database().lastError());
+            if (e.number() != ForbindelsenBrutt)
+                throw e;
+            // BEGIN did nothing to keep: it goes again on a new session.
+            etterBrudd(true);
+            if (!database().transaction())
+                throw feilFraDriver(database().lastError());
+        }
     }
     setInTransaction(true);
 }
@@ -1030,15 +1186,22 @@ void Connection::BeginWriteTrans() const { BeginTrans(); }
 void Connection::CommitTrans() const
 {
     vernLesere();
-    if (!database().commit())
-        throw DbError(errorNumber(database().lastError()), errorText(database().lastError()));
+    if (sesjonBorte(true))
+        throw bruddFeil(kBruttSamlet, kNeste);
+    if (!database().commit()) {
+        const DbError e = feilFraDriver(database().lastError());
+        // COMMIT may have reached the server before the break.
+        throw e.number() == ForbindelsenBrutt ? bruddFeil(kBruttCommit, kKobler) : e;
+    }
     setInTransaction(false);
 }
 
 void Connection::RollbackTrans() const
 {
     vernLesere();
-    database().rollback();
+    // A lost session took its transaction with it.
+    if (!sesjonBorte(false))
+        database().rollback();
     markWritten(statementsOf(m_name));
     setInTransaction(false);
 }

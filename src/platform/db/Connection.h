@@ -31,6 +31,9 @@ private:
     QString m_description;
 };
 
+// A lost server session (the server restarted, ended the session or the network dropped it).
+constexpr int ForbindelsenBrutt = 3151;
+
 // The error a driver reported, with its number and text as every other failure here gives them.
 DbError feilFra(const QSqlError &e);
 
@@ -69,6 +72,12 @@ enum class Lesing { Lang, Kort };
 // REPLACE) are kept prepared by their text, one set per connection name, and reused by the next
 // run of the same text; a statement still being read is not shared. A schema change through the
 // connection and Close() forget them. On the server reads are not kept (see docs/decisions.md).
+//
+// A lost server session fails with ForbindelsenBrutt. Outside a transaction the connection is
+// opened again (at once, or by the next statement when the server is still away), forgetting
+// what the old session kept; a read that met the break runs again once, a write is only
+// reported, as it may have been done. Inside a transaction nothing is retried: the transaction
+// is lost, and the connection opens again after it.
 class Connection {
 public:
     Connection() = default;
@@ -78,6 +87,7 @@ public:
     static Connection openSqliteReadOnly(const QString &file, const QString &name);
     static Connection openPostgres(const ServerLogin &login, const QString &database, const QString &name);
 
+    // Opened and not closed (a server connection whose session broke still counts: it opens again).
     bool isOpen() const;
     Backend backend() const { return m_backend; }
     bool isServer() const { return m_backend == Backend::PostgreSQL; }
@@ -144,6 +154,22 @@ private:
     void setInTransaction(bool inside) const;
     // Before a statement on the server: the open forward reads take their rows in hand.
     void vernLesere() const;
+    Resultat kjorStatement(const QString &sql, const QVariantList &params, bool keep, Lesing lesing) const;
+    // Whether the server session is gone, as far as can be told without a round trip; `lytt`
+    // first takes in what the server sent while the connection was idle (the notice of a
+    // session it ended, then the close).
+    bool sesjonBorte(bool lytt) const;
+    // Before a statement on the server: a lost session is opened again outside a transaction;
+    // inside one the statement fails (the transaction is gone with the session).
+    void igjenVedBrudd() const;
+    // A new session on the same settings; throws ForbindelsenBrutt, saying `hva` happened, when
+    // the server refuses it.
+    void apneIgjen(const char *hva) const;
+    // After a statement met the break outside a transaction: a new session, for a read to run
+    // again on (`les`); a write is reported, as it may have been done.
+    void etterBrudd(bool les) const;
+    // The failure of a statement: ForbindelsenBrutt when the session went with it.
+    DbError feilFraDriver(const QSqlError &e) const;
     friend class Innlasting;
 
     QString m_name;
