@@ -14,6 +14,9 @@ inline constexpr QFileDevice::Permissions BareEierMappe = BareEier | QFileDevice
 bool LagEgenMappe(const QString &mappe);
 
 bool FilFinnes(const QString &path);
+// A text made fit to stand inside a file name of the folder it is put in: what a file name cannot
+// hold (path separators, ":*?"<>|", control characters) and ".." become "_".
+QString Filnavndel(const QString &tekst);
 // The file's first line; "" when the file is missing or empty.
 QString LesFørsteLinje(const QString &path);
 // Creates or replaces the file with the value as its only line. Throws tj::Feil when it cannot.

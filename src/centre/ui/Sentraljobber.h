@@ -1,0 +1,18 @@
+#pragma once
+// The centre's file jobs as the task menu starts them: each asks what it needs, runs the core
+// job and shows what came of it. `teller` gets the running count for the job's button.
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+namespace tj {
+
+// The TBE files of a licence or group that the user picks.
+void KjorLisensfiler(QWidget *eier, const std::function<void(int)> &teller);
+// The same for entries chosen elsewhere ("text [code]", in list order).
+void KjorLisensfiler(QWidget *eier, const QStringList &oppforinger, const std::function<void(int)> &teller);
+void KjorGruppefiler(QWidget *eier, const std::function<void(int)> &teller);
+void KjorGjenfunnsrapport(QWidget *eier, const std::function<void(int)> &teller);
+
+}  // namespace tj
