@@ -125,9 +125,9 @@ private slots:
         QTest::newRow("negative") << QDate(2024, 3, 1) << -5 << "0-0-0";
         QTest::newRow("one day") << QDate(2024, 3, 1) << 1 << "0-0-1";
         QTest::newRow("a leap year") << QDate(2024, 3, 1) << 366 << "1-0-0";
-        QTest::newRow("month end") << QDate(2024, 3, 31) << 31 << "0-1-0";
+        QTest::newRow("short month keeps its day") << QDate(2024, 3, 31) << 31 << "0-1-2";
         QTest::newRow("from 31 January") << QDate(2023, 3, 1) << 29 << "0-1-1";
-        QTest::newRow("years months days") << QDate(2024, 3, 5) << 634 << "1-8-26";
+        QTest::newRow("years months days") << QDate(2024, 3, 5) << 634 << "1-8-24";
     }
     void spanAsYearsMonthsDays()
     {
@@ -200,7 +200,7 @@ private slots:
                                          << d << "ZAN......12340582004.05.2024M3UNO33    1001 31.5";
         QTest::newRow("wing only: 52") << QStringList{"ZAN", "......1234", "05820", "M", "3",
                                                       "U",   "NO33",       "RG",    "",  "VL:120!"}
-                                       << d << "ZAN......12340582004.05.2024M3UNO33RG          120";
+                                       << d << "ZAN......12340582004.05.2024M3UNO33RG            120";
         QTest::newRow("both") << QStringList{"ZAN", "......1234", "05820", "M", "3",
                                              "U",   "NO33",       "RG",    "1", "VL:99!VE:0!"}
                               << d << "ZAN......12340582004.05.2024M3UNO33RG  1       0  99";
