@@ -23,7 +23,13 @@ constexpr int Gruppeaar = 2008;
 
 QString iMappa(const QString &navn) { return QDir(AppPath).filePath(navn); }
 
-QDateTime naa(const Sentraljobbhjelp &h) { return h.klokke ? h.klokke() : QDateTime::currentDateTime(); }
+// To the second, as the file names give it.
+QDateTime naa(const Sentraljobbhjelp &h)
+{
+    QDateTime t = h.klokke ? h.klokke() : QDateTime::currentDateTime();
+    t.setTime(QTime(t.time().hour(), t.time().minute(), t.time().second()));
+    return t;
+}
 
 void tell(const Sentraljobbhjelp &h, int n)
 {
