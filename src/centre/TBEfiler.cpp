@@ -107,6 +107,7 @@ Utfall LagLisensfiler(const QStringList &oppforinger, const Sentraljobbhjelp &h)
     const Lisensutvalg u = LagLisensutvalg(oppforinger);
     const QString del = Filnavndel(u.navnekode);
     QStringList skrevet;
+    bool feilet = false;
     int steg = 10;
     try {
         // The records registered under the chosen licences and groups.
@@ -124,6 +125,8 @@ Utfall LagLisensfiler(const QStringList &oppforinger, const Sentraljobbhjelp &h)
             const QString path = iMappa(stempel(forste) + QLatin1Char('_') + del + QStringLiteral(".TBE"));
             if (skrev(SkrivTBEFil(alle, u.utvalgVerdier, n, path, 0, TBESpor{h.spor, {}}), h, prosedyre, steg))
                 skrevet << path;
+            else
+                feilet = true;
         }
 
         // The others' encounters of the birds ringed under them; a second name in the same
@@ -162,6 +165,7 @@ Utfall LagLisensfiler(const QStringList &oppforinger, const Sentraljobbhjelp &h)
         skrevet << path;
     } catch (const std::exception &ex) {
         Spor(h.spor, StandardFeiltekst(prosedyre, Feilnummer(ex), Feilbeskrivelse(ex), steg), msg::vbOKOnly);
+        feilet = true;
     }
 
     QString melding;
@@ -169,6 +173,8 @@ Utfall LagLisensfiler(const QStringList &oppforinger, const Sentraljobbhjelp &h)
         return Utfall::mislykket(T(QStringLiteral("Ingen av filene ble generert.")));
     if (skrevet.size() == 2)
         melding = T(QStringLiteral("Det er generert to filer som ligger i mappa")) + QLatin1Char(' ') + AppPath;
+    else if (!feilet)
+        melding = T(QStringLiteral("Det er generert en fil som ligger i mappa")) + QLatin1Char(' ') + AppPath;
     else
         melding = T(QStringLiteral("Bare denne fila ble generert i mappa")) + QLatin1Char(' ') + AppPath;
     melding += QStringLiteral(":\n") + filliste(skrevet);

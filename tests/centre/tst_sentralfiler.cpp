@@ -160,6 +160,25 @@ private slots:
         QCOMPARE(ringer(lisensfil(kKlokke.addSecs(1), QStringLiteral("1001"))), QStringList{"......0001"});
     }
 
+    // A licence without records gets no first file; the second is there, empty, and the notice
+    // speaks of the one file.
+    void aLicenceWithoutRecords()
+    {
+        TJ_REQUIRE_BACKEND();
+        test::ProgramFolder f;
+        f.openConnections();
+        AktivProfil = Profil::Sentralen;
+        leggInn({"......0001 0 1001 -", "......0001 4 2002 -"});
+        test::Svarer s;
+        QVERIFY(LagLisensfiler({QStringLiteral("Per [4004]")}, hjelp(s)).ok());
+        // The second file takes the first second when there is no first file.
+        QCOMPARE(QDir(AppPath).entryList({QStringLiteral("*.TBE")}),
+                 QStringList{QFileInfo(lisensfil(kKlokke, QStringLiteral("4004"))).fileName()});
+        QCOMPARE(test::lesFil(lisensfil(kKlokke, QStringLiteral("4004"))), QByteArray());
+        QVERIFY(s.vist.last().startsWith("Det er generert en fil som ligger i mappa " + AppPath));
+        QVERIFY(s.vist.last().endsWith(QFileInfo(lisensfil(kKlokke, QStringLiteral("4004"))).fileName()));
+    }
+
     // One file a group with its records of 2008, whatever today is; the code made a file name.
     void groupFilesOf2008()
     {
