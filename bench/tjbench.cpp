@@ -5,6 +5,8 @@
 
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
+#include "centre/Gjenfunnsrapport.h"
+#include "centre/TBEfiler.h"
 #include "common/Felttabell.h"
 #include "common/Globals.h"
 #include "common/Settings.h"
@@ -950,6 +952,104 @@ void exportOps(bool server, long long n)
          QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
 }
 
+// The centre's licence TBE files and the year's recovery report, each against its statements
+// run bare through a forward read and the rows written unformatted.
+void centreOps(bool server, long long n)
+{
+    Folder f(server);
+    f.start();
+    loadRingingData(f, n);
+    {
+        db::Transaction t(cnRingdata);
+        cnRingdata.Execute(QStringLiteral("UPDATE RingingData SET EUDistance = CAST(ID % 900 AS TEXT), "
+                                          "EUDirection = '45', EUElapsedTime = '400' WHERE EUMetalRi = '4'"));
+        t.commit();
+    }
+    linkEncounters();
+    settle(f);
+    AktivProfil = Profil::Sentralen;
+    const QString be = f.backend();
+    const QString gulv = QDir(f.path).filePath(QStringLiteral("gulv.txt"));
+    const QString kode = QStringLiteral("1001");
+    const auto tom = [](const QString &, int knapper) {
+        return (knapper & 0xF) == msg::vbYesNo ? int(msg::vbYes) : int(msg::vbOK);
+    };
+    const auto fjernTBE = [&] {
+        for (const QString &fil : QDir(AppPath).entryList({QStringLiteral("*.TBE")}))
+            QFile::remove(QDir(AppPath).filePath(fil));
+    };
+    long long linjer = 0, bare = 0;
+    const auto [lm, lf] = measurePair(
+        [&] {
+            fjernTBE();
+            LagLisensfiler({QStringLiteral("Ringmerker [1001]")}, Sentraljobbhjelp{tom, {}, {}});
+            linjer = 0;
+            for (const QString &fil : QDir(AppPath).entryList({QStringLiteral("*.TBE")}))
+                linjer += linesOf(QDir(AppPath).filePath(fil));
+        },
+        [&] {
+            QFile fil(gulv);
+            if (!fil.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write the floor's file");
+            bare = bareRows(QStringLiteral("Select * from RingingData where NOLicense = ? order by ID"), {kode}, fil);
+            bare += bareRows(QStringLiteral("Select * from RingingData e where e.EUMetalri >= '4' and (e.NOLicense is "
+                                            "null or e.NOLicense not in (?)) and exists (Select 1 from RingingData m "
+                                            "where m.EUScheme = e.EUScheme and m.EUIdentnum = e.EUIdentnum and "
+                                            "m.EUMetalri < '4' and m.NOLicense = ?) order by e.ID"),
+                             {kode, kode}, fil);
+        });
+    line("licence TBE files (LagLisensfiler)", n, be, lm, lf, check(linjer, bare));
+
+    const int aar = 2000;
+    const QString ut = QDir(f.path).filePath(QStringLiteral("gjenfunn.txt"));
+    long long rader = 0;
+    const auto [rm, rf] = measurePair(
+        [&] {
+            SkrivGjenfunnsrapport(aar, ut, tom);
+            linjer = linesOf(ut);
+        },
+        [&] {
+            QFile fil(gulv);
+            if (!fil.open(QIODevice::WriteOnly))
+                throw std::runtime_error("cannot write the floor's file");
+            const QString aaret = QStringLiteral(
+                "val(EUMetalRi) >= 4 and (year(EUDate) = ? or year(NOInDate) = ?) and val(EUDistance) >= 0");
+            QStringList arter;
+            {
+                db::Strom a(cnRingdata,
+                            QStringLiteral("Select EUSpeciesP from RingingData where ") + aaret +
+                                QStringLiteral(" group by EUSpeciesP order by EUSpeciesP"),
+                            {aar, aar});
+                while (a.next())
+                    arter << a.text(0);
+            }
+            rader = 0;
+            for (const QString &art : arter) {
+                rader +=
+                    bareRows(QStringLiteral("Select EUDistance from RingingData where EUSpeciesP = ? and ") + aaret +
+                                 QStringLiteral(" and (isnumeric(\"left\"(EUPlaceCode, 2)) or "
+                                                "\"left\"(EUPlaceCode, 2) = 'NO')"),
+                             {art, aar, aar}, fil);
+                QList<QVariantList> ringer;
+                {
+                    db::Strom r(cnRingdata,
+                                QStringLiteral("Select EUScheme, EUIdentnum from RingingData where EUSpeciesP = ? and "
+                                               "val(EUMetalRi) >= 4 and year(EUDate) = ? group by EUScheme, "
+                                               "EUIdentnum"),
+                                {art, aar});
+                    while (r.next())
+                        ringer.append({r.text(0), r.text(1)});
+                }
+                for (const QVariantList &ring : ringer)
+                    rader += bareRows(QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? "
+                                                     "order by val(EUMetalRi), format(EUDate, 'YYYYMMDD'), ID"),
+                                      ring, fil);
+            }
+        });
+    line("recovery report (SkrivGjenfunnsrapport)", n, be, rm, rf,
+         QStringLiteral("%1 lines, floor %2 rows").arg(linjer).arg(rader));
+}
+
 // The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns
 // read as the column it comes from (a fixed value as a constant), written by shapelib straight
 // into a copy of the template: the least the dBase export needs.
@@ -1333,11 +1433,12 @@ void stationOps(bool server, long long n)
 
 void usage()
 {
-    std::puts("tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
-              "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
-              "        [--only stock,records,work,exports,stats,start,geodesy,year,station,gis] [--yearfile 100000]\n"
-              "        [--work import,export,save,search] [--dir DIR]\n"
-              "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
+    std::puts(
+        "tjbench [--sizes 10000,100000,1000000] [--rows 100000,1000000] [--lines 10000,100000]\n"
+        "        [--backends sqlite,pg] [--runs 3] [--pairs 1000000]\n"
+        "        [--only stock,records,work,exports,stats,start,geodesy,year,station,gis,centre] [--yearfile 100000]\n"
+        "        [--work import,export,save,search] [--dir DIR]\n"
+        "PostgreSQL is used when TJ_TEST_PG is set (scripts/pg-cluster.sh).");
 }
 
 }  // namespace
@@ -1350,7 +1451,8 @@ int main(int argc, char **argv)
     QList<long long> lines{10000, 100000};
     QStringList only{QStringLiteral("stock"),   QStringLiteral("records"), QStringLiteral("work"),
                      QStringLiteral("exports"), QStringLiteral("stats"),   QStringLiteral("start"),
-                     QStringLiteral("geodesy"), QStringLiteral("year"),    QStringLiteral("station")};
+                     QStringLiteral("geodesy"), QStringLiteral("year"),    QStringLiteral("station"),
+                     QStringLiteral("centre")};
     long long pairs = 1000000;
     long long aarsfil = 100000;
     QString dir = QDir::tempPath();
@@ -1423,6 +1525,9 @@ int main(int argc, char **argv)
             if (only.contains(QLatin1String("station")))
                 for (long long n : rows)
                     stationOps(server, n);
+            if (only.contains(QLatin1String("centre")))
+                for (long long n : rows)
+                    centreOps(server, n);
         }
         if (only.contains(QLatin1String("geodesy")))
             geodesyOps(pairs);

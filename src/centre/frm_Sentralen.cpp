@@ -4,18 +4,12 @@
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentraler.h"
+#include "centre/ui/Sentraljobber.h"
 #include "common/Filer.h"
 #include "common/Sortering.h"
 #include "common/ui/Listekontroller.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
-
-#if __has_include("centre/ui/Sentraljobber.h")
-#include "centre/ui/Sentraljobber.h"
-#define TJ_SENTRALJOBBER 1
-#else
-#define TJ_SENTRALJOBBER 0
-#endif
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -127,10 +121,6 @@ frm_Sentralen::frm_Sentralen(QWidget *parent) : Skjema(parent)
     for (QPushButton *b :
          {Command20, Command3, Command1, Command2, Command9, Command11, Command14, Command16, Command19, Command21})
         b->setEnabled(false);
-#if !TJ_SENTRALJOBBER
-    for (QPushButton *b : {Command8, Command10, Command12})
-        b->setEnabled(false);
-#endif
 
     kommando(Command5, &frm_Sentralen::Command5_Click);
     kommando(Command6, &frm_Sentralen::Command6_Click);
@@ -212,23 +202,21 @@ void frm_Sentralen::Command13_Click()
 
 void frm_Sentralen::Command8_Click()
 {
-#if TJ_SENTRALJOBBER
-    KjorJobb(Command8, false, [this](const Teller &teller) { KjorLisensfiler(this, teller); });
-#endif
+    QStringList valgte;  // in list order, as the job names its files after the last one
+    for (int i = 0; i < List1->count(); ++i)
+        if (List1->item(i)->isSelected())
+            valgte << List1->item(i)->text();
+    KjorJobb(Command8, false, [this, valgte](const Teller &teller) { KjorLisensfiler(this, valgte, teller); });
 }
 
 void frm_Sentralen::Command10_Click()
 {
-#if TJ_SENTRALJOBBER
     KjorJobb(Command10, true, [this](const Teller &teller) { KjorGruppefiler(this, teller); });
-#endif
 }
 
 void frm_Sentralen::Command12_Click()
 {
-#if TJ_SENTRALJOBBER
     KjorJobb(Command12, false, [this](const Teller &teller) { KjorGjenfunnsrapport(this, teller); });
-#endif
 }
 
 // Shown and enabled, and a click does nothing.

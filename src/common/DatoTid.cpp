@@ -76,27 +76,49 @@ bool ErGyldigTid(const QString &tid)
     return false;
 }
 
-QString FormaterTidsrom(const QDate &sluttdato, int dager, const QString &sprak)
+namespace {
+
+struct Tidsrom {
+    int aar = 0, maaneder = 0, dager = 0;
+};
+
+// Whole calendar years, then whole months, then days from `sluttdato` less `dager` days.
+Tidsrom TellTidsrom(const QDate &sluttdato, int dager)
 {
-    int aar = 0, maaneder = 0, dagerIgjen = 0;
+    Tidsrom t;
     if (sluttdato.isValid() && dager > 0) {
         QDate d = sluttdato.addDays(-static_cast<qint64>(dager));
         // addYears/addMonths move a missing day to the month's last day, and the running
         // date keeps that shortened day, as the count requires.
         while (d.addYears(1) <= sluttdato) {
             d = d.addYears(1);
-            ++aar;
+            ++t.aar;
         }
         while (d.addMonths(1) <= sluttdato) {
             d = d.addMonths(1);
-            ++maaneder;
+            ++t.maaneder;
         }
-        dagerIgjen = static_cast<int>(d.daysTo(sluttdato));
+        t.dager = static_cast<int>(d.daysTo(sluttdato));
     }
-    return QString::number(aar) + QLatin1Char(' ') + Oversett(QStringLiteral("år"), sprak) + QStringLiteral(", ") +
-           QString::number(maaneder) + QLatin1Char(' ') + Oversett(QStringLiteral("måned(er)"), sprak) +
-           QLatin1Char(' ') + Oversett(QStringLiteral("og"), sprak) + QLatin1Char(' ') + QString::number(dagerIgjen) +
+    return t;
+}
+
+}  // namespace
+
+QString FormaterTidsrom(const QDate &sluttdato, int dager, const QString &sprak)
+{
+    const Tidsrom t = TellTidsrom(sluttdato, dager);
+    return QString::number(t.aar) + QLatin1Char(' ') + Oversett(QStringLiteral("år"), sprak) + QStringLiteral(", ") +
+           QString::number(t.maaneder) + QLatin1Char(' ') + Oversett(QStringLiteral("måned(er)"), sprak) +
+           QLatin1Char(' ') + Oversett(QStringLiteral("og"), sprak) + QLatin1Char(' ') + QString::number(t.dager) +
            QLatin1Char(' ') + Oversett(QStringLiteral("dag(er)"), sprak);
+}
+
+QString TidsromSomÅrMånedDag(const QDate &sluttdato, int dager)
+{
+    const Tidsrom t = TellTidsrom(sluttdato, dager);
+    return QString::number(t.aar) + QLatin1Char('-') + QString::number(t.maaneder) + QLatin1Char('-') +
+           QString::number(t.dager);
 }
 
 QString MinutterSomTekst(float minutter)

@@ -24,6 +24,8 @@ bool ErGyldigTid(const QString &tid);
 // The span from `sluttdato` less `dager` days to `sluttdato`: "Y år, M måned(er) og D dag(er)",
 // the words in the language given. Zero or fewer days give zero of each.
 QString FormaterTidsrom(const QDate &sluttdato, int dager, const QString &sprak);
+// The same span as "Y-M-D", the counts without leading zeros, for the columns of a report.
+QString TidsromSomÅrMånedDag(const QDate &sluttdato, int dager);
 // "D døgn, H time(r) og M minutt(er)"; not translated.
 QString MinutterSomTekst(float minutter);
 // "H timer og M minutter" above an hour, else "M minutter"; a negative span is the closing-before-

@@ -124,6 +124,16 @@ Utfall LeggTilFil(const QString &path, const QByteArray &bytes, QString *aarsak)
     return Utfall::ferdig({}, path);
 }
 
+QString Filnavndel(const QString &tekst)
+{
+    QString ut;
+    ut.reserve(tekst.size());
+    for (const QChar c : tekst)
+        ut += (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) ? QLatin1Char('_') : c;
+    ut.replace(QStringLiteral(".."), QStringLiteral("_"));
+    return ut;
+}
+
 bool FilFinnes(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 
 QString LesFørsteLinje(const QString &path)

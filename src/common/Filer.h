@@ -34,6 +34,9 @@ QString FullførLagring(QSaveFile &f);
 QString Skrivefeiltekst(const QString &path, const QString &aarsak);
 
 bool FilFinnes(const QString &path);
+// A text made fit to stand inside a file name of the folder it is put in: what a file name cannot
+// hold (path separators, ":*?"<>|", control characters) and ".." become "_".
+QString Filnavndel(const QString &tekst);
 // The file's first line; "" when the file is missing or empty.
 QString LesFørsteLinje(const QString &path);
 // Creates or replaces the file with the value as its only line. Throws tj::Feil (the file and the

@@ -278,4 +278,65 @@ bool ErMyeData()
     }
 }
 
+namespace {
+
+// The number a code begins with, as the reports read codes; no number is 0.
+int kodetall(const QString &kode)
+{
+    const QString s = kode.trimmed();
+    int n = 0;
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9') || n > 100000)
+            break;
+        n = n * 10 + (c.unicode() - '0');
+    }
+    return n;
+}
+
+}  // namespace
+
+QString GjenfunnsKategori(const QString &tilstand, const QString &omstendigheter)
+{
+    const QString o = omstendigheter.trimmed();
+    const QString t = tilstand.trimmed();
+    const int v = kodetall(o);
+    if (o == QLatin1String("11"))
+        return QStringLiteral("+f");
+    if (o == QLatin1String("12"))
+        return QStringLiteral("+b");
+    if (v == 10 || (v > 12 && v < 20))
+        return QStringLiteral("+");
+    if (v >= 20 && v <= 29 && t != QLatin1String("8"))
+        return QStringLiteral("+k");
+    if (v > 0 && v < 10) {
+        if (t == QLatin1String("2"))
+            return QStringLiteral("Xf");
+        if (t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("3"))
+            return QStringLiteral("Xg");
+        return QStringLiteral("X");
+    }
+    if (o == QLatin1String("44"))
+        return QStringLiteral("Xv");
+    if (o == QLatin1String("43"))
+        return QStringLiteral("Xl");
+    if (v >= 60 && v <= 63)
+        return QStringLiteral("Xa");
+    if (v >= 64 && v <= 66)
+        return QStringLiteral("Xb");
+    if (o == QLatin1String("34"))
+        return QStringLiteral("Xr");
+    if (o == QLatin1String("33"))
+        return QStringLiteral("Xp");
+    if (o == QLatin1String("40"))
+        return QStringLiteral("Xt");
+    if (t == QLatin1String("4") || t == QLatin1String("5"))
+        return QStringLiteral("S");
+    const int tv = kodetall(t);
+    if (tv >= 4 && tv <= 9 && !t.isEmpty() && (o == QLatin1String("28") || o == QLatin1String("20")))
+        return QStringLiteral("V");
+    if (v >= 80 && v <= 89)
+        return QStringLiteral("Vk");
+    return QStringLiteral("Other");
+}
+
 }  // namespace tj

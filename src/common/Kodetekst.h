@@ -48,6 +48,10 @@ QString RingMetall(const QString &institusjon, const QString &ring);
 // text ("VE:31.5!VL:120!"): the first item that begins with the code and ":"; "" when none does.
 QString HentBiometriVerdi(const QString &etikett, const QString &biometri);
 
+// The short category of an encounter ("+f", "Xg", "S", "Vk", "Other" ...) from its condition and
+// circumstances codes, by the first rule that fits.
+QString GjenfunnsKategori(const QString &tilstand, const QString &omstendigheter);
+
 // Whether the profile asks for the large-data behaviour (MyeData "Ja" in the first row).
 bool ErMyeData();
 

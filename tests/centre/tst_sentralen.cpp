@@ -244,13 +244,8 @@ private slots:
         for (QPushButton *b : {w->Command20, w->Command3, w->Command1, w->Command2, w->Command9, w->Command11,
                                w->Command14, w->Command16, w->Command19, w->Command21})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-#if __has_include("centre/ui/Sentraljobber.h")
-        const bool jobber = true;
-#else
-        const bool jobber = false;
-#endif
         for (QPushButton *b : {w->Command8, w->Command10, w->Command12})
-            QCOMPARE(b->isEnabled(), jobber);
+            QVERIFY(b->isEnabled());
         Dialogs d;
         QVERIFY(w->Command15->isEnabled());
         klikk(w->Command15);

@@ -33,7 +33,7 @@ private slots:
                             {QStringLiteral("Tom rad"), QString()});
         cnLanguages.Execute(QStringLiteral("Insert into Langu (Norwegian, English) values (?, ?), (?, ?)"),
                             {QStringLiteral("Rapportert vist"), QStringLiteral("'Reported' shown"),
-                             QStringLiteral("Ny ringmerker"), QStringLiteral("'New ringer's name")});
+                             QStringLiteral("Ny ringmerkers navn"), QStringLiteral("'New ringer's name")});
     }
     void cleanup()
     {
@@ -75,7 +75,7 @@ private slots:
         QTest::newRow("eng, apostrophe left out of the key and the text") << "'Nymerking"
                                                                           << "ENG"
                                                                           << "New ringing";
-        QTest::newRow("eng, a leading apostrophe before a word's own") << "Ny ringmerker"
+        QTest::newRow("eng, a leading apostrophe before a word's own") << "Ny ringmerkers navn"
                                                                        << "ENG"
                                                                        << "New ringer's name";
         QTest::newRow("eng, a quote kept") << "Rapportert vist"

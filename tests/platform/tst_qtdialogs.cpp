@@ -66,6 +66,8 @@ QStringList egneLaaser(const QString &file)
         }
     }
     ut.sort();
+    // A lock is held or not: the same range listed twice (seen under load) is one lock.
+    ut.removeDuplicates();
     return ut;
 }
 
