@@ -255,6 +255,27 @@ std::optional<Ring> NesteRingnummer(const Ring &ring)
     return Ring::fraLagret(rsRingserie.text(QStringLiteral("NoInst")), rsRingserie.text(QStringLiteral("NoNumber")));
 }
 
+std::optional<Ring> NesteLedigeRing(const Ring &ring)
+{
+    for (Ring r = ring.pluss(1); !r.tom(); r = r.pluss(1)) {
+        const bool merket = cnRingdata
+                                .Scalar(QStringLiteral("Select count(*) from RingingData where EUScheme = ? and "
+                                                       "EUIdentnum = ? and ") +
+                                            QLatin1String(MerkingSql),
+                                        {r.ordning(), r.lagret()})
+                                .toLongLong() > 0;
+        if (merket)
+            continue;
+        if (cnRingdata
+                .Scalar(QStringLiteral("Select count(*) from rings where NoInst = ? and NoNumber = ?"),
+                        {r.ordning(), r.lagret()})
+                .toLongLong() == 0)
+            return std::nullopt;
+        return r;
+    }
+    return std::nullopt;
+}
+
 QString SerieSluttMelding(const Ring &siste)
 {
     return T(QStringLiteral("Det er slutt på denne serien. Ny serie må velges. Siste innlagte ringnummer var")) +

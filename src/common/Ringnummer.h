@@ -120,6 +120,9 @@ bool ErRingenMerket(const Ring &ring, db::Recordset &poster);
 // The stock's next ring of the same series; nothing at the end of the series (the caller shows
 // SerieSluttMelding). The rows looked up stay in rsRingserie.
 std::optional<Ring> NesteRingnummer(const Ring &ring);
+// The next ring of the same series without a ringing, past every ring that has one, when the
+// stock holds it; nothing at the end of the series (the first ring after them is not in the stock).
+std::optional<Ring> NesteLedigeRing(const Ring &ring);
 // The notice at the end of a series, naming the last ring entered.
 QString SerieSluttMelding(const Ring &siste);
 

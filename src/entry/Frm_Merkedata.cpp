@@ -290,7 +290,9 @@ void Frm_Merkedata::Reset_form()
     UtenomRing->setChecked(false);
     for (auto *l : Label11)
         l->setEnabled(false);
-    Combo20->clear();
+    // Filled at rest, so that a record saved or removed shows at once.
+    FyllSistePoster();
+    Combo20->setEnabled(true);
     farge(Combo20, State::Blank);
     Combo6_Click();
     Combo7_Click();

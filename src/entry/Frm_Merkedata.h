@@ -143,6 +143,10 @@ public:
     void Command40_Click();
     void Command52_Click();
     void Command53_Click();
+    void Command54_Click();
+    void Command60_Click();
+    void Command66_Click();
+    void Combo20_Click();
     void Text1_GotFocus();
     void Text1_Change();
     void Text1_LostFocus();
@@ -206,6 +210,10 @@ private:
     // After a save: the date remembered, the comment cleared unless it is to be kept.
     void EtterLagring();
     void NullstillBiometriOgFargekode();
+    // The recent records, newest first, each with its key.
+    void FyllSistePoster();
+    // "Fjern post" / "Fjern ring": the record shown goes; the ring's first remaining row is shown.
+    void FjernPost();
     // Opens the ring's ringing for correction while it is not reported.
     void RettForrigeMerking(const Ring &ring);
     // The biometrics button as Biometristreng stands: stored or to be stored.

@@ -289,8 +289,7 @@ void Frm_Merkedata::byggHjelpemidler(const ui::Kontrollbygger &b)
     for (QWidget *w : std::initializer_list<QWidget *>{List1, List2, List3, List4, Command62, Command57})
         w->setVisible(false);
     // Off at the start: the form's state enables them, or their windows are still to come.
-    for (QWidget *w : std::initializer_list<QWidget *>{Command57, Command60, Command56, Command55, Command66, Label8,
-                                                       Frame5, Command2, Command54})
+    for (QWidget *w : std::initializer_list<QWidget *>{Command57, Command56, Command55, Label8, Command2})
         w->setEnabled(false);
 }
 
@@ -439,6 +438,11 @@ void Frm_Merkedata::kobleTil()
     Koble(Command40, &QPushButton::clicked, &Frm_Merkedata::Command40_Click);
     Koble(Command52, &QPushButton::clicked, &Frm_Merkedata::Command52_Click);
     Koble(Command53, &QPushButton::clicked, &Frm_Merkedata::Command53_Click);
+    Koble(Command54, &QPushButton::clicked, &Frm_Merkedata::Command54_Click);
+    Koble(Command60, &QPushButton::clicked, &Frm_Merkedata::Command60_Click);
+    Koble(Command66, &QPushButton::clicked, &Frm_Merkedata::Command66_Click);
+    // Only a pick of the user loads a record, not the list being filled.
+    Koble(Combo20, &QComboBox::activated, &Frm_Merkedata::Combo20_Click);
     Koble(Text1, &Fokusfelt::gotFocus, &Frm_Merkedata::Text1_GotFocus);
     Koble(Text1, &QLineEdit::textChanged, &Frm_Merkedata::Text1_Change);
     Koble(Text2, &Fokusfelt::gotFocus, &Frm_Merkedata::Text2_GotFocus);

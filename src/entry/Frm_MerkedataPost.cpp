@@ -13,10 +13,12 @@
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
 #include "common/frm_FinnRingmerker.h"
+#include "common/frm_Velg_Ringmerker.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "common/ui/VisUtfall.h"
 #include "entry/Datofelt.h"
+#include "entry/Fjerning.h"
 #include "entry/Frm_MerkedataFelles.h"
 #include "entry/Kodelister.h"
 #include "entry/Laasbokser.h"
@@ -209,6 +211,8 @@ void Frm_Merkedata::ÅpneForEditering()
     for (QWidget *w : std::initializer_list<QWidget *>{Command13, Command14, Command55, Command56})
         w->setEnabled(false);
     Command2->setText(T(QStringLiteral("Fjern ring")));
+    // Only a stored record opened for change can go; a new control or recovery has none yet.
+    Command2->setEnabled(m_modell.postId >= 0 && !ErKontrollEllerGjenfunn());
 }
 
 void Frm_Merkedata::SettMistetRing(const QString &art)
@@ -390,6 +394,7 @@ void Frm_Merkedata::Command6_Click()
     Frame9->setVisible(false);
     Combo20->setEnabled(false);
     farge(Combo20, State::Waiting);
+    Command54->setVisible(true);
     NullstillBiometriOgFargekode();
     Text6->clear();
     SettFargerPå();
@@ -469,9 +474,10 @@ void Frm_Merkedata::Command1_Click()
 
 void Frm_Merkedata::Command2_Click()
 {
-    // "Fjern post" and "Fjern ring" are not offered here.
-    if (!m_modell.nyMerking())
+    if (!m_modell.nyMerking()) {
+        FjernPost();
         return;
+    }
     Steg = 10;
     if (!Sjekk())
         return;
@@ -728,6 +734,101 @@ void Frm_Merkedata::RettForrigeMerking(const Ring &ring)
     VisRegistrering();
     Reset_form();
     Command15_Click();
+}
+
+void Frm_Merkedata::Command54_Click()
+{
+    if (!m_modell.nyMerking())
+        return;
+    const std::optional<Ring> neste = NesteLedigeRing(m_modell.nyRing);
+    if (!neste) {
+        msg::MsgBox(SerieSluttMelding(m_modell.nyRing), msg::vbInformation);
+        return;
+    }
+    m_modell.nyRing = *neste;
+    Command6->setText(neste->tekst());
+    NullstillBiometriOgFargekode();
+    SettLåsboksPreferanser();
+    SettFargerPå();
+}
+
+void Frm_Merkedata::FyllSistePoster()
+{
+    Combo20->clear();
+    for (const Sistepost &p : SistePoster())
+        Combo20->addItem(p.tekst, p.id);
+    Combo20->setCurrentIndex(-1);
+}
+
+void Frm_Merkedata::Combo20_Click()
+{
+    const QVariant id = Combo20->currentData();
+    if (!id.isValid())
+        return;
+    std::optional<db::Recordset> poster = LesPostensRing(id.toLongLong());
+    // A row removed elsewhere since the list was filled.
+    if (!poster) {
+        FyllSistePoster();
+        return;
+    }
+    m_modell.postId = id.toLongLong();
+    m_poster = std::move(*poster);
+    VisRegistrering();
+    Reset_form();
+    Frame9->setVisible(true);
+    Command2->setText(T(QStringLiteral("Fjern post")));
+}
+
+void Frm_Merkedata::FjernPost()
+{
+    if (m_modell.postId < 0 || ErKontrollEllerGjenfunn())
+        return;
+    Steg = 100;
+    const Ring ring = m_modell.vistRing;
+    const Utfall u = FjernRegistrering(
+        m_modell.postId, Skjemaart::Generell, [](const QString &t, int k) { return msg::MsgBox(t, k); },
+        VelgProfilensRingmerker);
+    VisUtfall(u);
+    if (!u)
+        return;
+    Steg = 110;
+    Reset_form();
+    // The ring's first remaining row is shown, or no record at all.
+    m_poster = LesRingensPoster(ring.ordning(), ring.lagret());
+    if (m_poster.eof()) {
+        m_modell.postId = -1;
+        m_poster = IngenPoster();
+        VisRingmerket(Ring());
+        Command38->setVisible(false);
+    } else {
+        m_modell.postId = m_poster.value(QStringLiteral("ID")).toLongLong();
+        VisRegistrering();
+    }
+    Reset_form();
+    Command2->setText(T(QStringLiteral("Fjern post")));
+}
+
+void Frm_Merkedata::Command66_Click()
+{
+    if (m_modell.postId < 0 || !m_poster.isOpen())
+        return;
+    GåTilPostMedID(m_poster, m_modell.postId);
+    if (m_poster.eof() || m_poster.bof())
+        return;
+    const QString referanse = m_poster.text(felt::Navn(felt::NOReference)).trimmed();
+    msg::MsgBox(referanse.isEmpty() ? T(QStringLiteral("Ingen referanse angitt"))
+                                    : T(QStringLiteral("Referansen er:")) + QLatin1Char(' ') + referanse,
+                msg::vbOKOnly);
+}
+
+void Frm_Merkedata::Command60_Click()
+{
+    if (m_modell.postId < 0 || !m_poster.isOpen())
+        return;
+    // A control or a recovery: its letter window is not built yet.
+    if (kode(Combo16).toInt() >= 4)
+        return;
+    msg::MsgBox(T(QStringLiteral("Du må først velge et gjenfunn.")), msg::vbInformation);
 }
 
 }  // namespace tj

@@ -1,11 +1,15 @@
 #include "entry/Merkedata.h"
 
+#include "common/DatoTid.h"
 #include "common/Felttabell.h"
 #include "common/Finn.h"
 #include "common/Globals.h"
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
+#include "common/Postart.h"
 #include "common/Poster.h"
+#include "common/Ringnummer.h"
+#include "entry/Datofelt.h"
 #include "marks/Biometri.h"
 #include "places/Lokalitet.h"
 #include "places/Lokalitetsregler.h"
@@ -127,6 +131,26 @@ std::optional<db::Recordset> LesPostensRing(qint64 id)
 db::Recordset LesPost(qint64 id)
 {
     return db::Recordset(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id}, db::Lesing::Kort);
+}
+
+QList<Sistepost> SistePoster(int antall)
+{
+    QList<Sistepost> ut;
+    for (db::Recordset rs(
+             cnRingdata,
+             QStringLiteral("Select ID, EUScheme, EUIdentnum, EUMetalRi, EUDate, EUSpeciesP from RingingData "
+                            "order by ID desc limit %1")
+                 .arg(antall),
+             {}, db::Lesing::Kort);
+         !rs.eof(); rs.MoveNext()) {
+        const Ring ring = Ring::fraLagret(rs.text(felt::Navn(felt::EUScheme)), rs.text(felt::Navn(felt::EUIdentnum)));
+        const bool merking = ErMerking(rs.text(felt::Navn(felt::EUMetalRi)));
+        ut.append({rs.value(QStringLiteral("ID")).toLongLong(),
+                   ring.tekst() + (merking ? QStringLiteral(" (M) ") : QStringLiteral(" (K/G) ")) +
+                       Datotekst(rs.value(felt::Navn(felt::EUDate)).toDate(), Datoskilletegn()) + QLatin1Char(' ') +
+                       ArtsnavnFraEUNr(rs.text(felt::Navn(felt::EUSpeciesP)), Spraak)});
+    }
+    return ut;
 }
 
 db::Recordset IngenPoster()

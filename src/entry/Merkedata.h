@@ -48,6 +48,14 @@ qint64 SisteMerkingID();
 db::Recordset LesRingensPoster(const QString &ordning, const QString &ring10);
 // Every row of the ring of row `id`, standing on that row; nothing when the row is gone.
 std::optional<db::Recordset> LesPostensRing(qint64 id);
+// A line of the recent records: "ZAN JA12345 (M) 01.06.2024 Kjøttmeis", "(K/G)" for an
+// encounter, and the row's key.
+struct Sistepost {
+    qint64 id = -1;
+    QString tekst;
+};
+// The rows saved most recently here (largest ID first), at most `antall`.
+QList<Sistepost> SistePoster(int antall = 20);
 // The record table open without rows (no record shown).
 db::Recordset IngenPoster();
 // The stored row with this ID (empty when it is gone).

@@ -381,23 +381,12 @@ void Frm_Merkedata_Stasjon::Command2_Click()
 void Frm_Merkedata_Stasjon::fjernPost()
 {
     Steg = 100;
-    const Ring ring = m_modell.nyMerking() ? m_modell.nyRing : m_modell.vistRing;
-    if (msg::MsgBox(T(QStringLiteral("Fjerne ring")) + QLatin1Char(' ') + ring.tekst() + QLatin1Char(' ') +
-                        T(QStringLiteral("fra lista?")),
-                    msg::vbQuestion | msg::vbYesNo) != msg::vbYes)
+    const Utfall u = FjernRegistrering(
+        m_modell.postId, Skjemaart::Stasjon, [](const QString &t, int k) { return msg::MsgBox(t, k); },
+        VelgProfilensRingmerker);
+    VisUtfall(u);
+    if (!u)
         return;
-    Steg = 110;
-    std::optional<Ringretur> tilbake;
-    // The stored code decides, not what the list shows now.
-    if (ErMerking(m_poster.text(felt::Navn(felt::EUMetalRi))) &&
-        msg::MsgBox(T(QStringLiteral("Merkingen er fjernet. Vil du legge den i ringbeholdningen?")),
-                    msg::vbQuestion | msg::vbYesNo) == msg::vbYes) {
-        const std::optional<QString> valgt = VelgProfilensRingmerker();
-        if (valgt && !valgt->isEmpty())
-            tilbake = Ringretur{KodeFraListetekst(*valgt), QDate::currentDate()};
-    }
-    Steg = 120;
-    FjernRegistrering(m_modell.postId, ring, tilbake);
     fyllFangstplasser(FyllÅpneFangstplasser());
     Reset_form();
 }

@@ -4,20 +4,8 @@
 #include "common/Oversett.h"
 #include "common/Postart.h"
 #include "common/Ringingrad.h"
-#include "rings/Ringbytte.h"
 
 namespace tj {
-
-bool FjernRegistrering(qint64 id, const Ring &ring, const std::optional<Ringretur> &tilbake)
-{
-    db::Transaction t(cnRingdata);
-    if (cnRingdata.Execute(QStringLiteral("Delete from RingingData where ID = ?"), {id}) == 0)
-        return false;
-    if (tilbake)
-        LeggTilbakeIBeholdning(ring.ordning(), ring.lagret(), tilbake->lisens, tilbake->dato);
-    t.commit();
-    return true;
-}
 
 QString AnnenRingserieAvvisning(const Ring &ring)
 {

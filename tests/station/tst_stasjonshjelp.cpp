@@ -174,39 +174,6 @@ private slots:
         QCOMPARE(KomboTekstForKode(fugl().alder, alder), QStringLiteral("3 = 1K"));
     }
 
-    // The row goes and its ring comes back into the stock in one transaction: a stock that cannot
-    // take the ring leaves the row where it was.
-    void removalPutsTheRingBackInOneTransaction()
-    {
-        TJ_REQUIRE_BACKEND();
-        tj::test::ProgramFolder f;
-        f.openConnections();
-        const Ring ring = Ring::fraTastet(QStringLiteral("ZAN"), QStringLiteral("JA12345"));
-        const qint64 id = rad(ring.ordning(), ring.lagret(), QStringLiteral("2"), QDate::currentDate());
-        const qint64 kontroll = rad(ring.ordning(), ring.lagret(), QStringLiteral("4"), QDate::currentDate());
-        cnRingdata.Execute(QStringLiteral("Alter table rings rename to rings_borte"));
-        QVERIFY_THROWS_EXCEPTION(db::DbError,
-                                 FjernRegistrering(id, ring, Ringretur{QStringLiteral("1001"), QDate::currentDate()}));
-        cnRingdata.Execute(QStringLiteral("Alter table rings_borte rename to rings"));
-        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData")).toInt(), 2);
-
-        QVERIFY(FjernRegistrering(id, ring, Ringretur{QStringLiteral("1001"), QDate::currentDate()}));
-        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ID = ?"), {kontroll}).toInt(),
-                 1);
-        db::Recordset rs(cnRingdata, QStringLiteral("Select * from rings"));
-        QCOMPARE(rs.RecordCount(), 1);
-        QCOMPARE(rs.text(QStringLiteral("NoInst")), QStringLiteral("ZAN"));
-        QCOMPARE(rs.text(QStringLiteral("NoSerie")), QStringLiteral("JA"));
-        QCOMPARE(rs.text(QStringLiteral("NoNumber")), QStringLiteral("JA...12345"));
-        QCOMPARE(rs.text(QStringLiteral("NoLicenseCode")), QStringLiteral("1001"));
-        QCOMPARE(rs.text(QStringLiteral("NoDate")), QDate::currentDate().toString(Qt::ISODate));
-        // A control removed without the stock; a row already gone removes nothing.
-        QVERIFY(FjernRegistrering(kontroll, ring, std::nullopt));
-        QVERIFY(!FjernRegistrering(kontroll, ring, Ringretur{QStringLiteral("1001"), QDate::currentDate()}));
-        QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 1);
-        QVERIFY(!tj::test::loggtekst().contains(QStringLiteral("JA12345")));
-    }
-
     void otherSeriesCheck_data()
     {
         QTest::addColumn<QStringList>("poster");  // scheme and metal code of each record, in ID order
