@@ -6,6 +6,7 @@
 #include "common/Kodetekst.h"
 #include "common/Listetekst.h"
 #include "common/Oversett.h"
+#include "common/Utvalg.h"
 #include "exchange/Rapportering.h"
 #include "exchange/TBE.h"
 #include "platform/db/Strom.h"
