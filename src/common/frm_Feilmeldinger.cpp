@@ -39,6 +39,14 @@ bool frm_Feilmeldinger::VisHvisFeil()
     return true;
 }
 
+bool frm_Feilmeldinger::VisHvisFeil(const QStringList &linjer)
+{
+    feilliste::Tom();
+    for (const QString &linje : linjer)
+        feilliste::LeggTil(linje);
+    return VisHvisFeil();
+}
+
 void frm_Feilmeldinger::Form_Load() { List1->addItems(feilliste::Linjer()); }
 
 void frm_Feilmeldinger::Command1_Click()

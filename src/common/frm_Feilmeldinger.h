@@ -14,6 +14,9 @@ public:
 
     // Shows the window modally when the error list holds a line; returns whether it was shown.
     static bool VisHvisFeil();
+    // The error list made of a check's lines (those of an earlier check dropped), then shown as
+    // above; returns whether it was shown.
+    static bool VisHvisFeil(const QStringList &linjer);
 
     QListWidget *List1;
     QPushButton *Command1;  // "&Skriv ut"

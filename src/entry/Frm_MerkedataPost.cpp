@@ -407,10 +407,7 @@ bool Frm_Merkedata::Sjekk()
     g.skilletegn = Datoskilletegn();
     for (const QString &navn : MistetRingListerPaForste())
         g.forsteValg = g.forsteValg && findChild<QComboBox *>(navn)->currentIndex() == 0;
-    if (SjekkRegistrering(Felter(), g))
-        return true;
-    frm_Feilmeldinger::VisHvisFeil();
-    return false;
+    return !frm_Feilmeldinger::VisHvisFeil(Registreringsfeil(Felter(), g));
 }
 
 void Frm_Merkedata::Command1_Click()

@@ -1,7 +1,6 @@
 #include "entry/Registrering.h"
 
 #include "common/DatoTid.h"
-#include "common/Feilliste.h"
 #include "common/Feilmelding.h"
 #include "common/Felttabell.h"
 #include "common/Globals.h"
@@ -116,15 +115,6 @@ bool FinnesRegistreringen(const Registrering &r, db::Recordset &poster)
             poster.text(felt::Navn(felt::EUCoordinates)) == koordinater)
             return true;
     return false;
-}
-
-bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g)
-{
-    feilliste::Tom();
-    const QStringList l = Registreringsfeil(r, g);
-    for (const QString &linje : l)
-        feilliste::LeggTil(linje);
-    return l.isEmpty();
 }
 
 QString IsoDato(const QString &dato)

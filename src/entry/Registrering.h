@@ -48,8 +48,6 @@ struct Sjekkgrunnlag {
 
 // Every rule the record breaks, one translated line each, in the order the rules are tested.
 QStringList Registreringsfeil(const Registrering &r, const Sjekkgrunnlag &g);
-// Fills the error list (emptied first) with the lines; true when the record may be written.
-bool SjekkRegistrering(const Registrering &r, const Sjekkgrunnlag &g);
 
 // The time tests of the validator on a four-character time text.
 QStringList Tidsfeil(const QString &tid);

@@ -495,7 +495,7 @@ void Frm_Merkedata_Stasjon::Command37_Click()
 void Frm_Merkedata_Stasjon::visNekt(const Stasjonsnekt &nekt)
 {
     if (nekt.grunn == Stasjonsnekt::Feilliste)
-        frm_Feilmeldinger::VisHvisFeil();
+        frm_Feilmeldinger::VisHvisFeil(nekt.linjer);
     else
         msg::MsgBox(nekt.melding, nekt.advarsel ? msg::vbExclamation : msg::vbInformation);
     if (nekt.tilHvile)

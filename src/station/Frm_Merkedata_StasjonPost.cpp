@@ -360,10 +360,8 @@ void Frm_Merkedata_Stasjon::Command2_Click()
 
     Steg = 10;
     const Registrering r = Felter();
-    if (!KontrollerRegistrering(r, Grunnlag())) {
-        frm_Feilmeldinger::VisHvisFeil();
+    if (frm_Feilmeldinger::VisHvisFeil(Stasjonsfeil(r, Grunnlag())))
         return;
-    }
     Steg = 20;
     const QString forste = m_modell.nyRing.utenPunktum();
     frm_Like_Ringer d(forste, forste);

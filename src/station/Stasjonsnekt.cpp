@@ -18,8 +18,11 @@ Stasjonsnekt nekt(Stasjonsnekt::Grunn g, const QString &melding, bool advarsel, 
 Stasjonsnekt SjekkStasjonslagring(const Registrering &r, const Stasjonsgrunnlag &g, bool kontroll,
                                   const QString &ringnavn)
 {
-    if (!KontrollerRegistrering(r, g))
-        return {Stasjonsnekt::Feilliste};
+    if (QStringList linjer = Stasjonsfeil(r, g); !linjer.isEmpty()) {
+        Stasjonsnekt n{Stasjonsnekt::Feilliste};
+        n.linjer = std::move(linjer);
+        return n;
+    }
     db::Recordset poster = LesRingensPoster(r.ordning, EURINGRingnummer(r.ring));
     if (HarFunnForMerkedato(r, poster))
         return nekt(Stasjonsnekt::FunnForMerkedato,

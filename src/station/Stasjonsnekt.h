@@ -8,13 +8,14 @@
 #include "station/Stasjonsregistrering.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace tj {
 
 struct Stasjonsnekt {
     enum Grunn {
         Ingen,
-        Feilliste,         // the validator's lines are in the error list
+        Feilliste,         // the validator's lines, for the error list
         FunnForMerkedato,  // the ring was controlled or found before the ringing's date
         AndreArter,        // another species is stored on the ring
         MerkingIKontroll,  // a ringing's metal-ring code in a control
@@ -25,10 +26,11 @@ struct Stasjonsnekt {
     QString melding;        // the notice; empty for Ingen and Feilliste
     bool advarsel = false;  // a warning rather than information
     bool tilHvile = false;  // the form goes back to rest
+    QStringList linjer;     // Feilliste: the validator's lines
     explicit operator bool() const { return grunn != Ingen; }
 };
 
-// "Lagre data": the validator (it fills the error list), then the ring's stored rows. `ringnavn`
+// "Lagre data": the validator, then the ring's stored rows. `ringnavn`
 // is the ring as the new-ringing button names it.
 Stasjonsnekt SjekkStasjonslagring(const Registrering &r, const Stasjonsgrunnlag &g, bool kontroll,
                                   const QString &ringnavn);

@@ -1,7 +1,6 @@
 #include "station/Stasjonsregistrering.h"
 
 #include "common/DatoTid.h"
-#include "common/Feilliste.h"
 #include "common/Felttabell.h"
 #include "common/Filer.h"
 #include "common/Globals.h"
@@ -89,15 +88,6 @@ QStringList Stasjonsfeil(const Registrering &r, const Stasjonsgrunnlag &g)
         l << T(QStringLiteral("Fangstplassen")) + QLatin1Char(' ') + r.fangstplass + QLatin1Char(' ') +
                  T(QStringLiteral("er ikke åpen"));
     return l;
-}
-
-bool KontrollerRegistrering(const Registrering &r, const Stasjonsgrunnlag &g)
-{
-    feilliste::Tom();
-    const QStringList l = Stasjonsfeil(r, g);
-    for (const QString &linje : l)
-        feilliste::LeggTil(linje);
-    return l.isEmpty();
 }
 
 bool HarFunnForMerkedato(const Registrering &r, db::Recordset &poster)

@@ -35,8 +35,6 @@ struct Stasjonsgrunnlag {
 };
 // Every problem of the record, one line each, in the order of the station's rules.
 QStringList Stasjonsfeil(const Registrering &r, const Stasjonsgrunnlag &g);
-// Fills the error list (emptied first); true when the record may be saved.
-bool KontrollerRegistrering(const Registrering &r, const Stasjonsgrunnlag &g);
 // Whether a catch place of the station has an open period ("-" needs none).
 bool ErFangstplassenApen(int stasjon, const QString &plass);
 

@@ -678,10 +678,7 @@ private slots:
         g.nyMerking = nyMerking;
         g.forsteValg = forsteValg;
         g.idag = QDate(2024, 6, 2);
-        feilliste::LeggTil(QStringLiteral("left over"));
-        QCOMPARE(SjekkRegistrering(r, g), linjer.isEmpty());
-        QCOMPARE(feilliste::Linjer(), linjer);
-        feilliste::Tom();
+        QCOMPARE(Registreringsfeil(r, g), linjer);
     }
 };
 

@@ -233,8 +233,7 @@ private slots:
         g.fargemerket = fargemerket;
         g.stasjonslokalitet = s.id;
         g.idag = QDate(2024, 6, 20);
-        QCOMPARE(KontrollerRegistrering(r, g), linjer.isEmpty());
-        QCOMPARE(feilliste::Linjer(), linjer);
+        QCOMPARE(Stasjonsfeil(r, g), linjer);
     }
 
     // A station ringing: the station's fixed values, its own key, the ring out of the stock, one
@@ -725,7 +724,7 @@ private slots:
         QTEST(n.tilHvile, "tilHvile");
         QTEST(n.melding, "melding");
         QCOMPARE(bool(n), n.grunn != Stasjonsnekt::Ingen);
-        QCOMPARE(feilliste::Linjer().isEmpty(), n.grunn != Stasjonsnekt::Feilliste);
+        QCOMPARE(n.linjer.isEmpty(), n.grunn != Stasjonsnekt::Feilliste);
     }
 
     // A new ringing's ring already on a bird, and a biometric value the backup line cannot hold.
