@@ -6,6 +6,7 @@
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "centre/Gjenfunnsrapport.h"
+#include "centre/Norgestabell.h"
 #include "centre/TBEfiler.h"
 #include "common/Felttabell.h"
 #include "common/Globals.h"
@@ -630,9 +631,10 @@ void workOps(bool server, long long n, const QList<long long> &lines)
                 const qint64 rows =
                     cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where ") + kUnreported)
                         .toLongLong();
-                const TBEJobbresultat r = SkrivTBEFil(
-                    QStringLiteral("Select * from RingingData where ") + kUnreported + QStringLiteral(" order by ID"),
-                    {}, rows, path, -1, {[](const QString &, int) { return msg::vbOK; }, {}});
+                const TBEJobbresultat r =
+                    SkrivTBEFil(Sporring{QStringLiteral("Select * from RingingData where ") + kUnreported +
+                                         QStringLiteral(" order by ID")},
+                                rows, path, -1, {[](const QString &, int) { return msg::vbOK; }, {}});
                 if (r.utfall != Jobbutfall::skrevet)
                     throw std::runtime_error("export failed");
                 MerkRapportert(r.skrevet);
@@ -943,8 +945,10 @@ void exportOps(bool server, long long n)
         cnRingdata.Scalar(QStringLiteral("SELECT count(*) FROM RingingData WHERE EUMetalRi < '4'")).toLongLong();
     const auto [qm, qf] = measurePair(
         [&] {
-            const Eksportutfall u =
-                SkrivHelFil(ut, [&](QIODevice &d) { return SkrivKobletTBE(nokler, {}, ringinger, d); });
+            const Eksportutfall u = SkrivHelFil(ut, [&](QIODevice &d) {
+                db::Strom rader(cnRingdata, nokler);
+                return SkrivKobletTBE(rader, ringinger, d);
+            });
             skrevet = u.hel ? u.linjer : -1;
         },
         [&] { bare = bareWrite(alle, gulv); });
@@ -952,7 +956,7 @@ void exportOps(bool server, long long n)
          QStringLiteral("%1 lines, floor %2 rows").arg(skrevet).arg(bare));
 }
 
-// The centre's licence TBE files and the year's recovery report, each against its statements
+// The centre's licence TBE files, the year's recovery report and the national table, each against its statements
 // run bare through a forward read and the rows written unformatted.
 void centreOps(bool server, long long n)
 {
@@ -1048,6 +1052,19 @@ void centreOps(bool server, long long n)
         });
     line("recovery report (SkrivGjenfunnsrapport)", n, be, rm, rf,
          QStringLiteral("%1 lines, floor %2 rows").arg(linjer).arg(rader));
+
+    // The national table against its one read, written unformatted: the floor neither sorts nor
+    // lays out the lines.
+    const QString tabell = QDir(f.path).filePath(QStringLiteral("Norge.TBN"));
+    const QString nsql =
+        QStringLiteral("Select ID, EUScheme, EUIdentnum, EUSpeciesP, EUDate, EUSexP, EUAgeP, EUStatus, "
+                       "EUPlaceCode, NOGroup, NOLicense, EUBiometrical from RingingData where "
+                       "val(EUMetalRi) < 4 order by ID");
+    long long tabellinjer = 0;
+    const auto [nm, nf] = measurePair([&] { tabellinjer = SkrivNorgestabell(tabell, QDate(2001, 1, 1)).linjer; },
+                                      [&] { bare = bareWrite(nsql, gulv); });
+    line("national table (SkrivNorgestabell)", n, be, nm, nf,
+         QStringLiteral("%1 lines, floor %2 rows").arg(tabellinjer).arg(bare));
 }
 
 // The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns
@@ -1111,8 +1128,8 @@ void gisOps(bool server, long long n)
 
     for (const bool gj : {false, true}) {
         const Utvalg &u = gj ? gjenfunn : merkinger;
-        const QString sql = u.setning(QStringLiteral("Select * from RingingData "), QLatin1String(GisRekkefolge))
-                                .replace(QStringLiteral("?"), QStringLiteral("'4'"));
+        const QString sql = u.sporring(QStringLiteral("*"), QLatin1String(GisRekkefolge))
+                                .sql.replace(QStringLiteral("?"), QStringLiteral("'4'"));
         const auto [m, fl] = measurePair(
             [&] {
                 const Eksportjobb j = gj ? EksporterGisGjenfunn(u, ut) : EksporterGisMerkinger(u, ut);
@@ -1205,7 +1222,7 @@ void statsOps(bool server, long long n)
     Utvalg u;
     u.sql = QStringLiteral("Select * from ringingdata where (ID > ?");
     u.verdier = {0};
-    const auto bare = [&](const QString &sql) { bareRead(cnRingdata, sql, UtvalgVerdier(u)); };
+    const auto bare = [&](const Sporring &q) { bareRead(cnRingdata, q.sql, q.verdier); };
     struct Stat {
         const char *navn;
         QString kolonner, rekkefolge;
@@ -1222,17 +1239,14 @@ void statsOps(bool server, long long n)
     };
     for (const Stat &st : stats) {
         long long linjer = 0;
-        const QString sql = UtvalgSetning(
-            u, QStringLiteral("Select ") + st.kolonner + QStringLiteral(" from RingingData "), st.rekkefolge);
+        const Sporring sql = u.sporring(st.kolonner, st.rekkefolge);
         const auto [m, fm] = measurePair([&] { linjer = st.lag().linjer.size(); }, [&] { bare(sql); });
         line(st.navn, n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
     }
     long long linjer = 0;
-    const QString gruppert = UtvalgSetning(
-        u,
-        QStringLiteral("Select NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, count(*) as N "
-                       "from RingingData "),
-        QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"));
+    const Sporring gruppert =
+        u.sporring(QStringLiteral("NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0) as P, count(*) as N"),
+                   QStringLiteral(") group by NOGroup, NOLicense, EUSpeciesP, iif(EUAgeP = '1', 1, 0)"));
     const auto [m, fm] = measurePair([&] { linjer = LagMerkingsoversikt(u).linjer.size(); }, [&] { bare(gruppert); });
     line("ringing overview", n, be, m, fm, QStringLiteral("%1 lines").arg(linjer));
 }
