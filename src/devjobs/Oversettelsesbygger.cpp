@@ -10,7 +10,7 @@ namespace tj {
 
 namespace {
 
-// A number as the design's test takes it: blanks around, a sign, digits with one decimal point
+// A number as the database's isnumeric takes it: blanks around, a sign, digits with one decimal point
 // or comma, an exponent.
 bool erTall(const QString &tekst)
 {

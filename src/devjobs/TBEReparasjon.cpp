@@ -92,7 +92,7 @@ Utfall ReparerTBEFil(const QString &kilde, const QString &programmappe, const Sp
             steg = 40;
             const Utfall skrevet = LeggTilFil(QDir(programmappe).filePath(QStringLiteral("ReparertTBEFil.TBE")), ut);
             if (!skrevet)
-                return skrevet;
+                throw Feil(75, skrevet.tekst);
         }
         Spor(spor, QStringLiteral("Ferdig"), msg::vbInformation);
         return Utfall::ferdig();

@@ -129,6 +129,18 @@ private slots:
         QVERIFY(s.tekster.isEmpty());
     }
 
+    // Nothing is told as done when the output cannot be written; the message names the file.
+    void skrivefeilGirStandardmelding()
+    {
+        QTemporaryDir program;
+        const QString kilde = test::skrivFil(program.filePath(QStringLiteral("inn.TBE")), kjede({1}, 47));
+        Svar s;
+        const Utfall u = ReparerTBEFil(kilde, program.filePath(QStringLiteral("borte")), s.spor());
+        QVERIFY(u.erFeil());
+        QVERIFY2(u.tekst.contains(kUt) && u.tekst.contains(QStringLiteral(": 40 ")), qPrintable(u.tekst));
+        QVERIFY(s.tekster.isEmpty());
+    }
+
     // The button's runner: the dialog's file, the program folder's output; cancelled, nothing.
     void knappen()
     {
