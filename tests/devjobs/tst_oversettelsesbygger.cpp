@@ -244,6 +244,32 @@ private slots:
         QVERIFY(k.meldinger.isEmpty());
     }
 
+    // A refused row stops the run with its step; what was written before stays.
+    void feilHalvveisBeholderRadene()
+    {
+        if (cnLanguages.isServer()) {
+            cnLanguages.Execute(QStringLiteral("CREATE FUNCTION tj_nekt() RETURNS trigger LANGUAGE plpgsql AS "
+                                               "$$ BEGIN RAISE EXCEPTION 'nektet'; END $$"));
+            cnLanguages.Execute(QStringLiteral("CREATE TRIGGER tj_nekt BEFORE INSERT ON Langu FOR EACH ROW "
+                                               "WHEN (NEW.Norwegian = 'Bom') EXECUTE FUNCTION tj_nekt()"));
+        } else {
+            cnLanguages.Execute(QStringLiteral("CREATE TRIGGER tj_nekt BEFORE INSERT ON Langu WHEN "
+                                               "NEW.Norwegian = 'Bom' BEGIN SELECT RAISE(ABORT, 'nektet'); END"));
+        }
+        QTemporaryDir kilde;
+        test::skrivFil(kilde.filePath(QStringLiteral("a.FRM")),
+                       frm({QStringLiteral("x = OT(\"Avslutt\")"), QStringLiteral("y = OT(\"Ny\")")}));
+        test::skrivFil(kilde.filePath(QStringLiteral("b.FRM")),
+                       frm({QStringLiteral("x = OT(\"Bom\")"), QStringLiteral("y = OT(\"Gammel\")")}));
+        Kjoring k;
+        const Utfall u = ByggOversettelsestabell(cnLanguages, kilde.path(), k.vis());
+        QVERIFY(u.erFeil());
+        QVERIFY2(u.tekst.contains(QStringLiteral(": 40 ")), qPrintable(u.tekst));
+        QVERIFY(k.meldinger.isEmpty());
+        QCOMPARE(rader(), (QStringList{QStringLiteral("Avslutt|Exit|-1"), QStringLiteral("Gammel|Old|0"),
+                                       QStringLiteral("Ny||-1"), QStringLiteral("Ringmerkers|Ringers|0")}));
+    }
+
     // The button's runner: the folder of the settings, its own connection, the same table.
     void knappen()
     {
