@@ -83,6 +83,7 @@ const Default kDefaults[] = {
     {"Ruter/Boks4_BreddeTil", ""},
     {"Ruter/Boks4_LengdeFra", ""},
     {"Ruter/Boks4_LengdeTil", ""},
+    {"Vedlikehold/Skjemakilder", ""},
 };
 
 void restrictToOwner() { QFile::setPermissions(g_path, BareEier); }
