@@ -271,7 +271,8 @@ void frm_Koblinger::Command2_Click()
     const QList<qint64> ider = avmerkede();
     if (ider.isEmpty())
         return;
-    if (msg::MsgBox(QString::number(ider.size()) + T(QStringLiteral(" avmerket(e). Vil du koble den/disse?")),
+    if (msg::MsgBox(QString::number(ider.size()) + QLatin1Char(' ') +
+                        T(QStringLiteral("avmerket(e). Vil du koble den/disse?")),
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
     // Without a letter service the run goes as with every recipient unticked.
@@ -311,8 +312,8 @@ void frm_Koblinger::Command3_Click()
     const QList<qint64> ider = avmerkede();
     if (ider.isEmpty())
         return;
-    if (msg::MsgBox(QString::number(ider.size()) +
-                        T(QStringLiteral(" avmerket(e). Vil du virkelig fjerne disse fra databasen?")),
+    if (msg::MsgBox(QString::number(ider.size()) + QLatin1Char(' ') +
+                        T(QStringLiteral("avmerket(e). Vil du virkelig fjerne disse fra databasen?")),
                     msg::vbYesNo | msg::vbQuestion) != msg::vbYes)
         return;
     ui::Hourglass timeglass;

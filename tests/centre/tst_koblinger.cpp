@@ -215,6 +215,27 @@ private slots:
         QVERIFY(!test::loggtekst().contains(QStringLiteral("ZAN ...JA12345 ble koblet")));
     }
 
+    // A pair whose case cannot be closed is undone alone: its figures are not kept, the next
+    // pair is linked, and no letter goes for it.
+    void refusedWriteUndoneAlone()
+    {
+        test::Sentraloppsett o;
+        test::Brevvakt brev;
+        leggInnRingingData(merkingsrad());
+        const qint64 medSak = leggInnRingingData(gjenfunnsrad());
+        const qint64 utenSak = leggInnRingingData(gjenfunnsrad({{"NOReference", ""}}));
+        cnSentraldata.Execute(QStringLiteral("Drop table finnere"));
+        const auto r = GodkjennKoblinger({medSak, utenSak}, Mottakervalg::ingen(), &*brev);
+        QVERIFY(r.utfall.ok());
+        QCOMPARE(r.verdi.koblet, 1);
+        QCOMPARE(r.verdi.avviste.size(), 1);
+        QVERIFY(r.verdi.avviste[0].startsWith(QStringLiteral("ZAN JA12345: ")));
+        QCOMPARE(kolonne(medSak, "EUDistance"), QStringLiteral("-1"));
+        QCOMPARE(kolonne(medSak, "EUElapsedTime"), QStringLiteral("-1"));
+        QCOMPARE(kolonne(utenSak, "EUDistance"), QStringLiteral("  111"));
+        QVERIFY(!test::loggtekst().contains(QStringLiteral("(2021-00001)")));
+    }
+
     // The letters of one pair: which go, in order, with their arguments.
     void letters_data()
     {
