@@ -5,6 +5,7 @@
 #include "TestMain.h"
 
 #include "centre/frm_Koblinger.h"
+#include "centre/frm_Sentralen.h"
 #include "common/Globals.h"
 
 #include <QLabel>
@@ -31,6 +32,26 @@ class TestKoblingsvindu : public QObject {
 
 private slots:
     void init() { TJ_REQUIRE_BACKEND(); }
+
+    // The task menu's button opens the list of the pairs waiting.
+    void openedFromTheTaskMenu()
+    {
+        test::Sentraloppsett o;
+        leggInnRingingData(merkingsrad());
+        leggInnRingingData(gjenfunnsrad());
+        auto meny = test::lastetVindu<frm_Sentralen>();
+        QVERIFY(meny->Command2->isEnabled());
+        bool apnet = false;
+        test::iDialog([&] { meny->Command2->click(); },
+                      [&] {
+                          auto *k = test::modal<frm_Koblinger>();
+                          QVERIFY(k);
+                          apnet = true;
+                          QCOMPARE(k->List1->count(), 1);
+                          k->Command1->click();
+                      });
+        QVERIFY(apnet);
+    }
 
     void noCandidatesClosesAtOnce()
     {
