@@ -117,6 +117,27 @@ private slots:
         QCOMPARE(test::loggtekst().count(QStringLiteral("ble koblet mot kontroll/gjenfunn")), 2);
     }
 
+    // A pair that cannot be shown says where it stopped; the window goes on.
+    void pairFailureNamesItsStep()
+    {
+        test::Sentraloppsett o;
+        leggInnRingingData(merkingsrad());
+        leggInnRingingData(gjenfunnsrad());
+        auto w = test::lastetVindu<frm_Koblinger>();
+        cnBasisdata.Execute(QStringLiteral("Drop table license"));
+        Dialogs d;
+        d.answer(msg::vbOK);
+        w->List1_Click();
+        QCOMPARE(d.pending(), 0);
+        const QString t = d.texts().value(0);
+        QVERIFY2(
+            t.startsWith(QStringLiteral("Det er registrert en feil i programmet (SettInnData). Det er feilnummer")),
+            qPrintable(t));
+        QVERIFY2(t.endsWith(QStringLiteral("linjenummer: 50 Bruk denne meldingen hvis du rapporterer feilen.")),
+                 qPrintable(t));
+        QVERIFY(w->isVisible());
+    }
+
     // A cancelled recipient choice writes nothing and keeps the ticks.
     void cancelledChoiceWritesNothing()
     {
