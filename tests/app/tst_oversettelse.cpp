@@ -7,10 +7,12 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_Koblinger.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
 #include "centre/frm_Sentraler.h"
+#include "centre/frm_VisReferanse.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "common/frm_Adobe.h"
@@ -244,6 +246,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
         {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
+        {"frm_Koblinger", apne<frm_Koblinger>()},
+        {"frm_VisReferanse", apne<frm_VisReferanse>(QString())},
     };
     return v;
 }
