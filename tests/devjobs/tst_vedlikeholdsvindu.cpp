@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 using namespace tj;
 using tj::test::Dialogs;
@@ -97,8 +98,16 @@ private slots:
         {
             Dialogs d;
             d.expect(QStringLiteral("2")).expect(QStringLiteral("Ferdig"));
+            // "Avslutt" clicked while the job lets events through is refused.
+            bool underJobb = false;
+            QTimer::singleShot(0, w.get(), [&] {
+                underJobb = w->JobbPagar();
+                w->Command[10]->click();
+            });
             QTest::mouseClick(w->Command[26], Qt::LeftButton);
             QCOMPARE(d.pending(), 0);
+            QVERIFY(underJobb);
+            QVERIFY(w->isVisible());
         }
         QCOMPARE(w->Command[26]->text(), QStringLiteral("2"));
         QCOMPARE(w->List2->count(), 2);
