@@ -159,9 +159,10 @@ Frm_Hmeny::Frm_Hmeny()
     Command42 = bygger.knapp({"Command42", "TabellOppretting Sentralen"});
     Command43 = bygger.knapp({"Command43", "Stryk fra liste"});
     Command46 = bygger.knapp({"Command46", "Sjekk Sentraldatabasen"});
+    Command48 = bygger.knapp({"Command48", "Ærfugl Storholmen"});
     Command50 = bygger.knapp({"Command50", "List2 - vis"});
     for (QPushButton *b : {Command19, Command23, Command25[0], Command25[1], Command30, Command31, Command33, Command35,
-                           Command39, Command42, Command43, Command46, Command50})
+                           Command39, Command42, Command43, Command46, Command48, Command50})
         b->setVisible(false);
 
     // Windows that later work brings; their buttons wait until then.
@@ -224,6 +225,7 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command42, &QPushButton::clicked, &Frm_Hmeny::Command42_Click);
     Koble(Command43, &QPushButton::clicked, &Frm_Hmeny::Command43_Click);
     Koble(Command46, &QPushButton::clicked, &Frm_Hmeny::Command46_Click);
+    Koble(Command48, &QPushButton::clicked, &Frm_Hmeny::Command48_Click);
     Koble(Command50, &QPushButton::clicked, &Frm_Hmeny::Command50_Click);
     Koble(Label8, &ui::ClickLabel::clicked, &Frm_Hmeny::Label8_Click);
 
@@ -504,6 +506,8 @@ void Frm_Hmeny::Command46_Click()
     const ui::Hourglass timeglass;
     VisUtfall(SjekkSentraldatabasen(melding));
 }
+
+void Frm_Hmeny::Command48_Click() { VisUtfall(NyesteErfugl(melding)); }
 
 void Frm_Hmeny::Command50_Click() { List2->setVisible(true); }
 

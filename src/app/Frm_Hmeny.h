@@ -44,7 +44,7 @@ public:
     QListWidget *List1, *List2;
     // The developer buttons, never shown; Command25 is a pair (index 0 and 1).
     QPushButton *Command19, *Command23, *Command30, *Command31, *Command33, *Command35, *Command39, *Command42,
-        *Command43, *Command46, *Command50;
+        *Command43, *Command46, *Command48, *Command50;
     QVector<QPushButton *> Command25;
 
     void Option_Click(int index);
@@ -78,6 +78,7 @@ public:
     void Command42_Click();
     void Command43_Click();
     void Command46_Click();
+    void Command48_Click();
     void Command50_Click();
     // "F2 - Hurtigmeny ...", and F2: the year quick menu.
     void Label8_Click();

@@ -95,4 +95,22 @@ Utfall SjekkSentraldatabasen(const Sporsmal &spor)
     return u;
 }
 
+Utfall NyesteErfugl(const Sporsmal &spor)
+{
+    QString tekst;
+    Utfall u = kjor("NyesteErfugl", [&](int &steg) {
+        steg = 10;
+        db::Recordset rs(cnRingdata, QStringLiteral("Select * from ringingdata where ID = (Select max(ID) from "
+                                                    "ringingdata where EUSpeciesP = '01580')"));
+        if (rs.eof())
+            tekst = QStringLiteral("Ingen poster av arten 01580.");
+        else
+            tekst = rs.text(QStringLiteral("EUIdentnum")) + QLatin1Char(' ') + rs.text(QStringLiteral("EUDate")) +
+                    QLatin1Char(' ') + rs.text(QStringLiteral("NOPlace"));
+    });
+    if (u)
+        Spor(spor, tekst, msg::vbOKOnly);
+    return u;
+}
+
 }  // namespace tj

@@ -25,4 +25,8 @@ Utfall TabellopprettingSentralen(const Vedlikeholdshjelp &h);
 // "Sjekk Sentraldatabasen": the records up to a fixed key, counted.
 Utfall SjekkSentraldatabasen(const Sporsmal &spor);
 
+// "Ærfugl Storholmen": ring, date and place of the newest record of species "01580"; a notice
+// that there is none when the table holds none.
+Utfall NyesteErfugl(const Sporsmal &spor);
+
 }  // namespace tj

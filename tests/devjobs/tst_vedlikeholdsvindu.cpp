@@ -141,13 +141,21 @@ private slots:
         test::leggInnRingingData({{QStringLiteral("EUMetalRi"), QStringLiteral("1")},
                                   {QStringLiteral("EUAccDate"), QStringLiteral("-")},
                                   {QStringLiteral("EUCondition"), QStringLiteral("Q")}});
+        test::leggInnRingingData({{QStringLiteral("EUSpeciesP"), QStringLiteral("01580")},
+                                  {QStringLiteral("EUIdentnum"), QStringLiteral("....E1")},
+                                  {QStringLiteral("EUDate"), QStringLiteral("2001-05-02")},
+                                  {QStringLiteral("NOPlace"), QStringLiteral("Storholmen")},
+                                  {QStringLiteral("EUCondition"), QStringLiteral("0")}});
         Frm_Hmeny h;
         Dialogs d;
         d.expect(QStringLiteral("Oppdateringen er ferdig."));
         d.expect(QStringLiteral("1")).expect(QStringLiteral("2"));
+        d.expect(QStringLiteral("3")).expect(QStringLiteral("....E1 2001-05-02 Storholmen"));
         h.Command19->click();
         h.Command42->click();
         h.Command42->click();
+        h.Command46->click();
+        h.Command48->click();
         QCOMPARE(d.pending(), 0);
         QStringList dato, tilstand;
         for (db::Recordset rs(cnRingdata, QStringLiteral("Select EUAccDate, EUCondition from RingingData order by ID"));
@@ -155,8 +163,8 @@ private slots:
             dato << rs.text(QStringLiteral("EUAccDate"));
             tilstand << rs.text(QStringLiteral("EUCondition"));
         }
-        QCOMPARE(dato, (QStringList{QStringLiteral("9"), QStringLiteral("-")}));
-        QCOMPARE(tilstand, (QStringList{QStringLiteral("0"), QStringLiteral("Q")}));
+        QCOMPARE(dato.mid(0, 2), (QStringList{QStringLiteral("9"), QStringLiteral("-")}));
+        QCOMPARE(tilstand, (QStringList{QStringLiteral("0"), QStringLiteral("Q"), QStringLiteral("0")}));
         QCOMPARE(h.List2->count(), 2);
         QCOMPARE(h.List2->item(1)->text(), QStringLiteral("Q"));
         QVERIFY(h.List2->isHidden());
