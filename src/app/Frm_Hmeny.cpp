@@ -15,14 +15,18 @@
 #include "common/Oppgrader.h"
 #include "common/Oversett.h"
 #include "common/QtOversettelse.h"
+#include "common/Sending.h"
 #include "common/frm_VelgAvsender.h"
 #include "common/ui/Apnere.h"
 #include "common/ui/Kontrollbygger.h"
 #include "common/ui/OversettSkjema.h"
 #include "common/ui/VisUtfall.h"
+#include "devjobs/Utviklerknapper.h"
+#include "devjobs/frm_Vedlikehold.h"
 #include "entry/Frm_Merkedata.h"
 #include "exchange/Rapportering.h"
 #include "exchange/frm_Import_Eksport.h"
+#include "marks/frm_Biometri2.h"
 #include "places/frm_Lokaliteter.h"
 #include "places/frm_Lokalitetskontroll.h"
 #include "places/frm_Retning_Avstand.h"
@@ -144,6 +148,22 @@ Frm_Hmeny::Frm_Hmeny()
     List1 = new QListWidget(central);
     List2 = new QListWidget(central);
     Navngi({{Frame1, "Frame1"}, {Frame2, "Frame2"}, {Frame3, "Frame3"}, {List1, "List1"}, {List2, "List2"}});
+    Command19 = bygger.knapp({"Command19", "Rett opp datonøyaktighet"});
+    Command23 = bygger.knapp({"Command23", "Send mail"});
+    Command25 = {bygger.knapp({"Command25", "Norgestabellen"}), bygger.knapp({"Command25", "Utenlandstabellen"})};
+    Command30 = bygger.knapp({"Command30", "Command30"});
+    Command31 = bygger.knapp({"Command31", "Command31"});
+    Command33 = bygger.knapp({"Command33", "Oppdater"});
+    Command35 = bygger.knapp({"Command35", "Utenlandsdatabasen"});
+    Command39 = bygger.knapp({"Command39", "Command39"});
+    Command42 = bygger.knapp({"Command42", "TabellOppretting Sentralen"});
+    Command43 = bygger.knapp({"Command43", "Stryk fra liste"});
+    Command46 = bygger.knapp({"Command46", "Sjekk Sentraldatabasen"});
+    Command48 = bygger.knapp({"Command48", "Ærfugl Storholmen"});
+    Command50 = bygger.knapp({"Command50", "List2 - vis"});
+    for (QPushButton *b : {Command19, Command23, Command25[0], Command25[1], Command30, Command31, Command33, Command35,
+                           Command39, Command42, Command43, Command46, Command48, Command50})
+        b->setVisible(false);
 
     // Windows that later work brings; their buttons wait until then.
     for (QWidget *w : std::initializer_list<QWidget *>{Command14})
@@ -192,6 +212,21 @@ Frm_Hmeny::Frm_Hmeny()
     Koble(Command15, &QPushButton::clicked, &Frm_Hmeny::Command15_Click);
     Koble(Command17, &QPushButton::clicked, &Frm_Hmeny::Command17_Click);
     Koble(Command27, &QPushButton::clicked, &Frm_Hmeny::Command27_Click);
+    Koble(Command36, &QPushButton::clicked, &Frm_Hmeny::Command36_Click);
+    Koble(Command19, &QPushButton::clicked, &Frm_Hmeny::Command19_Click);
+    Koble(Command23, &QPushButton::clicked, &Frm_Hmeny::Command23_Click);
+    for (int i = 0; i < 2; ++i)
+        Koble(Command25[i], &QPushButton::clicked, [this, i] { Command25_Click(i); });
+    Koble(Command30, &QPushButton::clicked, &Frm_Hmeny::Command30_Click);
+    Koble(Command31, &QPushButton::clicked, &Frm_Hmeny::Command31_Click);
+    Koble(Command33, &QPushButton::clicked, &Frm_Hmeny::Command33_Click);
+    Koble(Command35, &QPushButton::clicked, &Frm_Hmeny::Command35_Click);
+    Koble(Command39, &QPushButton::clicked, &Frm_Hmeny::Command39_Click);
+    Koble(Command42, &QPushButton::clicked, &Frm_Hmeny::Command42_Click);
+    Koble(Command43, &QPushButton::clicked, &Frm_Hmeny::Command43_Click);
+    Koble(Command46, &QPushButton::clicked, &Frm_Hmeny::Command46_Click);
+    Koble(Command48, &QPushButton::clicked, &Frm_Hmeny::Command48_Click);
+    Koble(Command50, &QPushButton::clicked, &Frm_Hmeny::Command50_Click);
     Koble(Label8, &ui::ClickLabel::clicked, &Frm_Hmeny::Label8_Click);
 
     // The counters are written by TellOpp in the language of the moment; translating leaves them.
@@ -423,6 +458,58 @@ void Frm_Hmeny::Command10_Click()
 
 // The calculator stays loaded between uses, so its last figures show again.
 void Frm_Hmeny::Command11_Click() { ui::Forms::get<frm_Retning_Avstand>()->Vis(); }
+
+// The developers' window; the button is never shown.
+void Frm_Hmeny::Command36_Click() { ui::Forms::get<frm_Vedlikehold>()->Vis(); }
+
+namespace {
+int melding(const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); }
+}  // namespace
+
+void Frm_Hmeny::Command19_Click()
+{
+    const ui::Hourglass timeglass;
+    VisUtfall(RettDatonoyaktighet(melding));
+}
+
+void Frm_Hmeny::Command23_Click() { msg::MsgBox(FinnesDetEMail() ? QStringLiteral("True") : QStringLiteral("False")); }
+
+void Frm_Hmeny::Command25_Click(int) { msg::MsgBox(QStringLiteral("Føreløpig ikke i bruk."), msg::vbInformation); }
+
+void Frm_Hmeny::Command30_Click()
+{
+    const ui::Hourglass timeglass;
+    VisUtfall(StrykRingerOverNokkel());
+}
+
+void Frm_Hmeny::Command31_Click() {}
+
+void Frm_Hmeny::Command33_Click() { ui::Forms::get<frm_Biometri2>()->Vis(); }
+
+void Frm_Hmeny::Command35_Click() { VisUtfall(MerkAlleRapportert()); }
+
+void Frm_Hmeny::Command39_Click() { VisUtfall(TrimTidsrom()); }
+
+void Frm_Hmeny::Command42_Click()
+{
+    const ui::Hourglass timeglass;
+    Vedlikeholdshjelp h;
+    h.spor = melding;
+    h.list2 = {[this](const QString &l) { List2->addItem(l); }, [this] { return List2->count(); }};
+    VisUtfall(TabellopprettingSentralen(h));
+}
+
+void Frm_Hmeny::Command43_Click() { VisUtfall(StrykFraListe()); }
+
+void Frm_Hmeny::Command46_Click()
+{
+    const ui::Hourglass timeglass;
+    VisUtfall(SjekkSentraldatabasen(melding));
+}
+
+void Frm_Hmeny::Command48_Click() { VisUtfall(NyesteErfugl(melding)); }
+
+void Frm_Hmeny::Command50_Click() { List2->setVisible(true); }
 
 void Frm_Hmeny::Command12_Click()
 {

@@ -42,6 +42,10 @@ public:
     QPushButton *Command1, *Command3, *Command5, *Command4, *Command9, *Command10, *Command11, *Command12, *Command14,
         *Command15, *Command17, *Command27, *Command36, *Command8;
     QListWidget *List1, *List2;
+    // The developer buttons, never shown; Command25 is a pair (index 0 and 1).
+    QPushButton *Command19, *Command23, *Command30, *Command31, *Command33, *Command35, *Command39, *Command42,
+        *Command43, *Command46, *Command48, *Command50;
+    QVector<QPushButton *> Command25;
 
     void Option_Click(int index);
     void Image1_Click();
@@ -61,6 +65,21 @@ public:
     void Command17_Click();
     // "Status og rapportering".
     void Command27_Click();
+    // "Vedlikehold": the maintenance window, modally.
+    void Command36_Click();
+    void Command19_Click();
+    void Command23_Click();
+    void Command25_Click(int index);
+    void Command30_Click();
+    void Command31_Click();
+    void Command33_Click();
+    void Command35_Click();
+    void Command39_Click();
+    void Command42_Click();
+    void Command43_Click();
+    void Command46_Click();
+    void Command48_Click();
+    void Command50_Click();
     // "F2 - Hurtigmeny ...", and F2: the year quick menu.
     void Label8_Click();
     // The online test of the reporting (tests give their own).

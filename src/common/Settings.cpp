@@ -67,6 +67,16 @@ const Default kDefaults[] = {
     {BrevBunntekstPurring, ""},
     {GamleMerkefiler, "rap"},
     {GamleGjenfunnsfiler, "GamleMDTFiler"},
+    {UtviklerSekunder, "SekundOppdatering"},
+    {UtviklerRec06, "Rec06"},
+    {UtviklerMDT, "GamleMDTFiler"},
+    {UtviklerUtland, "Utland"},
+    {UtviklerFRM, ""},
+    {UtviklerLisensfil, "Lisenses.text"},
+    {UtviklerTestdokument, "Notification19.doc"},
+    {UtviklerDBase, "dBaseTest.dbf"},
+    {UtviklerKodetabeller, "basisdata.db"},
+    {UtviklerEnkeltmerker, "Sentraldata.db"},
     {"Ruter/Boks1_BreddeFra", ""},
     {"Ruter/Boks1_BreddeTil", ""},
     {"Ruter/Boks1_LengdeFra", ""},
@@ -83,7 +93,6 @@ const Default kDefaults[] = {
     {"Ruter/Boks4_BreddeTil", ""},
     {"Ruter/Boks4_LengdeFra", ""},
     {"Ruter/Boks4_LengdeTil", ""},
-    {"Vedlikehold/Skjemakilder", ""},
 };
 
 void restrictToOwner() { QFile::setPermissions(g_path, BareEier); }

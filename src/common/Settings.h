@@ -68,6 +68,18 @@ inline constexpr const char *BrevBunntekstPurring = "Brev/BunntekstPurring";
 // relative to the program folder unless absolute.
 inline constexpr const char *GamleMerkefiler = "Gamlefiler/Merkefiler";
 inline constexpr const char *GamleGjenfunnsfiler = "Gamlefiler/Gjenfunnsfiler";
+// The developers' folders and files of the maintenance jobs; relative to the program folder
+// unless absolute ("" is the program folder itself).
+inline constexpr const char *UtviklerSekunder = "Utvikler/Sekundmappe";
+inline constexpr const char *UtviklerRec06 = "Utvikler/Rec06Mappe";
+inline constexpr const char *UtviklerMDT = "Utvikler/MDTMappe";
+inline constexpr const char *UtviklerUtland = "Utvikler/Utlandmappe";
+inline constexpr const char *UtviklerFRM = "Utvikler/FRMMappe";
+inline constexpr const char *UtviklerLisensfil = "Utvikler/Lisensfil";
+inline constexpr const char *UtviklerTestdokument = "Utvikler/Testdokument";
+inline constexpr const char *UtviklerDBase = "Utvikler/DBaseKilde";
+inline constexpr const char *UtviklerKodetabeller = "Utvikler/Kodetabellkopi";
+inline constexpr const char *UtviklerEnkeltmerker = "Utvikler/Enkeltmerkerbase";
 // The bounds of a coordinate box (1-4) of the edition: "Ruter/Boks1_BreddeFra" ... "_LengdeTil".
 QString ruteKey(int boks, const char *grense);
 

@@ -11,10 +11,6 @@
 
 namespace tj {
 
-// The setting of the folder of the form source files; empty: the program folder; relative to the
-// program folder unless absolute.
-inline constexpr const char *SkjemakilderNokkel = "Vedlikehold/Skjemakilder";
-
 // The characters between the first and the second "#", without "&"; "" with fewer than two "#".
 QString TekstMellomNummertegn(const QString &tekst);
 // The last word of the trimmed text with the blank before it; "" when it holds no blank.

@@ -24,6 +24,7 @@
 #include "common/frm_VelgAvsender.h"
 #include "common/frm_VelgRingInnehaver.h"
 #include "common/frm_Velg_Ringmerker.h"
+#include "devjobs/frm_Vedlikehold.h"
 #include "entry/Frm_Merkedata.h"
 #include "entry/frm_BrukerProfiler.h"
 #include "entry/frm_LikeRingnummer.h"
@@ -248,6 +249,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
         {"frm_Koblinger", apne<frm_Koblinger>()},
         {"frm_VisReferanse", apne<frm_VisReferanse>(QString())},
+        {"frm_Vedlikehold", apne<frm_Vedlikehold>()},
     };
     return v;
 }
@@ -276,7 +278,8 @@ const QStringList kFargekoder = [] {
 
 // Windows shown as designed, in Norwegian, whatever the interface language.
 const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
-                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge")};
+                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge"),
+                                 QStringLiteral("frm_Vedlikehold")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.

@@ -277,7 +277,7 @@ private slots:
         QDir().mkpath(mappe);
         test::skrivFil(QDir(mappe).filePath(QStringLiteral("frmX.FRM")),
                        frm({QStringLiteral("x = OT(\"Fra knappen\")")}));
-        settings::setValue(QLatin1String(SkjemakilderNokkel), QStringLiteral("Skjema"));
+        settings::setValue(QLatin1String(settings::UtviklerFRM), QStringLiteral("Skjema"));
         QStringList l1, l2, tekst;
         test::Dialogs d;
         d.expect(QStringLiteral("Ferdig! "));

@@ -62,7 +62,7 @@ void KjorOversettelsesbygger(QWidget *, const std::function<void(const QString &
                              const std::function<void(const QString &)> &liste2,
                              const std::function<void(const QString &)> &tekst, const std::function<void()> &tomListe2)
 {
-    QString mappe = settings::text(QLatin1String(SkjemakilderNokkel));
+    QString mappe = settings::text(QLatin1String(settings::UtviklerFRM));
     mappe = mappe.isEmpty() ? AppPath : QDir(AppPath).absoluteFilePath(mappe);
     Oversettelsesvisning vis;
     vis.spor = kSpor;
