@@ -6,6 +6,7 @@
 #include "common/ui/Listekontroller.h"
 #include "common/ui/VisUtfall.h"
 #include "devjobs/Vedlikeholdsjobber.h"
+#include "devjobs/ui/Utviklerjobber.h"
 #include "platform/msg/Dialogs.h"
 #include "platform/ui/Forms.h"
 
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 namespace tj {
@@ -176,6 +178,29 @@ frm_Vedlikehold::frm_Vedlikehold(QWidget *parent) : Skjema(parent)
     Command[12]->setEnabled(true);
     Koble(Command[12], &QPushButton::clicked,
           [this] { kjor(12, [](const Vedlikeholdshjelp &h) { return Harddiskplass(h, AppPath); }); });
+    // The two file jobs gather their own paths and show their own outcome; the guard holds while
+    // they run, and their lines go to the lists as the core jobs' do.
+    const auto linje = [](QListWidget *l) { return [l](const QString &t) { l->addItem(t); }; };
+    const auto tekst = [this](int nr) {
+        return [b = Command[nr]](const QString &t) {
+            b->setText(t);
+            ui::DoEvents();
+        };
+    };
+    const auto filjobb = [this](int nr, const std::function<void()> &jobb) {
+        Command[nr]->setEnabled(true);
+        Koble(Command[nr], &QPushButton::clicked, [this, jobb] {
+            if (m_jobb)
+                return;
+            m_jobb = true;
+            const auto ferdig = qScopeGuard([this] { m_jobb = false; });
+            jobb();
+        });
+    };
+    filjobb(32, [this, linje, tekst] {
+        KjorOversettelsesbygger(this, linje(List1), linje(List2), tekst(32), [this] { List2->clear(); });
+    });
+    filjobb(33, [this, linje, tekst] { KjorTBEReparasjon(this, linje(List1), linje(List2), tekst(33)); });
 }
 
 void frm_Vedlikehold::kjor(int nr, const std::function<Utfall(const Vedlikeholdshjelp &)> &jobb)

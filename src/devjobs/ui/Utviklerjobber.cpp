@@ -1,4 +1,4 @@
-#include "devjobs/ui/Vedlikeholdsjobber.h"
+#include "devjobs/ui/Utviklerjobber.h"
 
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
