@@ -7,10 +7,12 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_FinnerInformasjon.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
 #include "centre/frm_Sentraler.h"
+#include "centre/frm_finnere.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "common/frm_Adobe.h"
@@ -244,6 +246,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
         {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
+        {"frm_finnere", iSentralen(apne<frm_finnere>())},
+        {"frm_FinnerInformasjon", iSentralen(apne<frm_FinnerInformasjon>(qint64(-1)))},
     };
     return v;
 }
