@@ -4,6 +4,7 @@
 #include "TestMain.h"
 
 #include "centre/Finnerregister.h"
+#include "centre/frm_Sentralen.h"
 #include "centre/frm_finnere.h"
 #include "common/Globals.h"
 #include "common/PostID.h"
@@ -303,6 +304,29 @@ private slots:
         d.expect(QStringLiteral("Ingen referanse angitt."));
         w->Command6_Click();
         QCOMPARE(d.pending(), 0);
+    }
+
+    // The task menu's "R&eferanser" opens the register on this year's newest finder.
+    void openedFromTheTaskMenu()
+    {
+        Sentraloppsett o(false);
+        const QString ar = QString::number(QDate::currentDate().year());
+        finner(QStringLiteral("Eva"), QStringLiteral("Berg"), ar + QStringLiteral("-01-02"),
+               ar + QStringLiteral("-00001"));
+        finner(QStringLiteral("Kari"), QStringLiteral("Dahl"), ar + QStringLiteral("-01-01"),
+               ar + QStringLiteral("-00002"));
+        auto m = tj::test::lastetVindu<frm_Sentralen>();
+        QVERIFY(m->Command3->isEnabled());
+        QString vist;
+        tj::test::iDialog([&] { klikk(m->Command3); },
+                          [&] {
+                              auto *w = tj::test::modal<frm_finnere>();
+                              QVERIFY(w);
+                              vist = w->Text1->text();
+                              klikk(w->Command5);
+                          });
+        QCOMPARE(vist, QStringLiteral("Kari"));
+        QVERIFY(!ui::Forms::isLoaded<frm_finnere>());
     }
 
     // "&Ny ref." proposes without issuing: No leaves the last reference alone.
