@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_FinnerInformasjon.h"
 #include "centre/frm_Sentralen.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -247,6 +248,10 @@ Frm_Hmeny::Frm_Hmeny()
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
     Apnertabell().VisPoster = VisPoster;
     Apnertabell().Hurtigmeny = VisHurtigmeny;
+    Apnertabell().FinnerInformasjon = [](QWidget *apner, qint64 postId) {
+        frm_FinnerInformasjon w(postId, apner);
+        w.Vis();
+    };
     Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
         VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
     };

@@ -5,6 +5,7 @@
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentraler.h"
+#include "centre/frm_finnere.h"
 #include "centre/ui/Sentraljobber.h"
 #include "common/Filer.h"
 #include "common/Sortering.h"
@@ -120,13 +121,14 @@ frm_Sentralen::frm_Sentralen(QWidget *parent) : Skjema(parent)
     // Built by later work; until then they stand disabled. The national table is made by a
     // program of its own and its button is never enabled.
     for (QPushButton *b :
-         {Command20, Command3, Command1, Command9, Command11, Command14, Command16, Command19, Command21})
+         {Command20, Command1, Command9, Command11, Command14, Command16, Command19, Command21})
         b->setEnabled(false);
 
     kommando(Command5, &frm_Sentralen::Command5_Click);
     kommando(Command6, &frm_Sentralen::Command6_Click);
     kommando(Command7, &frm_Sentralen::Command7_Click);
     kommando(Command2, &frm_Sentralen::Command2_Click);
+    kommando(Command3, &frm_Sentralen::Command3_Click);
     kommando(Command13, &frm_Sentralen::Command13_Click);
     kommando(Command8, &frm_Sentralen::Command8_Click);
     kommando(Command10, &frm_Sentralen::Command10_Click);
@@ -192,6 +194,7 @@ void frm_Sentralen::Command6_Click() { visRegister<frm_Ringmerkere>(); }
 void frm_Sentralen::Command7_Click() { visRegister<frm_Sentraler>(); }
 
 void frm_Sentralen::Command2_Click() { visRegister<frm_Koblinger>(); }
+void frm_Sentralen::Command3_Click() { visRegister<frm_finnere>(); }
 
 void frm_Sentralen::Command13_Click()
 {

@@ -28,6 +28,7 @@ public:
     void Command6_Click();
     void Command7_Click();
     void Command2_Click();
+    void Command3_Click();
     void Command13_Click();
     void Command8_Click();
     void Command10_Click();

@@ -442,8 +442,13 @@ void Frm_Merkedata::Command1_Click()
 
     Steg = 30;
     const Ring ring = m_modell.ring();
+    const bool sak = erSentralen() && m_modell.kontrollEllerGjenfunn();
     if (!Lagre(r, l))
         return;
+    if (sak && Apnertabell().FinnerInformasjon) {
+        Steg = 35;
+        Apnertabell().FinnerInformasjon(this, m_modell.postId);
+    }
 
     Steg = 40;
     if (nyMerking) {

@@ -419,6 +419,7 @@ private slots:
         QVERIFY(Apnertabell().DagensLoggfil);
         QVERIFY(Apnertabell().VisPoster);
         QVERIFY(Apnertabell().Hurtigmeny);
+        QVERIFY(Apnertabell().FinnerInformasjon);
         QStringList vist;
         tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
                           [&] {

@@ -8,11 +8,13 @@
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "centre/frm_Koblinger.h"
+#include "centre/frm_FinnerInformasjon.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
 #include "centre/frm_Sentraler.h"
 #include "centre/frm_VisReferanse.h"
+#include "centre/frm_finnere.h"
 #include "common/Globals.h"
 #include "common/Ringnummer.h"
 #include "common/frm_Adobe.h"
@@ -250,6 +252,8 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Koblinger", apne<frm_Koblinger>()},
         {"frm_VisReferanse", apne<frm_VisReferanse>(QString())},
         {"frm_Vedlikehold", apne<frm_Vedlikehold>()},
+        {"frm_finnere", iSentralen(apne<frm_finnere>())},
+        {"frm_FinnerInformasjon", iSentralen(apne<frm_FinnerInformasjon>(qint64(-1)))},
     };
     return v;
 }

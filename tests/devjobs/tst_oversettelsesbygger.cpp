@@ -4,7 +4,7 @@
 #include "common/Globals.h"
 #include "common/Settings.h"
 #include "devjobs/Oversettelsesbygger.h"
-#include "devjobs/ui/Vedlikeholdsjobber.h"
+#include "devjobs/ui/Utviklerjobber.h"
 
 #include <QDir>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "common/Filer.h"
 #include "common/Globals.h"
 #include "devjobs/TBEReparasjon.h"
-#include "devjobs/ui/Vedlikeholdsjobber.h"
+#include "devjobs/ui/Utviklerjobber.h"
 
 #include <QDir>
 #include <QFile>

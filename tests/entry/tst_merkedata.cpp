@@ -12,6 +12,7 @@
 #include "common/Tekstfil.h"
 #include "common/frm_Arter.h"
 #include "common/frm_Feilmeldinger.h"
+#include "common/ui/Apnere.h"
 #include "common/ui/Listekontroller.h"
 #include "entry/Datofelt.h"
 #include "entry/Frm_Merkedata.h"
@@ -391,6 +392,37 @@ private slots:
         QCOMPARE(w->Command10->text(), QStringLiteral("ZAN 7654321"));
         QVERIFY(w->Command6->isEnabled() && !w->Frame9->isHidden() && !w->Command15->isHidden());
         QCOMPARE(w->Command38->text(), QStringLiteral("2 forekomster"));
+    }
+
+    // At the centre a saved control goes on to its finder through the openers' table, with the
+    // key of the row written; an empty entry offers nothing.
+    void centreControlGoesToItsFinder_data()
+    {
+        QTest::addColumn<bool>("apner");
+        QTest::newRow("opener") << true;
+        QTest::newRow("no opener") << false;
+    }
+    void centreControlGoesToItsFinder()
+    {
+        TJ_REQUIRE_BACKEND();
+        QFETCH(bool, apner);
+        Oppsett o;
+        Dialogs d;
+        lagreMerking();
+        AktivProfil = Profil::Sentralen;
+        QList<qint64> apnet;
+        if (apner)
+            Apnertabell().FinnerInformasjon = [&](QWidget *, qint64 id) { apnet << id; };
+        auto w = tj::test::lastetVindu<Frm_Merkedata>();
+        QTest::mouseClick(w->Command37, Qt::LeftButton);
+        velgLokalitet(*w, QStringLiteral("Oslo"));
+        w->Text1->setText(dato(2024, 6, 11));
+        d.answer(msg::vbOK);
+        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        Apnertabell().FinnerInformasjon = nullptr;
+        const qint64 id = sisteID();
+        QCOMPARE(felt(id, QStringLiteral("EUMetalRi")), QStringLiteral("4"));
+        QCOMPARE(apnet, apner ? QList<qint64>{id} : QList<qint64>{});
     }
 
     void editOfAReportedRowAsksAndStoresChanged()

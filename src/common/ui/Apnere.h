@@ -20,6 +20,8 @@ struct Apnere {
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
     // The report window with a heading and its lines, shown modally.
     std::function<void(const QString &overskrift, const QStringList &linjer)> VisRapport;
+    // The finder of the control or recovery just saved at the centre (its key), shown modally.
+    std::function<void(QWidget *opener, qint64 postId)> FinnerInformasjon;
 };
 
 // The program's one table.
