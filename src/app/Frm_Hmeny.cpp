@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_DodeFugler.h"
 #include "centre/frm_Sentralen.h"
 #include "common/Feilmelding.h"
 #include "common/Globals.h"
@@ -212,6 +213,7 @@ Frm_Hmeny::Frm_Hmeny()
     Apnertabell().DagensLoggfil = VisDagensLoggfil;
     Apnertabell().VisPoster = VisPoster;
     Apnertabell().Hurtigmeny = VisHurtigmeny;
+    Apnertabell().DodeFugler = VisDodeFugler;
     Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
         VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
     };

@@ -419,6 +419,7 @@ private slots:
         QVERIFY(Apnertabell().DagensLoggfil);
         QVERIFY(Apnertabell().VisPoster);
         QVERIFY(Apnertabell().Hurtigmeny);
+        QVERIFY(Apnertabell().DodeFugler);
         QStringList vist;
         tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
                           [&] {

@@ -7,6 +7,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_DodeFugler.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
@@ -244,6 +245,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
         {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
+        {"frm_DodeFugler", apne<frm_DodeFugler>()},
     };
     return v;
 }

@@ -20,6 +20,8 @@ struct Apnere {
     std::function<int(QWidget *opener, const QList<qint64> &ider, int start)> VisPoster;
     // The report window with a heading and its lines, shown modally.
     std::function<void(const QString &overskrift, const QStringList &linjer)> VisRapport;
+    // The dead-bird register, shown modally.
+    std::function<void()> DodeFugler;
 };
 
 // The program's one table.
