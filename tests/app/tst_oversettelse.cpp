@@ -138,6 +138,16 @@ std::function<std::unique_ptr<QWidget>()> iSentralen(std::function<std::unique_p
     };
 }
 
+// The dead-bird register wants a ringer in the profile, or it says so before it opens.
+std::function<std::unique_ptr<QWidget>()> medRingmerker(std::function<std::unique_ptr<QWidget>()> lag)
+{
+    return [lag] {
+        tj::test::leggInnLisenser({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}});
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = '1001'"));
+        return lag();
+    };
+}
+
 const Ringserielinje &enRun()
 {
     static const Ringserielinje r = DelRingserielinje(QStringLiteral("ZAN JA12345 - JA12399"));
@@ -245,7 +255,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
         {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
-        {"frm_DodeFugler", apne<frm_DodeFugler>()},
+        {"frm_DodeFugler", medRingmerker(apne<frm_DodeFugler>())},
     };
     return v;
 }
