@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalBlocker>
 #include <QTime>
 #include <QVBoxLayout>
@@ -437,6 +438,9 @@ void frm_DodeFugler::Command9_Click()
     const QString svar =
         msg::InputBox(T(QStringLiteral("Oppgi året det skal rapporteres for")),
                       T(QStringLiteral("Eksport av døde fugler")), QString::number(QDate::currentDate().year()));
+    // The species button shows the wait pointer while the year is exported, as it always has.
+    Command2->setCursor(Qt::WaitCursor);
+    const auto pil = qScopeGuard([this] { Command2->unsetCursor(); });
     const Utfall u = EksporterDodeFugler(
         svar, [] { return msg::SaveFileName(QString(), QString(), QStringLiteral("*.TBD-filer (*.TBD)")); },
         [](const QString &tekst, int knapper) { return msg::MsgBox(tekst, knapper); }, Datoskilletegn());

@@ -297,6 +297,28 @@ private slots:
         QCOMPARE(d.pending(), 0);
     }
 
+    // In English "Lagre ny post" and "Editer" are translated; "Lagre" and "Ny registrering" are not.
+    void captionsInEnglish()
+    {
+        Oppsett o;
+        leggInn(QStringLiteral("2012-05-03"), QStringLiteral("06:30"));
+        Spraak = QStringLiteral("ENG");
+        const auto norsk = qScopeGuard([] { Spraak = QStringLiteral("NOR"); });
+        Dialogs d;
+        auto w = test::lastetVindu<frm_DodeFugler>();
+        klikk(w->Command3);
+        QCOMPARE(w->Command3->text(), QStringLiteral("Save new record"));
+        d.expect(QStringLiteral("Do you want to save the new registration?"), msg::vbNo);
+        klikk(w->Command3);
+        QCOMPARE(w->Command3->text(), QStringLiteral("Ny registrering"));
+        klikk(w->Command4);
+        QCOMPARE(w->Command4->text(), QStringLiteral("Lagre"));
+        d.expect(QStringLiteral("Do you want to save the changes?"), msg::vbNo);
+        klikk(w->Command4);
+        QCOMPARE(w->Command4->text(), QStringLiteral("Edit"));
+        QCOMPARE(d.pending(), 0);
+    }
+
     // "&Rapportering" asks the year and the file and tells what it wrote; a failed write shows
     // the standard message and nothing more.
     void exportFromTheWindow()
