@@ -8,6 +8,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_DodeFugler.h"
 #include "centre/frm_FinnerInformasjon.h"
 #include "centre/frm_Sentralen.h"
 #include "common/Feilmelding.h"
@@ -252,6 +253,7 @@ Frm_Hmeny::Frm_Hmeny()
         frm_FinnerInformasjon w(postId, apner);
         w.Vis();
     };
+    Apnertabell().DodeFugler = VisDodeFugler;
     Apnertabell().VisRapport = [](const QString &overskrift, const QStringList &linjer) {
         VisRapport(Tabellrapport{overskrift, linjer, 0, {}});
     };

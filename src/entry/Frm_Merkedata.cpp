@@ -271,6 +271,8 @@ void Frm_Merkedata::Reset_form()
     m_modell.nyRing = Ring();
     m_modell.settModus(Skjemamodus::Hvile);
     VisModus();
+    // The register of dead birds opens from rest only, and only when the table has its window.
+    Command56->setEnabled(bool(Apnertabell().DodeFugler) && !m_modell.apen());
 
     Command52->setEnabled(false);
     Command53->setEnabled(false);

@@ -123,6 +123,7 @@ public:
     void Command9_Click();
     void Command59_Click();
     void Command55_Click();
+    void Command56_Click();
     // "F2 - Hurtigmeny ...", and F2: the year quick menu of a later folder.
     void Label8_Click();
     void Command57_Click();

@@ -411,6 +411,7 @@ void Frm_Merkedata::kobleTil()
     Koble(Command2, &QPushButton::clicked, &Frm_Merkedata::Command2_Click);
     Koble(Command38, &QPushButton::clicked, &Frm_Merkedata::Command38_Click);
     Koble(Command55, &QPushButton::clicked, &Frm_Merkedata::Command55_Click);
+    Koble(Command56, &QPushButton::clicked, &Frm_Merkedata::Command56_Click);
     Koble(Label8, &ui::ClickLabel::clicked, &Frm_Merkedata::Label8_Click);
     Koble(Command57, &QPushButton::clicked, &Frm_Merkedata::Command57_Click);
     for (int i = 0; i < Command63.size(); ++i) {

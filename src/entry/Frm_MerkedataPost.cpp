@@ -293,6 +293,8 @@ void Frm_Merkedata::Command59_Click()
 
 void Frm_Merkedata::Command55_Click() { Apne(Apnertabell().DagensLoggfil, this); }
 
+void Frm_Merkedata::Command56_Click() { Apne(Apnertabell().DodeFugler, this); }
+
 void Frm_Merkedata::Label8_Click() { Apne(Apnertabell().Hurtigmeny, this); }
 
 void Frm_Merkedata::Command57_Click()

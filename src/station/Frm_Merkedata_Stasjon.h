@@ -140,6 +140,7 @@ public:
     // The side buttons and the other series or colour code.
     void Command36_Click(int i);
     void Command41_Click();
+    void Command28_Click();
     void Command17_Click();
     void Command4_Click();
     void Command23_Click();

@@ -64,11 +64,12 @@ void Frm_Merkedata_Stasjon::byggTaster()
     for (int i = 0; i < Command36.size(); ++i)
         Koble(Command36[i], &QPushButton::clicked, [this, i] { Command36_Click(i); });
     Koble(Command41, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command41_Click);
+    Koble(Command28, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command28_Click);
     Koble(Command17, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command17_Click);
     Koble(Command4, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command4_Click);
     Koble(Command23, &QPushButton::clicked, &Frm_Merkedata_Stasjon::Command23_Click);
-    // The dead-bird register has not come yet; the log view comes from the openers' table.
-    Command28->setEnabled(false);
+    // The dead-bird register and the log view come from the openers' table.
+    Command28->setEnabled(bool(Apnertabell().DodeFugler));
     Command41->setEnabled(bool(Apnertabell().DagensLoggfil));
 
     // The form sees every key before the control with the focus, and the clicks on its labels.
@@ -287,6 +288,8 @@ void Frm_Merkedata_Stasjon::Text6_LostFocus()
 void Frm_Merkedata_Stasjon::Command36_Click(int i) { VisEuringManual(StasjonManualsider().value(i, 1)); }
 
 void Frm_Merkedata_Stasjon::Command41_Click() { Apne(Apnertabell().DagensLoggfil, this); }
+
+void Frm_Merkedata_Stasjon::Command28_Click() { Apne(Apnertabell().DodeFugler, this); }
 
 void Frm_Merkedata_Stasjon::Command17_Click()
 {

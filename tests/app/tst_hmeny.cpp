@@ -420,6 +420,7 @@ private slots:
         QVERIFY(Apnertabell().VisPoster);
         QVERIFY(Apnertabell().Hurtigmeny);
         QVERIFY(Apnertabell().FinnerInformasjon);
+        QVERIFY(Apnertabell().DodeFugler);
         QStringList vist;
         tj::test::iDialog([&] { Apnertabell().DagensLoggfil(); },
                           [&] {

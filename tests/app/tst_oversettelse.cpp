@@ -9,6 +9,7 @@
 #include "app/frm_Profil.h"
 #include "centre/frm_Koblinger.h"
 #include "centre/frm_FinnerInformasjon.h"
+#include "centre/frm_DodeFugler.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
@@ -142,6 +143,16 @@ std::function<std::unique_ptr<QWidget>()> iSentralen(std::function<std::unique_p
     };
 }
 
+// The dead-bird register wants a ringer in the profile, or it says so before it opens.
+std::function<std::unique_ptr<QWidget>()> medRingmerker(std::function<std::unique_ptr<QWidget>()> lag)
+{
+    return [lag] {
+        tj::test::leggInnLisenser({{QStringLiteral("1001"), QStringLiteral("Ola Nordmann")}});
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set lisenskode = '1001'"));
+        return lag();
+    };
+}
+
 const Ringserielinje &enRun()
 {
     static const Ringserielinje r = DelRingserielinje(QStringLiteral("ZAN JA12345 - JA12399"));
@@ -254,6 +265,7 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Vedlikehold", apne<frm_Vedlikehold>()},
         {"frm_finnere", iSentralen(apne<frm_finnere>())},
         {"frm_FinnerInformasjon", iSentralen(apne<frm_FinnerInformasjon>(qint64(-1)))},
+        {"frm_DodeFugler", medRingmerker(apne<frm_DodeFugler>())},
     };
     return v;
 }

@@ -22,6 +22,8 @@ struct Apnere {
     std::function<void(const QString &overskrift, const QStringList &linjer)> VisRapport;
     // The finder of the control or recovery just saved at the centre (its key), shown modally.
     std::function<void(QWidget *opener, qint64 postId)> FinnerInformasjon;
+    // The dead-bird register, shown modally.
+    std::function<void()> DodeFugler;
 };
 
 // The program's one table.
