@@ -14,6 +14,9 @@ struct Funntall {
 
 // From the rows at which the two record sets stand.
 Funntall BeregnFunntall(const db::Recordset &merking, const db::Recordset &funn);
+// From the two rows' EUDate and EUCoordinates texts.
+Funntall BeregnFunntall(const QString &merkingDato, const QString &merkingKoord, const QString &funnDato,
+                        const QString &funnKoord);
 // Writes the figures to the encounter row with the key.
 void LagreFunntall(const QVariant &id, const Funntall &f);
 

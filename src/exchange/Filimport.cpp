@@ -6,6 +6,8 @@
 #include "common/Oversett.h"
 #include "common/Tekstfil.h"
 
+#include <algorithm>
+
 namespace tj {
 
 void MeldImportert(Importresultat &r, const QString &hva, const QString &path)
@@ -38,26 +40,60 @@ Utfall KanIkkeLese(const QString &path)
 }
 
 std::optional<Utfall> ImporterLinjer(const db::Connection &cn, const QString &path, qint64 antall,
-                                     const Linjejobb &linje)
+                                     const Linjejobb &linje, const Linjetilstand &tilstand)
 {
     db::Transaction t(cn);
-    for (qint64 n = 0; n < antall; ++n) {
+    // One line under its own savepoint: a refusal undoes that line only.
+    auto enLinje = [&](qint64 n) -> std::optional<Utfall> {
         int steg = 0;
         try {
             db::Savepoint s(cn);
             std::optional<Utfall> stopp = linje(n, steg);
             s.release();
-            if (stopp) {
-                t.commit();
-                return stopp;
-            }
+            return stopp;
         } catch (const std::exception &e) {
-            // The line is undone by now; the lines before it stay.
-            t.commit();
             return Utfall::mislykket(StandardFeiltekst(
                 {}, Feilnummer(e),
                 Feilbeskrivelse(e) + QStringLiteral(" (") + LinjeIFil(path, n + 1) + QLatin1Char(')'), steg));
         }
+    };
+    for (qint64 start = 0; start < antall;) {
+        const qint64 slutt = tilstand ? std::min(antall, start + kImportbatch) : start + 1;
+        if (tilstand) {
+            // A batch under one savepoint costs two statements, not two a line; when a line in it
+            // fails the batch is undone and replayed line by line, so the refusal and what stays
+            // before it are those of the per-line run.
+            const std::function<void()> tilbake = tilstand();
+            bool feilet = false;
+            std::optional<Utfall> stopp;
+            try {
+                db::Savepoint s(cn);
+                for (qint64 n = start; n < slutt && !stopp; ++n) {
+                    int steg = 0;
+                    stopp = linje(n, steg);
+                }
+                s.release();
+            } catch (const std::exception &) {
+                feilet = true;
+            }
+            if (!feilet) {
+                if (stopp) {
+                    t.commit();
+                    return stopp;
+                }
+                start = slutt;
+                continue;
+            }
+            if (tilbake)
+                tilbake();
+        }
+        for (qint64 n = start; n < slutt; ++n) {
+            if (std::optional<Utfall> stopp = enLinje(n)) {
+                t.commit();
+                return stopp;
+            }
+        }
+        start = slutt;
     }
     t.commit();
     return std::nullopt;

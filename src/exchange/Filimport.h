@@ -49,9 +49,15 @@ Utfall KanIkkeLese(const QString &path);
 // and that outcome is returned. A line that throws is undone, the lines before it are committed
 // and the standard message naming the file, the line and its step is returned. Nothing when every
 // line went.
+// With `tilstand` the lines run kImportbatch at a time under one savepoint, with the same
+// outcome: `tilstand()` is called at each batch's start and returns what puts the job's own state
+// (its counts and lists) back there, for a batch that fails is undone and run again line by line.
+// A job that writes outside the database (the log file) passes none.
 using Linjejobb = std::function<std::optional<Utfall>(qint64 n, int &steg)>;
+using Linjetilstand = std::function<std::function<void()>()>;
+inline constexpr qint64 kImportbatch = 1000;
 std::optional<Utfall> ImporterLinjer(const db::Connection &cn, const QString &path, qint64 antall,
-                                     const Linjejobb &linje);
+                                     const Linjejobb &linje, const Linjetilstand &tilstand = {});
 
 // Writes the lines in Windows-1252, each ended by CR LF, through a save file; the standard
 // message naming the file when it cannot be written.

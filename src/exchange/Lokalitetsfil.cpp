@@ -60,8 +60,9 @@ Importresultat ImporterTBL(const QString &path, const Importvisning &vis)
         r.utfall = KanIkkeLese(path);
         return r;
     }
-    const std::optional<Utfall> stopp =
-        ImporterLinjer(cnLocalities, path, linjer.size(), [&](qint64 n, int &steg) -> std::optional<Utfall> {
+    const std::optional<Utfall> stopp = ImporterLinjer(
+        cnLocalities, path, linjer.size(),
+        [&](qint64 n, int &steg) -> std::optional<Utfall> {
             steg = 10;
             const std::optional<QStringList> felt = LesTBLLinje(linjer[n]);
             if (!felt)
@@ -80,6 +81,10 @@ Importresultat ImporterTBL(const QString &path, const Importvisning &vis)
             if (vis)
                 vis(r.tall);
             return std::nullopt;
+        },
+        [&] {
+            const Importtall var = r.tall;
+            return std::function<void()>([&r, var] { r.tall = var; });
         });
     if (stopp) {
         r.utfall = *stopp;

@@ -103,8 +103,9 @@ Importresultat ImporterTBA(const QString &path, const QDate &idag, const Importv
         r.utfall = KanIkkeLese(path);
         return r;
     }
-    const std::optional<Utfall> stopp =
-        ImporterLinjer(cnRingdata, path, linjer.size(), [&](qint64 n, int &steg) -> std::optional<Utfall> {
+    const std::optional<Utfall> stopp = ImporterLinjer(
+        cnRingdata, path, linjer.size(),
+        [&](qint64 n, int &steg) -> std::optional<Utfall> {
             steg = 10;
             const std::optional<QStringList> felt = LesTBALinje(linjer[n]);
             if (!felt)
@@ -131,6 +132,10 @@ Importresultat ImporterTBA(const QString &path, const QDate &idag, const Importv
             if (vis)
                 vis(r.tall);
             return std::nullopt;
+        },
+        [&] {
+            const Importtall var = r.tall;
+            return std::function<void()>([&r, var] { r.tall = var; });
         });
     if (stopp) {
         r.utfall = *stopp;

@@ -20,11 +20,8 @@ bool bareSiffer(const QString &t)
 
 // Latitude (characters 1-5) and longitude (8-13) of EUCoordinates as signed degrees-minutes numbers.
 // A text that is not sign and digits gives none rather than a position made up of zeros.
-std::optional<std::pair<double, double>> posisjon(const db::Recordset &rs)
+std::optional<std::pair<double, double>> posisjon(const QString &k)
 {
-    if (!rs.isOpen() || rs.eof() || rs.bof())
-        return std::nullopt;
-    const QString k = rs.text(felt::Navn(felt::EUCoordinates));
     if (k.size() < 13)
         return std::nullopt;
     const QString bredde = k.mid(0, 5), lengde = k.mid(7, 6);
@@ -36,7 +33,14 @@ std::optional<std::pair<double, double>> posisjon(const db::Recordset &rs)
     return std::pair{bredde.toDouble(), lengde.toDouble()};
 }
 
-QString avstandOgRetning(const db::Recordset &rs1, const db::Recordset &rs2)
+std::optional<std::pair<double, double>> posisjon(const db::Recordset &rs)
+{
+    if (!rs.isOpen() || rs.eof() || rs.bof())
+        return std::nullopt;
+    return posisjon(rs.text(felt::Navn(felt::EUCoordinates)));
+}
+
+template <typename Post> QString avstandOgRetning(const Post &rs1, const Post &rs2)
 {
     try {
         const auto p1 = posisjon(rs1);
@@ -59,13 +63,27 @@ QString BeregnAvstandMellomPoster(const db::Recordset &rs1, const db::Recordset 
     return t.isEmpty() ? QString() : t.left(5);
 }
 
-QString BeregnRetningMellomPoster(const db::Recordset &rs1, const db::Recordset &rs2)
+namespace {
+
+QString retningI(const QString &t)
 {
-    const QString t = avstandOgRetning(rs1, rs2);
     if (t.isEmpty())
         return {};
     const QString retning = t.mid(5, 3);
     return retning.trimmed() == QLatin1String("0") ? QStringLiteral("-1") : retning;
+}
+
+}  // namespace
+
+QString BeregnRetningMellomPoster(const db::Recordset &rs1, const db::Recordset &rs2)
+{
+    return retningI(avstandOgRetning(rs1, rs2));
+}
+
+std::pair<QString, QString> AvstandOgRetningMellom(const QString &koord1, const QString &koord2)
+{
+    const QString t = avstandOgRetning(koord1, koord2);
+    return {t.isEmpty() ? QString() : t.left(5), retningI(t)};
 }
 
 }  // namespace tj

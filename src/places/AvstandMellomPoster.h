@@ -3,6 +3,7 @@
 #include "platform/db/Recordset.h"
 
 #include <QString>
+#include <utility>
 
 namespace tj {
 
@@ -11,5 +12,7 @@ namespace tj {
 QString BeregnAvstandMellomPoster(const db::Recordset &rs1, const db::Recordset &rs2);
 // Characters 6-8 of the same text, a direction of 0 given as "-1"; "" on any failure.
 QString BeregnRetningMellomPoster(const db::Recordset &rs1, const db::Recordset &rs2);
+// Both from two EUCoordinates texts, for rows read as values: {distance, direction}.
+std::pair<QString, QString> AvstandOgRetningMellom(const QString &koord1, const QString &koord2);
 
 }  // namespace tj

@@ -7,6 +7,7 @@
 #include "common/Oversett.h"
 #include "common/Postendring.h"
 #include "common/Ringnummer.h"
+#include "common/Utvalg.h"
 #include "entry/Funntall.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Recordset.h"
@@ -15,6 +16,7 @@
 #include <QDate>
 #include <QSet>
 #include <algorithm>
+#include <optional>
 
 namespace tj {
 
@@ -196,22 +198,41 @@ void duplikateFunn(Logg &logg, const Hjelp &fram)
 // Task 4: a stock ring that a ringing has used leaves the stock.
 void brukteRinger(Logg &logg, const Hjelp &fram)
 {
-    QList<std::pair<QString, QString>> ringer;
+    struct Ring {
+        qint64 id;
+        QString inst, nr;
+    };
+    QList<Ring> ringer;
+    qint64 par = 0;
     {
         db::Strom s(cnRingdata,
-                    QStringLiteral("Select r.noinst, r.nonumber from rings as r inner join ringingdata as d "
+                    QStringLiteral("Select r.ID, r.noinst, r.nonumber from rings as r inner join ringingdata as d "
                                    "on r.NoNumber = d.EUIdentNum and r.NoInst = d.EUScheme where "
-                                   "val(d.EUMetalri) < 4 group by r.noinst, r.nonumber order by "
-                                   "r.noinst, r.nonumber"));
-        while (s.next())
-            ringer.append({s.text(0), s.text(1)});
+                                   "val(d.EUMetalri) < 4 group by r.ID, r.noinst, r.nonumber order by "
+                                   "r.noinst, r.nonumber, r.ID"));
+        while (s.next()) {
+            ringer.append({s.value(0).toLongLong(), s.text(1), s.text(2)});
+            if (ringer.size() == 1 || ringer.last().inst != ringer[ringer.size() - 2].inst ||
+                ringer.last().nr != ringer[ringer.size() - 2].nr)
+                ++par;
+        }
     }
+    // One line a scheme and number, however many stock rows it has.
     qint64 n = 0;
-    for (const auto &[inst, nr] : ringer) {
-        logg << inst + u' ' + FjernPunktum(nr) +
+    for (qsizetype i = 0; i < ringer.size(); ++i) {
+        if (i > 0 && ringer[i].inst == ringer[i - 1].inst && ringer[i].nr == ringer[i - 1].nr)
+            continue;
+        logg << ringer[i].inst + u' ' + FjernPunktum(ringer[i].nr) +
                     QStringLiteral(" fjernet fra ringbeholdningen (allerede registrert som merket).");
-        cnRingdata.Execute(QStringLiteral("Delete from rings where NoInst = ? and NoNumber = ?"), {inst, nr});
-        fram(++n, ringer.size());
+        fram(++n, par);
+    }
+    QList<qint64> ider;
+    ider.reserve(ringer.size());
+    for (const Ring &r : std::as_const(ringer))
+        ider << r.id;
+    for (qsizetype i = 0; i < ider.size(); i += IdBlokk) {
+        const Sporring hvor = IdVilkar(cnRingdata, ider.mid(i, IdBlokk));
+        cnRingdata.Execute(QStringLiteral("Delete from rings where ") + hvor.sql, hvor.verdier);
     }
     logg << T(QStringLiteral("Sjekket for ringer i ringbeholdningen som allerede er registrert som merket."));
 }
@@ -244,43 +265,102 @@ void lokalitetsnoyaktighet(Logg &logg, const Hjelp &fram)
 }
 
 // Task 6: every encounter's figures from its ringing of the lowest ID; the rows stay as they are
-// reported.
+// reported. The rows are read ring by ring a page at a time (on the server a write ends an open
+// read), and each page's figures written before the next is read.
 void funntall(Logg &logg, const Hjelp &fram)
 {
-    struct F {
+    const qint64 totalt =
+        cnRingdata.Scalar(QStringLiteral("Select count(*) from RingingData where EUMetalRi >= '4'")).toLongLong();
+    constexpr int side = 5000;
+    const QString les = QStringLiteral("Select ID, EUScheme, EUIdentNum, EUDate, EUCoordinates, case when EUMetalRi < "
+                                       "'4' then 1 else 0 end from RingingData where EUScheme is not null and "
+                                       "EUIdentNum is not null and (EUMetalRi < '4' or EUMetalRi >= '4')");
+    const QString rekkefolge = QStringLiteral(" order by EUScheme, EUIdentNum, ID limit %1").arg(side);
+    struct Funn {
         qint64 id;
-        QString inst, nr;
+        QString dato, koord;
     };
-    QList<F> funn;
-    {
-        db::Strom s(cnRingdata,
-                    QStringLiteral("Select ID, EUScheme, EUIdentNum from RingingData where EUMetalRi >= '4' "
-                                   "order by ID"));
-        while (s.next())
-            funn.append({s.value(0).toLongLong(), s.text(1), s.text(2)});
-    }
+    struct Endring {
+        qint64 id;
+        Funntall t;
+    };
+    // The ring at hand: its ringing once met, and its encounters met before it.
+    QString inst, nr;
+    bool iRing = false;
+    std::optional<std::pair<QString, QString>> merking;
+    QList<Funn> venter;
+    QList<Endring> endringer;
+    // Logged in key order, as the encounters were once taken.
+    QList<std::pair<qint64, QString>> ikke;
+    const auto beregn = [&](const Funn &f) {
+        const Funntall t = BeregnFunntall(merking->first, merking->second, f.dato, f.koord);
+        if (t.dager == QLatin1String("-1") || t.avstand == QLatin1String("-1"))
+            ikke.append(
+                {f.id, inst + u' ' + FjernPunktum(nr) + u' ' +
+                           T(QStringLiteral("ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall."))});
+        else
+            endringer.append({f.id, t});
+    };
     qint64 n = 0;
     int steg = 0;
-    for (const F &f : funn) {
-        fram(n++, funn.size());
-        db::Recordset merking(cnRingdata,
-                              QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentNum = ? and "
-                                             "EUMetalRi < '4' order by ID"),
-                              {f.inst, f.nr});
-        if (merking.eof())
-            continue;
-        db::Recordset rad(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {f.id});
-        const Funntall t = BeregnFunntall(merking, rad);
-        if (t.dager == QLatin1String("-1") || t.avstand == QLatin1String("-1")) {
-            logg << f.inst + u' ' + FjernPunktum(f.nr) + u' ' +
-                        T(QStringLiteral("ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall."));
-            continue;
+    QVariantList etter;
+    // On the server a cursor keeps its place between the pages: its planner takes the page by
+    // key for a scan of the whole table.
+    const bool server = cnRingdata.isServer();
+    if (server)
+        cnRingdata.Execute(QStringLiteral("Declare tj_funntall no scroll cursor for ") + les +
+                           QStringLiteral(" order by EUScheme, EUIdentNum, ID"));
+    for (bool mer = true; mer;) {
+        qint64 lest = 0;
+        {
+            db::Strom s(cnRingdata,
+                        server ? QStringLiteral("Fetch %1 from tj_funntall").arg(side)
+                        : etter.isEmpty()
+                            ? les + rekkefolge
+                            : les + QStringLiteral(" and (EUScheme, EUIdentNum, ID) > (?, ?, ?)") + rekkefolge,
+                        server ? QVariantList() : etter);
+            while (s.next()) {
+                ++lest;
+                const QString i = s.text(1), r = s.text(2);
+                if (!iRing || i != inst || r != nr) {
+                    iRing = true;
+                    inst = i;
+                    nr = r;
+                    merking.reset();
+                    venter.clear();
+                }
+                const Funn f{s.value(0).toLongLong(), s.text(3), s.text(4)};
+                if (s.value(5).toInt() == 1) {
+                    if (!merking) {
+                        merking.emplace(f.dato, f.koord);
+                        for (const Funn &v : std::as_const(venter))
+                            beregn(v);
+                        venter.clear();
+                    }
+                } else {
+                    fram(n++, totalt);
+                    if (merking)
+                        beregn(f);
+                    else
+                        venter.append(f);
+                }
+                etter = {s.value(1), s.value(2), s.value(0)};
+            }
         }
-        UtforPostendring(
-            {.ider = {f.id},
-             .nye = {{felt::EUElapsedTime, t.dager}, {felt::EUDistance, t.avstand}, {felt::EUDirection, t.retning}}},
-            steg);
+        mer = lest == side;
+        for (const Endring &e : std::as_const(endringer))
+            UtforPostendring({.ider = {e.id},
+                              .nye = {{felt::EUElapsedTime, e.t.dager},
+                                      {felt::EUDistance, e.t.avstand},
+                                      {felt::EUDirection, e.t.retning}}},
+                             steg);
+        endringer.clear();
     }
+    if (server)
+        cnRingdata.Execute(QStringLiteral("Close tj_funntall"));
+    std::stable_sort(ikke.begin(), ikke.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &l : std::as_const(ikke))
+        logg << l.second;
     logg << T(QStringLiteral("Alle distanser, retninger og tider (merking-gjenfunn/kontroller) er oppdatert."));
 }
 

@@ -377,6 +377,60 @@ private slots:
             QVERIFY2(r.utfall.tekst.contains(QStringLiteral("Linje 3 i fila ") + fil), qPrintable(r.utfall.tekst));
         QCOMPARE(cnRingdata.Scalar(QStringLiteral("Select count(*) from rings")).toInt(), 2);
     }
+
+    // Lines go in batches; a failure deep in the second batch still keeps every line before it,
+    // counts them once, and names its own line. Line 1300 repeats line 1100, so the twin found
+    // inside the failed batch is not stored twice when the batch is run again.
+    void failureInsideABatchKeepsTheLinesBefore_data()
+    {
+        QTest::addColumn<bool>("tba");
+        QTest::addColumn<QString>("bad");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TBA refused by the database") << true << "ZAN;JA;Feil;1001;;"
+                                                     << "nektet";
+        QTest::newRow("TBA no day") << true << "ZAN;JA;JA.9999;1001;31.02.2024;"
+                                    << "Ugyldig dato: 31.02.2024";
+        QTest::newRow("TBL refused by the database") << false << "Feil;+600000+0050000;1;1201;"
+                                                     << "Det er registrert en feil i programmet.";
+    }
+    void failureInsideABatchKeepsTheLinesBefore()
+    {
+        QFETCH(bool, tba);
+        QFETCH(QString, bad);
+        QFETCH(QString, message);
+        tj::test::ProgramFolder f;
+        f.openConnections();
+        if (tba)
+            nektVerdi(cnRingdata, QStringLiteral("rings"), QStringLiteral("NoNumber"), QStringLiteral("Feil"));
+        else
+            nektVerdi(cnLocalities, QStringLiteral("localities"), QStringLiteral("NOPlace"), QStringLiteral("Feil"));
+        const auto linje = [&](int i) {
+            return tba ? QStringLiteral("ZAN;JA;JA.%1;1001;;").arg(i)
+                       : QStringLiteral("Sted %1;+600000+0050000;1;1201;").arg(i);
+        };
+        QStringList linjer;
+        for (int i = 1; i < 1500; ++i)
+            linjer << linje(i == 1300 ? 1100 : i);
+        linjer << bad << linje(1501);
+        const QString fil = skriv(tba ? QStringLiteral("lang.TBA") : QStringLiteral("lang.TBL"), linjer);
+        const Importresultat r = tba ? ImporterTBA(fil, kIdag) : ImporterTBL(fil);
+        QVERIFY(r.utfall.erFeil());
+        QVERIFY2(r.utfall.tekst.contains(message), qPrintable(r.utfall.tekst));
+        QVERIFY2(r.utfall.tekst.contains(QStringLiteral("(Linje 1500 i fila ") + fil + QLatin1Char(')')),
+                 qPrintable(r.utfall.tekst));
+        QCOMPARE(r.tall.lest, 1500);
+        QCOMPARE(r.tall.lagt, 1498);
+        const db::Connection &cn = tba ? cnRingdata : cnLocalities;
+        const QString tabell = tba ? QStringLiteral("rings") : QStringLiteral("localities");
+        const QString kolonne = tba ? QStringLiteral("NoNumber") : QStringLiteral("NOPlace");
+        QCOMPARE(cn.Scalar(QStringLiteral("Select count(*) from ") + tabell).toInt(), 1498);
+        const QString sist = tba ? QStringLiteral("JA.1499") : QStringLiteral("Sted 1499");
+        QCOMPARE(cn.Scalar(QStringLiteral("Select count(*) from ") + tabell + QStringLiteral(" where ") + kolonne +
+                               QStringLiteral(" = ?"),
+                           {sist})
+                     .toInt(),
+                 1);
+    }
 };
 
 TJ_TEST(TestLokalitetOgRing)

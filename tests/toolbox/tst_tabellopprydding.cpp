@@ -203,6 +203,26 @@ private slots:
                                       "Sjekket for ringer i ringbeholdningen som allerede er registrert som merket."}));
     }
 
+    // A ring ringed twice and held twice in the stock: both stock rows go, one line for them;
+    // the lines stay in ring order whatever the rows' keys.
+    void usedStockRingsHeldTwice()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        rad("JA...00001", "2", "11980", "2006-05-01");
+        rad("JA...00001", "1", "11980", "2006-05-02");
+        rad("JA...00002", "2", "11980", "2006-05-01");
+        lager("ZAN", "JA...00002");
+        lager("ZAN", "JA...00001");
+        lager("ZAN", "JA...00003");
+        lager("ZAN", "JA...00001", "2");
+        QVERIFY(Oppryddingsoppgave(4));
+        QCOMPARE(rader(cnRingdata, "Select NoInst, NoNumber from rings order by ID"), QStringList{"ZAN JA...00003"});
+        QCOMPARE(logg(), (QStringList{"ZAN JA00001 fjernet fra ringbeholdningen (allerede registrert som merket).",
+                                      "ZAN JA00002 fjernet fra ringbeholdningen (allerede registrert som merket).",
+                                      "Sjekket for ringer i ringbeholdningen som allerede er registrert som merket."}));
+    }
+
     void localityAccuracy()
     {
         TJ_REQUIRE_BACKEND();
@@ -250,6 +270,56 @@ private slots:
         QCOMPARE(logg(),
                  (QStringList{"ZAN JA00002 ikke oppdatert: datoen eller koordinatene mangler eller er "
                               "ikke tall.",
+                              "Alle distanser, retninger og tider (merking-gjenfunn/kontroller) er oppdatert."}));
+    }
+
+    // Rings interleaved in key order: an encounter met before its ringing, a ring's second
+    // ringing not used, a ring of another scheme, and a ring whose thousands of ringings carry
+    // its encounter past the first page of the read. Lines of the rows left logged in key order.
+    void encounterFiguresRingByRing()
+    {
+        TJ_REQUIRE_BACKEND();
+        tj::test::Vindusoppsett o;
+        const QString p1 = "+590000+0100000", p2 = "+600000+0110000", p3 = "+610000+0120000";
+        const auto k = [](const QString &koord) { return QVariantMap{{"EUCoordinates", koord}}; };
+        const qint64 forRinging = rad("JA...00003", "4", "11980", "2007-05-01", k(p2));
+        rad("JA...00005", "4", "11980", "2007-05-01", k("+6O0000+0110000"));
+        rad("JA...00003", "2", "11980", "2006-05-01", k(p1));
+        rad("JA...00005", "2", "11980", "2006-05-01", k(p1));
+        rad("JA...00003", "2", "11980", "2006-06-01", k(p3));
+        const qint64 senere = rad("JA...00003", "4", "11980", "2008-05-01", k(p2));
+        const qint64 utenRinging =
+            rad("JA...00004", "4", "11980", "2007-05-01", {{"EUCoordinates", p2}, {"EUDistance", "7"}});
+        rad("JA...00003", "4", "11980", "",
+            {{"EUDate", QVariant(QMetaType::fromType<QString>())}, {"EUCoordinates", p2}});
+        const qint64 annenOrdning = rad("JA...00003", "4", "11980", "2007-05-01",
+                                        {{"EUScheme", "ZUK"}, {"EUCoordinates", p2}, {"EUDistance", "7"}});
+        {
+            db::Transaction t(cnRingdata);
+            for (int i = 0; i < 5100; ++i)
+                cnRingdata.Execute("Insert into RingingData (EUScheme, EUIdentnum, EUMetalRi, EUDate, EUCoordinates) "
+                                   "values ('ZAN', 'JA...00001', '2', '2006-05-01', ?)",
+                                   {i == 0 ? p1 : p3});
+            t.commit();
+        }
+        const qint64 etterSide = rad("JA...00001", "4", "11980", "2007-05-01", k(p2));
+        QVERIFY(Oppryddingsoppgave(6));
+        double a = 5900, b = 1000, c = 6000, d = 1100;
+        const QString g = AvstaRet_Ortho(a, b, c, d);
+        const QString figurer = g.left(5) + u' ' + g.mid(5, 3);
+        const auto tall = [](qint64 id) {
+            return rader(
+                cnRingdata,
+                QString("Select EUElapsedTime, EUDistance, EUDirection from RingingData where ID = %1").arg(id));
+        };
+        QCOMPARE(tall(forRinging), QStringList{"365 " + figurer});
+        QCOMPARE(tall(senere), QStringList{"731 " + figurer});
+        QCOMPARE(tall(etterSide), QStringList{"365 " + figurer});
+        QCOMPARE(tall(utenRinging), QStringList{" 7 "});
+        QCOMPARE(tall(annenOrdning), QStringList{" 7 "});
+        QCOMPARE(logg(),
+                 (QStringList{"ZAN JA00005 ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall.",
+                              "ZAN JA00003 ikke oppdatert: datoen eller koordinatene mangler eller er ikke tall.",
                               "Alle distanser, retninger og tider (merking-gjenfunn/kontroller) er oppdatert."}));
     }
 
