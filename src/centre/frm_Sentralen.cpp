@@ -120,8 +120,7 @@ frm_Sentralen::frm_Sentralen(QWidget *parent) : Skjema(parent)
 
     // Built by later work; until then they stand disabled. The national table is made by a
     // program of its own and its button is never enabled.
-    for (QPushButton *b :
-         {Command20, Command1, Command9, Command11, Command14, Command16, Command19, Command21})
+    for (QPushButton *b : {Command20, Command1, Command9, Command11, Command14, Command16, Command19, Command21})
         b->setEnabled(false);
 
     kommando(Command5, &frm_Sentralen::Command5_Click);
