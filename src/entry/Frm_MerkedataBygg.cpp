@@ -1,5 +1,6 @@
 #include "entry/Frm_Merkedata.h"
 
+#include "common/ui/Heletekster.h"
 #include "common/ui/Kontrollbygger.h"
 #include "entry/Frm_MerkedataFelles.h"
 #include "platform/ui/ClickLabel.h"
@@ -46,7 +47,8 @@ using ui::Kontrollspes;
 template <class W> struct Medlem {
     W *F::*felt;
     Kontrollspes spes;
-    bool smal = false;  // a quick button or stepper: as wide as its caption, outside the tab order
+    bool smal = false;   // a quick button or stepper: as wide as its caption, outside the tab order
+    bool tekst = false;  // its text is set at run time: it keeps the width of its design text
 };
 
 // Each table in the order its controls are made.
@@ -62,18 +64,18 @@ const Medlem<QPushButton> Ringknapper[] = {
 const Medlem<QPushButton> Oppslagsknapper[] = {
     {&F::Command37, {"Command37", "Kontroll", "Registrering av fugl kontrollert levende"}},
     {&F::Command64, {"Command64", "Gjenfunn", "Registrering av død fugl"}},
-    {&F::Command38, {"Command38", "Alle reg."}},
-    {&F::Command7, {"Command7", "Hent 'art", "Ctrl + A"}},
+    {&F::Command38, {"Command38", "Alle reg."}, false, true},
+    {&F::Command7, {"Command7", "Hent 'art", "Ctrl + A"}, false, true},
 };
 QComboBox *F::*const Kodelister[] = {&F::Combo1,  &F::Combo2,  &F::Combo3,  &F::Combo4,  &F::Combo5,
                                      &F::Combo6,  &F::Combo7,  &F::Combo8,  &F::Combo9,  &F::Combo10,
                                      &F::Combo11, &F::Combo12, &F::Combo13, &F::Combo14, &F::Combo15,
                                      &F::Combo16, &F::Combo17, &F::Combo18, &F::Combo19};
 const Medlem<QPushButton> Feltknapper[] = {
-    {&F::Command8, {"Command8", "Hent 'lokalitet", "Ctrl + L"}},
+    {&F::Command8, {"Command8", "Hent 'lokalitet", "Ctrl + L"}, false, true},
     {&F::Command4, {"Command4", "'Endre", "Ctrl + E"}},
     {&F::Command9, {"Command9", "Registrer 'biometri", "Ctrl + B"}},
-    {&F::Command59, {"Command59", "Fargekode"}},
+    {&F::Command59, {"Command59", "Fargekode"}, false, true},
 };
 const Medlem<QLabel> Etiketter[] = {
     {&F::Label3, {"Label3", "'Art"}},
@@ -103,9 +105,9 @@ const Medlem<QLabel> Etiketter[] = {
     {&F::Label33, {"Label33", "Land/fylke/komm."}},
     {&F::Label34, {"Label34", "Koordinater"}},
     {&F::Label35, {"Label35", "Nøyaktighet"}},
-    {&F::Label20, {"Label20"}},
-    {&F::Label21, {"Label21"}},
-    {&F::Label22, {"Label22"}},
+    {&F::Label20, {"Label20"}, false, true},
+    {&F::Label21, {"Label21"}, false, true},
+    {&F::Label22, {"Label22"}, false, true},
 };
 // The quick buttons of the sex and the age, the steppers of the date and the hour, the record
 // buttons.
@@ -151,9 +153,9 @@ template <class W, std::size_t N> void bygg(F *f, const ui::Kontrollbygger &b, c
 {
     for (const Medlem<W> &m : tabell) {
         if constexpr (std::is_same_v<W, QLabel>)
-            f->*m.felt = b.etikett(m.spes);
+            f->*m.felt = m.tekst ? b.tekstetikett(m.spes) : b.etikett(m.spes);
         else
-            f->*m.felt = m.smal ? b.smalknapp(m.spes) : b.knapp(m.spes);
+            f->*m.felt = m.smal ? b.smalknapp(m.spes) : m.tekst ? b.tekstknapp(m.spes) : b.knapp(m.spes);
     }
 }
 
@@ -200,7 +202,9 @@ Frm_Merkedata::Frm_Merkedata()
 void Frm_Merkedata::byggFelt(const ui::Kontrollbygger &b)
 {
     bygg(this, b, Ringknapper);
-    Frame9 = ramme(this, "Frame9", "");
+    // Its title names the ring at run time.
+    Frame9 = new ui::Tekstramme(QString(), this, QString());
+    Frame9->setObjectName(QStringLiteral("Frame9"));
     bygg(this, b, Oppslagsknapper);
     Command38->setVisible(false);
     for (int i = 0; i < int(std::size(Kodelister)); ++i) {
@@ -283,8 +287,9 @@ void Frm_Merkedata::byggHjelpemidler(const ui::Kontrollbygger &b)
     List2 = new QListWidget(this);
     List3 = new QListWidget(this);
     List4 = new QListWidget(this);
-    Combo20 = new QComboBox(Frame5);
-    Navngi({{List1, "List1"}, {List2, "List2"}, {List3, "List3"}, {List4, "List4"}, {Combo20, "Combo20"}});
+    // The recent records: a long one neither widens the form nor shows cut when the list opens.
+    Combo20 = b.liste("Combo20", 24, Frame5);
+    Navngi({{List1, "List1"}, {List2, "List2"}, {List3, "List3"}, {List4, "List4"}});
     (new QVBoxLayout(Frame5))->addWidget(Combo20);
     for (QWidget *w : std::initializer_list<QWidget *>{List1, List2, List3, List4, Command62, Command57})
         w->setVisible(false);

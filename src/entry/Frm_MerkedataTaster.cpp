@@ -138,9 +138,11 @@ bool Frm_Merkedata::eventFilter(QObject *o, QEvent *e)
             return true;
     }
     // Held by a Ctrl shortcut, a code list keeps its entry against keys, wheel and mouse.
-    if (m_listelaas && m_lister.contains(qobject_cast<QComboBox *>(o)) &&
+    // The type first: other events reach the filter from controls being destroyed.
+    if (m_listelaas &&
         (e->type() == QEvent::KeyPress || e->type() == QEvent::Wheel || e->type() == QEvent::MouseButtonPress ||
-         e->type() == QEvent::MouseButtonDblClick))
+         e->type() == QEvent::MouseButtonDblClick) &&
+        m_lister.contains(qobject_cast<QComboBox *>(o)))
         return true;
     if (e->type() == QEvent::MouseButtonRelease && (o == Label7 || o == Label9) &&
         static_cast<QWidget *>(o)->isEnabled())

@@ -1,5 +1,6 @@
 #include "station/Frm_Merkedata_Stasjon.h"
 
+#include "common/ui/Heletekster.h"
 #include "common/ui/Kontrollbygger.h"
 #include "platform/ui/ClickLabel.h"
 #include "station/Frm_Merkedata_StasjonFelles.h"
@@ -104,8 +105,11 @@ Frm_Merkedata_Stasjon::Frm_Merkedata_Stasjon(const QString &lokalitet, QWidget *
 
 QWidget *Frm_Merkedata_Stasjon::byggPost(const ui::Kontrollbygger &b)
 {
+    // The species, the ring and the colour code are set at run time.
     for (const auto &[k, s] : Postknapper)
-        this->*k = b.knapp(s);
+        this->*k = (k == &F::Command7 || k == &F::Command6 || k == &F::Command10 || k == &F::Command23)
+                       ? b.tekstknapp(s)
+                       : b.knapp(s);
     Label3 = b.etikett({"Label3", "'Art"});
     QLabel *ringetikett = b.etikett({"Label1", "Inst + Ringnummer"});
     Label9 = b.etikett({"Label9", "Gruppe/Stasjon"});
@@ -113,7 +117,7 @@ QWidget *Frm_Merkedata_Stasjon::byggPost(const ui::Kontrollbygger &b)
     Frame8 = ramme(this, "Frame8", "Parkerte merkinger/kontroller og gjenfunn");
     auto *parkert = new QVBoxLayout(Frame8);
     for (int i = 0; i < 4; ++i) {
-        auto *k = new QPushButton(Frame8);
+        QPushButton *k = b.tekstknapp({nullptr}, Frame8);
         k->setObjectName(QStringLiteral("Command29_%1").arg(i));
         k->hide();
         parkert->addWidget(k);
@@ -137,7 +141,7 @@ QWidget *Frm_Merkedata_Stasjon::byggPost(const ui::Kontrollbygger &b)
          {Command14, Command15, Command16, Command44, Command46, Command47, Command48, Command49, Command50, Command51})
         k->setMaximumWidth(k->fontMetrics().horizontalAdvance(k->text()) + 24);
     for (int i = 0; i < AntallRingmerkerknapper; ++i) {
-        QPushButton *k = b.knapp(QString());
+        QPushButton *k = b.tekstknapp({nullptr});
         k->setObjectName(QStringLiteral("Command42_%1").arg(i));
         k->setEnabled(false);
         k->setMinimumWidth(110);
@@ -167,7 +171,7 @@ void Frm_Merkedata_Stasjon::byggSide(const ui::Kontrollbygger &b)
 {
     Frame1 = ramme(this, "Frame1", "Aktiv merkelokalitet  ");
     auto *lok = new QHBoxLayout(Frame1);
-    Command24 = b.knapp(Kontrollspes{"Command24"}, Frame1);
+    Command24 = b.tekstknapp(Kontrollspes{"Command24"}, Frame1);
     Ny_post = new QRadioButton(Frame1);
     Kontroll = new QRadioButton(Frame1);
     Editering = new QRadioButton(Frame1);
@@ -192,7 +196,10 @@ void Frm_Merkedata_Stasjon::byggSide(const ui::Kontrollbygger &b)
     Navngi({{List1, "List1"}, {List2, "List2"}});
     List1->hide();
     List2->hide();
-    Frame9 = ramme(this, "Frame9", "De siste ringmerkede/kontrollerte fuglene");
+    // Its title counts the recent birds at run time.
+    const QString overskrift = QStringLiteral("De siste ringmerkede/kontrollerte fuglene");
+    Frame9 = new ui::Tekstramme(overskrift, this, overskrift);
+    Frame9->setObjectName(QStringLiteral("Frame9"));
     auto *siste = new QVBoxLayout(Frame9);
     Combo3 = b.liste("Combo3", 24, Frame9);
     siste->addWidget(Combo3);
@@ -223,7 +230,7 @@ void Frm_Merkedata_Stasjon::byggSide(const ui::Kontrollbygger &b)
 
     Frame5 = ramme(this, "Frame5", "Sikkerhetskopiering");
     auto *backup = new QVBoxLayout(Frame5);
-    Command34 = b.knapp({"Command34", "Backupfil:"}, Frame5);
+    Command34 = b.tekstknapp({"Command34", "Backupfil:"}, Frame5);
     Command37 = b.knapp({"Command37", "Slå av"}, Frame5);
     backup->addWidget(Command34);
     backup->addWidget(Command37);

@@ -3,20 +3,28 @@
 #include "Vinduliste.h"
 
 #include "common/Globals.h"
+#include "common/ui/Heletekster.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Recordset.h"
+#include "station/Sisteregistreringer.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolTip>
 #include <memory>
 
 using namespace tj;
@@ -50,6 +58,8 @@ bool erDato(const QString &tekst)
 QString forSmalt(QWidget *c)
 {
     const int bredde = c->width();
+    if (ui::ErAvkortet(c))
+        return {};  // cut with "…", whole in its tooltip
     if (auto *e = qobject_cast<QLineEdit *>(c)) {
         int trengs = std::max(e->minimumSizeHint().width(), feltbredde(e, e->text()));
         if (erDato(e->text()))
@@ -131,6 +141,72 @@ void rolig()
     }
 }
 
+// The longest species entry of the species table, as the entry forms write it.
+QString lengsteArt()
+{
+    QString lengst;
+    const QString navn = Spraak == QLatin1String("ENG") ? QStringLiteral("SpcEng") : QStringLiteral("Spcnor");
+    for (db::Recordset rs(cnBasisdata, QStringLiteral("Select EUNr, %1, spcLat from species").arg(navn)); !rs.eof();
+         rs.MoveNext()) {
+        const QString t = db::Tekst(rs.value(navn)) + QStringLiteral(" (") +
+                          db::Tekst(rs.value(QStringLiteral("spcLat"))) + QStringLiteral(") [") +
+                          db::Tekst(rs.value(QStringLiteral("EUNr"))) + QLatin1Char(']');
+        if (t.size() > lengst.size())
+            lengst = t;
+    }
+    return lengst;
+}
+
+// A locality line with every part at a long value, and a long place under it.
+const QString kLokalitet = QStringLiteral("Nordre Øyeren naturreservat ved Fetsund lenser, sørlige utløp (Lillestrøm) "
+                                          "[59°55'30\"N 11°09'45\"E ±1000 m]");
+const QString kSted = QStringLiteral("Norge, Troms og Finnmark, Storfjord (Omasvuotna, Omasvuona), Kåfjord");
+
+// A recent record as the forms list it.
+const QString kPost = QStringLiteral("K 29.12.2026 14:35 ZAN JA1234567 Lappspurv (Calcarius lapponicus) [18470] "
+                                     "Nordre Øyeren naturreservat");
+
+// Each control an entry form gives a text at run time, at its longest.
+QList<std::pair<const char *, QString>> lengsteTekster(const QString &skjema)
+{
+    const QString art = lengsteArt();
+    if (skjema == QLatin1String("Frm_Merkedata"))
+        return {{"Command7", art},
+                {"Command8", kLokalitet},
+                {"Command59", QStringLiteral("RM-GR-GU-HV/BL-SV-OR-RØ (venstre tarsus, høyre tibia)")},
+                {"Command38", QStringLiteral("12345 forekomster")},
+                {"Label20", kSted},
+                {"Label21", QStringLiteral("69°25'45\"N 020°04'12\"E (WGS84, desimalgrader 69.42917 20.07000)")},
+                {"Label22", QStringLiteral("Innenfor 10 km (usikker angivelse av fangstplass)")},
+                {"Frame9", QStringLiteral("Ny registrering for ZAN JA1234567 (Stavanger Museum, fargeringet)")},
+                {"Combo20", kPost}};
+    return {{"Command7", art},
+            {"Command24", kLokalitet},
+            {"Frame9", SisteFuglerOverskrift(999)},
+            {"Command34", QStringLiteral("Backupfil: /home/ringmerker/Dokumenter/Tjeldbok/Sikkerhetskopier/"
+                                         "stasjon_2026-12-29_backup.tbe")},
+            {"Command6", QStringLiteral("12 forekomst(er)")},
+            {"Command10", QStringLiteral("ZAN JA1234567")},
+            {"Command23", QStringLiteral("RM-GR-GU-HV/BL-SV-OR-RØ")},
+            {"Command29_0", QStringLiteral("Lappspurv/Calcarius lapponicus (Kontroll ZAN JA1234567)")},
+            {"Command42_0", QStringLiteral("Kari Nordmann-Haraldsen Østensjø-Bakken [12345]")},
+            {"Combo3", kPost}};
+}
+
+void settTekst(QWidget *w, const QString &tekst)
+{
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        b->setText(tekst);
+    else if (auto *l = qobject_cast<QLabel *>(w))
+        l->setText(tekst);
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+        g->setTitle(tekst);
+    else if (auto *c = qobject_cast<QComboBox *>(w)) {
+        c->addItem(tekst);
+        c->setCurrentIndex(c->count() - 1);
+    }
+}
+
 QByteArray liste(const QStringList &feil)
 {
     for (const QString &f : feil)
@@ -200,7 +276,129 @@ private slots:
         QVERIFY2(feil.isEmpty(), liste(feil).constData());
     }
 
+    void entryForms_data()
+    {
+        QTest::addColumn<QString>("skjema");
+        QTest::addColumn<QString>("sprak");
+        for (const char *skjema : {"Frm_Merkedata", "Frm_Merkedata_Stasjon"})
+            for (const char *sprak : {"NOR", "ENG"})
+                QTest::addRow("%s %s", skjema, sprak) << QString::fromLatin1(skjema) << QString::fromLatin1(sprak);
+    }
+
+    // The texts an entry form sets while it is open, each at its longest, neither widen nor
+    // heighten the form, which stays on a small screen; a cut text shows whole in its tooltip.
+    void runTimeTextsKeepTheSize_data() { entryForms_data(); }
+    void runTimeTextsKeepTheSize()
+    {
+        QFETCH(QString, skjema);
+        QFETCH(QString, sprak);
+        const std::unique_ptr<QWidget> w = apne(skjema, sprak);
+        QVERIFY(w);
+        const QSize for_ = w->size();
+        QStringList feil;
+        for (const auto &[navn, tekst] : lengsteTekster(skjema)) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(navn));
+            QVERIFY2(c, navn);
+            settTekst(c, tekst);
+        }
+        // Shown for a ring with records here.
+        if (QWidget *c = w->findChild<QWidget *>(QStringLiteral("Command38")))
+            c->setVisible(true);
+        rolig();
+        if (w->size() != for_)
+            feil << QStringLiteral("the window went from %1×%2 to %3×%4")
+                        .arg(for_.width())
+                        .arg(for_.height())
+                        .arg(w->width())
+                        .arg(w->height());
+        if (w->width() > kMaksBredde || w->height() > kMaksHoyde || w->minimumSizeHint().width() > kMaksBredde ||
+            w->minimumSizeHint().height() > kMaksHoyde)
+            feil << QStringLiteral("%1×%2 (least %3×%4) exceeds %5×%6")
+                        .arg(w->width())
+                        .arg(w->height())
+                        .arg(w->minimumSizeHint().width())
+                        .arg(w->minimumSizeHint().height())
+                        .arg(kMaksBredde)
+                        .arg(kMaksHoyde);
+        for (const auto &[navn, tekst] : lengsteTekster(skjema)) {
+            auto *c = w->findChild<QWidget *>(QLatin1String(navn));
+            if (ui::ErAvkortet(c) && !ui::Visningstips(c).startsWith(tekst))
+                feil << QStringLiteral("%1 is cut and its tooltip reads \"%2\"")
+                            .arg(QLatin1String(navn), ui::Visningstips(c));
+        }
+        sjekkKontroller(w.get(), w.get(), QStringLiteral("long texts"), feil);
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+    }
+
+    // An open code list shows each entry whole, within the screen; the closed list shows its
+    // whole current text as its tooltip.
+    void codeListsShowWholeEntries_data() { entryForms_data(); }
+    void codeListsShowWholeEntries()
+    {
+        QFETCH(QString, skjema);
+        QFETCH(QString, sprak);
+        const std::unique_ptr<QWidget> w = apne(skjema, sprak);
+        QVERIFY(w);
+        QStringList feil;
+        int sett = 0;
+        for (QComboBox *c : w->findChildren<QComboBox *>()) {
+            if (c->count() == 0)
+                continue;
+            ++sett;
+            int lengst = 0;
+            for (int i = 0; i < c->count(); ++i)
+                lengst = std::max(lengst, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+            c->showPopup();
+            QWidget *popup = c->view()->window();
+            const QRect skjerm = c->screen()->availableGeometry();
+            if (!popup->isVisible() || popup->width() < std::min(lengst, skjerm.width()))
+                feil << QStringLiteral("%1: popup %2 px for an entry of %3 px")
+                            .arg(c->objectName())
+                            .arg(popup->width())
+                            .arg(lengst);
+            // Its place is the window system's (the test platform shifts it by a frame).
+            if (popup->width() > skjerm.width())
+                feil << QStringLiteral("%1: popup %2 px on a screen of %3")
+                            .arg(c->objectName())
+                            .arg(popup->width())
+                            .arg(skjerm.width());
+            c->hidePopup();
+
+            c->setCurrentIndex(c->count() - 1);
+            const QPoint p(4, 4);
+            QHelpEvent tips(QEvent::ToolTip, p, c->mapToGlobal(p));
+            QApplication::sendEvent(c, &tips);
+            if (!QToolTip::text().startsWith(c->currentText()))
+                feil << QStringLiteral("%1: tooltip \"%2\" for \"%3\"")
+                            .arg(c->objectName(), QToolTip::text(), c->currentText());
+            QToolTip::hideText();
+        }
+        QVERIFY(sett > 0);
+        QVERIFY2(feil.isEmpty(), liste(feil).constData());
+    }
+
 private:
+    // Opens an entry form shown and settled, in the language.
+    std::unique_ptr<QWidget> apne(const QString &skjema, const QString &sprak)
+    {
+        if (!m_folder) {
+            m_folder = std::make_unique<test::ProgramFolder>();
+            m_folder->openConnections();
+        }
+        Spraak = sprak;
+        cnProfil.Execute(QStringLiteral("Update Profiltabell set Spraak = ?"), {sprak});
+        for (const test::Testvindu &v : test::vinduer())
+            if (QLatin1String(v.navn) == skjema) {
+                std::unique_ptr<QWidget> w = v.lag();
+                w->show();
+                if (!QTest::qWaitForWindowExposed(w.get()))
+                    return {};
+                rolig();
+                return w;
+            }
+        return {};
+    }
+
     std::unique_ptr<test::ProgramFolder> m_folder;
 };
 

@@ -1,5 +1,7 @@
 #include "common/ui/Kontrollbygger.h"
 
+#include "common/ui/Heletekster.h"
+
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -66,6 +68,19 @@ QLabel *Kontrollbygger::etikett(const Kontrollspes &s, QWidget *eier, Qt::Alignm
     return l;
 }
 
+QPushButton *Kontrollbygger::tekstknapp(const Kontrollspes &s, QWidget *eier) const
+{
+    auto *b = navngitt(new Tekstknapp(utf8(s.tekst), eier ? eier : m_eier, utf8(s.tekst)), s);
+    if (!m_standard)
+        b->setAutoDefault(false);
+    return b;
+}
+
+QLabel *Kontrollbygger::tekstetikett(const Kontrollspes &s, QWidget *eier) const
+{
+    return navngitt(new Tekstetikett(utf8(s.tekst), eier ? eier : m_eier, utf8(s.tekst)), s);
+}
+
 QComboBox *Kontrollbygger::liste(const char *navn, int tegn, QWidget *eier) const
 {
     auto *c = new QComboBox(eier ? eier : m_eier);
@@ -73,6 +88,7 @@ QComboBox *Kontrollbygger::liste(const char *navn, int tegn, QWidget *eier) cons
     // The longest entry of a code list would widen the window past a small screen.
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     c->setMinimumContentsLength(tegn);
+    VisHeleOppforinger(c);
     return c;
 }
 

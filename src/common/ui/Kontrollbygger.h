@@ -56,6 +56,10 @@ public:
     // A quick button or stepper as wide as its caption, outside the tab order.
     QPushButton *smalknapp(const Kontrollspes &s, QWidget *eier = nullptr) const;
     QLabel *etikett(const Kontrollspes &s, QWidget *eier = nullptr, Qt::Alignment justering = {}) const;
+    // A button or label whose text is set while the window is open: as wide as its design text,
+    // a longer text cut with "…" and whole in its tooltip.
+    QPushButton *tekstknapp(const Kontrollspes &s, QWidget *eier = nullptr) const;
+    QLabel *tekstetikett(const Kontrollspes &s, QWidget *eier = nullptr) const;
     // A code list as wide as `tegn` characters; it shows its entries whole when it opens.
     QComboBox *liste(const char *navn, int tegn, QWidget *eier = nullptr) const;
     QLineEdit *felt(const char *navn, QWidget *eier = nullptr) const;
