@@ -7,6 +7,7 @@
 #include "app/frmAbout.h"
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
+#include "centre/frm_Dupletter.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentralen.h"
@@ -244,6 +245,9 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_Merkingsgrupper", iSentralen(apne<frm_Merkingsgrupper>())},
         {"frm_Ringmerkere", iSentralen(apne<frm_Ringmerkere>())},
         {"frm_Sentraler", iSentralen(apne<frm_Sentraler>())},
+        // Built without loading: the load asks which kind to search.
+        {"frm_Dupletter", [] { return std::unique_ptr<QWidget>(new frm_Dupletter); }},
+        {"frm_DublettListe", apne<frm_DublettListe>(Dublettgruppe{}, Dublettart::Merkinger)},
     };
     return v;
 }
@@ -271,8 +275,9 @@ const QStringList kFargekoder = [] {
 }();
 
 // Windows shown as designed, in Norwegian, whatever the interface language.
-const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
-                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge")};
+const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"),    QStringLiteral("frm_Overforing_Sentral"),
+                                 QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge"),
+                                 QStringLiteral("frm_Dupletter"),     QStringLiteral("frm_DublettListe")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.
