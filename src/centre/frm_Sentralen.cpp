@@ -1,11 +1,13 @@
 #include "centre/frm_Sentralen.h"
 
 #include "centre/Registre.h"
+#include "centre/frm_Dupletter.h"
 #include "centre/frm_Koblinger.h"
 #include "centre/frm_Merkingsgrupper.h"
 #include "centre/frm_Ringmerkere.h"
 #include "centre/frm_Sentraler.h"
 #include "centre/frm_finnere.h"
+#include "centre/ui/Listejobber.h"
 #include "centre/ui/Sentraljobber.h"
 #include "common/Filer.h"
 #include "common/Sortering.h"
@@ -120,7 +122,7 @@ frm_Sentralen::frm_Sentralen(QWidget *parent) : Skjema(parent)
 
     // Built by later work; until then they stand disabled. The national table is made by a
     // program of its own and its button is never enabled.
-    for (QPushButton *b : {Command20, Command1, Command9, Command11, Command14, Command16, Command19, Command21})
+    for (QPushButton *b : {Command1, Command9, Command14})
         b->setEnabled(false);
 
     kommando(Command5, &frm_Sentralen::Command5_Click);
@@ -133,6 +135,11 @@ frm_Sentralen::frm_Sentralen(QWidget *parent) : Skjema(parent)
     kommando(Command10, &frm_Sentralen::Command10_Click);
     kommando(Command12, &frm_Sentralen::Command12_Click);
     kommando(Command15, &frm_Sentralen::Command15_Click);
+    kommando(Command21, &frm_Sentralen::Command21_Click);
+    kommando(Command11, &frm_Sentralen::Command11_Click);
+    kommando(Command16, &frm_Sentralen::Command16_Click);
+    kommando(Command19, &frm_Sentralen::Command19_Click);
+    kommando(Command20, &frm_Sentralen::Command20_Click);
     kommando(Command4, &frm_Sentralen::Command4_Click);
     kommando(Command17, &frm_Sentralen::Command17_Click);
 }
@@ -227,6 +234,38 @@ void frm_Sentralen::Command12_Click()
 
 // Shown and enabled, and a click does nothing.
 void frm_Sentralen::Command15_Click() {}
+
+// The menu's own pointer shows the hourglass while the duplicate lists are open.
+void frm_Sentralen::Command21_Click()
+{
+    setCursor(Qt::WaitCursor);
+    visRegister<frm_Dupletter>();
+    unsetCursor();
+}
+
+void frm_Sentralen::Command11_Click()
+{
+    if (!SporGrupperapport())
+        return;
+    Tabellrapport r;
+    KjorJobb(Command11, true, [&r](const Teller &teller) { r = LagAretsGrupperapport(teller); });
+    VisGrupperapport(r);
+}
+
+void frm_Sentralen::Command16_Click()
+{
+    KjorJobb(Command16, false, [this](const Teller &teller) {
+        KjorEldsteFugler([this](const QString &linje) { List1->addItem(new Listepost(linje)); }, teller);
+    });
+}
+
+void frm_Sentralen::Command19_Click()
+{
+    if (SporEuringfil())
+        KjorJobb(Command19, false, [](const Teller &teller) { KjorEuringfil(teller); });
+}
+
+void frm_Sentralen::Command20_Click() { KjorEpostliste(); }
 
 void frm_Sentralen::Command4_Click() { close(); }
 

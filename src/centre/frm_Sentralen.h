@@ -34,6 +34,11 @@ public:
     void Command10_Click();
     void Command12_Click();
     void Command15_Click();
+    void Command21_Click();
+    void Command11_Click();
+    void Command16_Click();
+    void Command19_Click();
+    void Command20_Click();
     void Command4_Click();
     void Command17_Click();
 

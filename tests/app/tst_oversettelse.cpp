@@ -8,6 +8,7 @@
 #include "app/frm_Oppdateringer.h"
 #include "app/frm_Profil.h"
 #include "centre/frm_DodeFugler.h"
+#include "centre/frm_Dupletter.h"
 #include "centre/frm_FinnerInformasjon.h"
 #include "centre/frm_Koblinger.h"
 #include "centre/frm_Merkingsgrupper.h"
@@ -266,6 +267,9 @@ const QList<Testvindu> &tj::test::vinduer()
         {"frm_finnere", iSentralen(apne<frm_finnere>())},
         {"frm_FinnerInformasjon", iSentralen(apne<frm_FinnerInformasjon>(qint64(-1)))},
         {"frm_DodeFugler", medRingmerker(apne<frm_DodeFugler>())},
+        // Built without loading: the load asks which kind to search.
+        {"frm_Dupletter", [] { return std::unique_ptr<QWidget>(new frm_Dupletter); }},
+        {"frm_DublettListe", apne<frm_DublettListe>(Dublettgruppe{}, Dublettart::Merkinger)},
     };
     return v;
 }
@@ -293,9 +297,10 @@ const QStringList kFargekoder = [] {
 }();
 
 // Windows shown as designed, in Norwegian, whatever the interface language.
-const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"), QStringLiteral("frm_Overforing_Sentral"),
+const QSet<QString> kAlltidNorsk{QStringLiteral("frm_RingNummer"),    QStringLiteral("frm_Overforing_Sentral"),
                                  QStringLiteral("frm_PuttInnRinger"), QStringLiteral("frm_Merking_Norge"),
-                                 QStringLiteral("frm_Vedlikehold")};
+                                 QStringLiteral("frm_Vedlikehold"),   QStringLiteral("frm_Dupletter"),
+                                 QStringLiteral("frm_DublettListe")};
 
 // Texts a window puts together before it translates itself, so no row can match them; each
 // waits for its window to translate the parts. Take an entry out when its window does.

@@ -241,10 +241,10 @@ private slots:
     {
         Sentraloppsett o(false);
         auto w = lastetVindu<frm_Sentralen>();
-        for (QPushButton *b : {w->Command20, w->Command1, w->Command9, w->Command11, w->Command14, w->Command16,
-                               w->Command19, w->Command21})
+        for (QPushButton *b : {w->Command1, w->Command9, w->Command14})
             QVERIFY2(!b->isEnabled(), qPrintable(b->objectName()));
-        for (QPushButton *b : {w->Command8, w->Command10, w->Command12, w->Command2, w->Command3})
+        for (QPushButton *b : {w->Command2, w->Command3, w->Command8, w->Command10, w->Command11, w->Command12,
+                               w->Command16, w->Command19, w->Command20, w->Command21})
             QVERIFY(b->isEnabled());
         Dialogs d;
         QVERIFY(w->Command15->isEnabled());
