@@ -111,7 +111,9 @@ QList<Dublettpost> LesDublettgruppe(const Dublettgruppe &g, Dublettart art)
 
 QString FjerneSporsmal(qsizetype antall)
 {
-    return QString::number(antall) + T(QStringLiteral(" avmerket(e). Vil du virkelig fjerne disse fra databasen?"));
+    // The table keeps its keys without outer blanks, so the blank after the count is ours.
+    return QString::number(antall) + QLatin1Char(' ') +
+           T(QStringLiteral("avmerket(e). Vil du virkelig fjerne disse fra databasen?"));
 }
 
 Utfall FjernDubletter(const QList<qint64> &ider, const QString &ring)
