@@ -6,6 +6,7 @@
 #include "app/Oppstart.h"
 #include "app/ProgramFolder.h"
 #include "centre/Gjenfunnsrapport.h"
+#include "centre/Koblinger.h"
 #include "centre/Norgestabell.h"
 #include "centre/TBEfiler.h"
 #include "common/Felttabell.h"
@@ -1065,6 +1066,67 @@ void centreOps(bool server, long long n)
                                       [&] { bare = bareWrite(nsql, gulv); });
     line("national table (SkrivNorgestabell)", n, be, nm, nf,
          QStringLiteral("%1 lines, floor %2 rows").arg(tabellinjer).arg(bare));
+
+    // The link list and the approval of its pairs, against the same reads run bare and one bound
+    // update a pair. Before each run every encounter waits for its link again, on both sides.
+    const auto venter = [] {
+        db::Transaction t(cnRingdata);
+        cnRingdata.Execute(QStringLiteral("UPDATE RingingData SET EUDistance = '-1' WHERE EUMetalRi = '4'"));
+        t.commit();
+    };
+    const QString kandidatSql = QStringLiteral(
+        "Select ID, EUScheme, EUIdentnum, EUSpeciesP, EUDate from RingingData where EUMetalRi >= '4' and "
+        "(rtrim(EUDistance) = '-1' or len(rtrim(EUDistance)) = 0) order by ID desc");
+    const QString merkingSql = QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and "
+                                              "EUMetalRi < '4' order by ID");
+    venter();
+    long long kandidater = 0, bareKandidater = 0;
+    const auto [km, kf] =
+        measurePair([&] { kandidater = FyllKoblingsliste(Koblingsvalg::TilGodkjenning).verdi.linjer.size(); },
+                    [&] {
+                        QList<QVariantList> ringer;
+                        {
+                            db::Strom k(cnRingdata, kandidatSql);
+                            while (k.next())
+                                ringer.append({k.text(1), k.text(2)});
+                        }
+                        bareKandidater = 0;
+                        for (const QVariantList &r : ringer) {
+                            db::Strom m(cnRingdata, merkingSql, r, db::Lesing::Kort);
+                            bareKandidater += m.next() ? 1 : 0;
+                        }
+                    });
+    line("link list (FyllKoblingsliste)", n, be, km, kf,
+         QStringLiteral("%1 lines, floor %2 pairs").arg(kandidater).arg(bareKandidater));
+
+    QList<qint64> par;
+    for (db::Strom k(cnRingdata, kandidatSql); k.next() && par.size() < 10000;)
+        par << k.value(0).toLongLong();
+    long long koblet = 0;
+    const auto [gm, gf] = measurePair(
+        [&] { koblet = GodkjennKoblinger(par, Mottakervalg{}, nullptr).verdi.koblet; },
+        [&] {
+            db::Transaction t(cnRingdata);
+            for (const qint64 id : par) {
+                QVariantList ring;
+                {
+                    db::Strom g(cnRingdata, QStringLiteral("Select * from RingingData where ID = ?"), {id},
+                                db::Lesing::Kort);
+                    if (g.next())
+                        ring = {g.text(g.kolonne(QStringLiteral("EUScheme"))),
+                                g.text(g.kolonne(QStringLiteral("EUIdentnum")))};
+                }
+                db::Strom m(cnRingdata, merkingSql, ring, db::Lesing::Kort);
+                m.next();
+                cnRingdata.Execute(QStringLiteral("Update RingingData set EUDistance = ?, EUDirection = ?, "
+                                                  "EUElapsedTime = ? where ID = ?"),
+                                   {QStringLiteral("  111"), QStringLiteral("045"), QStringLiteral("400"), id});
+            }
+            t.commit();
+        },
+        venter);
+    line("link approval (GodkjennKoblinger)", n, be, gm, gf,
+         QStringLiteral("%1 of %2 pairs").arg(koblet).arg(par.size()));
 }
 
 // The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns
