@@ -1079,10 +1079,11 @@ void centreOps(bool server, long long n)
         "(rtrim(EUDistance) = '-1' or len(rtrim(EUDistance)) = 0) order by ID desc");
     const QString merkingSql = QStringLiteral("Select * from RingingData where EUScheme = ? and EUIdentnum = ? and "
                                               "EUMetalRi < '4' order by ID");
+    app::apneSentraldata();  // the cases the approval closes, as the centre's profile opens it
     venter();
     long long kandidater = 0, bareKandidater = 0;
     const auto [km, kf] =
-        measurePair([&] { kandidater = FyllKoblingsliste(Koblingsvalg::TilGodkjenning).verdi.linjer.size(); },
+        measurePair([&] { kandidater = FyllKoblingsliste(Koblingsvalg::MedFeil).verdi.linjer.size(); },
                     [&] {
                         QList<QVariantList> ringer;
                         {
@@ -1103,8 +1104,13 @@ void centreOps(bool server, long long n)
     for (db::Strom k(cnRingdata, kandidatSql); k.next() && par.size() < 10000;)
         par << k.value(0).toLongLong();
     long long koblet = 0;
+    QString avvist;
     const auto [gm, gf] = measurePair(
-        [&] { koblet = GodkjennKoblinger(par, Mottakervalg{}, nullptr).verdi.koblet; },
+        [&] {
+            const Jobbresultat<Koblingsresultat> r = GodkjennKoblinger(par, Mottakervalg{}, nullptr);
+            koblet = r.verdi.koblet;
+            avvist = r.verdi.avviste.isEmpty() ? r.utfall.tekst : r.verdi.avviste.first();
+        },
         [&] {
             db::Transaction t(cnRingdata);
             for (const qint64 id : par) {
@@ -1126,7 +1132,7 @@ void centreOps(bool server, long long n)
         },
         venter);
     line("link approval (GodkjennKoblinger)", n, be, gm, gf,
-         QStringLiteral("%1 of %2 pairs").arg(koblet).arg(par.size()));
+         QStringLiteral("%1 of %2 pairs %3").arg(koblet).arg(par.size()).arg(avvist));
 }
 
 // The pairs of ringings and encounters of one ring as a bare join, each of the 47 dBase columns
