@@ -11,6 +11,32 @@
 
 namespace tj {
 
+// The captions of the record's rows, as both windows that show the rows label them.
+inline constexpr const char *const Postradtekster[] = {"Inst + Ringnummer",
+                                                       "Art",
+                                                       "ID-Metode",
+                                                       "Info metallring",
+                                                       "Andre merker",
+                                                       "Manipulert",
+                                                       "Transportert",
+                                                       "Lokkemetode",
+                                                       "Fangstmetode",
+                                                       "Forhold",
+                                                       "Omstendigheter",
+                                                       "Ang. omstendigh.",
+                                                       "Kjønn",
+                                                       "Alder",
+                                                       "Status",
+                                                       "Dato",
+                                                       "Nøyaktighet",
+                                                       "Lokalitet",
+                                                       "Land/område/fylke",
+                                                       "Koordinater",
+                                                       "Nøyaktighet",
+                                                       "Kommentar",
+                                                       "Ringmerker",
+                                                       "Gruppe"};
+
 // The link list's column leaves the comment and the distance rows empty and reads the place's
 // country and municipality from its last four characters; the case viewer fills both.
 enum class Radform { Kobling, Referanse };

@@ -1,4 +1,5 @@
 #include "centre/frm_Koblinger.h"
+#include "centre/Postrader.h"
 
 #include "common/Feilliste.h"
 #include "common/Oversett.h"
@@ -18,35 +19,6 @@
 #include <QVBoxLayout>
 
 namespace tj {
-
-namespace {
-
-const char *const radtekster[] = {"Inst + Ringnummer",
-                                  "Art",
-                                  "ID-Metode",
-                                  "Info metallring",
-                                  "Andre merker",
-                                  "Manipulert",
-                                  "Transportert",
-                                  "Lokkemetode",
-                                  "Fangstmetode",
-                                  "Forhold",
-                                  "Omstendigheter",
-                                  "Ang. omstendigh.",
-                                  "Kjønn",
-                                  "Alder",
-                                  "Status",
-                                  "Dato",
-                                  "Nøyaktighet",
-                                  "Lokalitet",
-                                  "Land/område/fylke",
-                                  "Koordinater",
-                                  "Nøyaktighet",
-                                  "Kommentar",
-                                  "Ringmerker",
-                                  "Gruppe"};
-
-}  // namespace
 
 frm_Koblinger::frm_Koblinger(QWidget *parent) : Skjema(parent)
 {
@@ -69,7 +41,7 @@ frm_Koblinger::frm_Koblinger(QWidget *parent) : Skjema(parent)
     const int hoyde = fontMetrics().height() + 4;
     auto *overskrifter = new QVBoxLayout(Frame2);
     overskrifter->setSpacing(2);
-    for (const char *t : radtekster) {
+    for (const char *t : Postradtekster) {
         auto *rad = new QHBoxLayout;
         rad->setSpacing(0);
         rad->addStretch();

@@ -1,4 +1,5 @@
 #include "centre/frm_VisReferanse.h"
+#include "centre/Postrader.h"
 
 #include "common/Oversett.h"
 #include "platform/msg/Dialogs.h"
@@ -12,35 +13,6 @@
 
 namespace tj {
 
-namespace {
-
-const char *const radtekster[] = {"Inst + Ringnummer",
-                                  "Art",
-                                  "ID-Metode",
-                                  "Info metallring",
-                                  "Andre merker",
-                                  "Manipulert",
-                                  "Transportert",
-                                  "Lokkemetode",
-                                  "Fangstmetode",
-                                  "Forhold",
-                                  "Omstendigheter",
-                                  "Ang. omstendigh.",
-                                  "Kjønn",
-                                  "Alder",
-                                  "Status",
-                                  "Dato",
-                                  "Nøyaktighet",
-                                  "Lokalitet",
-                                  "Land/område/fylke",
-                                  "Koordinater",
-                                  "Nøyaktighet",
-                                  "Kommentar",
-                                  "Ringmerker",
-                                  "Gruppe"};
-
-}  // namespace
-
 frm_VisReferanse::frm_VisReferanse(const QString &referanse, QWidget *parent) : Skjema(parent), m_referanse(referanse)
 {
     setObjectName(QStringLiteral("frm_VisReferanse"));
@@ -49,7 +21,7 @@ frm_VisReferanse::frm_VisReferanse(const QString &referanse, QWidget *parent) : 
     const int hoyde = fontMetrics().height() + 4;
     auto *venstre = new QVBoxLayout(Frame3);
     venstre->setSpacing(2);
-    for (const char *t : radtekster) {
+    for (const char *t : Postradtekster) {
         auto *rad = new QHBoxLayout;
         rad->setSpacing(0);
         rad->addStretch();
